@@ -1,10 +1,12 @@
 #include "game/slots/server/games/BVSlotBonusesInstall.h"
 
+#include "game/slots/server/games/BVVSlotBonusBoxWd.h"
 #include "game/slots/server/games/BVVSlotBonusExpanding.h"
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
+#include "game/slots/server/games/BVVSlotBonusTreasure.h"
 
 namespace BV::Slot::Bonus {
 
@@ -15,6 +17,9 @@ void bonusesBuild(const Platform::BVNodePtr& over)
     BVVSlotBonusFreespinQuest::build(over);
     BVVSlotBonusMultiRoulette::build(over);
     BVVSlotBonusRacegame::build(over);
+    BVVSlotBonusTreasuryfind::buildKit(over);
+    BVVSlotBonusTreasure::buildKit(over);
+    BVVSlotBonusWD::buildKit(over);
 }
 
 } // namespace BV::Slot::Bonus

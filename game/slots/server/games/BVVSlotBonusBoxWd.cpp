@@ -10,11 +10,18 @@
 #include "platform/scene/BVEffects.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
+#include "ui/style/BVVKit.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace BV::Slot::Bonus {
 
 using Game::Slots::BVMSlotUtil;
 using Slots::BVMSlotModel;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
 
 namespace {
 
@@ -35,7 +42,6 @@ std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::build(const Board::NodePtr& pare
 {
     auto root = parent->addChild("BonusWD");
     auto g = root->addComponent<BVVSlotBonusWD>();
-    std::weak_ptr<BVVSlotBonusWD> weak = g;
     for (int32_t i = 1; i <= boxes; ++i) {
         auto content = root->addChild("Content" + std::to_string(i));
         content->addComponent<Platform::BVImageGraphic>();
@@ -44,20 +50,114 @@ std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::build(const Board::NodePtr& pare
             anim->addState(s, {s, 1.0f, false, {}});
         Board::label(content, "Points");
         g->m_boxesContent.push_back(anim);
-        auto b = Board::button(root, "Box" + std::to_string(i));
-        b->m_btn->onClick.add([weak, i] {
-            if (auto s = weak.lock(); s && !s->isRetire())
-                s->selectBox(i);
-        });
-        g->m_boxes.push_back(b);
+        g->m_boxes.push_back(Board::button(root, "Box" + std::to_string(i)));
     }
     g->m_winText = Board::label(root, "Win");
     g->m_winTextOutline = g->m_winText->node()->addComponent<Platform::BVOutline>();
     g->m_winPopup = root->addChild("WinPopup");
     g->m_winPopup->addComponent<Platform::BVImageGraphic>();
     Board::label(g->m_winPopup, "Text");
+    g->bind();
     root->setActive(false);
     return g;
+}
+
+std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::buildKit(const Board::NodePtr& parent, int32_t boxes)
+{
+    auto s = bonusScreen(parent, "BonusWD");
+    auto g = s.root->addComponent<BVVSlotBonusWD>();
+    g->m_kit = true;
+    g->m_bgBonus = s.background;
+    s.title->setText(g->localizable("slots.bonus.boxes", "Open the boxes"));
+    for (int32_t i = 1; i <= boxes; ++i) {
+        auto content = s.root->addChild("Content" + std::to_string(i));
+        Kit::backdrop(content, Style::surface);
+        auto anim = content->addComponent<Platform::BVAnimator>();
+        for (const char* st : {"start_content", "open_coffin_empty", "open_coffin_treasure", "coffin_empty", "coffin_treasure"})
+            anim->addState(st, {st, 1.0f, false, {}});
+        auto picture = content->addChild("Picture");
+        Kit::fill(picture, 6.0f, 32.0f, 6.0f, 6.0f);
+        Kit::image(picture, "slot_door");
+        auto points = content->addChild("Points");
+        Kit::bottomBand(points, 24.0f, 4.0f, 4.0f);
+        Kit::backdrop(points, Style::surfaceRaised);
+        auto figure = points->addChild("Text");
+        Kit::fill(figure);
+        Kit::label(figure, Style::textBody, Style::gold);
+        g->m_boxesContent.push_back(anim);
+        g->m_boxes.push_back(bonusButton(s.root, "Box" + std::to_string(i), std::to_string(i), {0.5f, 0.5f}, Style::touchMin));
+    }
+    auto figure = s.root->addChild("Figure");
+    Kit::bottomBand(figure, Style::touchMin, Style::padding, Style::padding);
+    auto cap = figure->addChild("WinTitle");
+    auto& c = cap->transform();
+    c.setAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+    c.setSizeDelta({0.0f, 0.0f});
+    Kit::label(cap, Style::textBody, Style::textMuted, Platform::BVLabel::Alignment::MiddleRight)
+        ->setText(g->localizable("slots.win", "Win") + ":");
+    auto value = figure->addChild("Win");
+    auto& v = value->transform();
+    v.setAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    v.setSizeDelta({0.0f, 0.0f});
+    g->m_winText = Kit::label(value, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
+    g->m_winTextOutline = value->addComponent<Platform::BVOutline>();
+    g->m_winTextOutline->setEnabled(false);
+    g->m_winPopup = s.root->addChild("WinPopup");
+    Kit::backdrop(g->m_winPopup, Style::surfaceRaised);
+    auto text = g->m_winPopup->addChild("Text");
+    Kit::fill(text, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::label(text, Style::textHeading, Style::gold);
+    g->m_winPopup->setActive(false);
+    g->bind();
+    s.root->setActive(false);
+    return g;
+}
+
+void BVVSlotBonusWD::bind()
+{
+    auto token = this->token();
+    for (size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->m_btn->onClick.add([token, this, i] {
+            if (!token.expired() && !isRetire())
+                selectBox(static_cast<int32_t>(i) + 1);
+        });
+}
+
+void BVVSlotBonusWD::fit()
+{
+    auto n = m_kit ? node() : nullptr;
+    if (!n)
+        return;
+    const auto r = n->localRect();
+    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
+        return;
+    m_fitW = r.width;
+    m_fitH = r.height;
+    const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
+    // The grid between the title and the win at the bottom, wider than tall on a wide screen.
+    const float top = h - (Style::textTitle * 2.0f + pad) - gap;
+    const float bottom = pad + Style::touchMin + gap;
+    const int32_t count = static_cast<int32_t>(m_boxes.size());
+    const bool wide = w > h;
+    const int32_t shortSide = std::max(1, static_cast<int32_t>(std::floor(std::sqrt(static_cast<float>(count)))));
+    const int32_t longSide = std::max(1, (count + shortSide - 1) / shortSide);
+    const int32_t cols = wide ? longSide : shortSide, rows = wide ? shortSide : longSide;
+    const float side = std::max(Style::touchMin, std::min({140.0f, (w - 2.0f * pad) / static_cast<float>(cols) - gap,
+                                                           (top - bottom) / static_cast<float>(rows) - gap}));
+    const float step = side + gap;
+    const float x0 = w / 2.0f - step * (static_cast<float>(cols) - 1.0f) / 2.0f;
+    const float y0 = (top + bottom) / 2.0f + step * (static_cast<float>(rows) - 1.0f) / 2.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        const float x = x0 + step * static_cast<float>(i % cols), y = y0 - step * static_cast<float>(i / cols);
+        const size_t k = static_cast<size_t>(i);
+        if (m_boxes[k])
+            bonusAt(m_boxes[k]->node(), x, y, {side, side});
+        if (k < m_boxesContent.size() && m_boxesContent[k])
+            bonusAt(m_boxesContent[k]->node(), x, y, {side, side});
+        bonusLamp(m_boxes[k], isLampOn(m_boxes[k]));
+    }
+    if (m_winPopup)
+        bonusAt(m_winPopup, w / 2.0f, (top + bottom) / 2.0f, {std::min(360.0f, w - 2.0f * pad), 120.0f});
 }
 
 BVVSlotBonusWD::Button BVVSlotBonusWD::box(int32_t pos) const
@@ -114,8 +214,11 @@ void BVVSlotBonusWD::open()
     if (auto* s = sounds())
         s->playBonusLoop(0.5f);
     for (size_t i = 0; i < m_boxes.size(); ++i) {
-        if (i < m_boxesContent.size() && m_boxesContent[i])
+        if (i < m_boxesContent.size() && m_boxesContent[i]) {
+            if (auto c = m_boxesContent[i]->node())
+                c->setActive(true);
             m_boxesContent[i]->play("start_content");
+        }
         if (m_boxes[i]) {
             m_boxes[i]->setActive(true);
             m_boxes[i]->enable(false);
@@ -228,6 +331,18 @@ void BVVSlotBonusWD::onBoxOpen()
 
 void BVVSlotBonusWD::winPopUpEnable()
 {
+    // Drawn where the grid stood: the boxes and their contents make way so that the win reads
+    // alone.
+    if (m_kit) {
+        for (const auto& b : m_boxes)
+            if (b) {
+                bonusLamp(b, false);
+                b->setActive(false);
+            }
+        for (const auto& c : m_boxesContent)
+            if (c && c->node())
+                c->node()->setActive(false);
+    }
     active(m_winPopup, true);
     if (auto l = Board::textIn(m_winPopup))
         l->setText("YOU WON\n" + BVMSlotUtil::points(m_win, false) + " POINTS");

@@ -25,6 +25,9 @@ public:
     BVVSlotBonusWD();
     // `boxes` boxes with their animators and point texts, the win text and popup, on plain nodes.
     static std::shared_ptr<BVVSlotBonusWD> build(const Board::NodePtr& parent, int32_t boxes = 6);
+    // The same drawn with the kit over the machine: the grid of boxes under the title, the win
+    // at the bottom, the popup over the grid (hidden).
+    static std::shared_ptr<BVVSlotBonusWD> buildKit(const Board::NodePtr& parent, int32_t boxes = 6);
 
     std::vector<Button> m_boxes;
     std::vector<std::shared_ptr<Platform::BVAnimator>> m_boxesContent;
@@ -49,8 +52,14 @@ protected:
     void offer(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
+    void sceneUpdate() override { fit(); }
+    bool scenePerFrame() const override { return m_kit; }
 
 private:
+    void bind();
+    void fit();
+    bool m_kit = false;
+    float m_fitW = 0.0f, m_fitH = 0.0f;
     Button box(int32_t pos) const;
     std::shared_ptr<Platform::BVAnimator> content(int32_t pos) const;
     void boxesEnable(bool on);

@@ -12,6 +12,8 @@
 #include "platform/scene/BVEffects.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
+#include "ui/style/BVVKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,8 @@ namespace BV::Slot::Bonus {
 using Common::BVCommon;
 using Game::Slots::BVMSlotUtil;
 using Slots::BVMSlotModel;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
 
 namespace Board {
 
@@ -142,22 +146,121 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::build(const 
     g->m_txtAttempts = Board::label(root, "Attempts");
     g->m_gameover = root->addChild("GameOver");
     Board::label(g->m_gameover, "Win");
-    std::weak_ptr<BVVSlotBonusTreasuryfind> weak = g;
-    for (int32_t i = 1; i <= cells; ++i)
-        g->m_buttons[static_cast<size_t>(i - 1)]->m_btn->onClick.add([weak, i] {
-            if (auto s = weak.lock(); s && !s->isRetire())
-                s->selectCell(i);
-        });
-    g->m_btnCollect->m_btn->onClick.add([weak] {
-        if (auto s = weak.lock(); s && !s->isRetire() && s->m_btnCollect->isEnable())
-            s->collect();
-    });
-    g->m_btnDecline->m_btn->onClick.add([weak] {
-        if (auto s = weak.lock(); s && !s->isRetire() && s->m_btnDecline->isEnable())
-            s->decline();
-    });
+    g->bind();
     root->setActive(false);
     return g;
+}
+
+void BVVSlotBonusTreasuryfind::bind()
+{
+    auto token = this->token();
+    for (int32_t i = 1; i <= cells(); ++i)
+        m_buttons[static_cast<size_t>(i - 1)]->m_btn->onClick.add([token, this, i] {
+            if (!token.expired() && !isRetire())
+                selectCell(i);
+        });
+    m_btnCollect->m_btn->onClick.add([token, this] {
+        if (!token.expired() && !isRetire() && m_btnCollect->isEnable())
+            collect();
+    });
+    m_btnDecline->m_btn->onClick.add([token, this] {
+        if (!token.expired() && !isRetire() && m_btnDecline->isEnable())
+            decline();
+    });
+}
+
+std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(const Board::NodePtr& parent, int32_t cells)
+{
+    auto s = bonusScreen(parent, "BonusTreasuryfind");
+    auto g = s.root->addComponent<BVVSlotBonusTreasuryfind>();
+    g->m_kit = true;
+    s.title->setText(g->localizable("slots.bonus_server.treasure", "Treasure pick"));
+    for (int32_t i = 1; i <= cells; ++i) {
+        auto b = bonusButton(s.root, "Cell" + std::to_string(i), std::to_string(i), {0.5f, 0.5f}, Style::touchMin);
+        auto anim = b->node()->addComponent<Platform::BVAnimator>();
+        anim->addState("normal" + std::to_string(i), {"normal", 0.1f, false, {}});
+        for (int32_t size = 1; size <= 5; ++size)
+            anim->addState("anim" + std::to_string(i) + "_" + std::to_string(size), {"open", 1.0f, false, {}});
+        if (auto caption = b->node()->find("Label"))
+            Kit::topBand(caption, 24.0f, 4.0f, 4.0f);
+        g->m_buttons.push_back(b);
+        auto treasure = b->node()->addChild("Treasure");
+        bonusCentre(treasure, {0.5f, 0.5f}, {40.0f, 40.0f});
+        g->m_treasureImage.push_back(Kit::image(treasure, "slot_symbol_" + std::to_string(i)));
+        auto score = b->node()->addChild("Score");
+        Kit::bottomBand(score, 24.0f, 4.0f, 4.0f);
+        auto l = Kit::label(score, Style::textBody, Style::text);
+        score->addComponent<Platform::BVAnimator>()->addState("score_anim", {"score_anim", 0.5f, false, {}});
+        score->setActive(false);
+        g->m_scores.push_back(l);
+    }
+    for (int32_t k = 1; k <= 4; ++k)
+        g->m_treasureSprite.push_back(Kit::sprite("slot_symbol_" + std::to_string(k + 5)));
+    g->m_btnCollect = bonusButton(s.root, "Collect", "", {0.3f, 0.1f}, 150.0f);
+    g->m_btnDecline = bonusButton(s.root, "Decline", "", {0.7f, 0.1f}, 150.0f);
+    g->m_buttons.push_back(g->m_btnCollect);
+    g->m_buttons.push_back(g->m_btnDecline);
+    auto counter = s.root->addChild("Counter");
+    Kit::topBand(counter, Style::touchMin, Style::textTitle * 2.0f + Style::padding, Style::padding);
+    auto title = counter->addChild("AttemptsTitle");
+    Kit::fill(title, 0.0f, 0.0f, 80.0f, 0.0f);
+    g->m_txtAttemptsTitle = Kit::label(title, Style::textHeading, Style::text, Platform::BVLabel::Alignment::MiddleRight);
+    auto figure = counter->addChild("Attempts");
+    auto& t = figure->transform();
+    t.setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    t.setPivot({1.0f, 0.5f});
+    t.setSizeDelta({72.0f, 0.0f});
+    t.setAnchoredPosition({0.0f, 0.0f});
+    g->m_txtAttempts = Kit::label(figure, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
+    g->m_gameover = s.root->addChild("GameOver");
+    Kit::backdrop(g->m_gameover, Style::surfaceRaised);
+    auto win = g->m_gameover->addChild("Win");
+    Kit::fill(win, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::label(win, Style::textTitle, Style::gold);
+    g->m_gameover->setActive(false);
+    g->bind();
+    s.root->setActive(false);
+    return g;
+}
+
+void BVVSlotBonusTreasuryfind::fit()
+{
+    auto n = m_kit ? node() : nullptr;
+    if (!n)
+        return;
+    const auto r = n->localRect();
+    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
+        return;
+    m_fitW = r.width;
+    m_fitH = r.height;
+    const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
+    const float button = Style::touchMin * 1.25f;
+    // Under the title the counter, at the bottom the two buttons, the row of cells between.
+    const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
+    const float bottom = pad + button + gap;
+    const float bw = std::min(200.0f, (w - 2.0f * pad - gap) / 2.0f);
+    if (m_btnCollect)
+        bonusAt(m_btnCollect->node(), w / 2.0f - (bw + gap) / 2.0f, pad + button / 2.0f, {bw, button});
+    if (m_btnDecline)
+        bonusAt(m_btnDecline->node(), w / 2.0f + (bw + gap) / 2.0f, pad + button / 2.0f, {bw, button});
+    const int32_t k = cells();
+    const float slot = (w - 2.0f * pad) / static_cast<float>(std::max(k, 1));
+    const float cw = std::max(Style::touchMin, std::min(150.0f, slot - gap));
+    const float ch = std::max(Style::touchMin, std::min(cw * 1.4f, top - bottom));
+    const float rowY = (top + bottom) / 2.0f;
+    for (int32_t i = 0; i < k; ++i) {
+        auto b = m_buttons[static_cast<size_t>(i)];
+        bonusAt(b->node(), pad + slot * (static_cast<float>(i) + 0.5f), rowY, {cw, ch});
+        if (static_cast<size_t>(i) < m_treasureImage.size() && m_treasureImage[static_cast<size_t>(i)])
+            if (auto t = m_treasureImage[static_cast<size_t>(i)]->node()) {
+                const float side = std::max(16.0f, std::min(cw - 8.0f, ch - 56.0f));
+                bonusCentre(t, {0.5f, 0.5f}, {side, side});
+            }
+    }
+    for (const auto& b : m_buttons)
+        bonusLamp(b, isLampOn(b));
+    if (m_gameover)
+        bonusAt(m_gameover, w / 2.0f, rowY, {std::min(360.0f, w - 2.0f * pad), std::min(120.0f, ch)});
 }
 
 int32_t BVVSlotBonusTreasuryfind::treasureSize(int64_t win, int64_t bet, int32_t min, int32_t max)
@@ -226,6 +329,12 @@ void BVVSlotBonusTreasuryfind::open()
     for (int32_t i = 1; i <= cells(); ++i)
         if (auto a = Board::animatorOf(cell(i)->node()))
             a->play("normal" + std::to_string(i));
+    // Drawn with the kit the cells have no clips to hide their treasures: the picture shows once
+    // the cell is picked.
+    if (m_kit)
+        for (const auto& t : m_treasureImage)
+            if (t)
+                showNode(t->node(), false);
     showNode(m_gameover, false);
     historyArm();
     if (!pending(kFlash))
@@ -340,6 +449,8 @@ void BVVSlotBonusTreasuryfind::animCell(float start, int32_t pos, int32_t win)
     if (i < m_treasureImage.size() && m_treasureImage[i] && !m_treasureSprite.empty())
         m_treasureImage[i]->setSprite(
             m_treasureSprite[static_cast<size_t>(Board::draw(std::min<int32_t>(4, static_cast<int32_t>(m_treasureSprite.size()))))]);
+    if (m_kit && i < m_treasureImage.size() && m_treasureImage[i])
+        showNode(m_treasureImage[i]->node(), true);
     if (auto a = Board::animatorOf(b->node()))
         a->play("anim" + std::to_string(pos) + "_" + std::to_string(size), start);
     if (start == 0.0f)
@@ -423,17 +534,12 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::build(const Board::N
     auto g = root->addComponent<BVVSlotBonusTreasure>();
     for (const char* n : {"slot_box_empty", "slot_box_points", "slot_box_attempts"})
         g->m_contentSprite.push_back(Platform::BVSprite::named(n));
-    std::weak_ptr<BVVSlotBonusTreasure> weak = g;
     for (int32_t i = 1; i <= boxes; ++i) {
         auto content = root->addChild("Content" + std::to_string(i))->addComponent<Platform::BVImageGraphic>();
         g->m_boxesContent.push_back(content);
-        auto b = Board::button(root, "Box" + std::to_string(i));
-        b->m_btn->onClick.add([weak, i] {
-            if (auto s = weak.lock(); s && !s->isRetire())
-                s->selectBox(i);
-        });
-        g->m_boxes.push_back(b);
+        g->m_boxes.push_back(Board::button(root, "Box" + std::to_string(i)));
     }
+    g->bind();
     g->m_headText = Board::label(root, "Head");
     g->m_roundText = Board::label(root, "Rounds");
     g->m_winText = Board::label(root, "Win");
@@ -442,6 +548,100 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::build(const Board::N
     Board::label(g->m_winPopup, "Text");
     root->setActive(false);
     return g;
+}
+
+std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board::NodePtr& parent, int32_t boxes)
+{
+    auto s = bonusScreen(parent, "BonusTreasure");
+    auto g = s.root->addComponent<BVVSlotBonusTreasure>();
+    g->m_kit = true;
+    g->m_bdBonus = s.background;
+    s.title->setText(g->localizable("slots.bonus.boxes", "Open the boxes"));
+    // Empty, points, extra attempts.
+    for (const char* n : {"slot_door", "slot_symbol_7", "slot_lamp"})
+        g->m_contentSprite.push_back(Kit::sprite(n));
+    for (int32_t i = 1; i <= boxes; ++i) {
+        auto content = s.root->addChild("Content" + std::to_string(i));
+        Kit::backdrop(content, Style::surface);
+        auto picture = content->addChild("Picture");
+        Kit::fill(picture, 6.0f, 6.0f, 6.0f, 6.0f);
+        g->m_boxesContent.push_back(Kit::image(picture, "slot_door"));
+        g->m_boxes.push_back(bonusButton(s.root, "Box" + std::to_string(i), std::to_string(i), {0.5f, 0.5f}, Style::touchMin));
+    }
+    auto head = s.root->addChild("Head");
+    Kit::topBand(head, Style::touchMin, Style::textTitle * 2.0f + Style::padding, Style::padding);
+    g->m_headText = Kit::label(head, Style::textHeading, Style::text);
+    auto figures = s.root->addChild("Figures");
+    Kit::bottomBand(figures, Style::touchMin, Style::padding, Style::padding);
+    auto figure = [&](const std::string& name, float from, float to, const std::string& caption) {
+        auto cap = figures->addChild(name + "Title");
+        auto& c = cap->transform();
+        c.setAnchors({from, 0.0f}, {from + (to - from) * 0.7f, 1.0f});
+        c.setSizeDelta({0.0f, 0.0f});
+        Kit::label(cap, Style::textBody, Style::textMuted, Platform::BVLabel::Alignment::MiddleRight)->setText(caption);
+        auto value = figures->addChild(name);
+        auto& v = value->transform();
+        v.setAnchors({from + (to - from) * 0.7f, 0.0f}, {to, 1.0f});
+        v.setSizeDelta({0.0f, 0.0f});
+        return Kit::label(value, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
+    };
+    g->m_roundText = figure("Rounds", 0.0f, 0.5f, g->localizable("slots.bonus_left", "Attempts left") + ":");
+    g->m_winText = figure("Win", 0.5f, 1.0f, g->localizable("slots.win", "Win") + ":");
+    g->m_winPopup = s.root->addChild("WinPopup");
+    Kit::backdrop(g->m_winPopup, Style::surfaceRaised);
+    auto text = g->m_winPopup->addChild("Text");
+    Kit::fill(text, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::label(text, Style::textTitle, Style::gold);
+    g->m_winPopup->setActive(false);
+    g->bind();
+    s.root->setActive(false);
+    return g;
+}
+
+void BVVSlotBonusTreasure::fit()
+{
+    auto n = m_kit ? node() : nullptr;
+    if (!n)
+        return;
+    const auto r = n->localRect();
+    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
+        return;
+    m_fitW = r.width;
+    m_fitH = r.height;
+    const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
+    // The grid between the head line under the title and the figures at the bottom.
+    const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
+    const float bottom = pad + Style::touchMin + gap;
+    const int32_t count = static_cast<int32_t>(m_boxes.size());
+    const int32_t cols = std::max(1, static_cast<int32_t>(std::ceil(std::sqrt(static_cast<float>(count)))));
+    const int32_t rows = std::max(1, (count + cols - 1) / cols);
+    const float side = std::max(Style::touchMin, std::min({130.0f, (w - 2.0f * pad) / static_cast<float>(cols) - gap,
+                                                           (top - bottom) / static_cast<float>(rows) - gap}));
+    const float step = side + gap;
+    const float x0 = w / 2.0f - step * (static_cast<float>(cols) - 1.0f) / 2.0f;
+    const float y0 = (top + bottom) / 2.0f + step * (static_cast<float>(rows) - 1.0f) / 2.0f;
+    for (int32_t i = 0; i < count; ++i) {
+        const float x = x0 + step * static_cast<float>(i % cols), y = y0 - step * static_cast<float>(i / cols);
+        const size_t k = static_cast<size_t>(i);
+        if (m_boxes[k])
+            bonusAt(m_boxes[k]->node(), x, y, {side, side});
+        if (k < m_boxesContent.size() && m_boxesContent[k])
+            if (auto c = m_boxesContent[k]->node(); c && c->parent() != n)
+                bonusAt(c->parent(), x, y, {side, side});
+        bonusLamp(m_boxes[k], isLampOn(m_boxes[k]));
+    }
+    if (m_winPopup)
+        bonusAt(m_winPopup, w / 2.0f, (top + bottom) / 2.0f, {std::min(360.0f, w - 2.0f * pad), 120.0f});
+}
+
+void BVVSlotBonusTreasure::bind()
+{
+    auto token = this->token();
+    for (size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i]->m_btn->onClick.add([token, this, i] {
+            if (!token.expired() && !isRetire())
+                selectBox(static_cast<int32_t>(i) + 1);
+        });
 }
 
 void BVVSlotBonusTreasure::sprite(size_t box, size_t k)
@@ -600,6 +800,13 @@ void BVVSlotBonusTreasure::make(const BVDataPtr& bonus)
 
 void BVVSlotBonusTreasure::winPopUpEnable()
 {
+    // Drawn over the grid: the boxes left closed make way so that the win reads alone.
+    if (m_kit)
+        for (const auto& b : m_boxes)
+            if (b) {
+                bonusLamp(b, false);
+                b->setActive(false);
+            }
     showNode(m_winPopup, true);
     if (auto l = Board::textIn(m_winPopup))
         l->setText(std::to_string(m_win));

@@ -58,6 +58,9 @@ public:
     // A row of `cells` cells, the collect and decline buttons, the counter and the game-over
     // panel, on plain nodes (hidden).
     static std::shared_ptr<BVVSlotBonusTreasuryfind> build(const Board::NodePtr& parent, int32_t cells = 5);
+    // The same drawn with the kit over the machine: the row of cells under the title and the
+    // attempts counter, the two buttons at the bottom, the game-over panel over the row (hidden).
+    static std::shared_ptr<BVVSlotBonusTreasuryfind> buildKit(const Board::NodePtr& parent, int32_t cells = 5);
 
     // The cells, then the two buttons closing the lamp list.
     std::vector<Button> m_buttons;
@@ -96,8 +99,14 @@ protected:
     void history(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
+    void sceneUpdate() override { fit(); }
+    bool scenePerFrame() const override { return m_kit; }
 
 private:
+    void bind();
+    void fit();
+    bool m_kit = false;
+    float m_fitW = 0.0f, m_fitH = 0.0f;
     // The history's (cell, win) pairs on the board.
     std::vector<std::pair<int32_t, int32_t>> historyOf(const BVDataPtr& bonus) const;
     Button cell(int32_t pos) const;
@@ -113,6 +122,9 @@ public:
     BVVSlotBonusTreasure();
     // A grid of `boxes` boxes with their contents, the texts and the win popup, on plain nodes.
     static std::shared_ptr<BVVSlotBonusTreasure> build(const Board::NodePtr& parent, int32_t boxes = 9);
+    // The same drawn with the kit over the machine: the grid under the title and the head line,
+    // the attempts and win figures at the bottom, the popup over the grid (hidden).
+    static std::shared_ptr<BVVSlotBonusTreasure> buildKit(const Board::NodePtr& parent, int32_t boxes = 9);
 
     std::string m_handle;
     std::vector<Button> m_boxes;
@@ -139,8 +151,14 @@ protected:
     void offer(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
+    void sceneUpdate() override { fit(); }
+    bool scenePerFrame() const override { return m_kit; }
 
 private:
+    void bind();
+    void fit();
+    bool m_kit = false;
+    float m_fitW = 0.0f, m_fitH = 0.0f;
     void boxesEnable(bool on);
     void sprite(size_t box, size_t k);
 };
