@@ -10,6 +10,7 @@
 #include "tests/service/BVServiceBots.h"
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
+#include "tests/support/BVPeerPinger.h"
 #include "tests/support/BVRestingShape.h"
 #ifdef BV_DURAK_UI_WINDOW
 #include "tests/window/BVWindowFixture.h"
@@ -260,6 +261,9 @@ struct LiveTable {
     GameWindowClient w;
     std::unique_ptr<BVPackPeerTable> own; // outlives the bots that play at it
     BVServiceBots bots{w.service};
+    // The deal can outlast the session's two minutes without a ping on a loaded machine, where
+    // the service's frames let the paced clock run on.
+    BVPeerPinger pinger{w.service};
     const Game_& game;
 
     LiveTable(const Game_& g, const Platform::BVDeviceProfile& profile) : w(profile), game(g)
