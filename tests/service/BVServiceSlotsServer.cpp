@@ -197,6 +197,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
     }
     if (auto m3 = onMatch3(c, action))
         return m3;
+    if (auto b = onBoard(c, action, turn))
+        return b;
     if (auto b = onBonus(c, action, turn))
         return b;
     if (auto g = onGamble(c, action, turn))
@@ -513,6 +515,151 @@ std::optional<std::string> BVServiceSlotsServer::onBonus(const BVPackPeer::Comma
     return next("action=\"" + action + "\" points=\"" + std::to_string(spin.first) + "\" multi=\"" +
                     std::to_string(spin.second) + "\"",
                 last ? "end" : "continue", "history=\"" + m_bonusHistory + "\"");
+}
+
+// ---- The race game (7), the treasure picks (8), the treasure boxes (3) and the box bonus (21)
+
+std::string BVServiceSlotsServer::boardOffer(const std::string& actions, const std::string& turn) const
+{
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    return command("/turn_offer", "<users>" + user + "<place id=\"1\"><turn actions=\"" + actions + "\"/><game bet=\"" +
+                                      std::to_string(m_config.bonus.bet) + "\"/><bonus id=\"" + m_board +
+                                      "\"><turn actions=\"" + actions + "\" " + turn +
+                                      "/></bonus></place></user></users>");
+}
+
+std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Command& c, const std::string& action,
+                                                        const std::string& turn)
+{
+    const auto& play = m_config.board;
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& attrs) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"" +
+                                         std::to_string(m_config.bonus.bet) + "\"/><turn><bonus id=\"" + m_board +
+                                         "\"><turn " + attrs + "/></bonus></turn></place></user>");
+    };
+    auto over = [&](const std::string& attrs) {
+        const std::string done = made(attrs);
+        m_board.clear();
+        m_actions = "bet";
+        return BVPackPeer::ok(c) + done + offer();
+    };
+    auto next = [&](const std::string& attrs, const std::string& actions, const std::string& offerTurn) {
+        const std::string done = made(attrs);
+        m_actions = actions;
+        return BVPackPeer::ok(c) + done + boardOffer(actions, offerTurn);
+    };
+    auto q = [](const std::string& name, int64_t v) { return name + "=\"" + std::to_string(v) + "\""; };
+    auto table = [&] {
+        std::string t;
+        for (const auto& [kind, value] : m_boardTable)
+            t += (t.empty() ? "" : ",") + std::to_string(kind) + ":" + std::to_string(value);
+        return "table=\"" + t + "\"";
+    };
+    if (m_board.empty()) {
+        if (action != "3" && action != "7" && action != "8" && action != "21")
+            return std::nullopt;
+        m_board = action;
+        m_boardStep = 0;
+        m_boardHistory.clear();
+        m_boardWin = 0;
+        m_boardAttempts = action == "3" ? 3 : action == "7" ? play.raceAttempts : play.pickAttempts;
+        m_boardTable.assign(static_cast<size_t>(std::max(play.boxes, 1)), {0, 0});
+        const std::string start =
+            command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action + "\"/></place></user>");
+        std::string first;
+        if (action == "7")
+            m_actions = "dice", first = boardOffer("dice", "game=\"start\" win=\"0\"");
+        else if (action == "8")
+            m_actions = "select", first = boardOffer("select", "game=\"start\"");
+        else if (action == "3")
+            m_actions = "open", first = boardOffer("open", table());
+        else
+            m_actions = "select", first = boardOffer("select", "game=\"start\" win=\"0\"");
+        return BVPackPeer::ok(c) + start + first;
+    }
+    const int32_t pos = std::atoi(attrOf(turn, "pos").value_or("0").c_str());
+    const auto nth = [](const std::vector<int32_t>& list, int32_t k) {
+        return k >= 0 && static_cast<size_t>(k) < list.size() ? list[static_cast<size_t>(k)] : 0;
+    };
+    if (m_board == "7") {
+        // The chip's cell after the throws so far; the race is over at the finish or when no
+        // throw is left.
+        int32_t cell = 1;
+        for (int32_t k = 0; k < m_boardStep; ++k)
+            cell += nth(play.raceThrows, k);
+        const int32_t throwNow = std::max(1, nth(play.raceThrows, m_boardStep));
+        ++m_boardStep;
+        cell = std::min(play.raceCells, cell + throwNow);
+        const int64_t pay = static_cast<int64_t>(cell) * play.racePay;
+        m_boardWin += pay;
+        m_boardHistory += (m_boardHistory.empty() ? "" : ",") + std::to_string(throwNow) + ":" + std::to_string(pay);
+        const std::string result = "action=\"dice\" " + q("diceres", throwNow) + " " + q("curpay", pay) + " " +
+                                   q("win", m_boardWin);
+        if (cell >= play.raceCells || m_boardStep >= m_boardAttempts)
+            return over(result + " game=\"end\"");
+        return next(result, "dice",
+                    "game=\"continue\" history=\"" + m_boardHistory + "\" " + q("win", m_boardWin));
+    }
+    if (m_board == "8") {
+        if (action == "select") {
+            if (pos < 1) {
+                m_violations.push_back("a pick outside the row: " + turn);
+                return BVPackPeer::error(c, 7);
+            }
+            const int32_t win = nth(play.pickWins, m_boardStep);
+            ++m_boardStep;
+            m_boardWin = win;
+            m_boardHistory += (m_boardHistory.empty() ? "" : ",") + std::to_string(pos) + ":0:" + std::to_string(win);
+            const std::string result = "action=\"select\" " + q("pos", pos) + " " + q("win", win);
+            if (m_boardStep >= m_boardAttempts)
+                return over(result + " game=\"end\"");
+            return next(result, "collect,decline", "history=\"" + m_boardHistory + "\"");
+        }
+        if (action == "decline")
+            return next("action=\"decline\"", "select", "history=\"" + m_boardHistory + "\"");
+        return over("action=\"collect\" game=\"end\" " + q("win", m_boardWin));
+    }
+    if (m_board == "3") {
+        if (action == "exit")
+            return over("action=\"exit\" " + q("win", m_boardWin));
+        const int32_t coord = std::atoi(attrOf(turn, "coord").value_or("0").c_str());
+        if (coord < 1 || coord > static_cast<int32_t>(m_boardTable.size()) ||
+            m_boardTable[static_cast<size_t>(coord - 1)].first != 0) {
+            m_violations.push_back("a box off the board or open: " + turn);
+            return BVPackPeer::error(c, 7);
+        }
+        const auto content = static_cast<size_t>(m_boardStep) < play.boxContents.size()
+                                 ? play.boxContents[static_cast<size_t>(m_boardStep)]
+                                 : std::pair<int32_t, int32_t>{1, 0};
+        ++m_boardStep;
+        m_boardTable[static_cast<size_t>(coord - 1)] = content;
+        const int32_t points = content.first == 2 ? content.second : 0;
+        const int32_t plus = content.first == 3 ? content.second : 0;
+        m_boardWin += points;
+        m_boardAttempts += plus - 1;
+        // The last attempt used (or no closed box left): the board comes back to be left.
+        const bool closedLeft = std::any_of(m_boardTable.begin(), m_boardTable.end(),
+                                            [](const auto& e) { return e.first == 0; });
+        const std::string actions = m_boardAttempts > 0 && closedLeft ? "open" : "exit";
+        return next("actions=\"" + actions + "\" action=\"open\" " + q("coord", coord) + " " + q("win", points) + " " +
+                        q("addopen", plus),
+                    actions, table());
+    }
+    // Game 21: each pick's points; the last pick ends it with the win.
+    if (pos < 1) {
+        m_violations.push_back("a box off the board: " + turn);
+        return BVPackPeer::error(c, 7);
+    }
+    const int32_t points = nth(play.wdPoints, m_boardStep);
+    ++m_boardStep;
+    m_boardWin += points;
+    m_boardHistory += (m_boardHistory.empty() ? "" : ",") + std::to_string(pos) + ":0:" + std::to_string(points);
+    const std::string result = "action=\"select\" " + q("pos", pos) + " " + q("plus", points) + " " + q("win", m_boardWin);
+    if (static_cast<size_t>(m_boardStep) >= play.wdPoints.size())
+        return over(result + " game=\"end\"");
+    return next(result, "select",
+                "game=\"continue\" history=\"" + m_boardHistory + "\" " + q("win", m_boardWin));
 }
 
 } // namespace BV::Test

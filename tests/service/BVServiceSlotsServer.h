@@ -70,6 +70,21 @@ public:
             std::vector<std::pair<int32_t, int32_t>> spins{{10, 4}, {0, 2}, {5, 1}}; // game 15's points, multiplier
             int32_t bet = 10;                  // the bet the bonus offers carry
         } bonus;
+        // ---- The race game (7), the treasure picks (8), the treasure boxes (3) and the box
+        // bonus (21), played from these seeded answers
+        struct BoardPlay {
+            int32_t raceAttempts = 5, raceCells = 12;  // the race ends when throws run out or at the finish
+            std::vector<int32_t> raceThrows{3, 4, 2, 1, 6};
+            int32_t racePay = 10;                      // a cell's pay: its number times this
+            int32_t pickAttempts = 3;                  // game 8: picks in all
+            std::vector<int32_t> pickWins{200, 500, 300};
+            // Game 3: the boxes on the board and, in opening order, each one's kind (1 empty,
+            // 2 points, 3 extra attempts) and value; 3 attempts to start with.
+            int32_t boxes = 9;
+            std::vector<std::pair<int32_t, int32_t>> boxContents{{2, 150}, {3, 2}, {1, 0}, {2, 300}, {1, 0}};
+            // Game 21: each pick's points; the last pick ends the bonus.
+            std::vector<int32_t> wdPoints{100, 0, 150};
+        } board;
         // Above 0: a card gamble offered after every win, the colour one (2) and the high-card
         // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
         // the stake is the spin's win, and each step settles the balance (when it is kept).
@@ -126,6 +141,15 @@ private:
     int32_t m_bonusStep = 0;
     std::string m_bonusHistory;
     int64_t m_bonusWin = 0;
+    // ---- The race game, the treasure picks and boxes and the box bonus: the one being played,
+    // its steps, its history text and win, the boxes' table.
+    std::optional<std::string> onBoard(const BVPackPeer::Command& c, const std::string& action, const std::string& turn);
+    std::string boardOffer(const std::string& actions, const std::string& turn) const;
+    std::string m_board;
+    int32_t m_boardStep = 0, m_boardAttempts = 0;
+    std::string m_boardHistory;
+    int64_t m_boardWin = 0;
+    std::vector<std::pair<int32_t, int32_t>> m_boardTable;
     // The card gamble being played ("1", "2" or none), its stake, dealt history, dealer's card.
     std::string m_gamble;
     int64_t m_gambleBet = 0;

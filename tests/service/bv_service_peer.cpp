@@ -340,6 +340,15 @@ int main(int argc, char** argv)
                         "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
                     serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
                 }
+                // The race game (7), the treasure picks (8), the treasure boxes (3) and the box
+                // bonus (21), asked for by id: every n-th paid spin (--slot-bonus-every, else each
+                // one) loses and offers it, twenty times over; seeded spins follow.
+                if (slotBonusId == 3 || slotBonusId == 7 || slotBonusId == 8 || slotBonusId == 21) {
+                    const int every = std::max(1, slotBonusEvery);
+                    for (int k = 1; k <= 20 * every; ++k)
+                        serverSlot.results.push_back(
+                            {losing[(k - 1) % 3], "", 0, 0, k % every == 0 ? std::to_string(slotBonusId) : ""});
+                }
                 slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
             }
             else if (BV::Test::BVServiceBilliards::serves(handle))

@@ -32,6 +32,9 @@
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
+#include "game/slots/server/games/BVVSlotBonusBoxWd.h"
+#include "game/slots/server/games/BVVSlotBonusRace.h"
+#include "game/slots/server/games/BVVSlotBonusTreasure.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -1110,6 +1113,127 @@ TEST_F(SlotServerQuestRoadTest, APickDeclinedThenOneCollectedEndsWithItsContent)
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
+
+// ---- The board bonuses over loopback, each played through the service's seeded answers to its
+// end record: the race game (five throws, the last at the finish), the treasure picks (a pick
+// declined then one collected; or every pick declined until the last), the treasure boxes (an
+// extra attempt, then the "exit" and the machine's next offer) and the box bonus.
+struct BoardBonusCase {
+    const char* name;
+    const char* game;
+    std::vector<std::string> actions;
+    int64_t win;            // the end record's
+    int64_t shown;          // the win the bonus showed last
+    bool declineAll = false; // the treasure picks: every pick declined
+};
+
+struct SlotServerBoardBonusTest : SlotServerBonusRoadTest, ::testing::WithParamInterface<BoardBonusCase> {
+    SlotServerBoardBonusTest() : SlotServerBonusRoadTest(GetParam().game) {}
+};
+
+TEST_P(SlotServerBoardBonusTest, PlayedThroughTheServersAnswersToItsEndRecord)
+{
+    const auto& k = GetParam();
+    ASSERT_TRUE(enter());
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusRacegame> race;
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusTreasuryfind> picks;
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusTreasure> boxes;
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusWD> wd;
+    const std::string game = k.game;
+    openMachine([&](const Platform::BVNodePtr& root) {
+        if (game == "7") {
+            // Twelve cells 100 units apart on a row, as many as the service's track.
+            race = root->addChild("Race")->addComponent<Slot::Bonus::BVVSlotBonusRacegame>();
+            for (int i = 0; i < 12; ++i)
+                race->m_track.m_points.push_back({static_cast<float>(i * 100), 0.0f});
+            race->m_track.m_count = 12;
+            race->m_markers = 11;
+            race->m_attempts = 5;
+            race->m_frameSeconds = [] { return 0.02; };
+        } else if (game == "8") {
+            picks = Slot::Bonus::BVVSlotBonusTreasuryfind::build(root, 5);
+        } else if (game == "3") {
+            boxes = Slot::Bonus::BVVSlotBonusTreasure::build(root, 9);
+        } else {
+            wd = Slot::Bonus::BVVSlotBonusWD::build(root, 6);
+        }
+    });
+    spinToBonus();
+    int presses = 0;
+    bool finishSeen = false;
+    const auto firstEnabled = [](const auto& buttons, size_t count) -> int32_t {
+        for (size_t i = 0; i < count && i < buttons.size(); ++i)
+            if (buttons[i] && buttons[i]->isEnable() && buttons[i]->node()->activeInHierarchy())
+                return static_cast<int32_t>(i) + 1;
+        return 0;
+    };
+    // One press whenever the bonus offers one: the next throw, pick, decision or box.
+    const auto press = [&] {
+        if (race) {
+            finishSeen = finishSeen || race->m_chipAnim == "ship_anim1";
+            if (race->m_btnShown && !race->m_track.m_isMove)
+                race->dice(), ++presses;
+        } else if (picks) {
+            if (picks->m_btnCollect->isEnable()) {
+                // Decline the first pick (or every one), collect the next.
+                if (k.declineAll || presses == 1)
+                    picks->decline();
+                else
+                    picks->collect();
+                ++presses;
+            } else if (int32_t c = firstEnabled(picks->m_buttons, static_cast<size_t>(picks->cells())); c > 0) {
+                picks->selectCell(c);
+                ++presses;
+            }
+        } else if (boxes) {
+            if (int32_t b = firstEnabled(boxes->m_boxes, boxes->m_boxes.size()); b > 0)
+                boxes->selectBox(b), ++presses;
+        } else if (int32_t b = firstEnabled(wd->m_boxes, wd->m_boxes.size()); b > 0) {
+            wd->selectBox(b), ++presses;
+        }
+        return !ends.empty();
+    };
+    ASSERT_TRUE(pump(press, 12000)) << presses << " presses; turns: " << service->turns().size();
+    EXPECT_EQ(ends[0]->id(), std::stoi(k.game));
+    EXPECT_EQ(ends[0]->win(), k.win);
+    EXPECT_EQ(actions(), k.actions);
+    if (race) {
+        EXPECT_TRUE(finishSeen) << "the last throw reaches the finish";
+        EXPECT_EQ(race->m_win, k.shown);
+        EXPECT_EQ(race->m_track.m_chipCurrent, 1) << "back on the first cell for the next bonus";
+    } else if (picks) {
+        EXPECT_EQ(picks->m_win, k.shown);
+        EXPECT_EQ(picks->m_txtAttempts->text(), k.declineAll ? "0" : "1");
+    } else if (boxes) {
+        EXPECT_EQ(boxes->m_win, k.shown);
+        EXPECT_EQ(boxes->m_rounds, 0);
+        EXPECT_EQ(boxes->m_winText->text(), std::to_string(k.shown));
+        EXPECT_EQ(Slot::Bonus::Board::textIn(boxes->m_winPopup)->text(), std::to_string(k.shown));
+    } else {
+        EXPECT_EQ(wd->m_win, k.shown);
+        EXPECT_EQ(Slot::Bonus::Board::textIn(wd->m_winPopup)->text().find("250"), 8u);
+    }
+    // The machine takes bets again.
+    EXPECT_TRUE(slot->m_modelSlot->isActionBet());
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+const BoardBonusCase kBoardBonuses[] = {
+    // Throws 3, 4, 2, 1, 6 from cell 1: cells 4, 8, 10, 11 and the finish (12); each cell pays
+    // ten times its number.
+    {"RaceGame", "7", {"bet", "7", "dice", "dice", "dice", "dice", "dice"}, 40 + 80 + 100 + 110 + 120,
+     40 + 80 + 100 + 110 + 120},
+    {"TreasurePicksCollected", "8", {"bet", "8", "select", "decline", "select", "collect"}, 500, 500},
+    {"TreasurePicksAllDeclined", "8", {"bet", "8", "select", "decline", "select", "decline", "select"}, 300, 300, true},
+    // 150 points, 2 extra attempts, empty, 300 points, empty: five boxes on three attempts; the
+    // points reach the balance through the machine's turn, the end record carries 0.
+    {"TreasureBoxes", "3", {"bet", "3", "open", "open", "open", "open", "open", "exit"}, 0, 450},
+    {"BoxBonus", "21", {"bet", "21", "select", "select", "select"}, 250, 250},
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, SlotServerBoardBonusTest, ::testing::ValuesIn(kBoardBonuses),
+                         [](const ::testing::TestParamInfo<BoardBonusCase>& i) { return std::string(i.param.name); });
 
 } // namespace
 } // namespace BV::Test::SlotKit
