@@ -36,6 +36,20 @@ struct Host : Game::IBVGameHost {
     int64_t balance() const override { return 1234500; }
 };
 
+// The texts shown under `n`, in drawing order.
+std::vector<std::string> shownTexts(const Platform::BVNodePtr& n)
+{
+    std::vector<std::string> out;
+    if (!n || !n->activeInHierarchy())
+        return out;
+    if (auto l = n->component<Platform::BVLabel>(); l && !l->text().empty())
+        out.push_back(l->text());
+    for (const auto& c : n->children())
+        for (auto& t : shownTexts(c))
+            out.push_back(std::move(t));
+    return out;
+}
+
 struct TreasureScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::shared_ptr<BVWSlot> machine;
@@ -159,6 +173,8 @@ TEST_P(TreasureScreen, TheTreasurePicksPassTheChecksPickingDecidingAndOver)
     tick(80);
     ASSERT_TRUE(g->m_gameover->activeSelf());
     EXPECT_EQ(Slot::Bonus::Board::textIn(g->m_gameover)->text(), "1 200");
+    // The figure says what it is.
+    EXPECT_EQ(shownTexts(g->m_gameover), (std::vector<std::string>{"1 200", "You won in the bonus game"}));
     EXPECT_EQ(check(root), "") << "over";
 }
 
@@ -177,6 +193,7 @@ TEST_P(TreasureScreen, TheBoxesPassTheChecksOpeningAndShowingTheirWin)
     tick(80);
     ASSERT_TRUE(g->m_winPopup->activeSelf());
     EXPECT_EQ(Slot::Bonus::Board::textIn(g->m_winPopup)->text(), "200");
+    EXPECT_EQ(shownTexts(g->m_winPopup), (std::vector<std::string>{"200", "You won in the bonus game"}));
     EXPECT_EQ(check(root), "") << "win";
 }
 

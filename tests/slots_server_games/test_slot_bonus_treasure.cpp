@@ -174,6 +174,19 @@ TEST_F(SlotTreasuryfind, AResumedBonusRedrawsItsPicksAndEndsWithTheLastPicksWin)
     EXPECT_EQ(res->win(), 300);
 }
 
+TEST_F(SlotTreasuryfind, NothingIsPickedBeforeTheFirstOffer)
+{
+    for (const auto& b : g->m_buttons)
+        EXPECT_FALSE(b->isEnable()) << b->node()->name();
+    const size_t before = turns.size();
+    g->selectCell(1);
+    EXPECT_EQ(turns.size(), before) << "a pick before the offer goes out of turn";
+    pickOffer();
+    EXPECT_TRUE(g->m_buttons[0]->isEnable());
+    g->selectCell(1);
+    EXPECT_EQ(turns.size(), before + 1);
+}
+
 TEST_F(SlotTreasuryfind, OffersAndResultsOfAnotherBonusChangeNothing)
 {
     pickOffer();

@@ -215,8 +215,12 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(con
     g->m_gameover = s.root->addChild("GameOver");
     Kit::backdrop(g->m_gameover, Style::surfaceRaised);
     auto win = g->m_gameover->addChild("Win");
-    Kit::fill(win, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::bottomBand(win, 40.0f, Style::padding, Style::padding);
     Kit::label(win, Style::textTitle, Style::gold);
+    // The figure alone would not say what it is; after the figure, which the game writes.
+    auto head = g->m_gameover->addChild("Head");
+    Kit::topBand(head, 32.0f, Style::padding, Style::padding);
+    Kit::label(head, Style::textHeading, Style::text)->setText(g->localizable("slots.bonus_win"));
     g->m_gameover->setActive(false);
     g->bind();
     s.root->setActive(false);
@@ -260,7 +264,7 @@ void BVVSlotBonusTreasuryfind::fit()
     for (const auto& b : m_buttons)
         bonusLamp(b, isLampOn(b));
     if (m_gameover)
-        bonusAt(m_gameover, w / 2.0f, rowY, {std::min(360.0f, w - 2.0f * pad), std::min(120.0f, ch)});
+        bonusAt(m_gameover, w / 2.0f, rowY, {std::min(360.0f, w - 2.0f * pad), std::min(140.0f, top - bottom)});
 }
 
 int32_t BVVSlotBonusTreasuryfind::treasureSize(int64_t win, int64_t bet, int32_t min, int32_t max)
@@ -326,6 +330,12 @@ void BVVSlotBonusTreasuryfind::idle()
 void BVVSlotBonusTreasuryfind::open()
 {
     show();
+    // Nothing to pick before the server offers it: the first cell, left enabled for the lamp at
+    // creation, would send a pick out of turn.
+    cellsEnable(false);
+    for (const auto& b : {m_btnCollect, m_btnDecline})
+        if (b)
+            b->enable(false);
     for (int32_t i = 1; i <= cells(); ++i)
         if (auto a = Board::animatorOf(cell(i)->node()))
             a->play("normal" + std::to_string(i));
@@ -590,8 +600,11 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
     g->m_winPopup = s.root->addChild("WinPopup");
     Kit::backdrop(g->m_winPopup, Style::surfaceRaised);
     auto text = g->m_winPopup->addChild("Text");
-    Kit::fill(text, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::bottomBand(text, 40.0f, Style::padding, Style::padding);
     Kit::label(text, Style::textTitle, Style::gold);
+    auto said = g->m_winPopup->addChild("Head");
+    Kit::topBand(said, 32.0f, Style::padding, Style::padding);
+    Kit::label(said, Style::textHeading, Style::text)->setText(g->localizable("slots.bonus_win"));
     g->m_winPopup->setActive(false);
     g->bind();
     s.root->setActive(false);
