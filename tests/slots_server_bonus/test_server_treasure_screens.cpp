@@ -21,6 +21,7 @@
 #include "platform/engine/BVAnimator.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVControls.h"
+#include "platform/scene/BVGeometry.h"
 
 #include <filesystem>
 
@@ -175,7 +176,16 @@ TEST_P(TreasureScreen, TheTreasurePicksPassTheChecksPickingDecidingAndOver)
     EXPECT_EQ(Slot::Bonus::Board::textIn(g->m_gameover)->text(), "1 200");
     // The figure says what it is.
     EXPECT_EQ(shownTexts(g->m_gameover), (std::vector<std::string>{"1 200", "You won in the bonus game"}));
+    // ... alone: the row and its buttons make way, and come back for the next bonus.
+    for (const auto& b : g->m_buttons)
+        EXPECT_FALSE(b->node()->activeInHierarchy()) << b->node()->name();
     EXPECT_EQ(check(root), "") << "over";
+    tick(200);
+    ASSERT_FALSE(g->isOpen());
+    picks("actions=\"select\" history=\"\"");
+    for (const auto& b : g->m_buttons)
+        EXPECT_TRUE(b->node()->activeInHierarchy()) << b->node()->name();
+    EXPECT_EQ(check(root), "") << "again";
 }
 
 TEST_P(TreasureScreen, TheBoxesPassTheChecksOpeningAndShowingTheirWin)

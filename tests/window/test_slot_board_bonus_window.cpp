@@ -94,9 +94,6 @@ TEST_P(SlotBoardBonusWindow, PlayedByMouseToItsEndAndTheMachineComesBack)
                 return race->m_btnShown && !race->m_track.m_isMove && pressable(race->m_btn) ? race->m_btn->node()
                                                                                              : nullptr;
             if (picks) {
-                // Its first cell stays enabled from its creation: wait for the first offer.
-                if (picks->m_actions.empty())
-                    return nullptr;
                 if (pressable(picks->m_btnCollect) && pressable(picks->m_btnDecline))
                     return presses == 1 ? picks->m_btnDecline->node() : picks->m_btnCollect->node();
                 return firstPressable(picks->m_buttons, static_cast<size_t>(picks->cells()));

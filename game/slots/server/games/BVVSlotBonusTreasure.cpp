@@ -336,6 +336,10 @@ void BVVSlotBonusTreasuryfind::open()
     for (const auto& b : {m_btnCollect, m_btnDecline})
         if (b)
             b->enable(false);
+    if (m_kit)
+        for (const auto& b : m_buttons)
+            if (b)
+                b->setActive(true);
     for (int32_t i = 1; i <= cells(); ++i)
         if (auto a = Board::animatorOf(cell(i)->node()))
             a->play("normal" + std::to_string(i));
@@ -503,6 +507,14 @@ void BVVSlotBonusTreasuryfind::decline()
 
 void BVVSlotBonusTreasuryfind::gameOver()
 {
+    // Drawn with the kit the panel stands over the row: the row and its buttons make way so that
+    // the win reads alone.
+    if (m_kit)
+        for (const auto& b : m_buttons)
+            if (b) {
+                bonusLamp(b, false);
+                b->setActive(false);
+            }
     showNode(m_gameover, true);
     if (auto l = Board::textIn(m_gameover))
         l->setText(BVMSlotUtil::points(m_win, false));
