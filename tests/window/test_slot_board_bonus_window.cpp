@@ -2,7 +2,7 @@
 // board bonuses the local service offers on a spin: the race game (the die thrown until the
 // finish), the treasure picks (a pick declined, the next collected), the box bonus and the
 // treasure boxes (boxes opened until the service ends it). Spin until the bonus opens, every
-// press by mouse to its end, then the machine takes Spin again.
+// press by mouse to its end, then the machine takes Spin again and spins.
 
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusBoxWd.h"
@@ -68,7 +68,7 @@ TEST_P(SlotBoardBonusWindow, PlayedByMouseToItsEndAndTheMachineComesBack)
     const std::string shot = std::string("slot-board-") + k.name;
     const std::string game = k.id;
     int frames = 0, waitUntil = 0, step = 0, spins = 0, presses = 0;
-    bool overShot = false;
+    bool overShot = false, finished = false;
     std::string won;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
@@ -148,25 +148,48 @@ TEST_P(SlotBoardBonusWindow, PlayedByMouseToItsEndAndTheMachineComesBack)
                 if (presses == 2)
                     shootWindow(*window, shot + "-play");
                 waitUntil = frames + 30;
-            } else if (frames > 60000) {
+            } else if (frames > 28000) {
                 fail("bonus " + game + " never ended after " + std::to_string(presses) + " presses");
             }
             break;
-        case 2: // the bonus is gone and the machine spins again
-            if (machine->m_btnSpin->isEnable() && machine->m_modelSlot->isActionBet() && !open) {
+        case 2: // the bonus is gone and the machine takes Spin again
+            if (!open && machine->isSpinOrStopping()) {
+                // The host's road pressed Spin first: the machine spins again all the same.
                 shootWindow(*window, shot + "-back");
+                step = 4;
+            } else if (pressable(machine->m_btnSpin) && machine->m_modelSlot->isActionBet() && !open) {
+                shootWindow(*window, shot + "-back");
+                if (!r.player.mouse.click(machine->m_btnSpin->node()))
+                    return fail("Spin takes no click after the bonus");
+                step = 3;
+                waitUntil = frames + 5;
+            } else if (frames > 30000) {
+                fail("the machine never came back after the bonus");
+            }
+            break;
+        case 3: // that spin goes to the service and its reels come to rest
+            if (machine->isSpinOrStopping()) {
+                step = 4;
+            } else if (frames > 32000) {
+                fail("Spin after the bonus started no spin");
+            }
+            break;
+        case 4:
+            if (!machine->isSpinOrStopping()) {
+                finished = true;
                 r.player.done = true;
                 step = 99;
-            } else if (frames > 70000) {
-                fail("the machine never came back after the bonus");
+            } else if (frames > 36000) {
+                fail("the spin after the bonus never stopped");
             }
             break;
         }
     };
     r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
-    r.seconds = 400;
+    r.seconds = 240;
     ASSERT_TRUE(r.run("slots_kingocean")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
+    ASSERT_TRUE(finished) << "the run ended at step " << step << " after " << presses << " presses";
     EXPECT_GE(presses, 3);
     EXPECT_NE(won.find(k.won), std::string::npos) << "the end showed \"" << won << "\"";
 }
