@@ -542,6 +542,8 @@ std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Comma
         const std::string done = made(attrs);
         m_board.clear();
         m_actions = "bet";
+        // The bonus's win (the boxes' points) goes on the balance.
+        settle(m_boardWin);
         return BVPackPeer::ok(c) + done + offer();
     };
     auto next = [&](const std::string& attrs, const std::string& actions, const std::string& offerTurn) {

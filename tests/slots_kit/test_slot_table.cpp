@@ -1025,7 +1025,8 @@ struct SlotServerBonusRoadTest : SlotServerRoadTest {
         config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, game});
         return config;
     }
-    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerRoadTest(bonusConfig(game))
+    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerBonusRoadTest(bonusConfig(game)) {}
+    explicit SlotServerBonusRoadTest(const BVServiceSlotsServer::Config& config) : SlotServerRoadTest(config)
     {
         heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
             ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
@@ -1128,7 +1129,14 @@ struct BoardBonusCase {
 };
 
 struct SlotServerBoardBonusTest : SlotServerBonusRoadTest, ::testing::WithParamInterface<BoardBonusCase> {
-    SlotServerBoardBonusTest() : SlotServerBonusRoadTest(GetParam().game) {}
+    // The service keeps the balance: the bonus's win goes on it (the spin is not charged here).
+    static BVServiceSlotsServer::Config boardConfig()
+    {
+        auto config = bonusConfig(GetParam().game);
+        config.balance = std::make_shared<std::atomic<int64_t>>(100000);
+        return config;
+    }
+    SlotServerBoardBonusTest() : SlotServerBonusRoadTest(boardConfig()) {}
 };
 
 TEST_P(SlotServerBoardBonusTest, PlayedThroughTheServersAnswersToItsEndRecord)
@@ -1213,8 +1221,10 @@ TEST_P(SlotServerBoardBonusTest, PlayedThroughTheServersAnswersToItsEndRecord)
         EXPECT_EQ(wd->m_win, k.shown);
         EXPECT_EQ(Slot::Bonus::Board::textIn(wd->m_winPopup)->text().find("250"), 8u);
     }
-    // The machine takes bets again.
+    // The machine takes bets again, and the win (the boxes' points) is on the balance.
     EXPECT_TRUE(slot->m_modelSlot->isActionBet());
+    EXPECT_TRUE(pump([&] { return client.m_session->balance() == 100000 + 100 * k.shown; }))
+        << client.m_session->balance();
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
