@@ -200,6 +200,7 @@ const BoardBonus kBonuses[] = {
     {"Race", "7", "phone-portrait", "450"},
     {"RaceSideways", "7", "phone-landscape", "450"},
     {"TreasurePicks", "8", "phone-portrait", "500"},
+    {"TreasurePicksSideways", "8", "phone-landscape", "500"},
     {"BoxBonus", "21", "phone-portrait", "250"},
     {"TreasureBoxes", "3", "phone-portrait", "450"},
 };
