@@ -8,6 +8,11 @@
 #include "tests/service/BVServiceSlots.h"
 #include "tests/service/BVServiceSlotsServer.h"
 #include "game/slots/server/match3/BVMMatch3Model.h"
+#include "game/slots/server/match3/BVMatch3Events.h"
+#include "game/slots/server/match3/BVWMatch3.h"
+#include "game/slots/server/match3/MState.h"
+#include "games/match3/views/BVVMatch3Cell.h"
+#include "games/match3/views/IBVVMatch3Field.h"
 #include "tests/support/BVPeerNet.h"
 
 #include "game/adapters/BVAdapterCore.h"
@@ -652,8 +657,10 @@ struct SlotServerRoadTest : SlotTableTest {
             heard->hear(e);
     }
     // The machine beside the kit's, on the table's template, with the shipped server machine;
-    // `games` adds the machine's bonus and gamble games.
-    void openMachine(const std::function<void(const Platform::BVNodePtr&)>& games = {})
+    // `games` adds the machine's bonus and gamble games; `before` sees the machine just before
+    // it takes its template.
+    void openMachine(const std::function<void(const Platform::BVNodePtr&)>& games = {},
+                     const std::function<void(Slot::Slots::BVWSlot&)>& before = {})
     {
         auto root = scene.root()->addChild("ServerMachine");
         if (games)
@@ -677,6 +684,8 @@ struct SlotServerRoadTest : SlotTableTest {
         std::stringstream text;
         text << in.rdbuf();
         slot->m_data = Common::BVData::bvDataFromString(text.str());
+        if (before)
+            before(*slot);
         slot->initTemplate(window->view.get());
         pump([&] { return slot->isCreate(); }, 50);
     }
@@ -888,6 +897,75 @@ TEST_F(SlotServerMatch3GambleTest, AWinIsGambledOnTheBoardAndTheLastAnswerGivesT
     EXPECT_EQ(t[2], "<turn place=\"1\" action=\"swap\" first=\"2,2\" second=\"2,3\"/>");
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     m3->destroy();
+    slot->retire(true);
+}
+
+// The machine's match-3 bonus over loopback in the window the machine ships with: its
+// configuration's corner field filled by the server's info node, a swap pressed on the field
+// going out as the turn, and the seeded answer played on the field's anchored cells.
+struct SlotServerMatch3FieldTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Match3::BVWMatch3> m3w;
+    SlotServerMatch3FieldTest() : SlotServerRoadTest(SlotServerMatch3Test::match3Config()) {}
+    Slot::Match3::BVMMatch3Model& engine() const { return *m3w->m_model; }
+};
+
+TEST_F(SlotServerMatch3FieldTest, TheCornerFieldPlaysASwapWithTheServer)
+{
+    ASSERT_TRUE(enter());
+    openMachine({}, [&](Slot::Slots::BVWSlot& s) {
+        Slot::Match3::BVWMatch3::install(s.node(), s);
+        m3w = std::dynamic_pointer_cast<Slot::Match3::BVWMatch3>(s.m_match3);
+    });
+    ASSERT_TRUE(m3w && m3w->m_field);
+    EXPECT_EQ(m3w->fieldKind(), Slot::Match3::BVWMatch3::FieldKind::Corner);
+    heard->hear(Slot::Match3::BVEM::eAnimTurnEnd);
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+
+    // The offer's board on the field, on its measured pitch.
+    ASSERT_TRUE(pump([&] { return m3w->isShow() && m3w->m_field->getCell(0, 0) && Slot::Match3::MState::isWait(); }));
+    auto& field = *m3w->m_field;
+    const auto board = [&] {
+        std::string out;
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 5; ++x) {
+                auto c = field.getCell(x, y);
+                out += (c ? std::to_string(c->color()) : "-") + (x < 4 ? "," : y < 4 ? ";" : "");
+            }
+        return out;
+    };
+    const auto engineBoard = [&] {
+        std::string out;
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 5; ++x)
+                out += std::to_string(engine().engine().get(x, y).color()) + (x < 4 ? "," : y < 4 ? ";" : "");
+        return out;
+    };
+    EXPECT_EQ(board(), "4,5,6,4,5;5,6,4,5,6;4,5,1,6,4;1,1,6,1,5;6,4,5,6,4");
+    EXPECT_NE(field.cellWidth(), 131.0f);
+    const float pitch = field.cellWidth();
+
+    field.click(2, 2);
+    field.click(2, 3);
+    ASSERT_TRUE(pump([&] { return heard->count(Slot::Match3::BVEM::eAnimTurnEnd) == 1; }));
+    EXPECT_EQ(engine().engine().score(), 2);
+    EXPECT_EQ(engine().engine().step(), 1);
+    EXPECT_EQ(board(), engineBoard());
+    EXPECT_EQ(field.cellWidth(), pitch);
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 5; ++x) {
+            auto p = Game::Match3::BVVMatch3Cell::localOf(field.getCell(x, y)->node());
+            EXPECT_NEAR(p.x, static_cast<float>(x) * pitch, 0.5f) << x << "," << y;
+            EXPECT_NEAR(p.y, -static_cast<float>(y) * field.cellHeight(), 0.5f) << x << "," << y;
+        }
+
+    auto t = service->turns();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1], "<turn place=\"1\" action=\"19\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"swap\" first=\"2,2\" second=\"2,3\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
 
