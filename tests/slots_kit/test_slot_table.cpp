@@ -913,6 +913,9 @@ TEST_F(SlotServerMatch3FieldTest, TheCornerFieldPlaysASwapWithTheServer)
 {
     ASSERT_TRUE(enter());
     openMachine({}, [&](Slot::Slots::BVWSlot& s) {
+        // Over the whole screen, as the machine's layout puts it: the board has an area to fit.
+        s.node()->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        s.node()->transform().setSizeDelta({0.0f, 0.0f});
         Slot::Match3::BVWMatch3::install(s.node(), s);
         m3w = std::dynamic_pointer_cast<Slot::Match3::BVWMatch3>(s.m_match3);
     });
@@ -944,7 +947,10 @@ TEST_F(SlotServerMatch3FieldTest, TheCornerFieldPlaysASwapWithTheServer)
         return out;
     };
     EXPECT_EQ(board(), "4,5,6,4,5;5,6,4,5,6;4,5,1,6,4;1,1,6,1,5;6,4,5,6,4");
-    EXPECT_NE(field.cellWidth(), 131.0f);
+    // The board takes the largest square of the screen's safe content; a seventh of it a step.
+    const auto square = m3w->node()->find("SafeArea/Content/Play/Board/match3_field/board")->worldRect();
+    EXPECT_NEAR(field.cellWidth(), square.width / 7.0f, 0.01f);
+    EXPECT_LT(field.cellWidth(), 131.0f);
     const float pitch = field.cellWidth();
 
     field.click(2, 2);

@@ -317,7 +317,7 @@ TEST_P(SlotMatch3CornerShots, ATurn)
     c.answer(19, 9, 3, 2);
     // Mid-turn, with a combination's points floating over the board.
     ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimCombStart) >= 1; }));
-    c.frames(8);
+    c.frames(22);
     const auto dir = shotsDir(c.device.tmp);
     auto file = dir / (std::string("slot-match3-corner-turn-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
