@@ -8,6 +8,7 @@
 #include "tests/slots_server_match3/BVSlotMatch3WindowFixture.h"
 
 #include "tests/support/BVGeometryCheck.h"
+#include "core/BVCommon.h"
 #include "games/match3/views/BVVMatch3FieldCorner.h"
 #include "ui/style/BVVStyle.h"
 
@@ -36,8 +37,8 @@ struct CornerClient : WindowClient {
         auto n = cellNode(x, y);
         return n ? n->find("gem") : nullptr;
     }
-    // Each cell stands at (x, −y) measured pitches from the template.
-    std::string misplaced()
+    // Each cell stands at (x, −y) measured pitches from the template; `holes`: a place may be empty.
+    std::string misplaced(bool holes = false)
     {
         auto& f = corner();
         const auto origin = BVVMatch3Cell::localOf(f.m_cell->node());
@@ -45,6 +46,8 @@ struct CornerClient : WindowClient {
             for (int32_t x = 0; x < 7; ++x) {
                 auto n = cellNode(x, y);
                 const std::string at = std::to_string(x) + "," + std::to_string(y);
+                if (!n && holes)
+                    continue;
                 if (!n)
                     return "no cell at " + at;
                 const auto p = BVVMatch3Cell::localOf(n);
@@ -210,6 +213,29 @@ TEST(SlotMatch3Corner, AfterTheLastTurnTheBoardFallsAwayUnshadedAndTheWindowClos
     c.frames(1);
     EXPECT_FALSE(c.window->isShow());
     EXPECT_FALSE(c.window->m_field->getCell(0, 0));
+}
+
+TEST(SlotMatch3Corner, TheStepsTurnedIntoBombsPlayOnTheMeasuredPitchAndTheirEndIsLoggedAsTheCornerFields)
+{
+    // A chest in the bottom row's first column; the answer delivers it with two steps to convert.
+    const char* chestBoard = "3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
+                             "705,3,5,6,2,1,5";
+    CornerClient c;
+    c.open(19, infoOf(3, 0, chestBoard));
+    ASSERT_TRUE(c.model->engine().get(0, 6).isFeatureChest());
+    c.window->m_field->swapCells(0, 3, 1, 3);
+    c.frames(1);
+    ASSERT_FALSE(c.turn(0).empty());
+    c.listener->eventSend(Game::Slots::BVES::eBonusTurnMake,
+                          Common::BVData::bvDataFromString("<bonus id=\"19\"><turn index_color=\"9\" score=\"3\" "
+                                                           "step=\"0\" chest_score=\"50\" instead_steps=\"2\"/></bonus>"));
+    const std::string line = "BVVMatch3FieldCorner::animInsteadStepsEnd";
+    ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimTurnEnd) == 1; }, 30000));
+    const std::string log = Common::BVCommon::logHistory();
+    EXPECT_NE(log.find(line), std::string::npos);
+    EXPECT_EQ(log.find("BVVMatch3Field::animInsteadStepsEnd"), std::string::npos);
+    // The blasts of the bombs leave their holes unfilled; the board falls away after.
+    EXPECT_EQ(c.misplaced(true), "");
 }
 
 TEST(SlotMatch3Corner, TheMachinesConfigurationNamesTheFieldsKind)
