@@ -177,6 +177,32 @@ TEST(SlotMatch3Corner, TheServersOfferFillsTheBoardAndItsAnswerPlaysTheSwapByTwo
             EXPECT_EQ(c.window->m_field->getCell(x, y)->color(), engine.get(x, y).color()) << x << "," << y;
 }
 
+TEST(SlotMatch3Corner, AScreenOfAnotherSizeAnchorsTheMovedCellsAgainAtTheNewPitch)
+{
+    CornerClient c;
+    c.open(19, infoOf(3));
+    c.window->m_field->swapCells(0, 3, 1, 3);
+    c.frames(1);
+    c.answer(19, 9, 3, 2);
+    ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimTurnEnd) == 1; }));
+    ASSERT_NE(c.unanchored(), "") << "the turn's cells stand on their old anchors, offset";
+    const float before = c.window->m_field->cellWidth();
+    c.scene.setSize(c.scene.rootRect().width * 0.8f, c.scene.rootRect().height * 0.8f);
+    c.frames(3);
+    const float after = c.window->m_field->cellWidth();
+    EXPECT_LT(after, before - 1.0f);
+    EXPECT_EQ(c.unanchored(), "");
+    EXPECT_EQ(c.misplaced(), "");
+    // The next move goes by the new pitch.
+    auto move = Slot::Match3::BVMMatch3Moves::possibleMoves(c.model->engine(), false);
+    ASSERT_TRUE(move);
+    c.window->m_field->swapCells(move->fx, move->fy, move->sx, move->sy);
+    c.frames(1);
+    c.answer(19, 9, 6, 1);
+    ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimTurnEnd) == 2; }));
+    EXPECT_EQ(c.misplaced(), "");
+}
+
 TEST(SlotMatch3Corner, AfterTheLastTurnTheBoardFallsAwayUnshadedAndTheWindowClosesWithTheResult)
 {
     CornerClient c;
