@@ -176,6 +176,14 @@ void BVSlotSoundDesk::playFreespinStop()
         playReelStop();
 }
 
+void BVSlotSoundDesk::playJackpotStop(int32_t num)
+{
+    const auto& list = m_clips.reelJackpotStopArray;
+    if (num < 1 || num > static_cast<int32_t>(list.size()))
+        return;
+    playOneShot(list[static_cast<size_t>(num - 1)]);
+}
+
 void BVSlotSoundDesk::fadeReelSpin()
 {
     if (m_fade.playing)

@@ -5,7 +5,12 @@ namespace BV::Game::Slots {
 Platform::BVAudioClipPtr BVSlotSoundOut::clip(const std::string& name) const
 {
     auto it = clips.find(name);
-    return it == clips.end() ? nullptr : it->second;
+    if (it != clips.end())
+        return it->second;
+    for (const auto& c : reelJackpotStopArray)
+        if (c && c->name() == name)
+            return c;
+    return nullptr;
 }
 
 BVSlotSoundDesk::Clips BVSlotSoundOut::deskClips() const
@@ -14,6 +19,11 @@ BVSlotSoundDesk::Clips BVSlotSoundOut::deskClips() const
     for (const auto& [name, c] : clips)
         if (c)
             out.single[name] = c->length();
+    for (const auto& c : reelJackpotStopArray) {
+        out.reelJackpotStopArray.push_back(c ? c->name() : std::string());
+        if (c)
+            out.single[c->name()] = c->length();
+    }
     return out;
 }
 

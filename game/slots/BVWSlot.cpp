@@ -364,7 +364,9 @@ void BVWSlot::play(const std::string& sound)
         m_sounds->playReelStop();
     else if (sound == "reel_stop_free")
         m_sounds->playFreespinStop();
-    else if (numberAfter("stop_jackpot_") < 0)
+    else if (int32_t j = numberAfter("stop_jackpot_"); j >= 0)
+        m_sounds->playJackpotStop(j);
+    else
         m_sounds->playOneShot(sound);
 }
 
