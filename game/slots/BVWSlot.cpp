@@ -2,6 +2,7 @@
 #include "game/slots/BVWSlotElixir.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
@@ -112,6 +113,72 @@ constexpr float kRow = 110.0f;
 // Symbol ids a cell animator has states for.
 constexpr int32_t kCellSymbols = 20;
 constexpr float kReelWidth = 120.0f;
+// The jackpots' and levels' band under the notice.
+constexpr float kJackpotBand = 28.0f;
+
+// Places the jackpots, the level row, the title, the balance and the last win, and the reels'
+// top, for the content's shape, whenever that shape turns.
+class BVSlotJackpotPlace : public Platform::BVComponent {
+public:
+    BVSlotJackpotPlace() : BVComponent("BVSlotJackpotPlace") {}
+    Platform::BVNodePtr lite, levels, mega, balance, win, reels;
+    // The title and the free-game panel in its place.
+    std::vector<Platform::BVNodePtr> titles;
+
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        if (!n)
+            return;
+        const auto r = n->localRect();
+        const int32_t shape = r.width > r.height ? 1 : 0;
+        if (shape == m_shape || !lite || !levels || !mega)
+            return;
+        m_shape = shape;
+        const float titleOffset = Style::padding, titleHeight = Style::textTitle * 2.0f;
+        const float textsOffset = titleOffset + titleHeight, below = textsOffset + Style::touchMin * 2.0f;
+        // A part of the band from `from` to `to` of its width, `offset` under the content's top.
+        auto at = [](const Platform::BVNodePtr& part, float from, float to, float offset, float height) {
+            auto& t = part->transform();
+            t.setAnchors({from, 1.0f}, {to, 1.0f});
+            t.setPivot({0.5f, 1.0f});
+            t.setSizeDelta({-Style::gap, height});
+            t.setAnchoredPosition({0.0f, -offset});
+        };
+        auto across = [](const Platform::BVNodePtr& part, float from, float to) {
+            if (!part)
+                return;
+            part->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+            part->transform().setSizeDelta({0.0f, 0.0f});
+        };
+        if (shape == 1) {
+            const float mid = (titleHeight - kJackpotBand) / 2.0f;
+            at(lite, 0.0f, 0.28f, titleOffset + mid, kJackpotBand);
+            at(mega, 0.72f, 1.0f, titleOffset + mid, kJackpotBand);
+            at(levels, 0.4f, 0.6f, textsOffset + (Style::touchMin - kJackpotBand) / 2.0f, kJackpotBand);
+            for (const auto& title : titles) {
+                Kit::topBand(title, titleHeight, titleOffset, Style::padding);
+                title->transform().setAnchors({0.28f, 1.0f}, {0.72f, 1.0f});
+            }
+            across(balance, 0.0f, 0.4f);
+            across(win, 0.6f, 1.0f);
+        } else {
+            at(lite, 0.0f, 0.36f, below, kJackpotBand);
+            at(levels, 0.36f, 0.64f, below, kJackpotBand);
+            at(mega, 0.64f, 1.0f, below, kJackpotBand);
+            for (const auto& title : titles)
+                Kit::topBand(title, titleHeight, titleOffset, Style::padding);
+            across(balance, 0.0f, 0.5f);
+            across(win, 0.5f, 1.0f);
+        }
+        if (reels)
+            reels->transform().setOffsetMax({-(Style::padding + BVSlotPresentTemplate::capSide),
+                                             -(shape == 1 ? below : below + kJackpotBand + Style::gap)});
+    }
+
+private:
+    int32_t m_shape = -1;
+};
 
 Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
 {
@@ -144,13 +211,28 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
     machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
 
+    // The lite jackpot, the level row and the mega jackpot: upright in a band under the notice,
+    // sideways (where the reels have no height to spare) beside the title and the balance.
+    const float aboveJackpots = Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
+    auto place = content->addComponent<BVSlotJackpotPlace>();
+    {
+        auto band = content->addChild("Jackpots");
+        Kit::fill(band, Style::padding, 0.0f, Style::padding, 0.0f);
+        place->lite = BVVSlotJackpotField::build(band, "JackpotLite", "lite");
+        place->levels = BVVSlotLevels::build(band, "Levels");
+        place->mega = BVVSlotJackpotField::build(band, "JackpotMega", "mega");
+    }
+    place->balance = balance;
+    place->win = top->find("Win");
+
     // Five reels of three rows across the width.
     auto reels = content->addChild("Reels");
     // Between the texts above and the three bands of controls below; the rows take a third
     // of its height each when the machine starts.
     Kit::fill(reels, Style::padding + BVSlotPresentTemplate::capSide,
               Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding + BVSlotPresentTemplate::capSide,
-              Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f);
+              aboveJackpots + kJackpotBand + Style::gap);
+    place->reels = reels;
     for (int32_t k = 1; k <= 5; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
         r->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, 0.0f}, {static_cast<float>(k) / 5.0f, 1.0f});
@@ -255,6 +337,9 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     paytable->setActive(false);
     machine->m_paytable = paytable;
     BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
+    for (const char* name : {"Title", "FreeGames"})
+        if (auto t = content->find(name))
+            place->titles.push_back(t);
 
     // The bonus games over the whole machine, hidden until one is announced.
     BVVSlotBonusWheel::build(safe);
@@ -700,6 +785,12 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");
     labelOf(m_btnLinesPlus, "+");
+    for (const auto& [path, key, fallback] :
+         {std::tuple{"SafeArea/Content/Jackpots/JackpotLite/Caption", "slots.jackpots.lite", "Lite"},
+          std::tuple{"SafeArea/Content/Jackpots/JackpotMega/Caption", "slots.jackpots.mega", "Mega"}})
+        if (auto n = node() ? node()->find(path) : nullptr)
+            if (auto l = n->component<Platform::BVLabel>())
+                l->setText(localizable(key, fallback));
     BVSlotPresentTemplate::captions(*this, node());
     if (m_paytable)
         if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
@@ -1269,6 +1360,9 @@ void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
     auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
     const int32_t w = m_modelSlot ? m_modelSlot->win() : 0;
     setLabel(m_txtWin, w > 0 ? localizable("slots.win", "Win") + " " + BVMSlotUtil::points(w, true) : std::string());
+    // The free-game panel follows each free game's result and the result that ends them.
+    if (m_modelSlot && (m_modelSlot->isStateScriptFreespin() || m_modelSlot->isActionBetAfterRound()))
+        eventSend(BVES::eFreespinResult);
     presentWin(r ? r : (m_modelSlot ? m_modelSlot->result() : nullptr));
 }
 

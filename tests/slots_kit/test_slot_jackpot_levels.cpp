@@ -246,16 +246,15 @@ struct SlotLevelRow : SlotKitFixture {
             std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         n = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(n);
-        auto row = n->addChild("Levels");
-        levels = row->addComponent<BVVSlotLevels>();
-        for (int32_t i = 1; i <= 7; ++i) {
-            auto ind = row->addChild("Level" + std::to_string(i));
-            auto a = ind->addComponent<Platform::BVAnimator>();
-            for (const char* s : {"idle", "anim_first", "anim", "current", "prev", "next"})
-                a->addState(s, {s, 0.3f, false});
-            levels->m_animators.push_back(a);
-            indicators.push_back(ind);
+        // The screen's own row of seven, each indicator with its five states.
+        levels = n->componentInChildren<BVVSlotLevels>(true);
+        ASSERT_TRUE(levels);
+        for (const auto& a : levels->m_animators) {
+            for (const char* s : {"anim_first", "anim", "current", "prev", "next"})
+                ASSERT_TRUE(a->hasState(s)) << s;
+            indicators.push_back(a->node());
         }
+        ASSERT_EQ(indicators.size(), 7u);
         auto jn = n->addChild("JackpotMega");
         field = jn->addComponent<BVVSlotJackpotField>();
         field->m_type = "mega";
