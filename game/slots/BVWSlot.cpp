@@ -1737,6 +1737,10 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
             field->create(m_modelSlot);
             m_jackpots.push_back(field);
         }
+    // A machine without jackpots shows no counters in its band.
+    for (const char* path : {"SafeArea/Content/Jackpots/JackpotLite", "SafeArea/Content/Jackpots/JackpotMega"})
+        if (auto n = node() ? node()->find(path) : nullptr)
+            n->setActive(m_modelSlot->isJackpot());
     if (!m_modelSlot->isStateScriptFreespin()) {
         if (m_modelSlot->isStateScriptBonus(0)) {
             auto p = m_modelSlot->bonusParamFromId(m_modelSlot->bonusId());
