@@ -1,5 +1,7 @@
 #include "game/slots/BVSlotSoundOut.h"
 
+#include <utility>
+
 namespace BV::Game::Slots {
 
 Platform::BVAudioClipPtr BVSlotSoundOut::clip(const std::string& name) const
@@ -7,9 +9,10 @@ Platform::BVAudioClipPtr BVSlotSoundOut::clip(const std::string& name) const
     auto it = clips.find(name);
     if (it != clips.end())
         return it->second;
-    for (const auto& c : reelJackpotStopArray)
-        if (c && c->name() == name)
-            return c;
+    for (const auto* list : {&reelJackpotStopArray, &levelArray})
+        for (const auto& c : *list)
+            if (c && c->name() == name)
+                return c;
     return nullptr;
 }
 
@@ -19,11 +22,13 @@ BVSlotSoundDesk::Clips BVSlotSoundOut::deskClips() const
     for (const auto& [name, c] : clips)
         if (c)
             out.single[name] = c->length();
-    for (const auto& c : reelJackpotStopArray) {
-        out.reelJackpotStopArray.push_back(c ? c->name() : std::string());
-        if (c)
-            out.single[c->name()] = c->length();
-    }
+    for (const auto& [from, to] : {std::pair{&reelJackpotStopArray, &out.reelJackpotStopArray},
+                                   std::pair{&levelArray, &out.levelArray}})
+        for (const auto& c : *from) {
+            to->push_back(c ? c->name() : std::string());
+            if (c)
+                out.single[c->name()] = c->length();
+        }
     return out;
 }
 

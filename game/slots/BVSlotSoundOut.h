@@ -20,6 +20,8 @@ public:
     std::map<std::string, Platform::BVAudioClipPtr> clips;
     // The jackpot stops by their 1-based number; an entry may be left unset.
     std::vector<Platform::BVAudioClipPtr> reelJackpotStopArray;
+    // The level sounds by level; an entry may be left unset.
+    std::vector<Platform::BVAudioClipPtr> levelArray;
 
     void apply(const BVSlotSoundDesk& desk);
     // The desk's clip table: every set clip with its length.

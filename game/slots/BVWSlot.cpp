@@ -466,7 +466,12 @@ void BVWSlot::soundsFrame()
     m_soundOut.apply(*m_sounds);
 }
 
-void BVWSlot::playLevel(int32_t level) { play("level_" + std::to_string(level)); }
+void BVWSlot::playLevel(int32_t level)
+{
+    m_soundsPlayed.push_back("level_" + std::to_string(level));
+    if (m_sounds)
+        m_sounds->playLevel(level);
+}
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 

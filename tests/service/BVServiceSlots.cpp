@@ -98,6 +98,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
             std::lock_guard<std::mutex> guard(m_mutex);
             return onScript(r);
         });
+    m_jackpotRandom.seed(m_config.seed + 1);
     m_jackpotLite = std::max<int64_t>(m_config.jackpotLite, 0);
     m_jackpotMega = std::max<int64_t>(m_config.jackpotMega, 0);
     if (m_config.level > 0)
@@ -423,9 +424,9 @@ std::string BVServiceSlots::onJackpotScript()
     // Other players' bets feed them between two requests: 10 to 2000 points for the lite one,
     // 1 to 300 for the mega one.
     if (m_jackpotLite > 0)
-        m_jackpotLite += 100 * (10 + static_cast<int64_t>(m_random() % 1991u));
+        m_jackpotLite += 100 * (10 + static_cast<int64_t>(m_jackpotRandom() % 1991u));
     if (m_jackpotMega > 0)
-        m_jackpotMega += 100 * (1 + static_cast<int64_t>(m_random() % 300u));
+        m_jackpotMega += 100 * (1 + static_cast<int64_t>(m_jackpotRandom() % 300u));
     auto answer = Common::BVData::bvDataFromString("<data><info/></data>");
     jackpotsInto(answer->node("info"));
     return answer->toString();

@@ -195,6 +195,8 @@ private:
     // `window` with the free-game scatters on the middle row.
     std::string withScatters(const std::string& window) const;
     int64_t m_jackpotLite = 0, m_jackpotMega = 0;
+    // Apart from the deals' source, so the timing of the requests leaves the windows as seeded.
+    std::mt19937 m_jackpotRandom;
     std::vector<int32_t> m_coinLevels;
     int32_t m_bonusCoin = 0;
     int32_t m_paidForFree = 0;

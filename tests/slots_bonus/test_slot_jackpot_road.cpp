@@ -242,11 +242,17 @@ TEST_F(SlotJackpotRoad, AJackpotGrowthCountsUpOnTheCounterAndABustWalksTheLevels
             shown.push_back(v);
     }
     EXPECT_EQ(service->script()->requests("jackpot").size(), 1u);
+    // The count-up spreads over about the 5 s since the counter started, in its band's steps.
+    const int64_t change = target - 25000;
+    const int64_t tick = change <= 25 ? 1 : change <= 99 ? 2 : change <= 499 ? 5 : 10;
     ASSERT_GE(shown.size(), 4u) << "counted up in steps, not jumped";
     for (size_t i = 1; i < shown.size(); ++i)
-        EXPECT_GT(shown[i], shown[i - 1]) << "step " << i;
+        if (shown[i] != target && change < 1000)
+            EXPECT_EQ(shown[i] - shown[i - 1], tick) << "tick " << i << " of a growth of " << change;
+        else
+            EXPECT_GT(shown[i], shown[i - 1]) << "tick " << i;
     EXPECT_LE(shown.back(), target);
-    EXPECT_GE(shown.back(), target - 20) << "ends on the value, or a last step short of it";
+    EXPECT_GT(shown.back(), 25000 + change / 2) << "most of the way after 4.8 s";
     EXPECT_LT(shown.front(), target - 20) << "the growth did not show at once";
 
     // The blackjack: cards until the hand busts, which sets the coin back to level 1.

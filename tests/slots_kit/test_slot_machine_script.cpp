@@ -334,6 +334,27 @@ TEST_F(SlotMachineScript, JackpotSymbolsStopWithTheirEntryOfTheJackpotStopList)
     EXPECT_EQ(soundsAtStop[1], 1u) << "reel 1's jackpot stop sounded before reel 2 stopped";
 }
 
+// The level row's sounds reach the main source from the machine's level list.
+TEST_F(SlotMachineScript, LevelSoundsPlayTheirEntryOfTheLevelList)
+{
+    auto main = std::make_shared<Platform::BVRecordingAudioSource>();
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    w->m_soundOut.source = main;
+    w->m_soundOut.levelArray = {Platform::BVAudioClip::make("level_one", 0.5f), nullptr,
+                                Platform::BVAudioClip::make("level_three", 0.5f)};
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    tick(2);
+    for (int32_t level : {3, 2, 1, 9})
+        w->playLevel(level);
+    tick(1);
+    EXPECT_EQ(main->calls(), (std::vector<std::string>{"oneshot level_three 1", "oneshot level_one 1"}));
+    EXPECT_EQ(w->m_soundsPlayed.back(), "level_9") << "each asked level is noted";
+}
+
 // Bot mode is a developer's hook: a plain build has no way to arm it, and a set flag does
 // nothing there; with the developer tools an armed bot under autoplay makes no spin request.
 template <typename W>

@@ -182,5 +182,29 @@ TEST_F(SlotSoundDesk, AJackpotStopPlaysItsNumbersEntryOfTheList)
     off.soundSwitch(true);
 }
 
+// The level sounds come from their list by level; level 0 takes the first entry, an unset
+// entry or a level past the list is silent, and an empty list leaves every level silent.
+TEST_F(SlotSoundDesk, ALevelPlaysItsEntryOfTheLevelList)
+{
+    BVSlotSoundDesk::Clips clips;
+    clips.single = {{"level_a", 0.4f}, {"level_c", 0.4f}};
+    clips.levelArray = {"level_a", "", "level_c"};
+    struct Case {
+        int32_t level;
+        const char* played; // "" for silence
+    };
+    for (const Case& c : {Case{0, "level_a"}, Case{1, "level_a"}, Case{2, ""}, Case{3, "level_c"}, Case{4, ""},
+                          Case{-1, ""}}) {
+        BVSlotSoundDesk d(clips);
+        d.playLevel(c.level);
+        EXPECT_EQ(d.m_main.played.empty() ? std::string() : d.m_main.played.back(), c.played) << c.level;
+    }
+    clips.levelArray.clear();
+    BVSlotSoundDesk none(clips);
+    none.playLevel(0);
+    none.playLevel(1);
+    EXPECT_TRUE(none.m_main.played.empty());
+}
+
 } // namespace
 } // namespace BV::Test::SlotModel
