@@ -166,11 +166,20 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         std::string error;
         if (!window.open("slot jackpots", error))
             GTEST_SKIP() << "no window: " << error;
-        const auto file = shotsDir(k.tmp) / (std::string("slot-script-jackpots-") + profile + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        auto shot = BVShotPixels::read(file, window);
-        ASSERT_TRUE(shot) << file;
-        EXPECT_GT(shot->colours(), 8u) << "a blank picture";
+        auto shoot = [&](const std::string& name) {
+            const auto file = shotsDir(k.tmp) / (name + "-" + profile + ".png");
+            ASSERT_TRUE(window.draw(file, &error)) << error;
+            auto shot = BVShotPixels::read(file, window);
+            ASSERT_TRUE(shot) << file;
+            EXPECT_GT(shot->colours(), 8u) << name << ": a blank picture";
+        };
+        shoot("slot-script-jackpots");
+        // The free-game panel in the title's place beside the jackpots.
+        w->m_modelSlot->freeroundSet(10, 10, 1234500, 3);
+        w->m_modelSlot->stateScriptSet("freespin");
+        k.send(Game::Slots::BVES::eFreespinFirst);
+        k.frames(2);
+        shoot("slot-script-jackpots-freegames");
         root->destroy();
         k.frames(1);
     }
