@@ -1258,10 +1258,39 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
     eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
     if (m_sounds)
         m_sounds->spinStart();
+    infoAtSpinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
         m_timed->after("balanceMinusBet", 0.2, [this] { balanceMinusBetSet(); });
     if (m_paytableShown)
         info();
+}
+
+void BVWSlot::infoAtSpinStart()
+{
+    if (!m_modelSlot)
+        return;
+    if (m_modelSlot->isStateScriptSpin()) {
+        setLabel(m_txtInfo, localizable("slots.server_present.spin", "spin..."));
+        return;
+    }
+    if (!m_modelSlot->isStateScriptFreespin())
+        return;
+    // The free game about to run, of all of them.
+    const int32_t all = m_modelSlot->freeroundAll();
+    const std::string n = std::to_string(all - m_modelSlot->freeround() + 1);
+    if (m_modelSlot->multiplicator() > 1)
+        setLabel(m_txtInfo, localizable("slots.server_present.free_game", "free game:") + " " + n + " " +
+                                localizable("slots.server_present.of", "of") + " " + std::to_string(all) + ", " +
+                                localizable("slots.server_present.multiplier", "multiplier:") +
+                                std::to_string(m_modelSlot->multiplicator()) + ", " +
+                                localizable("slots.server_present.win", "win:") + " " +
+                                BVMSlotUtil::points(m_modelSlot->freeroundWin(), true));
+    else
+        setLabel(m_txtInfo, (m_handle == "slots_snowqueen"
+                                 ? localizable("slots.server_present.frozen_game_caps", "FROZEN GAME")
+                                 : localizable("slots.server_present.free_game_caps", "FREE GAME")) +
+                                " " + n + " " + localizable("slots.server_present.of_caps", "OF") + " " +
+                                std::to_string(all));
 }
 
 void BVWSlot::balanceMinusBetSet()

@@ -526,6 +526,34 @@ TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
     EXPECT_EQ(sent->m_value, balance - 100 * w->m_modelSlot->betCurrent());
 }
 
+// The notice at a spin's start: "spin..." for a paid spin; in the free games which one runs of
+// all of them, with the multiplier and the series' win when a multiplier counts.
+TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
+{
+    open();
+    w->spin();
+    tick(1);
+    EXPECT_EQ(w->m_txtInfo->text(), "spin...");
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+
+    struct Case {
+        int32_t left, all, multi;
+        const char* notice;
+    };
+    for (const Case& c : {Case{10, 10, 1, "FREE GAME 1 OF 10"}, Case{4, 10, 1, "FREE GAME 7 OF 10"},
+                          Case{1, 15, 3, "free game: 15 of 15, multiplier:3, win: 12 345"}}) {
+        w->m_modelSlot->freeroundSet(c.left, c.all, 1234500, c.multi);
+        w->m_modelSlot->stateScriptSet("freespin");
+        w->freespin();
+        tick(1);
+        EXPECT_EQ(w->m_txtInfo->text(), c.notice);
+        result(kLoss);
+        until([&] { return !w->isSpinOrStopping(); });
+        tick(2);
+    }
+}
+
 TEST_F(SlotMachineScript, BetsLinesAndTheMaximalBet)
 {
     EXPECT_EQ(BVWSlot::toggleCaption(999), "999");
