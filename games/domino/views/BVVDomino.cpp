@@ -433,7 +433,7 @@ private:
 };
 
 // The count's place: the badge's top right corner, beside the avatar, clear of the nick below.
-constexpr Platform::BVVector2 kCountSize{60.0f, 40.0f};
+constexpr Platform::BVVector2 kCountSize{44.0f, 40.0f};
 constexpr Platform::BVVector2 kCountBone{14.0f, 28.0f};
 
 Platform::BVNodePtr addBoneCount(const Platform::BVNodePtr& seatNode, const std::shared_ptr<Bone::BVMBoneHand>& hand)
