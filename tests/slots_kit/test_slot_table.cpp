@@ -32,6 +32,7 @@
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
+#include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -1107,6 +1108,44 @@ TEST_F(SlotServerQuestRoadTest, APickDeclinedThenOneCollectedEndsWithItsContent)
     const int32_t second = Game::Slots::slotUnbox<int32_t>(ends[0]->data(), -1);
     EXPECT_TRUE(second == 1 || second == 3 || second == 4) << second;
     EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "14", "select", "decline", "select", "collect"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+struct SlotServerCannonRoadTest : SlotServerBonusRoadTest {
+    SlotServerCannonRoadTest() : SlotServerBonusRoadTest("13") {}
+};
+
+// The kit's cannon against the service: four shots by the ships' buttons, each shown from the
+// next offer's history (a hit hides its ship), the last from the end result; the end record
+// follows, and the bonus closes 5 s after the machine's next offer with win 0.
+TEST_F(SlotServerCannonRoadTest, FourShotsPlayToTheEndRecordAndTheMachineIsBack)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusTreasuryQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusTreasuryQuest::buildKit(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(q->isOpen());
+    for (int32_t ship : {2, 1, 3, 4}) {
+        auto b = q->m_buttons[static_cast<size_t>(ship - 1)];
+        // The ships open with the bonus; the counter shows once the server's offer is in.
+        ASSERT_TRUE(pump([&] { return b->isEnable() && b->node()->activeInHierarchy() && !q->m_infoText->text().empty(); },
+                         4000))
+            << ship;
+        b->m_btn->press();
+        // A second press before the answer sends nothing.
+        b->m_btn->press();
+    }
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 8000));
+    EXPECT_EQ(ends[0]->id(), 13);
+    EXPECT_EQ(ends[0]->win(), 0);
+    EXPECT_EQ(q->m_historyPos, (std::vector<int32_t>{2, 1, 3, 4}));
+    EXPECT_EQ(q->m_historyPoints, (std::vector<int32_t>{300, 0, 150, 0}));
+    EXPECT_FALSE(q->m_buttons[1]->node()->activeSelf());
+    EXPECT_EQ(q->m_wins[1]->text(), "300");
+    EXPECT_FALSE(q->isShow());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "13", "select", "select", "select", "select", "end"}));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
