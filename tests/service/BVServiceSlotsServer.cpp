@@ -533,15 +533,18 @@ std::optional<std::string> BVServiceSlotsServer::onCannon(const BVPackPeer::Comm
         m_bonus = "13";
         m_bonusStep = 0;
         m_bonusHistory.clear();
+        m_bonusWin = 0;
         m_actions = "select";
         return BVPackPeer::ok(c) +
                command("/turn_make", user + "<place id=\"1\"><turn action=\"13\"/></place></user>") +
                bonusOffer("select", "game=\"start\"");
     }
     if (action == "end") {
+        // The shots' wins reach the balance with the machine's own offer, not through the bonus.
         const std::string done = made("action=\"end\"");
         m_bonus.clear();
         m_actions = "bet";
+        settle(m_bonusWin);
         return BVPackPeer::ok(c) + done + offer();
     }
     // A shot: the target must be a ship (1-based); its win is the next on the list.
@@ -554,6 +557,7 @@ std::optional<std::string> BVServiceSlotsServer::onCannon(const BVPackPeer::Comm
     const auto& wins = m_config.cannonWins;
     const int32_t win = static_cast<size_t>(m_bonusStep) < wins.size() ? wins[static_cast<size_t>(m_bonusStep)] : 0;
     ++m_bonusStep;
+    m_bonusWin += std::max(0, win);
     m_bonusHistory += (m_bonusHistory.empty() ? "" : ",") + pos + ":" + std::to_string(win);
     if (static_cast<size_t>(m_bonusStep) >= std::max<size_t>(wins.size(), 1)) {
         // The end is offered before the last shot's result: the client answers that result

@@ -3,6 +3,7 @@
 // mouse goes over a ship (the cannon turns towards it) and clicks it; the shots land, the bonus
 // closes and the machine takes Spin again; Leave goes back to the lobby.
 
+#include "game/framework/IBVGameHost.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
@@ -36,6 +37,7 @@ TEST_P(SlotCannonWindow, FourShotsAimedAndFiredByMouseAndTheMachineComesBack)
     int frames = 0, waitUntil = 0, step = 0, spins = 0, shots = 0;
     const std::vector<int32_t> ships{2, 1, 3, 4};
     std::vector<int32_t> aimed; // the cannon's direction after the mouse went over each ship
+    int64_t balanceIn = -1, balanceOut = -1; // the user's balance (hundredths) as the bonus opened and after
     std::string backTo;
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
@@ -55,6 +57,8 @@ TEST_P(SlotCannonWindow, FourShotsAimedAndFiredByMouseAndTheMachineComesBack)
             if (cannon && cannon->isShow() && ship()->isEnable() && cannon->m_isResolveGunRotate &&
                 cannon->m_infoText->text() == "Attempt 1 of 4") {
                 shootWindow(*window, shot + "-open");
+                if (auto host = Game::IBVGameHost::current())
+                    balanceIn = host->balance();
                 step = 1;
                 waitUntil = frames + 10;
             } else if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
@@ -104,6 +108,8 @@ TEST_P(SlotCannonWindow, FourShotsAimedAndFiredByMouseAndTheMachineComesBack)
         case 4: // the bonus closes and the machine offers Spin again
             if (!cannon->isShow() && machine->m_btnSpin->isEnable() && machine->m_modelSlot->isActionBet()) {
                 shootWindow(*window, shot + "-back");
+                if (auto host = Game::IBVGameHost::current())
+                    balanceOut = host->balance();
                 step = 5;
                 waitUntil = frames + 10;
             } else if (frames > 60000) {
@@ -143,6 +149,9 @@ TEST_P(SlotCannonWindow, FourShotsAimedAndFiredByMouseAndTheMachineComesBack)
     EXPECT_LE(aimed[2], 6);
     EXPECT_LE(aimed[3], aimed[2]);
     EXPECT_LT(aimed[3], 6);
+    // The hits' 300 and 150 come with the machine's own offer after the bonus.
+    ASSERT_GE(balanceIn, 0);
+    EXPECT_EQ(balanceOut - balanceIn, 450 * 100);
     EXPECT_EQ(r.service.text.find("violation"), std::string::npos) << r.service.text;
 }
 
