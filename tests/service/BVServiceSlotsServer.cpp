@@ -535,9 +535,21 @@ std::optional<std::string> BVServiceSlotsServer::onCannon(const BVPackPeer::Comm
         m_bonusHistory.clear();
         m_bonusWin = 0;
         m_actions = "select";
+        // A resumed bonus: the shots so far are the history of its first offer.
+        for (size_t at = 0; !m_config.cannonHistory.empty() && at != std::string::npos;) {
+            const auto comma = m_config.cannonHistory.find(',', at);
+            const std::string entry = m_config.cannonHistory.substr(at, comma == std::string::npos ? comma : comma - at);
+            const auto colon = entry.find(':');
+            m_bonusWin += std::max(0, Common::BVCommon::stringToInt(colon == std::string::npos ? "0" : entry.substr(colon + 1)));
+            ++m_bonusStep;
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        m_bonusHistory = m_config.cannonHistory;
+        const std::string first = m_bonusHistory.empty() ? "game=\"start\""
+                                                         : "game=\"continue\" history=\"" + m_bonusHistory + "\"";
         return BVPackPeer::ok(c) +
                command("/turn_make", user + "<place id=\"1\"><turn action=\"13\"/></place></user>") +
-               bonusOffer("select", "game=\"start\"");
+               bonusOffer("select", first);
     }
     if (action == "end") {
         // The shots' wins reach the balance with the machine's own offer, not through the bonus.

@@ -72,6 +72,8 @@ public:
         } bonus;
         // ---- The cannon bonus (13): each shot's win in turn (0 a miss); the last one ends it.
         std::vector<int32_t> cannonWins{300, 0, 150, 0};
+        // Set: the bonus is resumed, its first offer "continue" with these shots ("ship:win,...").
+        std::string cannonHistory;
         // Above 0: a card gamble offered after every win, the colour one (2) and the high-card
         // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
         // the stake is the spin's win, and each step settles the balance (when it is kept).
