@@ -353,6 +353,9 @@ int main(int argc, char** argv)
                         "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
                     serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
                 }
+                // The cannon bonus asked for by id: the first paid spin offers it.
+                if (slotBonusId == 13)
+                    serverSlot.results.insert(serverSlot.results.begin(), {losing[0], "", 0, 0, "13"});
                 slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
             }
             else if (BV::Test::BVServiceBilliards::serves(handle))

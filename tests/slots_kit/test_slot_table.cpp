@@ -37,6 +37,7 @@
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
+#include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -1106,7 +1107,8 @@ struct SlotServerBonusRoadTest : SlotServerRoadTest {
         config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, game});
         return config;
     }
-    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerRoadTest(bonusConfig(game))
+    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerBonusRoadTest(bonusConfig(game)) {}
+    explicit SlotServerBonusRoadTest(BVServiceSlotsServer::Config config) : SlotServerRoadTest(std::move(config))
     {
         heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
             ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
@@ -1191,6 +1193,84 @@ TEST_F(SlotServerQuestRoadTest, APickDeclinedThenOneCollectedEndsWithItsContent)
     const int32_t second = Game::Slots::slotUnbox<int32_t>(ends[0]->data(), -1);
     EXPECT_TRUE(second == 1 || second == 3 || second == 4) << second;
     EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "14", "select", "decline", "select", "collect"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+struct SlotServerCannonRoadTest : SlotServerBonusRoadTest {
+    SlotServerCannonRoadTest() : SlotServerBonusRoadTest("13") {}
+};
+
+// The kit's cannon against the service: four shots by the ships' buttons, each shown from the
+// next offer's history (a hit hides its ship), the last from the end result; the end record
+// follows, and the bonus closes 5 s after the machine's next offer with win 0.
+TEST_F(SlotServerCannonRoadTest, FourShotsPlayToTheEndRecordAndTheMachineIsBack)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusTreasuryQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusTreasuryQuest::buildKit(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(q->isOpen());
+    for (int32_t ship : {2, 1, 3, 4}) {
+        auto b = q->m_buttons[static_cast<size_t>(ship - 1)];
+        // The ships open with the bonus; the counter shows once the server's offer is in.
+        ASSERT_TRUE(pump([&] { return b->isEnable() && b->node()->activeInHierarchy() && !q->m_infoText->text().empty(); },
+                         4000))
+            << ship;
+        b->m_btn->press();
+        // A second press before the answer sends nothing.
+        b->m_btn->press();
+    }
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 8000));
+    EXPECT_EQ(ends[0]->id(), 13);
+    EXPECT_EQ(ends[0]->win(), 0);
+    EXPECT_EQ(q->m_historyPos, (std::vector<int32_t>{2, 1, 3, 4}));
+    EXPECT_EQ(q->m_historyPoints, (std::vector<int32_t>{300, 0, 150, 0}));
+    EXPECT_FALSE(q->m_buttons[1]->node()->activeSelf());
+    EXPECT_EQ(q->m_wins[1]->text(), "300");
+    EXPECT_FALSE(q->isShow());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "13", "select", "select", "select", "select", "end"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// A resumed cannon: the server's first offer is "continue" with a hit on ship 2 for 300 and a
+// miss on ship 4; the board shows them still, the counter at attempt 3, and the two shots left
+// play to the end record.
+struct SlotServerCannonResumeRoadTest : SlotServerBonusRoadTest {
+    static BVServiceSlotsServer::Config resumed()
+    {
+        auto config = bonusConfig("13");
+        config.cannonHistory = "2:300,4:0";
+        return config;
+    }
+    SlotServerCannonResumeRoadTest() : SlotServerBonusRoadTest(resumed()) {}
+};
+
+TEST_F(SlotServerCannonResumeRoadTest, TheResumedBoardShowsItsShotsStillAndTheRestPlayToTheEnd)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusTreasuryQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusTreasuryQuest::buildKit(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(pump([&] { return q->m_infoText->text() == "Attempt 3 of 4"; }));
+    EXPECT_FALSE(q->m_buttons[1]->node()->activeSelf());
+    EXPECT_EQ(q->m_wins[1]->text(), "300");
+    EXPECT_TRUE(q->m_buttons[3]->node()->activeSelf());
+    EXPECT_FALSE(q->m_ball->node()->activeSelf()) << "a resume shows no shot";
+    for (int32_t ship : {1, 3}) {
+        auto b = q->m_buttons[static_cast<size_t>(ship - 1)];
+        ASSERT_TRUE(pump([&] { return b->isEnable() && q->m_isResolveGunRotate; }, 4000)) << ship;
+        b->m_btn->press();
+    }
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 8000));
+    EXPECT_EQ(ends[0]->id(), 13);
+    EXPECT_EQ(ends[0]->win(), 0);
+    EXPECT_EQ(q->m_historyPos, (std::vector<int32_t>{2, 4, 1, 3}));
+    EXPECT_EQ(q->m_historyPoints, (std::vector<int32_t>{300, 0, 150, 0}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "13", "select", "select", "end"}));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
