@@ -52,16 +52,8 @@ BVSlotPickBox BVSlotPickBox::build(const Platform::BVNodePtr& grid, int32_t k, f
 std::shared_ptr<BVVSlotBonusBoxes> BVVSlotBonusBoxes::build(const Platform::BVNodePtr& parent, int32_t count)
 {
     auto n = parent->addChild("BonusBoxes");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto b = n->addComponent<BVVSlotBonusBoxes>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    b->m_bgBonus = bg;
-
-    auto title = n->addChild("Title");
-    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(title, Style::textTitle)->setText(b->localizable("slots.bonus.boxes", "Open the boxes"));
+    buildFrame(*b, n, b->localizable("slots.bonus.boxes", "Open the boxes"));
     auto counter = n->addChild("Win");
     Kit::topBand(counter, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
     b->m_textWin = Kit::label(counter, Style::textTitle, Style::gold);

@@ -27,12 +27,8 @@ std::string amount(int64_t hundredths) { return BVMSlotUtil::points(hundredths /
 std::shared_ptr<BVVSlotBonusBoxesMine> BVVSlotBonusBoxesMine::build(const Platform::BVNodePtr& parent, int32_t count)
 {
     auto n = parent->addChild("BonusBoxesMine");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto b = n->addComponent<BVVSlotBonusBoxesMine>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    b->m_bgBonus = bg;
+    buildBackdrop(*b, n);
     auto info = n->addChild("Info");
     Kit::topBand(info, Style::touchMin, Style::padding, Style::padding);
     b->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
