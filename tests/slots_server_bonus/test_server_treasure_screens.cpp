@@ -183,24 +183,12 @@ TEST(KitTreasureButtons, PressesSendThePicksTheDecisionsAndTheBoxes)
 } // namespace BV::Test::SlotServerBonus
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 namespace BV::Test::SlotKit {
 namespace {
 
-struct TreasureServerBonusShots : TreasureScreen {
-    void shoot(const std::string& name)
-    {
-        const auto dir = shotsDir(BVShotDevice::tmp);
-        std::unique_ptr<Platform::BVWindow> window;
-        openShotWindow(window, scene, profile, "slots");
-        if (!window)
-            return;
-        probe.step(3);
-        auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(drawnTo(*window, file));
-    }
-};
+struct TreasureServerBonusShots : BVDeviceShots<TreasureScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(TreasureServerBonusShots, TheTreasureBonusesDrawn)
