@@ -180,6 +180,24 @@ void BVMSlotBonusParam::dataSet(const BVDataPtr& node)
         info = node->attrStr("info").value_or("");
 }
 
+void BVMSlotLines::readViews(const BVDataPtr& view)
+{
+    for (const auto& v : slotChildren(view)) {
+        BVMSlotLineView look;
+        look.color = BVMSlotColor::fromText(slotAttrText(v, "color"));
+        look.glow = BVMSlotColor::fromText(slotAttrText(v, "glow"));
+        look.thickness = v->attrInt("thickness");
+        look.alpha = v->attrInt("alpha");
+        auto type = slotAttrText(v, "type");
+        if (type == "line")
+            viewLine = look;
+        else if (type == "lineWinActiv")
+            viewWinActiv = look;
+        else if (type == "lineWinPassiv")
+            viewWinPassiv = look;
+    }
+}
+
 const BVMSlotLine* BVMSlotLines::line(int32_t id) const
 {
     for (const auto& l : lines)

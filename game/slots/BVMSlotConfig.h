@@ -170,6 +170,8 @@ struct BVMSlotLines {
     std::vector<BVMSlotLine> lines;
     int32_t count() const { return static_cast<int32_t>(lines.size()); }
     const BVMSlotLine* line(int32_t id) const;
+    // The looks under `view`, each kept in the field its type names; other types are passed over.
+    void readViews(const BVDataPtr& view);
 };
 
 struct BVMSlotSymbolCoord {

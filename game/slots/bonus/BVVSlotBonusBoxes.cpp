@@ -173,6 +173,26 @@ bool BVSlotPickBox::lit(const std::vector<Platform::BVNodePtr>& outlines, int32_
     return cell >= 1 && cell <= static_cast<int32_t>(outlines.size()) && outlines[static_cast<size_t>(cell - 1)]->activeSelf();
 }
 
+void BVSlotPickBox::lampStep(const std::vector<std::shared_ptr<Platform::BVButton>>& lids,
+                             const std::vector<Platform::BVNodePtr>& outlines, int32_t hovered)
+{
+    const int32_t count = static_cast<int32_t>(lids.size());
+    if (hovered >= 1 && hovered <= count) {
+        for (int32_t k = 1; k <= count; ++k)
+            if (k != hovered)
+                outlines[static_cast<size_t>(k - 1)]->setActive(false);
+        return;
+    }
+    std::vector<bool> choosable, lamps;
+    for (int32_t k = 1; k <= count; ++k) {
+        choosable.push_back(closed(lids, k));
+        lamps.push_back(lit(outlines, k));
+    }
+    const int32_t next = lampRunnerNext(choosable, lamps);
+    for (int32_t k = 0; k < count; ++k)
+        outlines[static_cast<size_t>(k)]->setActive(k == next);
+}
+
 bool BVVSlotBonusBoxes::isClosed(int32_t cell) const { return BVSlotPickBox::closed(m_boxes, cell); }
 
 bool BVVSlotBonusBoxes::isLit(int32_t cell) const { return BVSlotPickBox::lit(m_outlines, cell); }
@@ -313,23 +333,7 @@ void BVVSlotBonusBoxes::flash()
 {
     if (!isShow() || m_boxes.empty())
         return;
-    auto light = [this](int32_t lit) {
-        for (int32_t k = 1; k <= count(); ++k)
-            m_outlines[static_cast<size_t>(k - 1)]->setActive(k == lit);
-    };
-    if (int32_t over = m_hovered ? m_hovered() : 0; over >= 1 && over <= count()) {
-        for (int32_t k = 1; k <= count(); ++k)
-            if (k != over)
-                m_outlines[static_cast<size_t>(k - 1)]->setActive(false);
-        return;
-    }
-    std::vector<bool> choosable, lit;
-    for (int32_t k = 1; k <= count(); ++k) {
-        choosable.push_back(isClosed(k));
-        lit.push_back(isLit(k));
-    }
-    const int32_t chosen = lampRunnerNext(choosable, lit) + 1;
-    light(chosen);
+    BVSlotPickBox::lampStep(m_boxes, m_outlines, m_hovered ? m_hovered() : 0);
 }
 
 void BVVSlotBonusBoxes::bonusExit()

@@ -237,20 +237,7 @@ bool BVMSlotModel::readLines(const BVDataPtr& node)
     if (!cap)
         return refuse("lines without a cap element");
     m_lines.isCreated = true;
-    for (const auto& v : slotChildren(node->node("view"))) {
-        BVMSlotLineView view;
-        view.color = BVMSlotColor::fromText(slotAttrText(v, "color"));
-        view.glow = BVMSlotColor::fromText(slotAttrText(v, "glow"));
-        view.thickness = v->attrInt("thickness");
-        view.alpha = v->attrInt("alpha");
-        auto type = slotAttrText(v, "type");
-        if (type == "line")
-            m_lines.viewLine = view;
-        else if (type == "lineWinActiv")
-            m_lines.viewWinActiv = view;
-        else if (type == "lineWinPassiv")
-            m_lines.viewWinPassiv = view;
-    }
+    m_lines.readViews(node->node("view"));
     m_lines.capLeft = cap->attrInt("left");
     m_lines.capRight = cap->attrInt("right");
     m_lines.capLine = cap->isAttr("line") ? cap->attrInt("line") : 1;
