@@ -16,6 +16,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotBetRows.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -274,29 +275,13 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     auto bets = content->addChild("Bets");
     Kit::place(bets, {0.5f, 0.0f}, {Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6, Style::touchMin},
                {0.0f, Style::padding + band * 2.0f});
-    Kit::row(bets, small, 0.0f, false);
-    machine->m_btnBetMinus = button(bets, "BetMinus", Style::touchMin);
-    machine->m_txtBetLine = caption(bets, "BetLine", 44.0f);
-    machine->m_btnBetPlus = button(bets, "BetPlus", Style::touchMin);
-    machine->m_txtBet = caption(bets, "Bet", 64.0f);
-    machine->m_btnLinesMinus = button(bets, "LinesMinus", Style::touchMin);
-    machine->m_txtLines = caption(bets, "Lines", 44.0f);
-    machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
-
-    auto controls = content->addChild("Controls");
-    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 3 + 96.0f + Style::gap * 3, Style::touchMin},
-               {0.0f, Style::padding + band});
-    Kit::row(controls, Style::gap, 0.0f, false);
-    machine->m_btnLeave = button(controls, "Leave", 84.0f);
-    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
-    machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
-    auto autoNode = controls->addChild("Autospin");
-    Kit::prefer(autoNode, 84.0f, Style::touchMin);
-    Kit::backdrop(autoNode, Style::surface);
-    machine->m_toggleAutospin = autoNode->addComponent<Platform::BVToggle>();
-    auto autoLabel = autoNode->addChild("Label");
-    Kit::fill(autoLabel);
-    Kit::label(autoLabel, Style::textBody);
+    auto makeButton = [](const Platform::BVNodePtr& parent, const std::string& name, float width) {
+        return button(parent, name, width);
+    };
+    slotBetRow(*machine, bets, small, makeButton, caption);
+    auto autoNode = slotControlRow(*machine, content, band, makeButton, [&](const Platform::BVNodePtr& a) {
+        machine->m_toggleAutospin = a->addComponent<Platform::BVToggle>();
+    });
 
     // Spin and Stop take turns in one place; the autoplay indicator stands beside them.
     auto spinBand = content->addChild("SpinBand");
