@@ -7,6 +7,7 @@
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 #include "game/slots/server/games/BVVSlotBonusTreasure.h"
+#include "game/slots/server/games/BVVSlotBonusTreasury.h"
 
 namespace BV::Slot::Bonus {
 
@@ -20,6 +21,7 @@ void bonusesBuild(const Platform::BVNodePtr& over)
     BVVSlotBonusTreasuryfind::buildKit(over);
     BVVSlotBonusTreasure::buildKit(over);
     BVVSlotBonusWD::buildKit(over);
+    BVVSlotBonusTreasuryQuest::buildKit(over);
 }
 
 } // namespace BV::Slot::Bonus

@@ -88,6 +88,20 @@ void tint(const Button& b, float grey)
 
 namespace {
 
+// A win panel: the figure the game writes at the bottom, what it is above it (the figure alone
+// would not say). The figure's text stays the first under the panel.
+Platform::BVNodePtr winPanel(const Platform::BVNodePtr& parent, const std::string& name, const std::string& figure,
+                             const std::string& caption)
+{
+    auto panel = bonusPopup(parent, name, figure, Views::Style::textTitle);
+    if (auto f = panel->find(figure))
+        Views::Kit::bottomBand(f, 40.0f, Views::Style::padding, Views::Style::padding);
+    auto head = panel->addChild("Head");
+    Views::Kit::topBand(head, 32.0f, Views::Style::padding, Views::Style::padding);
+    Views::Kit::label(head, Views::Style::textHeading, Views::Style::text)->setText(caption);
+    return panel;
+}
+
 constexpr const char* kFlash = "flash";
 constexpr double kFlashPeriod = 0.5;
 
@@ -212,16 +226,7 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(con
     t.setSizeDelta({72.0f, 0.0f});
     t.setAnchoredPosition({0.0f, 0.0f});
     g->m_txtAttempts = Kit::label(figure, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
-    g->m_gameover = s.root->addChild("GameOver");
-    Kit::backdrop(g->m_gameover, Style::surfaceRaised);
-    auto win = g->m_gameover->addChild("Win");
-    Kit::bottomBand(win, 40.0f, Style::padding, Style::padding);
-    Kit::label(win, Style::textTitle, Style::gold);
-    // The figure alone would not say what it is; after the figure, which the game writes.
-    auto head = g->m_gameover->addChild("Head");
-    Kit::topBand(head, 32.0f, Style::padding, Style::padding);
-    Kit::label(head, Style::textHeading, Style::text)->setText(g->localizable("slots.bonus_win"));
-    g->m_gameover->setActive(false);
+    g->m_gameover = winPanel(s.root, "GameOver", "Win", g->localizable("slots.bonus_win"));
     g->bind();
     s.root->setActive(false);
     return g;
@@ -230,13 +235,9 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(con
 void BVVSlotBonusTreasuryfind::fit()
 {
     auto n = m_kit ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     const float button = Style::touchMin * 1.25f;
     // Under the title the counter, at the bottom the two buttons, the row of cells between.
@@ -609,15 +610,7 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
     };
     g->m_roundText = figure("Rounds", 0.0f, 0.5f, g->localizable("slots.bonus_left", "Attempts left") + ":");
     g->m_winText = figure("Win", 0.5f, 1.0f, g->localizable("slots.win", "Win") + ":");
-    g->m_winPopup = s.root->addChild("WinPopup");
-    Kit::backdrop(g->m_winPopup, Style::surfaceRaised);
-    auto text = g->m_winPopup->addChild("Text");
-    Kit::bottomBand(text, 40.0f, Style::padding, Style::padding);
-    Kit::label(text, Style::textTitle, Style::gold);
-    auto said = g->m_winPopup->addChild("Head");
-    Kit::topBand(said, 32.0f, Style::padding, Style::padding);
-    Kit::label(said, Style::textHeading, Style::text)->setText(g->localizable("slots.bonus_win"));
-    g->m_winPopup->setActive(false);
+    g->m_winPopup = winPanel(s.root, "WinPopup", "Text", g->localizable("slots.bonus_win"));
     g->bind();
     s.root->setActive(false);
     return g;
@@ -626,13 +619,9 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
 void BVVSlotBonusTreasure::fit()
 {
     auto n = m_kit ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The grid between the head line under the title and the figures at the bottom.
     const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
@@ -640,13 +629,10 @@ void BVVSlotBonusTreasure::fit()
     const int32_t count = static_cast<int32_t>(m_boxes.size());
     const int32_t cols = std::max(1, static_cast<int32_t>(std::ceil(std::sqrt(static_cast<float>(count)))));
     const int32_t rows = std::max(1, (count + cols - 1) / cols);
-    const float side = std::max(Style::touchMin, std::min({130.0f, (w - 2.0f * pad) / static_cast<float>(cols) - gap,
-                                                           (top - bottom) / static_cast<float>(rows) - gap}));
-    const float step = side + gap;
-    const float x0 = w / 2.0f - step * (static_cast<float>(cols) - 1.0f) / 2.0f;
-    const float y0 = (top + bottom) / 2.0f + step * (static_cast<float>(rows) - 1.0f) / 2.0f;
+    const BonusGrid grid(w, top, bottom, cols, rows, 130.0f);
+    const float side = grid.side();
     for (int32_t i = 0; i < count; ++i) {
-        const float x = x0 + step * static_cast<float>(i % cols), y = y0 - step * static_cast<float>(i / cols);
+        const auto [x, y] = grid.at(i);
         const size_t k = static_cast<size_t>(i);
         if (m_boxes[k])
             bonusAt(m_boxes[k]->node(), x, y, {side, side});
