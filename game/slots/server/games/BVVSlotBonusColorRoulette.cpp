@@ -382,7 +382,7 @@ std::shared_ptr<BVVSlotBonusRGB> BVVSlotBonusRGB::buildKit(const Platform::BVNod
     for (size_t i = 0; i < 3; ++i) {
         const std::string k = std::to_string(i + 1);
         g->m_beamNodes[i] = stage->addChild("Beam" + k);
-        Kit::image(g->m_beamNodes[i], "slot_rgb_beam");
+        g->m_beams[i] = Kit::image(g->m_beamNodes[i], "slot_rgb_beam");
         g->m_coffinNodes[i] = stage->addChild("Coffin" + k);
         g->m_coffinImages[i] = Kit::image(g->m_coffinNodes[i], "slot_rgb_coffin");
         g->m_rimNodes[i] = stage->addChild("Rim" + k);
@@ -478,7 +478,7 @@ void BVVSlotBonusRGB::fit()
         stageBottom = pad + button + gap + line * 1.5f + gap;
     } else {
         const float bottom = pad + button + gap + line + gap;
-        const float stageH = std::clamp((top - bottom) * 0.3f, 110.0f, 180.0f);
+        const float stageH = std::clamp((top - bottom) * 0.3f, 110.0f, 340.0f);
         stageBottom = top - stageH;
         const float room = stageBottom - gap - bottom;
         side = std::max(120.0f, std::min(w - 2.0f * pad, room - kPointer - gap));
@@ -490,10 +490,10 @@ void BVVSlotBonusRGB::fit()
     const float infoH = wide ? line * 1.5f : line;
     bonusAt(m_infoNode, cx, pad + button + gap + infoH / 2.0f, {colW, infoH});
     // The stage: three slots, each a light over its coffin with the value on the coffin's foot.
-    const float sw = std::min(colW, 3.0f * 160.0f), sh = stageTop - stageBottom;
+    const float sw = std::min(colW, 3.0f * 220.0f), sh = stageTop - stageBottom;
     bonusAt(m_stageNode, cx, stageBottom + sh / 2.0f, {sw, sh});
     const float cw = sw / 3.0f;
-    const float lamp = std::min({cw * 0.45f, sh * 0.3f, 56.0f});
+    const float lamp = std::min({cw * 0.45f, sh * 0.3f, 84.0f});
     const float coffinH = std::max(40.0f, sh - lamp - gap * 2.0f);
     const float coffinW = std::min(cw - gap, coffinH * 0.67f);
     const float valueH = std::min(28.0f, coffinH * 0.3f);
@@ -543,6 +543,7 @@ void BVVSlotBonusRGB::draw()
     for (size_t i = 0; i < 3; ++i) {
         const auto colour = paletteOf(i < order.size() ? order[i] : 0);
         m_lights[i]->setColor(colour);
+        m_beams[i]->setColor({colour.r, colour.g, colour.b, 0.8f});
         m_rims[i]->setColor(colour);
         m_lightNodes[i]->setActive(m_lightsShown);
         m_beamNodes[i]->setActive(m_lightsShown && !m_coffins[i].empty());

@@ -98,7 +98,7 @@ public:
     // The kit's drawing of the states below; empty when the bonus has no view.
     Platform::BVNodePtr m_stageNode, m_wheelBlock, m_reel, m_winPanel, m_infoNode;
     std::array<Platform::BVNodePtr, 3> m_lightNodes, m_rimNodes, m_beamNodes, m_coffinNodes, m_betNodes;
-    std::array<Image, 3> m_lights, m_rims, m_coffinImages;
+    std::array<Image, 3> m_lights, m_rims, m_beams, m_coffinImages;
     std::array<Label, 3> m_lblBets;
     Label m_lblInfo, m_lblWin;
     Button m_chColorsButton, m_spinButton, m_stopButton, m_collectButton;
