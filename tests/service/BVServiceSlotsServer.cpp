@@ -38,6 +38,13 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
         service, m_base, m_mutex, [this] { return offer(); },
         [this](const BVPackPeer::Command& c) { return onTurn(c); });
     readWins();
+    if (m_config.rgb.resumeAtEnd) {
+        auto k = m_table->config();
+        k.gameChildren = "<slot action=\"17\"/>";
+        m_table->setConfig(k);
+        m_bonus = "17";
+        m_actions = "end";
+    }
 }
 
 void BVServiceSlotsServer::readWins()
@@ -146,6 +153,8 @@ std::string BVServiceSlotsServer::command(const std::string& suffix, const std::
 
 std::string BVServiceSlotsServer::offer() const
 {
+    if (m_bonus == "17" && m_actions == "end")
+        return bonusOffer("end", ""); // the colour roulette come back to at its end
     // The last spin's win, which the machine may stake in a gamble.
     std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
                        std::to_string(m_allround) + "\"" +

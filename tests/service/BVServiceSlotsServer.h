@@ -82,6 +82,9 @@ public:
         struct ColorRoulette {
             std::string cells = "5,10,20";
             int32_t color = 1, multi = 9;
+            // The client comes back to the game at its end: the table's game node names game 17
+            // and the first offer is its end.
+            bool resumeAtEnd = false;
         } rgb;
     };
     // The bonus ids this table plays step by step.

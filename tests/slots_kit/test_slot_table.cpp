@@ -1155,5 +1155,51 @@ TEST_F(SlotServerColorRouletteRoadTest, StopSpinAndCollectPlayTheServersResultTo
     slot->retire(true);
 }
 
+// Come back to the table at the colour roulette's end: the table's game opens it, its
+// first offer is the end, so no coffins open and no first turn goes out; the end follows 2 s
+// later and the machine's next offer ends the bonus.
+struct SlotServerColorRouletteResumeTest : SlotServerRoadTest {
+    std::vector<std::shared_ptr<Game::Slots::BVMSlotBonusOrGambleResult>> ends;
+    static BVServiceSlotsServer::Config resumeConfig()
+    {
+        BVServiceSlotsServer::Config config;
+        config.rgb.resumeAtEnd = true;
+        return config;
+    }
+    SlotServerColorRouletteResumeTest() : SlotServerRoadTest(resumeConfig())
+    {
+        heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+            ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
+        }));
+    }
+};
+
+TEST_F(SlotServerColorRouletteResumeTest, TheEndOfferEndsTheGameWithoutItsOpening)
+{
+    ASSERT_TRUE(enter());
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusRGB> g;
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    openMachine([&](const Platform::BVNodePtr& root) { g = Slot::Bonus::BVVSlotBonusRGB::buildKit(root); });
+    ASSERT_TRUE(g && g->isCreate());
+    // The machine is made after the table's context and first offer came over the wire: they
+    // are told to it again, in their order.
+    const auto told = machineSide->heard;
+    const auto data = machineSide->data;
+    for (size_t i = 0; i < told.size(); ++i)
+        for (const char* e : {BVGameCentralizedSlot::eventContext, BVGameCentralizedSlot::eventTurnOffer})
+            if (told[i].rfind(std::string(e) + "@", 0) == 0)
+                heard->eventSend(e, data[i]);
+    ASSERT_TRUE(g->isOpen());
+    ASSERT_TRUE(pump([&] { return g->m_isReplace; }, 200));
+    EXPECT_TRUE(g->isShow());
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 500));
+    EXPECT_EQ(ends[0]->id(), 17);
+    EXPECT_EQ(g->m_coffins, (std::array<std::string, 3>{"", "", ""}));
+    EXPECT_EQ(service->turns(), (std::vector<std::string>{"<turn place=\"1\" action=\"end\"/>"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_FALSE(g->isShow());
+    slot->retire(true);
+}
+
 } // namespace
 } // namespace BV::Test::SlotKit
