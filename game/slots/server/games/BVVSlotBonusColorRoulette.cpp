@@ -444,11 +444,14 @@ void BVVSlotBonusRGB::press(const Button& b, void (BVVSlotBonusRGB::*op)())
         return;
     auto token = this->token();
     // A press counts only while its operation is offered: the first one takes the button away.
-    b->m_btn->onClick.add([token, this, b, op] {
+    // The button by its address: holding it here would keep it alive through its own click.
+    const auto* button = b.get();
+    b->m_btn->onClick.add([token, this, button, op] {
         if (token.expired() || !isOpen())
             return;
-        const bool offered = (b == m_chColorsButton && m_btnChColors) || (b == m_spinButton && m_btnSpin) ||
-                             (b == m_stopButton && m_btnStop) || (b == m_collectButton && m_btnCollect);
+        const bool offered = (button == m_chColorsButton.get() && m_btnChColors) ||
+                             (button == m_spinButton.get() && m_btnSpin) || (button == m_stopButton.get() && m_btnStop) ||
+                             (button == m_collectButton.get() && m_btnCollect);
         if (offered)
             (this->*op)();
     });
