@@ -507,7 +507,7 @@ void BVVSlotBonusRGB::fit()
         bonusAt(m_rimNodes[i], x, ly, {lamp, lamp});
         const float cy = coffinH / 2.0f;
         bonusAt(m_coffinNodes[i], x, cy, {coffinW, coffinH});
-        bonusAt(m_beamNodes[i], x, (ly + cy) / 2.0f, {coffinW * 1.2f, ly - cy});
+        bonusAt(m_beamNodes[i], x, (ly + cy) / 2.0f, {std::min(coffinW * 1.2f, cw - 4.0f), ly - cy});
         bonusAt(m_betNodes[i], x, valueH / 2.0f + 4.0f, {std::min(coffinW + gap, cw - 4.0f), valueH});
     }
 }
