@@ -2,7 +2,8 @@
 // budget of 60 frames a second (goal: under 5 % of a frame). A bonus opens on a 7 x 7 board,
 // a move the board has is swapped, the server's answer is put on the bus, and every frame of
 // the turn's playback is timed until its end: the mean and the costliest frame are reported.
-// The frames go at 16 ms of the manual clock.
+// The frames go at 16 ms of the manual clock. Once on the plain field, once on the corner field,
+// whose pitch is measured on its laid-out board.
 #include "core/BVClock.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -65,7 +66,7 @@ struct Table {
     std::shared_ptr<BVWMatch3> window;
     std::shared_ptr<Ends> ends;
 
-    Table()
+    explicit Table(BVWMatch3::FieldKind kind)
     {
         bus->create();
         bus->start(1);
@@ -74,7 +75,7 @@ struct Table {
         model->create();
         ends = scene.root()->addComponent<Ends>();
         ends->eventSign(BVEM::eAnimTurnEnd, &Ends::on);
-        window = BVWMatch3::build(scene.root());
+        window = BVWMatch3::build(scene.root(), kind);
         window->m_model = model;
         static_cast<BV::Slot::Slots::IBVSlotMatch3Window&>(*window).create(nullptr);
         model->bonusIdSet(19);
@@ -102,13 +103,13 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
-void BM_SlotMatch3TurnFrame(benchmark::State& state)
+void turnFrames(benchmark::State& state, BVWMatch3::FieldKind kind)
 {
     double worst = 0.0, sum = 0.0;
     int32_t at = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        Table t;
+        Table t(kind);
         auto move = BV::Slot::Match3::BVMMatch3Moves::possibleMoves(t.model->engine(), false);
         if (!move) {
             state.SkipWithError("the board has no move");
@@ -140,9 +141,13 @@ void BM_SlotMatch3TurnFrame(benchmark::State& state)
     state.counters["worst_of_frame"] = worst / kFrameSeconds;
 }
 
+void BM_SlotMatch3TurnFrame(benchmark::State& state) { turnFrames(state, BVWMatch3::FieldKind::Plain); }
+void BM_SlotMatch3TurnFrameCorner(benchmark::State& state) { turnFrames(state, BVWMatch3::FieldKind::Corner); }
+
 } // namespace
 
 BENCHMARK(BM_SlotMatch3TurnFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlotMatch3TurnFrameCorner)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -5,6 +5,21 @@
 
 namespace BV::Game::Slots {
 
+std::string slotAttrText(const BVDataPtr& n, std::string_view name)
+{
+    return n ? n->attrStr(name).value_or("") : std::string();
+}
+
+std::vector<BVDataPtr> slotChildren(const BVDataPtr& n)
+{
+    std::vector<BVDataPtr> out;
+    if (n)
+        for (int32_t i = 0; i < n->nodeCount(); ++i)
+            if (auto c = n->node(i))
+                out.push_back(c);
+    return out;
+}
+
 std::optional<int32_t> slotParseInt(std::string_view text)
 {
     if (!text.empty() && text.front() == '+')
@@ -32,6 +47,61 @@ std::optional<std::vector<int32_t>> slotParseList(std::string_view text)
             return out;
         from = comma + 1;
     }
+}
+
+bool slotReadSymbolCounts(std::string_view text, int32_t most, const std::function<bool(int32_t)>& known,
+                          std::vector<int32_t>& out, std::string& why)
+{
+    size_t from = 0;
+    while (!text.empty()) {
+        size_t semi = text.find(';', from);
+        auto group = text.substr(from, semi == std::string_view::npos ? std::string_view::npos : semi - from);
+        auto gc = group.find(':');
+        auto id = slotParseInt(group.substr(0, gc));
+        auto count = gc == std::string_view::npos ? std::nullopt : slotParseInt(group.substr(gc + 1));
+        if (!id || !count || *count < 0 || *count > most) {
+            why = " has a malformed symbols text";
+            return false;
+        }
+        if (!known(*id)) {
+            why = " names unknown symbol " + std::to_string(*id);
+            return false;
+        }
+        out.insert(out.end(), *count, *id);
+        if (semi == std::string_view::npos)
+            break;
+        from = semi + 1;
+    }
+    return true;
+}
+
+bool slotReadPositions(std::string_view text, int32_t last, bool emptyExcept, const std::function<bool(int32_t)>& known,
+                       std::vector<int32_t>& out, std::string& why)
+{
+    if (text.find("except") != std::string_view::npos) {
+        auto cc = text.find(':');
+        auto list = cc == std::string_view::npos ? std::nullopt : slotParseList(text.substr(cc + 1));
+        if (!list || (list->empty() && !emptyExcept)) {
+            why = " has a malformed except list";
+            return false;
+        }
+        for (int32_t id = 1; id <= last; ++id)
+            if (std::find(list->begin(), list->end(), id) == list->end())
+                out.push_back(id);
+        return true;
+    }
+    auto list = slotParseList(text);
+    if (!list) {
+        why = " has a malformed positions list";
+        return false;
+    }
+    for (int32_t id : *list)
+        if (!known(id)) {
+            why = " names unknown position " + std::to_string(id);
+            return false;
+        }
+    out = std::move(*list);
+    return true;
 }
 
 std::optional<BVMSlotColor> BVMSlotColor::fromText(std::string_view text)
@@ -108,6 +178,24 @@ void BVMSlotBonusParam::dataSet(const BVDataPtr& node)
     data = node;
     if (node && node->isAttr("info"))
         info = node->attrStr("info").value_or("");
+}
+
+void BVMSlotLines::readViews(const BVDataPtr& view)
+{
+    for (const auto& v : slotChildren(view)) {
+        BVMSlotLineView look;
+        look.color = BVMSlotColor::fromText(slotAttrText(v, "color"));
+        look.glow = BVMSlotColor::fromText(slotAttrText(v, "glow"));
+        look.thickness = v->attrInt("thickness");
+        look.alpha = v->attrInt("alpha");
+        auto type = slotAttrText(v, "type");
+        if (type == "line")
+            viewLine = look;
+        else if (type == "lineWinActiv")
+            viewWinActiv = look;
+        else if (type == "lineWinPassiv")
+            viewWinPassiv = look;
+    }
 }
 
 const BVMSlotLine* BVMSlotLines::line(int32_t id) const

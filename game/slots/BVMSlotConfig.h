@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,11 +20,28 @@ namespace BV::Game::Slots {
 using Common::BVData;
 using Common::BVDataPtr;
 
+// The text of the attribute `name`, empty when absent or without a node.
+std::string slotAttrText(const BVDataPtr& n, std::string_view name);
+// The child nodes of `n`; none without a node.
+std::vector<BVDataPtr> slotChildren(const BVDataPtr& n);
+
 // Strict decimal parse of a whole text (sign allowed); none when anything else is there.
 std::optional<int32_t> slotParseInt(std::string_view text);
 // A comma list where every element must parse; none on the first bad element. An empty text
 // is an empty list.
 std::optional<std::vector<int32_t>> slotParseList(std::string_view text);
+
+// A combination's symbols text "ID:COUNT;ID:COUNT...": each id as often as its count (0 to
+// `most`) onto `out`, every id asked of `known`. False at the first fault, with `why` told
+// (" has a malformed symbols text", " names unknown symbol ID"). An empty text has none.
+bool slotReadSymbolCounts(std::string_view text, int32_t most, const std::function<bool(int32_t)>& known,
+                          std::vector<int32_t>& out, std::string& why);
+// A combination's positions text: a comma list, every position asked of `known`, or
+// "except:LIST", every position 1 .. `last` not in the list (an empty list refused unless
+// `emptyExcept`). False at the first fault, with `why` told (" has a malformed except list",
+// " has a malformed positions list", " names unknown position ID").
+bool slotReadPositions(std::string_view text, int32_t last, bool emptyExcept, const std::function<bool(int32_t)>& known,
+                       std::vector<int32_t>& out, std::string& why);
 
 struct BVMSlotColor {
     float r = 0, g = 0, b = 0, a = 0;
@@ -152,6 +170,8 @@ struct BVMSlotLines {
     std::vector<BVMSlotLine> lines;
     int32_t count() const { return static_cast<int32_t>(lines.size()); }
     const BVMSlotLine* line(int32_t id) const;
+    // The looks under `view`, each kept in the field its type names; other types are passed over.
+    void readViews(const BVDataPtr& view);
 };
 
 struct BVMSlotSymbolCoord {

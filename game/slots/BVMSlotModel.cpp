@@ -19,22 +19,7 @@ namespace BV::Game::Slots {
 
 namespace {
 
-std::string attrText(const BVDataPtr& n, std::string_view name)
-{
-    return n ? n->attrStr(name).value_or("") : std::string();
-}
-
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-std::vector<BVDataPtr> children(const BVDataPtr& n)
-{
-    std::vector<BVDataPtr> out;
-    if (n)
-        for (int32_t i = 0; i < n->nodeCount(); ++i)
-            if (auto c = n->node(i))
-                out.push_back(c);
-    return out;
-}
 
 float parseFloat(std::string_view s)
 {
@@ -411,36 +396,23 @@ void BVMSlotModel::readLines(const BVDataPtr& node)
     if (!node || !node->node("coordinates"))
         return;
     m_lines.isCreated = true;
-    for (const auto& v : children(node->node("view"))) {
-        BVMSlotLineView view;
-        view.color = BVMSlotColor::fromText(attrText(v, "color"));
-        view.glow = BVMSlotColor::fromText(attrText(v, "glow"));
-        view.thickness = v->attrInt("thickness");
-        view.alpha = v->attrInt("alpha");
-        auto type = attrText(v, "type");
-        if (type == "line")
-            m_lines.viewLine = view;
-        else if (type == "lineWinActiv")
-            m_lines.viewWinActiv = view;
-        else if (type == "lineWinPassiv")
-            m_lines.viewWinPassiv = view;
-    }
+    m_lines.readViews(node->node("view"));
     if (auto cap = node->node("cap")) {
         m_lines.capLeft = cap->attrInt("left");
         m_lines.capRight = cap->attrInt("right");
     }
-    for (const auto& c : children(node->node("coordinates"))) {
+    for (const auto& c : slotChildren(node->node("coordinates"))) {
         BVMSlotLine line;
         line.id = c->attrInt("id");
         if (c->isAttr("color")) {
-            auto col = BVMSlotColor::fromText(attrText(c, "color"));
+            auto col = BVMSlotColor::fromText(slotAttrText(c, "color"));
             if (col) {
                 line.color = *col;
                 line.isColor = true;
             } else
                 logWrn("slot line " + std::to_string(line.id) + ": colour text not readable");
         }
-        line.cap = attrText(c, "cap");
+        line.cap = slotAttrText(c, "cap");
         int32_t count = 0;
         for (int32_t i = 0; i < c->attrCount(); ++i) {
             const auto& name = c->attrName(i);
@@ -449,7 +421,7 @@ void BVMSlotModel::readLines(const BVDataPtr& node)
                     count = std::min(*n, 10000);
         }
         for (int32_t i = 0; i < count; ++i) {
-            auto t = attrText(c, "t_" + std::to_string(i + 1));
+            auto t = slotAttrText(c, "t_" + std::to_string(i + 1));
             auto comma = t.find(',');
             float x = parseFloat(std::string_view(t).substr(0, comma));
             float y = comma == std::string::npos ? 0.0f : parseFloat(std::string_view(t).substr(comma + 1));
@@ -463,14 +435,14 @@ bool BVMSlotModel::readPositions(const BVDataPtr& node)
 {
     m_positions.clear();
     m_positionIndex.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotPosition p;
         p.id = c->attrInt("id");
-        auto coords = slotParseList(attrText(c, "coords"));
+        auto coords = slotParseList(slotAttrText(c, "coords"));
         if (!coords)
             return refuse("position " + std::to_string(p.id) + " has a malformed coords list");
         p.coords = std::move(*coords);
-        p.isTotalBet = attrText(c, "totalbet") == "yes";
+        p.isTotalBet = slotAttrText(c, "totalbet") == "yes";
         m_positionIndex.emplace(p.id, m_positions.size());
         m_positions.push_back(std::move(p));
     }
@@ -480,10 +452,10 @@ bool BVMSlotModel::readPositions(const BVDataPtr& node)
 bool BVMSlotModel::readGroups(const BVDataPtr& node)
 {
     m_groups.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotGroup g;
         g.id = c->attrInt("id");
-        auto list = slotParseList(attrText(c, "positions"));
+        auto list = slotParseList(slotAttrText(c, "positions"));
         if (!list)
             return refuse("group " + std::to_string(g.id) + " has a malformed positions list");
         for (int32_t id : *list)
@@ -500,11 +472,11 @@ bool BVMSlotModel::readDrums(const BVDataPtr& node)
 {
     m_reels.clear();
     m_windowCount = 0;
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotReel r;
         r.id = c->attrInt("id");
         r.window = c->attrInt("window");
-        auto list = slotParseList(attrText(c, "symbols"));
+        auto list = slotParseList(slotAttrText(c, "symbols"));
         if (!list)
             return refuse("reel " + std::to_string(r.id) + " has a malformed symbols list");
         r.symbols = std::move(*list);
@@ -530,15 +502,15 @@ bool BVMSlotModel::readSymbols(const BVDataPtr& node)
 {
     m_symbols.clear();
     m_symbolOrder.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotSymbol s;
         s.id = c->attrInt("id");
-        s.name = attrText(c, "name");
-        auto rep = slotParseList(attrText(c, "replace"));
+        s.name = slotAttrText(c, "name");
+        auto rep = slotParseList(slotAttrText(c, "replace"));
         if (!rep)
             return refuse("symbol " + std::to_string(s.id) + " has a malformed replace list");
         s.replace = std::move(*rep);
-        s.isJackpot = c->isAttr("jackpot") && attrText(c, "jackpot") != "0";
+        s.isJackpot = c->isAttr("jackpot") && slotAttrText(c, "jackpot") != "0";
         if (m_symbols.count(s.id))
             return refuse("symbol " + std::to_string(s.id) + " appears twice");
         m_symbolOrder.push_back(s.id);
@@ -550,12 +522,12 @@ bool BVMSlotModel::readSymbols(const BVDataPtr& node)
 bool BVMSlotModel::readCoins(const BVDataPtr& node)
 {
     m_coins.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotCoin coin;
         coin.id = c->attrInt("id");
         coin.price = c->attrInt("price");
         coin.bank = c->isAttr("bank") ? c->attrInt("bank") : coin.price;
-        if (!slotParseList(attrText(c, "count")))
+        if (!slotParseList(slotAttrText(c, "count")))
             return refuse("coin " + std::to_string(coin.id) + " has a malformed count list");
         m_coins.push_back(coin);
     }
@@ -567,11 +539,11 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
     m_combs.clear();
     m_combSort.clear();
     m_combSortPtr.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotCombination cb;
         cb.id = c->attrInt("id");
         std::string idText = "combination " + std::to_string(cb.id);
-        auto pay = attrText(c, "pay");
+        auto pay = slotAttrText(c, "pay");
         auto colon = pay.find(':');
         if (colon == std::string::npos)
             return refuse(idText + " has no free-games field in its pay");
@@ -584,50 +556,20 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
         cb.pay = *p1;
         cb.freeGames = *p2;
 
-        auto sym = attrText(c, "symbols");
-        size_t from = 0;
-        while (!sym.empty() && from <= sym.size()) {
-            size_t semi = sym.find(';', from);
-            auto group = std::string_view(sym).substr(from, semi == std::string::npos ? std::string::npos : semi - from);
-            auto gc = group.find(':');
-            auto id = slotParseInt(group.substr(0, gc));
-            auto count = gc == std::string_view::npos ? std::nullopt : slotParseInt(group.substr(gc + 1));
-            if (!id || !count || *count < 0 || *count > 1000)
-                return refuse(idText + " has a malformed symbols text");
-            if (!symbolObject(*id))
-                return refuse(idText + " names unknown symbol " + std::to_string(*id));
-            cb.symbols.insert(cb.symbols.end(), *count, *id);
-            if (semi == std::string::npos)
-                break;
-            from = semi + 1;
-        }
+        std::string why;
+        if (!slotReadSymbolCounts(slotAttrText(c, "symbols"), 1000, [this](int32_t id) { return symbolObject(id) != nullptr; },
+                                  cb.symbols, why) ||
+            !slotReadPositions(slotAttrText(c, "positions"), static_cast<int32_t>(m_positions.size()) - 1, false,
+                               [this](int32_t id) { return position(id) != nullptr; }, cb.positions, why))
+            return refuse(idText + why);
 
-        auto posText = attrText(c, "positions");
-        if (contains(posText, "except")) {
-            auto cc = posText.find(':');
-            auto list = cc == std::string::npos ? std::nullopt : slotParseList(std::string_view(posText).substr(cc + 1));
-            if (!list || list->empty())
-                return refuse(idText + " has a malformed except list");
-            for (int32_t id = 1; id <= static_cast<int32_t>(m_positions.size()) - 1; ++id)
-                if (std::find(list->begin(), list->end(), id) == list->end())
-                    cb.positions.push_back(id);
-        } else {
-            auto list = slotParseList(posText);
-            if (!list)
-                return refuse(idText + " has a malformed positions list");
-            for (int32_t id : *list)
-                if (!position(id))
-                    return refuse(idText + " names unknown position " + std::to_string(id));
-            cb.positions = std::move(*list);
-        }
-
-        auto type = attrText(c, "type");
+        auto type = slotAttrText(c, "type");
         cb.isLeft = contains(type, "left");
         cb.isRight = contains(type, "right");
         cb.isReplaceType = contains(type, "replace");
-        cb.isShowInTurn = attrText(c, "show") == "in_turn";
+        cb.isShowInTurn = slotAttrText(c, "show") == "in_turn";
         cb.isMulti = c->isAttr("multi") || c->isAttr("double") || c->isAttr("triple");
-        cb.accum = attrText(c, "accum");
+        cb.accum = slotAttrText(c, "accum");
         if (cb.positions.size() == 1)
             if (auto p = position(cb.positions[0])) {
                 cb.isTotalBet = p->isTotalBet;
@@ -665,14 +607,14 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
 bool BVMSlotModel::readGames(const BVDataPtr& node)
 {
     m_bonusParams.clear();
-    for (const auto& c : children(node)) {
-        auto text = attrText(c, "combinations");
+    for (const auto& c : slotChildren(node)) {
+        auto text = slotAttrText(c, "combinations");
         if (contains(text, "except"))
             continue;
         auto rec = std::make_shared<BVMSlotBonusParam>();
         rec->id = c->attrInt("id");
-        rec->info = attrText(c, "info");
-        rec->isAccum = attrText(c, "accum") == "1";
+        rec->info = slotAttrText(c, "info");
+        rec->isAccum = slotAttrText(c, "accum") == "1";
         rec->data = c;
         auto list = slotParseList(text);
         if (!list)
@@ -1203,13 +1145,13 @@ void BVMSlotModel::onTurnOffer(const Common::BVEventPtr& e)
     auto turn = place ? place->node("turn") : nullptr;
     if (!turn)
         return;
-    actionsFromServerSet(attrText(turn, "actions"));
+    actionsFromServerSet(slotAttrText(turn, "actions"));
     if (m_actions == "start") {
         eventSend(BVGameCentralizedSlot::eventTurnSend, turnRecord("start"));
         return;
     }
     if (contains(m_actions, "finish")) {
-        m_logId = attrText(turn, "log_id");
+        m_logId = slotAttrText(turn, "log_id");
         if (!m_infoReceived)
             infoFromScript();
     }
@@ -1238,14 +1180,14 @@ void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
 {
     auto place = e ? e->dataAs<BVData>() : nullptr;
     auto turn = place ? place->node("turn") : nullptr;
-    if (!turn || attrText(turn, "action") != "finish")
+    if (!turn || slotAttrText(turn, "action") != "finish")
         return;
     auto fallback = [this](const char* text) {
         auto r = spinResultDefault();
         eventSend(BVES::eSpinResult, r);
         eventSend(BVES::eShowTextInfo, slotBox<std::string>(text));
     };
-    auto contextText = attrText(turn, "context");
+    auto contextText = slotAttrText(turn, "context");
     auto context = contextText.empty() ? nullptr : BVData::bvDataFromString(Common::BVCommon::urlDecode(contextText));
     auto action = context ? context->node("action") : nullptr;
     if (!action) {
@@ -1254,10 +1196,10 @@ void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
         fallback("context not received");
         return;
     }
-    std::string state = action->isAttr("state") ? attrText(action, "state") : "spin";
+    std::string state = action->isAttr("state") ? slotAttrText(action, "state") : "spin";
     stateScriptSet(state);
     int32_t w = static_cast<int32_t>(turn->attrLong("win") / 100);
-    auto name = attrText(action, "name");
+    auto name = slotAttrText(action, "name");
     if (name == "spin" || name == "freespin") {
         if (state == "freespin") {
             int32_t betline = action->attrInt("betline");
@@ -1272,7 +1214,7 @@ void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
                 eventSend(BVES::eBetSetFromServer);
         }
         std::vector<std::string> window;
-        auto text = attrText(action, "window");
+        auto text = slotAttrText(action, "window");
         for (size_t from = 0; !text.empty();) {
             size_t comma = text.find(',', from);
             window.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
@@ -1285,7 +1227,7 @@ void BVMSlotModel::onTurnMake(const Common::BVEventPtr& e)
         freeroundSet(action->attrInt("freeround"), action->attrInt("allround"), action->attrLong("winround"),
                      action->attrInt("multiplicator"));
         if (auto lvl = context->node("lvl")) {
-            for (const auto& c : children(lvl))
+            for (const auto& c : slotChildren(lvl))
                 if (auto p = bonusParamFromId(c->attrInt("id")); p && p->isAccum)
                     eventSend(BVES::eBonusAccumUpdate, c);
             if (lvl->attrInt("num") > m_level)
@@ -1347,12 +1289,12 @@ void BVMSlotModel::onScriptInit(const BVDataPtr& answer)
         m_jackpotLite = info->attrLong("jackpot_lite");
     freeroundSet(info ? info->attrInt("freeround") : 0, info ? info->attrInt("allround") : 0,
                  info ? info->attrLong("winround") : 0, info ? info->attrInt("multiplicator") : 0);
-    auto state = attrText(info, "state");
+    auto state = slotAttrText(info, "state");
     if (state == "spin" || state == "freespin" || state == "bonus" || state == "gamble")
         stateScriptSet(state);
 
     bool found = false;
-    for (const auto& g : children(answer->node("games")))
+    for (const auto& g : slotChildren(answer->node("games")))
         if (auto p = bonusParamFromId(g->attrInt("id"))) {
             p->dataSet(g);
             found = true;
@@ -1362,7 +1304,7 @@ void BVMSlotModel::onScriptInit(const BVDataPtr& answer)
 
     auto lvl = answer->node("lvl");
     if (lvl && lvl->nodeCount() > 0) {
-        for (const auto& g : children(lvl))
+        for (const auto& g : slotChildren(lvl))
             if (auto p = bonusParamFromId(g->attrInt("id"))) {
                 p->dataSet(g);
                 if (p->isAccum)
@@ -1375,7 +1317,7 @@ void BVMSlotModel::onScriptInit(const BVDataPtr& answer)
         eventSend(BVES::eLevelSet, slotBox<int32_t>(m_level));
     }
 
-    auto lvls = attrText(info, "lvls");
+    auto lvls = slotAttrText(info, "lvls");
     if (contains(lvls, ",")) {
         if (auto list = slotParseList(lvls)) {
             setLevels(*list);

@@ -1,6 +1,7 @@
 #include "game/slots/BVSlotSoundDesk.h"
 
 #include "common/file/BVFileString.h"
+#include "game/slots/BVES.h"
 #include "game/slots/BVMSlotConfig.h"
 
 #include <utility>
@@ -174,6 +175,27 @@ void BVSlotSoundDesk::playFreespinStop()
         playOneShot("free_spin_stop");
     else
         playReelStop();
+}
+
+void BVSlotSoundDesk::playJackpotStop(int32_t num)
+{
+    const auto& list = m_clips.reelJackpotStopArray;
+    if (num < 1 || num > static_cast<int32_t>(list.size()))
+        return;
+    playOneShot(list[static_cast<size_t>(num - 1)]);
+}
+
+void BVSlotSoundDesk::playLevel(int32_t lvl)
+{
+    const auto& list = m_clips.levelArray;
+    if (list.empty() || lvl < 0 || lvl > static_cast<int32_t>(list.size()))
+        return;
+    if (lvl == 0) {
+        playOneShot(list.front());
+        return;
+    }
+    BVES::LogWarning("playLevel lvl=" + std::to_string(lvl));
+    playOneShot(list[static_cast<size_t>(lvl - 1)]);
 }
 
 void BVSlotSoundDesk::fadeReelSpin()

@@ -33,6 +33,10 @@ public:
         // Single clips by name with their lengths in seconds (reel_spin_1, slot_loop, ...).
         std::map<std::string, float> single;
         std::vector<std::string> bonusInArray, combinationArray, freeSpinArray;
+        // The jackpot stops by their 1-based number; an empty name is an entry left unset.
+        std::vector<std::string> reelJackpotStopArray;
+        // The level sounds by level (1-based; level 0 takes the first).
+        std::vector<std::string> levelArray;
     };
 
     // The switch as its file reads: none (unreadable) counts as "1"; only "1" is on.
@@ -60,6 +64,9 @@ public:
     void playReelScatterStop(int32_t num);
     void playReelStop();
     void playFreespinStop();
+    // A reel's stop with `num` jackpot symbols so far: entry num of the jackpot stop list.
+    void playJackpotStop(int32_t num);
+    void playLevel(int32_t lvl);
     void playCombinationOnce(int32_t id);
     void playCombinationRepeat(int32_t id);
     bool isCombinationsOnce() const { return !m_combinationsOnce.empty(); }

@@ -1,11 +1,19 @@
 #include "game/slots/BVSlotSoundOut.h"
 
+#include <utility>
+
 namespace BV::Game::Slots {
 
 Platform::BVAudioClipPtr BVSlotSoundOut::clip(const std::string& name) const
 {
     auto it = clips.find(name);
-    return it == clips.end() ? nullptr : it->second;
+    if (it != clips.end())
+        return it->second;
+    for (const auto* list : {&reelJackpotStopArray, &levelArray})
+        for (const auto& c : *list)
+            if (c && c->name() == name)
+                return c;
+    return nullptr;
 }
 
 BVSlotSoundDesk::Clips BVSlotSoundOut::deskClips() const
@@ -14,6 +22,13 @@ BVSlotSoundDesk::Clips BVSlotSoundOut::deskClips() const
     for (const auto& [name, c] : clips)
         if (c)
             out.single[name] = c->length();
+    for (const auto& [from, to] : {std::pair{&reelJackpotStopArray, &out.reelJackpotStopArray},
+                                   std::pair{&levelArray, &out.levelArray}})
+        for (const auto& c : *from) {
+            to->push_back(c ? c->name() : std::string());
+            if (c)
+                out.single[c->name()] = c->length();
+        }
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace BV::Game::Slots {
 
@@ -17,6 +18,10 @@ public:
     Platform::BVAudioSourcePtr source, sourceFade, sourceDoubleLoop, sourceSpecial;
     // The template's clips by name; the desk's clips are named after these.
     std::map<std::string, Platform::BVAudioClipPtr> clips;
+    // The jackpot stops by their 1-based number; an entry may be left unset.
+    std::vector<Platform::BVAudioClipPtr> reelJackpotStopArray;
+    // The level sounds by level; an entry may be left unset.
+    std::vector<Platform::BVAudioClipPtr> levelArray;
 
     void apply(const BVSlotSoundDesk& desk);
     // The desk's clip table: every set clip with its length.

@@ -4,10 +4,18 @@
 #include "platform/scene/BVEffects.h"
 #include "platform/engine/BVRandom.h"
 #include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
 
 #include <algorithm>
 
 namespace BV::Game::Slots {
+
+float slotFrameMs(const std::function<float()>& frameMs, const Platform::BVNodePtr& n)
+{
+    if (frameMs)
+        return frameMs();
+    return n && n->scene() ? static_cast<float>(n->scene()->deltaTime()) : 0.0f;
+}
 
 // ---- Toggle
 

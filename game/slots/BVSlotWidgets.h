@@ -14,6 +14,7 @@
 #include "platform/scene/BVGraphics.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 namespace BV::Game::Slots {
 
 using BVBacklight = Casino::BVBacklight;
+
+// The time this frame took in ms: `frameMs`'s when set (a test's clock), else the scene's of `n`.
+float slotFrameMs(const std::function<float()>& frameMs, const Platform::BVNodePtr& n);
 
 // Hands on the raw press and release of the control it sits on (beside its button), for a
 // machine that tells a long press from a click.

@@ -8,10 +8,36 @@
 #include "platform/engine/BVEngineTime.h"
 #include "platform/engine/BVRandom.h"
 #include "platform/scene/BVNode.h"
+#include "ui/style/BVVKit.h"
 
 #include <algorithm>
 
 namespace BV::Game::Slots {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+Platform::BVNodePtr BVVSlotJackpotField::build(const Platform::BVNodePtr& parent, const std::string& name,
+                                               const std::string& type)
+{
+    auto n = parent->addChild(name);
+    Kit::backdrop(n, Style::surface);
+    auto caption = n->addChild("Caption");
+    caption->transform().setAnchors({0.0f, 0.0f}, {0.4f, 1.0f});
+    caption->transform().setSizeDelta({-Style::gap, 0.0f});
+    Kit::label(caption, Style::textSmall, Style::textMuted, Platform::BVLabel::Alignment::MiddleRight);
+    auto value = n->addChild("Value");
+    value->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+    value->transform().setSizeDelta({-Style::gap, 0.0f});
+    auto field = n->addComponent<BVVSlotJackpotField>();
+    field->m_type = type;
+    field->m_text = Kit::label(value, Style::textBody, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
+    field->m_outline = value->addComponent<Platform::BVOutline>();
+    field->m_outline->effectColor = Style::text;
+    field->m_outline->effectDistance = {1.0f, -1.0f};
+    field->m_outline->setEnabled(false);
+    return n;
+}
 
 namespace {
 

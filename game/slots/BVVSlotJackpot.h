@@ -11,6 +11,7 @@
 #include "platform/engine/BVRoutine.h"
 #include "platform/scene/BVEffects.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVNode.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,11 @@ class BVMSlotModel;
 class BVVSlotJackpotField : public Views::BVVObject {
 public:
     BVVSlotJackpotField() : BVVObject("BVVSlotJackpotField") {}
+
+    // A counter of `type` under `parent`: its caption on the left, the value on the right with
+    // the outline that flashes. The machine places the node and writes the caption.
+    static Platform::BVNodePtr build(const Platform::BVNodePtr& parent, const std::string& name,
+                                     const std::string& type);
 
     // Created with the machine model as its context.
     void setJackpot();

@@ -7,8 +7,10 @@
 #include "game/slots/BVWSlot.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/scene/BVNode.h"
+#include "ui/style/BVVKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace BV::Game::Slots {
 
@@ -32,6 +34,63 @@ double walkDelay(int32_t level)
 }
 
 } // namespace
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+Platform::BVNodePtr BVVSlotLevels::build(const Platform::BVNodePtr& parent, const std::string& name, int32_t count)
+{
+    auto n = parent->addChild(name);
+    auto levels = n->addComponent<BVVSlotLevels>();
+    levels->m_levels = count;
+    for (int32_t i = 1; i <= count; ++i) {
+        auto lamp = n->addChild("Level" + std::to_string(i));
+        const float from = static_cast<float>(i - 1) / static_cast<float>(count);
+        const float to = static_cast<float>(i) / static_cast<float>(count);
+        lamp->transform().setAnchors({from, 0.5f}, {to, 0.5f});
+        lamp->transform().setSizeDelta({-Style::gap / 2.0f, 12.0f});
+        Kit::image(lamp, Style::Sprite::cell, Style::surfaceRaised)->setRaycastTarget(false);
+        auto a = lamp->addComponent<Platform::BVAnimator>();
+        a->addState("next", {"next", 1.0f, true, {}});
+        for (const char* state : {"anim_first", "anim"})
+            a->addState(state, {state, BVVSlotLevelLamp::clipSeconds, false, {}});
+        for (const char* state : {"current", "prev"})
+            a->addState(state, {state, 1.0f, true, {}});
+        lamp->addComponent<BVVSlotLevelLamp>();
+        levels->m_animators.push_back(a);
+    }
+    return n;
+}
+
+void BVVSlotLevelLamp::sceneAwake()
+{
+    auto n = node();
+    m_image = n ? n->component<Platform::BVImageGraphic>() : nullptr;
+    m_animator = n ? n->component<Platform::BVAnimator>() : nullptr;
+}
+
+void BVVSlotLevelLamp::sceneLateUpdate()
+{
+    if (!m_image || !m_animator)
+        return;
+    const std::string& state = m_animator->currentState();
+    Platform::BVColor c = Style::surfaceRaised;
+    float scale = 1.0f;
+    if (state == "current")
+        c = Style::gold;
+    else if (state == "prev")
+        c = {Style::gold.r * 0.6f, Style::gold.g * 0.6f, Style::gold.b * 0.6f, 1.0f};
+    else if (state == "anim" || state == "anim_first") {
+        // From dark to lit, swelling and settling.
+        const float t = std::clamp(m_animator->normalizedTime(), 0.0f, 1.0f);
+        const auto& d = Style::surfaceRaised;
+        c = {d.r + (Style::gold.r - d.r) * t, d.g + (Style::gold.g - d.g) * t, d.b + (Style::gold.b - d.b) * t, 1.0f};
+        scale = 1.0f + 0.25f * std::sin(3.14159265f * t);
+    }
+    m_image->setColor(c);
+    if (auto n = node())
+        n->transform().setLocalScale({scale, scale});
+}
 
 void BVVSlotLevels::onCreate()
 {

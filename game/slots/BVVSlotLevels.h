@@ -8,6 +8,8 @@
 #include "ui/view/BVVObject.h"
 
 #include "platform/engine/BVAnimator.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVNode.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +23,10 @@ class BVWSlot;
 class BVVSlotLevels : public Views::BVVObject {
 public:
     BVVSlotLevels() : BVVObject("BVVSlotLevels") {}
+
+    // A row of `count` indicators under `parent`, each a lamp with the five states; the machine
+    // places the node.
+    static Platform::BVNodePtr build(const Platform::BVNodePtr& parent, const std::string& name, int32_t count = 7);
 
     void setLevel(int32_t num, bool anim);
     void animLevelToFirst();
@@ -42,6 +48,20 @@ private:
     void onLevelAnim(const Common::BVEventPtr& e);
     void onLevelFollow(const Common::BVEventPtr& e);
     std::shared_ptr<bool> m_calls = std::make_shared<bool>(true);
+};
+
+// One indicator's look, from its animator's state: lit on the current level, dimmer below it,
+// dark above it, and rising to lit while it plays a step up or the walk's step.
+class BVVSlotLevelLamp : public Platform::BVComponent {
+public:
+    BVVSlotLevelLamp() : BVComponent("BVVSlotLevelLamp") {}
+    static constexpr float clipSeconds = 0.4f;
+
+    std::shared_ptr<Platform::BVImageGraphic> m_image;
+    std::shared_ptr<Platform::BVAnimator> m_animator;
+
+    void sceneAwake() override;
+    void sceneLateUpdate() override;
 };
 
 } // namespace BV::Game::Slots

@@ -2,6 +2,7 @@
 #include "game/slots/BVWSlotElixir.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
@@ -15,6 +16,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotBetRows.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -112,6 +114,72 @@ constexpr float kRow = 110.0f;
 // Symbol ids a cell animator has states for.
 constexpr int32_t kCellSymbols = 20;
 constexpr float kReelWidth = 120.0f;
+// The jackpots' and levels' band under the notice.
+constexpr float kJackpotBand = 28.0f;
+
+// Places the jackpots, the level row, the title, the balance and the last win, and the reels'
+// top, for the content's shape, whenever that shape turns.
+class BVSlotJackpotPlace : public Platform::BVComponent {
+public:
+    BVSlotJackpotPlace() : BVComponent("BVSlotJackpotPlace") {}
+    Platform::BVNodePtr lite, levels, mega, balance, win, reels;
+    // The title and the free-game panel in its place.
+    std::vector<Platform::BVNodePtr> titles;
+
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        if (!n)
+            return;
+        const auto r = n->localRect();
+        const int32_t shape = r.width > r.height ? 1 : 0;
+        if (shape == m_shape || !lite || !levels || !mega)
+            return;
+        m_shape = shape;
+        const float titleOffset = Style::padding, titleHeight = Style::textTitle * 2.0f;
+        const float textsOffset = titleOffset + titleHeight, below = textsOffset + Style::touchMin * 2.0f;
+        // A part of the band from `from` to `to` of its width, `offset` under the content's top.
+        auto at = [](const Platform::BVNodePtr& part, float from, float to, float offset, float height) {
+            auto& t = part->transform();
+            t.setAnchors({from, 1.0f}, {to, 1.0f});
+            t.setPivot({0.5f, 1.0f});
+            t.setSizeDelta({-Style::gap, height});
+            t.setAnchoredPosition({0.0f, -offset});
+        };
+        auto across = [](const Platform::BVNodePtr& part, float from, float to) {
+            if (!part)
+                return;
+            part->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+            part->transform().setSizeDelta({0.0f, 0.0f});
+        };
+        if (shape == 1) {
+            const float mid = (titleHeight - kJackpotBand) / 2.0f;
+            at(lite, 0.0f, 0.28f, titleOffset + mid, kJackpotBand);
+            at(mega, 0.72f, 1.0f, titleOffset + mid, kJackpotBand);
+            at(levels, 0.4f, 0.6f, textsOffset + (Style::touchMin - kJackpotBand) / 2.0f, kJackpotBand);
+            for (const auto& title : titles) {
+                Kit::topBand(title, titleHeight, titleOffset, Style::padding);
+                title->transform().setAnchors({0.28f, 1.0f}, {0.72f, 1.0f});
+            }
+            across(balance, 0.0f, 0.4f);
+            across(win, 0.6f, 1.0f);
+        } else {
+            at(lite, 0.0f, 0.36f, below, kJackpotBand);
+            at(levels, 0.36f, 0.64f, below, kJackpotBand);
+            at(mega, 0.64f, 1.0f, below, kJackpotBand);
+            for (const auto& title : titles)
+                Kit::topBand(title, titleHeight, titleOffset, Style::padding);
+            across(balance, 0.0f, 0.5f);
+            across(win, 0.5f, 1.0f);
+        }
+        if (reels)
+            reels->transform().setOffsetMax({-(Style::padding + BVSlotPresentTemplate::capSide),
+                                             -(shape == 1 ? below : below + kJackpotBand + Style::gap)});
+    }
+
+private:
+    int32_t m_shape = -1;
+};
 
 Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
 {
@@ -144,13 +212,28 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
     machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
 
+    // The lite jackpot, the level row and the mega jackpot: upright in a band under the notice,
+    // sideways (where the reels have no height to spare) beside the title and the balance.
+    const float aboveJackpots = Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
+    auto place = content->addComponent<BVSlotJackpotPlace>();
+    {
+        auto band = content->addChild("Jackpots");
+        Kit::fill(band, Style::padding, 0.0f, Style::padding, 0.0f);
+        place->lite = BVVSlotJackpotField::build(band, "JackpotLite", "lite");
+        place->levels = BVVSlotLevels::build(band, "Levels");
+        place->mega = BVVSlotJackpotField::build(band, "JackpotMega", "mega");
+    }
+    place->balance = balance;
+    place->win = top->find("Win");
+
     // Five reels of three rows across the width.
     auto reels = content->addChild("Reels");
     // Between the texts above and the three bands of controls below; the rows take a third
     // of its height each when the machine starts.
     Kit::fill(reels, Style::padding + BVSlotPresentTemplate::capSide,
               Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding + BVSlotPresentTemplate::capSide,
-              Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f);
+              aboveJackpots + kJackpotBand + Style::gap);
+    place->reels = reels;
     for (int32_t k = 1; k <= 5; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
         r->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, 0.0f}, {static_cast<float>(k) / 5.0f, 1.0f});
@@ -192,29 +275,13 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     auto bets = content->addChild("Bets");
     Kit::place(bets, {0.5f, 0.0f}, {Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6, Style::touchMin},
                {0.0f, Style::padding + band * 2.0f});
-    Kit::row(bets, small, 0.0f, false);
-    machine->m_btnBetMinus = button(bets, "BetMinus", Style::touchMin);
-    machine->m_txtBetLine = caption(bets, "BetLine", 44.0f);
-    machine->m_btnBetPlus = button(bets, "BetPlus", Style::touchMin);
-    machine->m_txtBet = caption(bets, "Bet", 64.0f);
-    machine->m_btnLinesMinus = button(bets, "LinesMinus", Style::touchMin);
-    machine->m_txtLines = caption(bets, "Lines", 44.0f);
-    machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
-
-    auto controls = content->addChild("Controls");
-    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 3 + 96.0f + Style::gap * 3, Style::touchMin},
-               {0.0f, Style::padding + band});
-    Kit::row(controls, Style::gap, 0.0f, false);
-    machine->m_btnLeave = button(controls, "Leave", 84.0f);
-    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
-    machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
-    auto autoNode = controls->addChild("Autospin");
-    Kit::prefer(autoNode, 84.0f, Style::touchMin);
-    Kit::backdrop(autoNode, Style::surface);
-    machine->m_toggleAutospin = autoNode->addComponent<Platform::BVToggle>();
-    auto autoLabel = autoNode->addChild("Label");
-    Kit::fill(autoLabel);
-    Kit::label(autoLabel, Style::textBody);
+    auto makeButton = [](const Platform::BVNodePtr& parent, const std::string& name, float width) {
+        return button(parent, name, width);
+    };
+    slotBetRow(*machine, bets, small, makeButton, caption);
+    auto autoNode = slotControlRow(*machine, content, band, makeButton, [&](const Platform::BVNodePtr& a) {
+        machine->m_toggleAutospin = a->addComponent<Platform::BVToggle>();
+    });
 
     // Spin and Stop take turns in one place; the autoplay indicator stands beside them.
     auto spinBand = content->addChild("SpinBand");
@@ -255,6 +322,9 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     paytable->setActive(false);
     machine->m_paytable = paytable;
     BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
+    for (const char* name : {"Title", "FreeGames"})
+        if (auto t = content->find(name))
+            place->titles.push_back(t);
 
     // The bonus games over the whole machine, hidden until one is announced.
     BVVSlotBonusWheel::build(safe);
@@ -364,7 +434,9 @@ void BVWSlot::play(const std::string& sound)
         m_sounds->playReelStop();
     else if (sound == "reel_stop_free")
         m_sounds->playFreespinStop();
-    else if (numberAfter("stop_jackpot_") < 0)
+    else if (int32_t j = numberAfter("stop_jackpot_"); j >= 0)
+        m_sounds->playJackpotStop(j);
+    else
         m_sounds->playOneShot(sound);
 }
 
@@ -379,7 +451,12 @@ void BVWSlot::soundsFrame()
     m_soundOut.apply(*m_sounds);
 }
 
-void BVWSlot::playLevel(int32_t level) { play("level_" + std::to_string(level)); }
+void BVWSlot::playLevel(int32_t level)
+{
+    m_soundsPlayed.push_back("level_" + std::to_string(level));
+    if (m_sounds)
+        m_sounds->playLevel(level);
+}
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
@@ -698,6 +775,12 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     labelOf(m_btnBetPlus, "+");
     labelOf(m_btnLinesMinus, "-");
     labelOf(m_btnLinesPlus, "+");
+    for (const auto& [path, key, fallback] :
+         {std::tuple{"SafeArea/Content/Jackpots/JackpotLite/Caption", "slots.jackpots.lite", "Lite"},
+          std::tuple{"SafeArea/Content/Jackpots/JackpotMega/Caption", "slots.jackpots.mega", "Mega"}})
+        if (auto n = node() ? node()->find(path) : nullptr)
+            if (auto l = n->component<Platform::BVLabel>())
+                l->setText(localizable(key, fallback));
     BVSlotPresentTemplate::captions(*this, node());
     if (m_paytable)
         if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
@@ -1160,10 +1243,39 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
     eventUnsign(BVES::eAnimStart, &BVWSlot::onCellStartOnce);
     if (m_sounds)
         m_sounds->spinStart();
+    infoAtSpinStart();
     if (slotUnbox<std::string>(e ? e->m_data : nullptr) == "spin")
         m_timed->after("balanceMinusBet", 0.2, [this] { balanceMinusBetSet(); });
     if (m_paytableShown)
         info();
+}
+
+void BVWSlot::infoAtSpinStart()
+{
+    if (!m_modelSlot)
+        return;
+    if (m_modelSlot->isStateScriptSpin()) {
+        setLabel(m_txtInfo, localizable("slots.server_present.spin", "spin..."));
+        return;
+    }
+    if (!m_modelSlot->isStateScriptFreespin())
+        return;
+    // The free game about to run, of all of them.
+    const int32_t all = m_modelSlot->freeroundAll();
+    const std::string n = std::to_string(all - m_modelSlot->freeround() + 1);
+    if (m_modelSlot->multiplicator() > 1)
+        setLabel(m_txtInfo, localizable("slots.server_present.free_game", "free game:") + " " + n + " " +
+                                localizable("slots.server_present.of", "of") + " " + std::to_string(all) + ", " +
+                                localizable("slots.server_present.multiplier", "multiplier:") +
+                                std::to_string(m_modelSlot->multiplicator()) + ", " +
+                                localizable("slots.server_present.win", "win:") + " " +
+                                BVMSlotUtil::points(m_modelSlot->freeroundWin(), true));
+    else
+        setLabel(m_txtInfo, (m_handle == "slots_snowqueen"
+                                 ? localizable("slots.server_present.frozen_game_caps", "FROZEN GAME")
+                                 : localizable("slots.server_present.free_game_caps", "FREE GAME")) +
+                                " " + n + " " + localizable("slots.server_present.of_caps", "OF") + " " +
+                                std::to_string(all));
 }
 
 void BVWSlot::balanceMinusBetSet()
@@ -1267,6 +1379,9 @@ void BVWSlot::onSpinStop(const Common::BVEventPtr& e)
     auto r = e ? e->dataAs<BVMSlotSpinResult>() : nullptr;
     const int32_t w = m_modelSlot ? m_modelSlot->win() : 0;
     setLabel(m_txtWin, w > 0 ? localizable("slots.win", "Win") + " " + BVMSlotUtil::points(w, true) : std::string());
+    // The free-game panel follows each free game's result and the result that ends them.
+    if (m_modelSlot && (m_modelSlot->isStateScriptFreespin() || m_modelSlot->isActionBetAfterRound()))
+        eventSend(BVES::eFreespinResult);
     presentWin(r ? r : (m_modelSlot ? m_modelSlot->result() : nullptr));
 }
 
@@ -1641,6 +1756,10 @@ void BVWSlot::onScriptInitEnd(const Common::BVEventPtr&)
             field->create(m_modelSlot);
             m_jackpots.push_back(field);
         }
+    // A machine without jackpots shows no counters in its band.
+    for (const char* path : {"SafeArea/Content/Jackpots/JackpotLite", "SafeArea/Content/Jackpots/JackpotMega"})
+        if (auto n = node() ? node()->find(path) : nullptr)
+            n->setActive(m_modelSlot->isJackpot());
     if (!m_modelSlot->isStateScriptFreespin()) {
         if (m_modelSlot->isStateScriptBonus(0)) {
             auto p = m_modelSlot->bonusParamFromId(m_modelSlot->bonusId());

@@ -197,6 +197,8 @@ private:
     void freespinAfterPassive();
     void onContext(const Common::BVEventPtr& e);
     void onScriptInitEnd(const Common::BVEventPtr& e);
+    // The notice at a spin's start: "spin...", or which free game runs.
+    void infoAtSpinStart();
     void onBetSetFromServer(const Common::BVEventPtr& e);
     void onPlayReelSpin(const Common::BVEventPtr& e);
     void onSpinResult(const Common::BVEventPtr& e);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace BV::Platform {
@@ -31,12 +32,16 @@ public:
     void move(int32_t fingerId, BVVector2 position);
     void up(int32_t fingerId, BVVector2 position);
     void cancel(int32_t fingerId);
+    // Where the mouse was last reported, down or not (a touch screen has none), in root coordinates.
+    void pointerAt(BVVector2 position) { m_pointer = position; }
 
     // ---- Frame side
     int32_t touchCount() const { return static_cast<int32_t>(m_touches.size()); }
     // The i-th touch of this frame; a default touch out of range.
     BVTouch getTouch(int32_t index) const;
     const std::vector<BVTouch>& touches() const { return m_touches; }
+    // The mouse's last position (UI units, y up); none before the first report.
+    std::optional<BVVector2> pointer() const { return m_pointer; }
 
     // The input phase.
     void beginFrame();
@@ -49,6 +54,7 @@ private:
     };
     std::vector<Report> m_queue;
     std::vector<BVTouch> m_touches;
+    std::optional<BVVector2> m_pointer;
 };
 
 } // namespace BV::Platform

@@ -143,6 +143,7 @@ void BVPointerRouter::down(BVVector2 p, BVPointerEvent::Button button)
 
 void BVPointerRouter::hover(BVVector2 p)
 {
+    BVTouchInput::current()->pointerAt(p);
     auto now = handlerNode(hit(m_scene, p));
     auto before = m_hovered.lock();
     BVPointerEvent e = m_event;
@@ -197,6 +198,7 @@ void BVPointerRouter::up(BVVector2 p, BVPointerEvent::Button button)
     m_event.delta = {};
     m_event.position = p;
     BVTouchInput::current()->up(0, p); // a stray release (no finger down) is dropped there
+    BVTouchInput::current()->pointerAt(p);
     if (dragged) {
         for (auto* h : handlersOn(handlerNode(hit(m_scene, p))))
             h->onDrop(m_event);

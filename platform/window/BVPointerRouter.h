@@ -6,7 +6,8 @@
 // past the drag threshold starts a drag on the first drag handler from the picked node up; a
 // wheel turn is a short drag there. A move gives pointer exit and enter as the pointer leaves a
 // handler's node for another, and a drag released over a handler's node drops there. A press on an input field gives it the focus. Positions
-// are in root coordinates (UI units, y up). Holds nodes weakly. Main thread only.
+// are in root coordinates (UI units, y up). Every position seen is kept as the touch input's
+// pointer, for what follows the mouse unpressed. Holds nodes weakly. Main thread only.
 
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVScene.h"

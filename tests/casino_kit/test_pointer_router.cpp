@@ -94,6 +94,36 @@ TEST_F(RouterFixture, ThePressIsAFingerWithItsPhases)
     EXPECT_EQ(touches.touchCount(), 0);
 }
 
+// What follows the mouse unpressed (a cannon's aim) reads its last position from the touch
+// input: none before it came, then every move, over a node or over nothing, and the press.
+TEST_F(RouterFixture, TheMousesLastPositionIsKeptPressedOrNot)
+{
+    auto a = pad("A", 0);
+    frames(1);
+    auto& touches = *Platform::BVTouchInput::current();
+    EXPECT_FALSE(touches.pointer());
+    struct Case {
+        const char* what;
+        Platform::BVVector2 at;
+        int kind; // 0 move, 1 down, 2 up
+    };
+    for (const Case c : {Case{"over A", centre(a), 0}, Case{"over nothing", {centre(a).x + 400, centre(a).y + 300}, 0},
+                         Case{"pressed", {centre(a).x + 5, centre(a).y}, 1},
+                         Case{"dragged", {centre(a).x + 60, centre(a).y + 20}, 0},
+                         Case{"released", {centre(a).x + 70, centre(a).y + 25}, 2}}) {
+        if (c.kind == 0)
+            router.move(c.at);
+        else if (c.kind == 1)
+            router.down(c.at);
+        else
+            router.up(c.at);
+        frames(1);
+        ASSERT_TRUE(touches.pointer()) << c.what;
+        EXPECT_EQ(touches.pointer()->x, c.at.x) << c.what;
+        EXPECT_EQ(touches.pointer()->y, c.at.y) << c.what;
+    }
+}
+
 TEST_F(RouterFixture, AKitButtonTakesTheHoverFromTheMouse)
 {
     auto n = node("Deal");

@@ -391,5 +391,82 @@ INSTANTIATE_TEST_SUITE_P(Windows, DominoWindowLayouts,
                          ::testing::Combine(::testing::Range<size_t>(0, cases().size()), ::testing::ValuesIn(kProfiles)),
                          windowCaseName);
 
+// Where the other seats stand in rows with their fans hidden behind their badges, each badge
+// shows how many bones that seat holds, and the number follows the play: it is checked as dealt,
+// and again after each of the next few moves that change another seat's hand (a bone laid or
+// drawn from the stock). Where the fans stand beside their badges no count shows.
+struct DominoSeatCounts : ::testing::TestWithParam<Param> {};
+
+// Each other seat's count against its hand, a line per fault; empty when all agree.
+std::string countFaults(LiveDomino& t)
+{
+    return t.client.with([&] {
+        std::string out;
+        auto v = t.tableView();
+        auto m = t.model();
+        for (int32_t i = 0; i < m->placeCount(); ++i) {
+            auto* seat = m->seatAt(i);
+            auto it = seat ? v->m_places.find(seat->id()) : v->m_places.end();
+            if (!seat || seat == m->seatMy() || it == v->m_places.end() || !it->second || !it->second->node())
+                continue;
+            const auto name = it->second->node()->name();
+            auto count = it->second->node()->find(std::string("Badge/") + BVVDomino::kBoneCount);
+            const bool shown = count && count->activeInHierarchy();
+            if (shown != v->m_fansBehind) {
+                out += name + (shown ? ": a count beside a shown fan\n" : ": no count while its fan is hidden\n");
+                continue;
+            }
+            if (!shown)
+                continue;
+            auto label = count->componentInChildren<Platform::BVLabel>(false);
+            const int32_t n = seat->m_hand->boneCountNoGap();
+            const std::string want = n > 0 ? std::to_string(n) : "";
+            if (!label || label->text() != want)
+                out += name + ": shows \"" + (label ? label->text() : "no label") + "\", holds " + want + "\n";
+        }
+        return out;
+    });
+}
+
+// The other seats' bone counts in the model, in seat order.
+std::vector<int32_t> otherHands(LiveDomino& t)
+{
+    return t.client.with([&] {
+        std::vector<int32_t> out;
+        auto m = t.model();
+        for (int32_t i = 0; i < m->placeCount(); ++i)
+            if (auto* seat = m->seatAt(i); seat && seat != m->seatMy())
+                out.push_back(seat->m_hand->boneCountNoGap());
+        return out;
+    });
+}
+
+TEST_P(DominoSeatCounts, EachHiddenFansCountShowsOnItsBadgeAndFollowsThePlay)
+{
+    const auto& c = cases()[std::get<0>(GetParam())];
+    LiveDomino t(c, inAWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
+    std::string why;
+    ASSERT_TRUE(t.seatAndBegin(why)) << why;
+    t.restingShape();
+    EXPECT_EQ(countFaults(t), "");
+    for (int moves = 0; moves < 3; ++moves) {
+        const auto before = otherHands(t);
+        ASSERT_TRUE(t.until([&] {
+            if (otherHands(t) != before)
+                return true;
+            if (auto b = t.touchable())
+                t.client.with([&] { t.tableView()->onClick(b.get()); });
+            return false;
+        })) << "no other seat's hand changed";
+        t.run(200);
+        EXPECT_EQ(countFaults(t), "") << "after move " << moves + 1;
+    }
+}
+
+// Kozel at four and three seats, where the rows may stand.
+INSTANTIATE_TEST_SUITE_P(Windows, DominoSeatCounts,
+                         ::testing::Combine(::testing::Values<size_t>(1, 2), ::testing::ValuesIn(kProfiles)),
+                         windowCaseName);
+
 } // namespace
 } // namespace BV::Test

@@ -7,6 +7,7 @@
 #include "core/BVRuntime.h"
 #include "game/slots/BVMSlotModel.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +98,16 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
             std::lock_guard<std::mutex> guard(m_mutex);
             return onScript(r);
         });
+    m_jackpotRandom.seed(m_config.seed + 1);
+    m_jackpotLite = std::max<int64_t>(m_config.jackpotLite, 0);
+    m_jackpotMega = std::max<int64_t>(m_config.jackpotMega, 0);
+    if (m_config.level > 0)
+        m_coinLevels.assign(static_cast<size_t>(std::max(m_model->coinCount(), 0)), std::min(m_config.level, 7));
+    // The jackpots are the same for every player: the request carries nothing else.
+    m_script->respond("jackpot", [this](const BVPackPeerSlotScript::Request&) {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return onJackpotScript();
+    });
 }
 
 BVServiceSlots::~BVServiceSlots()
@@ -221,6 +232,7 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
         b.id = d.bonusId;
         b.bet = d.free ? int64_t(d.betline) * d.lines : d.bet;
         m_bonus = b;
+        m_bonusCoin = coinOf(d.betline);
     }
     auto context = Common::BVData::bvData("data");
     auto a = context->nodeAdd("action");
@@ -235,6 +247,8 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
     a->attrAdd("allround", m_allround);
     a->attrAdd("winround", m_winround);
     a->attrAdd("multiplicator", 1);
+    if (!d.free)
+        jackpotsInto(a);
     if (m_accum) {
         m_accum->current = std::min(m_accum->current + d.current, m_accum->colors - m_accum->done);
         m_accum->percent = std::min(m_accum->percent + 10 * d.percent, 100);
@@ -273,6 +287,11 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
             std::to_string(m_winround) + "\" multiplicator=\"1\"/></data>");
         if (m_accum)
             accumInto(answer);
+        if (auto info = answer->node("info")) {
+            jackpotsInto(info);
+            if (!m_coinLevels.empty())
+                info->attrAdd("lvls", levelList());
+        }
         return answer->toString();
     }
     if (m_actions != "finish" || r.attr("log_id") != std::to_string(m_logId)) {
@@ -324,6 +343,8 @@ std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)
             return scriptError("not enough money");
     }
     d.window = deal();
+    if (!d.free && m_config.freeEvery > 0 && ++m_paidForFree % m_config.freeEvery == 0)
+        d.window = withScatters(d.window);
     if (!evaluate(d)) {
         violation(m_handle + " script " + r.act + ": the window " + d.window + " does not evaluate");
         return scriptError("no result");
@@ -394,6 +415,94 @@ void BVServiceSlots::accumInto(const Common::BVDataPtr& parent) const
     g->attrAdd("done", m_accum->done);
     g->attrAdd("current", m_accum->current);
     g->attrAdd("percent", m_accum->percent);
+}
+
+// ---------------------------------------------------------------- jackpots, levels, free games
+
+std::string BVServiceSlots::onJackpotScript()
+{
+    // Other players' bets feed them between two requests: 10 to 2000 points for the lite one,
+    // 1 to 300 for the mega one.
+    if (m_jackpotLite > 0)
+        m_jackpotLite += 100 * (10 + static_cast<int64_t>(m_jackpotRandom() % 1991u));
+    if (m_jackpotMega > 0)
+        m_jackpotMega += 100 * (1 + static_cast<int64_t>(m_jackpotRandom() % 300u));
+    auto answer = Common::BVData::bvDataFromString("<data><info/></data>");
+    jackpotsInto(answer->node("info"));
+    return answer->toString();
+}
+
+void BVServiceSlots::jackpotsInto(const Common::BVDataPtr& node) const
+{
+    if (!node)
+        return;
+    if (m_jackpotLite > 0)
+        node->attrAdd("jackpot_lite", m_jackpotLite);
+    if (m_jackpotMega > 0)
+        node->attrAdd("jackpot_mega", m_jackpotMega);
+}
+
+std::string BVServiceSlots::levelList() const
+{
+    std::string out;
+    for (int32_t l : m_coinLevels)
+        out += (out.empty() ? "" : ",") + std::to_string(l);
+    return out;
+}
+
+int32_t BVServiceSlots::coinOf(int32_t betline) const
+{
+    Common::BVRuntime::Scope scope(*m_runtime);
+    const auto& coins = m_model->coinList();
+    for (size_t i = 0; i < coins.size(); ++i)
+        if (int64_t(coins[i].price) * 100 == betline)
+            return static_cast<int32_t>(i) + 1;
+    return 0;
+}
+
+int32_t BVServiceSlots::bonusLevel() const
+{
+    if (m_bonusCoin < 1 || m_bonusCoin > static_cast<int32_t>(m_coinLevels.size()))
+        return 1;
+    return m_coinLevels[static_cast<size_t>(m_bonusCoin - 1)];
+}
+
+int32_t BVServiceSlots::bonusLevelAfter(bool won)
+{
+    if (m_bonusCoin < 1 || m_bonusCoin > static_cast<int32_t>(m_coinLevels.size()))
+        return won ? 2 : 1;
+    auto& level = m_coinLevels[static_cast<size_t>(m_bonusCoin - 1)];
+    level = won ? std::min(level + 1, 7) : 1;
+    return level;
+}
+
+std::string BVServiceSlots::withScatters(const std::string& window) const
+{
+    Common::BVRuntime::Scope scope(*m_runtime);
+    // The combination that grants free games with the fewest symbols.
+    const Game::Slots::BVMSlotCombination* grant = nullptr;
+    for (int32_t id = 1, seen = 0; seen < m_model->combCount() && id <= 10000; ++id)
+        if (const auto* c = m_model->comb(id)) {
+            ++seen;
+            if (c->freeGames > 0 && !c->symbols.empty() && (!grant || c->symbols.size() < grant->symbols.size()))
+                grant = c;
+        }
+    std::vector<std::string> cells;
+    std::stringstream in(window);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    const int32_t reels = m_model->reelCount();
+    if (!grant || reels < 1 || static_cast<int32_t>(grant->symbols.size()) > reels ||
+        static_cast<int32_t>(cells.size()) < 2 * reels)
+        return window;
+    // On the middle row of the first reels; the rows are the window's from the top.
+    const int32_t row = static_cast<int32_t>(cells.size()) / reels / 2;
+    for (size_t k = 0; k < grant->symbols.size(); ++k)
+        cells[static_cast<size_t>(row * reels) + k] = std::to_string(grant->symbols[k]);
+    std::string out;
+    for (const auto& c : cells)
+        out += (out.empty() ? "" : ",") + c;
+    return out;
 }
 
 } // namespace BV::Test

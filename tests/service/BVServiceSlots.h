@@ -56,6 +56,17 @@ public:
         // The bonus those spins grant instead of the machine's first (0: the first): the Triplets
         // (21), which has no entry of the machine's.
         int32_t bonusId = 0;
+        // ---- Jackpots, levels and free games, as the game server keeps them.
+        // The lite and mega jackpots in hundredths (0: the machine has none). The info answer
+        // and each paid spin's context carry them; each "jackpot" request finds them grown.
+        int64_t jackpotLite = 0, jackpotMega = 0;
+        // The level every coin starts on (0: no levels are sent). The info answer carries the
+        // coins' levels; a won blackjack hand raises its coin's level by one (up to 7), a hand
+        // that is not won sets it back to 1.
+        int32_t level = 0;
+        // Every n-th paid spin shows the machine's free-game scatters and so grants its free
+        // games (0: only a window that shows them).
+        int32_t freeEvery = 0;
     };
 
     // The handles served so; the rest of the slot handles keep the plain table.
@@ -171,6 +182,24 @@ private:
     size_t m_nextWindow = 0;
     std::mt19937 m_random;
     std::vector<std::string> m_settlements, m_violations;
+    // ---- Jackpots, levels and free games
+    std::string onJackpotScript();
+    void jackpotsInto(const Common::BVDataPtr& node) const;
+    // The coins' levels as the info answer lists them ("3,1,1,1"), empty without levels.
+    std::string levelList() const;
+    // The coin whose price is `betline` hundredths (1-based), 0 for none.
+    int32_t coinOf(int32_t betline) const;
+    // The blackjack's coin level now, and after a hand that was won or not.
+    int32_t bonusLevel() const;
+    int32_t bonusLevelAfter(bool won);
+    // `window` with the free-game scatters on the middle row.
+    std::string withScatters(const std::string& window) const;
+    int64_t m_jackpotLite = 0, m_jackpotMega = 0;
+    // Apart from the deals' source, so the timing of the requests leaves the windows as seeded.
+    std::mt19937 m_jackpotRandom;
+    std::vector<int32_t> m_coinLevels;
+    int32_t m_bonusCoin = 0;
+    int32_t m_paidForFree = 0;
     mutable std::mutex m_mutex;
 };
 

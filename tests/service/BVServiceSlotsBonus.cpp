@@ -274,10 +274,11 @@ std::string BVServiceSlots::bonusBlackjack(const BVPackPeerSlotScript::Request& 
                "\" value_dealer=\"" + std::to_string(value({m_blackjackDealer[0]})) + "\" value_player=\"" +
                std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
     }
+    const std::string level = std::to_string(bonusLevel());
     if (act == "no_game" && dealt)
-        return "<data><info" + over(0, 1) + "/></data>";
+        return "<data><info" + over(0, bonusLevelAfter(false)) + "/></data>";
     if (act == "game" && dealt)
-        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"1\" next_card_dealer=\"" +
+        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"" + level + "\" next_card_dealer=\"" +
                std::to_string(m_blackjackDealer[1]) + "\" hand_player=\"" + std::to_string(m_blackjackPlayer[0]) +
                "\" value_dealer=\"" + std::to_string(value(m_blackjackDealer)) + "\" value_player=\"" +
                std::to_string(value(m_blackjackPlayer)) + "\"/></data>";
@@ -288,15 +289,15 @@ std::string BVServiceSlots::bonusBlackjack(const BVPackPeerSlotScript::Request& 
         const std::string tail = " next_card_player=\"" + std::to_string(c) + "\" value_player=\"" +
                                  std::to_string(player) + "\" value_dealer=\"" + std::to_string(dealer) + "\"";
         if (player > 21)
-            return "<data><info" + over(-b.bet, 1) + tail + "/></data>";
-        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"1\"" + tail + "/></data>";
+            return "<data><info" + over(-b.bet, bonusLevelAfter(false)) + tail + "/></data>";
+        return "<data><info state=\"bonus\" actions=\"plus_card,stop\" lvl=\"" + level + "\"" + tail + "/></data>";
     }
     if (act == "stop" && dealt) {
         while (value(m_blackjackDealer) < 17)
             m_blackjackDealer.push_back(card());
         const int32_t player = value(m_blackjackPlayer), dealer = value(m_blackjackDealer);
         const int64_t win = dealer > 21 || player > dealer ? b.bet : player == dealer ? 0 : -b.bet;
-        return "<data><info" + over(win, win > 0 ? 2 : 1) + " hand_dealer=\"" + cardList(m_blackjackDealer) +
+        return "<data><info" + over(win, bonusLevelAfter(win > 0)) + " hand_dealer=\"" + cardList(m_blackjackDealer) +
                "\"/></data>";
     }
     violation(m_handle + " blackjack step \"" + act + "\"" + (dealt ? "" : " before the deal"));

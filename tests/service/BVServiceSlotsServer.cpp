@@ -208,6 +208,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         return m3;
     if (auto rgb = onColorRoulette(c, action, turn))
         return rgb;
+    if (auto b = onCannon(c, action, turn))
+        return b;
     if (auto b = onBonus(c, action, turn))
         return b;
     if (auto g = onGamble(c, action, turn))
@@ -592,6 +594,71 @@ std::optional<std::string> BVServiceSlotsServer::onColorRoulette(const BVPackPee
     m_actions = "bet";
     settle(m_bonusWin);
     return BVPackPeer::ok(c) + done + offer();
+}
+
+// ---- The cannon bonus 13
+
+std::optional<std::string> BVServiceSlotsServer::onCannon(const BVPackPeer::Command& c, const std::string& action,
+                                                         const std::string& turn)
+{
+    if (!(m_bonus.empty() && action == "13") && m_bonus != "13")
+        return std::nullopt;
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& attrs) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"" + std::to_string(m_config.bonus.bet) +
+                                         "\"/><turn><bonus id=\"13\"><turn " + attrs + "/></bonus></turn></place></user>");
+    };
+    if (m_bonus.empty()) {
+        m_bonus = "13";
+        m_bonusStep = 0;
+        m_bonusHistory.clear();
+        m_bonusWin = 0;
+        m_actions = "select";
+        // A resumed bonus: the shots so far are the history of its first offer.
+        for (size_t at = 0; !m_config.cannonHistory.empty() && at != std::string::npos;) {
+            const auto comma = m_config.cannonHistory.find(',', at);
+            const std::string entry = m_config.cannonHistory.substr(at, comma == std::string::npos ? comma : comma - at);
+            const auto colon = entry.find(':');
+            m_bonusWin += std::max(0, Common::BVCommon::stringToInt(colon == std::string::npos ? "0" : entry.substr(colon + 1)));
+            ++m_bonusStep;
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        m_bonusHistory = m_config.cannonHistory;
+        const std::string first = m_bonusHistory.empty() ? "game=\"start\""
+                                                         : "game=\"continue\" history=\"" + m_bonusHistory + "\"";
+        return BVPackPeer::ok(c) +
+               command("/turn_make", user + "<place id=\"1\"><turn action=\"13\"/></place></user>") +
+               bonusOffer("select", first);
+    }
+    if (action == "end") {
+        // The shots' wins reach the balance with the machine's own offer, not through the bonus.
+        const std::string done = made("action=\"end\"");
+        m_bonus.clear();
+        m_actions = "bet";
+        settle(m_bonusWin);
+        return BVPackPeer::ok(c) + done + offer();
+    }
+    // A shot: the target must be a ship (1-based); its win is the next on the list.
+    const std::string pos = attrOf(turn, "pos").value_or("");
+    const int32_t target = Common::BVCommon::stringToInt(pos);
+    if (target < 1 || target > 4) {
+        m_violations.push_back("cannon shot at no ship: " + turn);
+        return BVPackPeer::error(c, 7);
+    }
+    const auto& wins = m_config.cannonWins;
+    const int32_t win = static_cast<size_t>(m_bonusStep) < wins.size() ? wins[static_cast<size_t>(m_bonusStep)] : 0;
+    ++m_bonusStep;
+    m_bonusWin += std::max(0, win);
+    m_bonusHistory += (m_bonusHistory.empty() ? "" : ",") + pos + ":" + std::to_string(win);
+    if (static_cast<size_t>(m_bonusStep) >= std::max<size_t>(wins.size(), 1)) {
+        // The end is offered before the last shot's result: the client answers that result
+        // with its end record at once.
+        m_actions = "end";
+        return BVPackPeer::ok(c) + bonusOffer("end", "history=\"" + m_bonusHistory + "\"") +
+               made("action=\"select\" game=\"end\" pos=\"" + pos + "\" content=\"" + std::to_string(win) + "\"");
+    }
+    return BVPackPeer::ok(c) + made("action=\"select\" pos=\"" + pos + "\" content=\"" + std::to_string(win) + "\"") +
+           bonusOffer("select", "game=\"continue\" history=\"" + m_bonusHistory + "\"");
 }
 
 } // namespace BV::Test

@@ -9,7 +9,7 @@
 // configuration instead: a seeded line combination on a seeded played line, paying its price
 // times the coin. A game id as the action starts that game: it is confirmed and "bet" offered again;
 // the card gambles (1, 2) are played step by step from seeded cards, and games 9, 12, 14 and
-// 15 through their steps from seeded answers.
+// 15 through their steps from seeded answers, and the cannon bonus 13 from its list of wins.
 // A turn that is not a "turn" element, or an action it did not offer, is refused and counted.
 // Each dealt result is told to `onDeal` (the local service prints it for the window tests).
 // Responders run on the peers' io threads under this object's lock.
@@ -70,6 +70,10 @@ public:
             std::vector<std::pair<int32_t, int32_t>> spins{{10, 4}, {0, 2}, {5, 1}}; // game 15's points, multiplier
             int32_t bet = 10;                  // the bet the bonus offers carry
         } bonus;
+        // ---- The cannon bonus (13): each shot's win in turn (0 a miss); the last one ends it.
+        std::vector<int32_t> cannonWins{300, 0, 150, 0};
+        // Set: the bonus is resumed, its first offer "continue" with these shots ("ship:win,...").
+        std::string cannonHistory;
         // Above 0: a card gamble offered after every win, the colour one (2) and the high-card
         // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
         // the stake is the spin's win, and each step settles the balance (when it is kept).
@@ -137,6 +141,8 @@ private:
     std::optional<std::string> onBonus(const BVPackPeer::Command& c, const std::string& action, const std::string& turn);
     std::string bonusOffer(const std::string& actions, const std::string& turn) const;
     std::string m_bonus;
+    // The cannon bonus (13): started by its id, a "select" per shot, "end" after the last.
+    std::optional<std::string> onCannon(const BVPackPeer::Command& c, const std::string& action, const std::string& turn);
     int32_t m_bonusStep = 0;
     std::string m_bonusHistory;
     int64_t m_bonusWin = 0;

@@ -166,6 +166,12 @@ int main(int argc, char** argv)
     // Above 0: every win of the server-family machine offers a card gamble.
     int slotGambleEvery = 0;
     int slotMatch3Spin = 0; // the server machine's n-th paid spin offers its match-3 bonus (0: never)
+    // The script machines' jackpots, levels and free games: the lite jackpot's start in
+    // hundredths (the mega one ten times it; 0: none), every coin's start level (0: none), and
+    // every n-th paid spin grants free games (0: only by the reels).
+    long long slotJackpot = 0;
+    int slotLevel = 0;
+    int slotFreeEvery = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 < argc) {
@@ -190,9 +196,16 @@ int main(int argc, char** argv)
             slotGambleEvery = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--slot-match3-spin" && i + 1 < argc) {
             slotMatch3Spin = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-jackpot" && i + 1 < argc) {
+            slotJackpot = std::max(0LL, std::atoll(argv[++i]));
+        } else if (a == "--slot-level" && i + 1 < argc) {
+            slotLevel = std::clamp(std::atoi(argv[++i]), 0, 7);
+        } else if (a == "--slot-free-every" && i + 1 < argc) {
+            slotFreeEvery = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
-                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N] [--slot-match3-spin N]\n";
+                         " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N] [--slot-match3-spin N]"
+                         " [--slot-jackpot HUNDREDTHS] [--slot-level N] [--slot-free-every N]\n";
             return 2;
         }
     }
@@ -345,6 +358,9 @@ int main(int argc, char** argv)
                         "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
                     serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
                 }
+                // The cannon bonus asked for by id: the first paid spin offers it.
+                if (slotBonusId == 13)
+                    serverSlot.results.insert(serverSlot.results.begin(), {losing[0], "", 0, 0, "13"});
                 slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
             }
             else if (BV::Test::BVServiceBilliards::serves(handle))
@@ -374,6 +390,10 @@ int main(int argc, char** argv)
             slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
             slotConfig.bonusEvery = slotBonusEvery;
             slotConfig.bonusId = slotBonusId;
+            slotConfig.jackpotLite = slotJackpot;
+            slotConfig.jackpotMega = slotJackpot * 10;
+            slotConfig.level = handle == "slots_m3elixir" ? 0 : slotLevel;
+            slotConfig.freeEvery = slotFreeEvery;
             slotConfig.onSettle = [](const std::string& path, const std::string& line) {
                 std::cout << "service: " << path << " settled " << line << std::endl;
             };

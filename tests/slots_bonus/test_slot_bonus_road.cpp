@@ -187,16 +187,41 @@ struct SlotBonusRoad : ::testing::Test {
     {
         return window->view ? std::dynamic_pointer_cast<BVWSlot>(window->view->m_slot) : nullptr;
     }
+    // Signed in at the table with the machine's script started: the machine in `m` and its game
+    // `G`; none, with the failure reported, when any of it did not come.
+    template <class G>
+    std::shared_ptr<G> seated(std::shared_ptr<BVWSlot>& m)
+    {
+        m = nullptr;
+        if (!client.signInGuest() || !adapter || !adapter->createGame(tableModel, window)) {
+            ADD_FAILURE() << "no seat at the table";
+            return nullptr;
+        }
+        if (!pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) {
+            ADD_FAILURE() << "the script never started; violations: " << service->violations().size();
+            return nullptr;
+        }
+        m = machine();
+        return m ? m->node()->componentInChildren<G>(true) : nullptr;
+    }
 };
+
+// A settlement as the table writes it: "LOG BET WIN WHAT".
+struct Settled {
+    std::string log, bet, win, what;
+};
+Settled settledOf(const std::string& line)
+{
+    Settled s;
+    std::stringstream in(line);
+    in >> s.log >> s.bet >> s.win >> s.what;
+    return s;
+}
 
 TEST_F(SlotBonusRoad, TheWheelWonBySpinIsPlayedWithTheScriptAndSettledByTheTable)
 {
-    ASSERT_TRUE(client.signInGuest());
-    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
-    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
-    auto m = machine();
-    ASSERT_TRUE(m);
-    auto wheel = m->node()->componentInChildren<BVVSlotBonusWheel>(true);
+    std::shared_ptr<BVWSlot> m;
+    auto wheel = seated<BVVSlotBonusWheel>(m);
     ASSERT_TRUE(wheel);
     ASSERT_TRUE(m->m_modelSlot->isInit());
     const int64_t before = service->balance();
@@ -221,20 +246,16 @@ TEST_F(SlotBonusRoad, TheWheelWonBySpinIsPlayedWithTheScriptAndSettledByTheTable
     EXPECT_FLOAT_EQ(wheel->m_weel->transform().rotation(), 60.0f * index);
     auto settled = service->settlements();
     ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
-    std::stringstream in(settled[1]);
-    std::string log, bet, win, what;
-    in >> log >> bet >> win >> what;
-    EXPECT_EQ(what, "bonus23");
-    const int64_t bonusWin = std::stoll(win);
+    const auto bonus = settledOf(settled[1]);
+    EXPECT_EQ(bonus.what, "bonus23");
+    const int64_t bonusWin = std::stoll(bonus.win);
     const double prizes[] = {1, 5, 8, 12, 15, 20};
     EXPECT_EQ(bonusWin, static_cast<int64_t>(prizes[index] * m->m_modelSlot->betCurrent() * 100));
     auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
     ASSERT_TRUE(end);
     EXPECT_EQ(end->win(), bonusWin / 100);
-    std::stringstream first(settled[0]);
-    std::string l0, b0, w0;
-    first >> l0 >> b0 >> w0;
-    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + bonusWin);
+    const auto spin = settledOf(settled[0]);
+    EXPECT_EQ(service->balance(), before - std::stoll(spin.bet) + std::stoll(spin.win) + bonusWin);
     ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); }));
     EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
@@ -248,12 +269,8 @@ struct SlotDiceRoad : SlotBonusRoad {
 
 TEST_F(SlotDiceRoad, AWinIsGambledWithTheScriptAndTheTableSettlesTheStake)
 {
-    ASSERT_TRUE(client.signInGuest());
-    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
-    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
-    auto m = machine();
-    ASSERT_TRUE(m);
-    auto dice = m->node()->componentInChildren<BVVSlotGambleDice>(true);
+    std::shared_ptr<BVWSlot> m;
+    auto dice = seated<BVVSlotGambleDice>(m);
     ASSERT_TRUE(dice);
     heard->hear(BVES::eGambleEnd);
     const int64_t before = service->balance();
@@ -283,17 +300,14 @@ TEST_F(SlotDiceRoad, AWinIsGambledWithTheScriptAndTheTableSettlesTheStake)
     ASSERT_TRUE(pump([&] { return heard->count(BVES::eGambleEnd) == 1; }, 6000)) << "the gamble ended";
     auto settled = service->settlements();
     ASSERT_EQ(settled.size(), 2u);
-    std::stringstream spin(settled[0]), gamble(settled[1]);
-    std::string l0, b0, w0, l1, stake, won, what;
-    spin >> l0 >> b0 >> w0;
-    gamble >> l1 >> stake >> won >> what;
-    EXPECT_EQ(what, "gamble22");
-    EXPECT_EQ(stake, w0) << "the spin's win was gambled";
+    const auto spin = settledOf(settled[0]), gamble = settledOf(settled[1]);
+    EXPECT_EQ(gamble.what, "gamble22");
+    EXPECT_EQ(gamble.bet, spin.win) << "the spin's win was gambled";
     auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
     ASSERT_TRUE(end);
     EXPECT_EQ(end->id(), 22);
-    EXPECT_EQ(end->win(), std::stoll(won) / 100);
-    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) - std::stoll(stake) + std::stoll(won));
+    EXPECT_EQ(end->win(), std::stoll(gamble.win) / 100);
+    EXPECT_EQ(service->balance(), before - std::stoll(spin.bet) + std::stoll(spin.win) - std::stoll(gamble.bet) + std::stoll(gamble.win));
     ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); }));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
 }
@@ -304,12 +318,8 @@ struct SlotBoxesRoad : SlotBonusRoad {
 
 TEST_F(SlotBoxesRoad, TheBoxesWonBySpinAreOpenedWithTheScriptAndSettledByTheTable)
 {
-    ASSERT_TRUE(client.signInGuest());
-    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
-    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
-    auto m = machine();
-    ASSERT_TRUE(m);
-    auto boxes = m->node()->componentInChildren<BVVSlotBonusBoxes>(true);
+    std::shared_ptr<BVWSlot> m;
+    auto boxes = seated<BVVSlotBonusBoxes>(m);
     ASSERT_TRUE(boxes);
     const int64_t before = service->balance();
 
@@ -325,19 +335,15 @@ TEST_F(SlotBoxesRoad, TheBoxesWonBySpinAreOpenedWithTheScriptAndSettledByTheTabl
     ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 8000)) << "5 s after the last box";
     auto settled = service->settlements();
     ASSERT_EQ(settled.size(), 2u);
-    std::stringstream in(settled[1]);
-    std::string log, bet, win, what;
-    in >> log >> bet >> win >> what;
-    EXPECT_EQ(what, "bonus25");
+    const auto bonus = settledOf(settled[1]);
+    EXPECT_EQ(bonus.what, "bonus25");
     auto end = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
     ASSERT_TRUE(end);
-    EXPECT_EQ(end->win(), std::stoll(win) / 100);
+    EXPECT_EQ(end->win(), std::stoll(bonus.win) / 100);
     EXPECT_GT(end->win(), 0);
-    EXPECT_EQ(boxes->m_winSteps, std::stoll(win)) << "every box's win arrived";
-    std::stringstream first(settled[0]);
-    std::string l0, b0, w0;
-    first >> l0 >> b0 >> w0;
-    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_EQ(boxes->m_winSteps, std::stoll(bonus.win)) << "every box's win arrived";
+    const auto spin = settledOf(settled[0]);
+    EXPECT_EQ(service->balance(), before - std::stoll(spin.bet) + std::stoll(spin.win) + std::stoll(bonus.win));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
 }
 
@@ -349,12 +355,8 @@ struct SlotTripletsRoad : SlotBonusRoad {
 TEST_F(SlotTripletsRoad, TheBoardComesScrambledTheTripletsGoOutAndTheTableSettlesTheirScore)
 {
     using Game::Slots::Triplets::BVWTriplets;
-    ASSERT_TRUE(client.signInGuest());
-    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
-    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
-    auto m = machine();
-    ASSERT_TRUE(m);
-    auto t = m->node()->componentInChildren<BVWTriplets>(true);
+    std::shared_ptr<BVWSlot> m;
+    auto t = seated<BVWTriplets>(m);
     ASSERT_TRUE(t);
     const int64_t before = service->balance();
 
@@ -398,19 +400,15 @@ TEST_F(SlotTripletsRoad, TheBoardComesScrambledTheTripletsGoOutAndTheTableSettle
     ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "3 s of result";
     auto settled = service->settlements();
     ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
-    std::stringstream in(settled[1]);
-    std::string log, bet, win, what;
-    in >> log >> bet >> win >> what;
-    EXPECT_EQ(what, "bonus21");
-    EXPECT_EQ(std::stoll(win), static_cast<int64_t>(score) * 100);
+    const auto bonus = settledOf(settled[1]);
+    EXPECT_EQ(bonus.what, "bonus21");
+    EXPECT_EQ(std::stoll(bonus.win), static_cast<int64_t>(score) * 100);
     auto result = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
     ASSERT_TRUE(result);
     EXPECT_EQ(result->id(), 21);
     EXPECT_EQ(result->win(), static_cast<int64_t>(score));
-    std::stringstream first(settled[0]);
-    std::string l0, b0, w0;
-    first >> l0 >> b0 >> w0;
-    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    const auto spin = settledOf(settled[0]);
+    EXPECT_EQ(service->balance(), before - std::stoll(spin.bet) + std::stoll(spin.win) + std::stoll(bonus.win));
     EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());
@@ -424,12 +422,8 @@ struct SlotBlackjackRoad : SlotBonusRoad {
 TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
 {
     using Game::Slots::BVVSlotBonusBlackjack;
-    ASSERT_TRUE(client.signInGuest());
-    ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
-    ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
-    auto m = machine();
-    ASSERT_TRUE(m);
-    auto b = m->node()->componentInChildren<BVVSlotBonusBlackjack>(true);
+    std::shared_ptr<BVWSlot> m;
+    auto b = seated<BVVSlotBonusBlackjack>(m);
     ASSERT_TRUE(b);
     const int64_t before = service->balance();
 
@@ -450,18 +444,14 @@ TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
     ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "the hand settled";
     auto settled = service->settlements();
     ASSERT_EQ(settled.size(), 2u) << "the spin and the bonus";
-    std::stringstream in(settled[1]);
-    std::string log, bet, win, what;
-    in >> log >> bet >> win >> what;
-    EXPECT_EQ(what, "bonus30");
+    const auto bonus = settledOf(settled[1]);
+    EXPECT_EQ(bonus.what, "bonus30");
     auto result = std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(heard->data.back());
     ASSERT_TRUE(result);
     EXPECT_EQ(result->id(), 30);
-    EXPECT_EQ(result->win() * 100, std::stoll(win));
-    std::stringstream first(settled[0]);
-    std::string l0, b0, w0;
-    first >> l0 >> b0 >> w0;
-    EXPECT_EQ(service->balance(), before - std::stoll(b0) + std::stoll(w0) + std::stoll(win));
+    EXPECT_EQ(result->win() * 100, std::stoll(bonus.win));
+    const auto spin = settledOf(settled[0]);
+    EXPECT_EQ(service->balance(), before - std::stoll(spin.bet) + std::stoll(spin.win) + std::stoll(bonus.win));
     EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());

@@ -246,16 +246,15 @@ struct SlotLevelRow : SlotKitFixture {
             std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         n = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(n);
-        auto row = n->addChild("Levels");
-        levels = row->addComponent<BVVSlotLevels>();
-        for (int32_t i = 1; i <= 7; ++i) {
-            auto ind = row->addChild("Level" + std::to_string(i));
-            auto a = ind->addComponent<Platform::BVAnimator>();
-            for (const char* s : {"idle", "anim_first", "anim", "current", "prev", "next"})
-                a->addState(s, {s, 0.3f, false});
-            levels->m_animators.push_back(a);
-            indicators.push_back(ind);
+        // The screen's own row of seven, each indicator with its five states.
+        levels = n->componentInChildren<BVVSlotLevels>(true);
+        ASSERT_TRUE(levels);
+        for (const auto& a : levels->m_animators) {
+            for (const char* s : {"anim_first", "anim", "current", "prev", "next"})
+                ASSERT_TRUE(a->hasState(s)) << s;
+            indicators.push_back(a->node());
         }
+        ASSERT_EQ(indicators.size(), 7u);
         auto jn = n->addChild("JackpotMega");
         field = jn->addComponent<BVVSlotJackpotField>();
         field->m_type = "mega";
@@ -352,6 +351,36 @@ TEST_F(SlotLevelRow, TheMachineRetiresItsCountersWithItself)
     open(1);
     w->retire(false);
     EXPECT_TRUE(field->isRetire());
+}
+
+// The machine's own band: without a jackpot at the script's start its two counters stay hidden
+// and the level row shows; with one both counters show the model's values.
+TEST_F(SlotKitFixture, TheMachinesBandShowsItsCountersOnlyWithJackpots)
+{
+    runtime.setResources(
+        std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+    for (const int64_t lite : {int64_t{0}, int64_t{123400}}) {
+        auto n = BVWSlot::registerTemplate()->build();
+        scene.root()->addChild(n);
+        auto w = n->component<BVWSlot>();
+        w->m_handle = "slots_paradise";
+        w->m_balance = [] { return int64_t{123456}; };
+        w->initTemplate(nullptr);
+        w->m_modelSlot->stateScriptSet("spin");
+        w->m_modelSlot->jackpotLiteSet(lite);
+        frames(1);
+        w->m_modelSlot->eventSend(BVES::eScriptInitEnd);
+        frames(2);
+        auto band = n->find("SafeArea/Content/Jackpots");
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->find("JackpotLite")->activeInHierarchy(), lite > 0) << lite;
+        EXPECT_EQ(band->find("JackpotMega")->activeInHierarchy(), lite > 0) << lite;
+        EXPECT_TRUE(band->find("Levels")->activeInHierarchy());
+        if (lite > 0)
+            EXPECT_EQ(band->find("JackpotLite/Value")->component<Platform::BVLabel>()->text(), "1 234");
+        n->destroy();
+        frames(1);
+    }
 }
 
 } // namespace

@@ -290,6 +290,71 @@ TEST_F(SlotMachineScript, TheMachinesSoundsPlayThroughItsAudioSources)
     EXPECT_EQ(loop->calls().back(), "stop") << "a retired machine leaves nothing sounding";
 }
 
+// A reel that brings the n-th jackpot symbol of the spin on the n-th reel plays entry n of the
+// jackpot stop list through the main source; an unset entry leaves that reel silent; reels
+// without a jackpot symbol stop as ever.
+TEST_F(SlotMachineScript, JackpotSymbolsStopWithTheirEntryOfTheJackpotStopList)
+{
+    auto main = std::make_shared<Platform::BVRecordingAudioSource>();
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    w->m_soundOut.source = main;
+    w->m_soundOut.clips["reel_stop"] = Platform::BVAudioClip::make("reel_stop", 0.3f);
+    w->m_soundOut.reelJackpotStopArray = {Platform::BVAudioClip::make("jackpot_stop_1", 0.5f), nullptr,
+                                          Platform::BVAudioClip::make("jackpot_stop_3", 0.5f)};
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    w->m_modelSlot->stateScriptSet("spin");
+    tick(2);
+
+    w->spin();
+    tick(5);
+    // A star on reel 1, on reel 2 and on reel 3, none after.
+    result({"9", "4", "5", "6", "7", "4", "9", "6", "7", "8", "5", "6", "9", "8", "3"});
+    std::vector<size_t> soundsAtStop;
+    auto order = n->addChild("Order")->addComponent<StopOrder>();
+    order->eventSign(BVES::eReelStop, Common::BVAction::fn([&](const Common::BVEventPtr&) {
+                         soundsAtStop.push_back(main->calls().size());
+                     }));
+    until([&] { return w->m_reelStopCount == 5; });
+    tick(1);
+    ASSERT_EQ(w->m_reelStopCount, 5);
+    std::vector<std::string> stops;
+    for (const auto& sound : w->m_soundsPlayed)
+        if (sound.rfind("stop_", 0) == 0 || sound.rfind("reel_stop", 0) == 0)
+            stops.push_back(sound);
+    EXPECT_EQ(stops,
+              (std::vector<std::string>{"stop_jackpot_1", "stop_jackpot_2", "stop_jackpot_3", "reel_stop", "reel_stop"}));
+    EXPECT_EQ(main->calls(), (std::vector<std::string>{"oneshot jackpot_stop_1 1", "oneshot jackpot_stop_3 1",
+                                                       "oneshot reel_stop 1", "oneshot reel_stop 1"}));
+    // Each reel's sound reaches the source on the frame after its stop, not all at the end.
+    ASSERT_EQ(soundsAtStop.size(), 5u);
+    EXPECT_EQ(soundsAtStop[1], 1u) << "reel 1's jackpot stop sounded before reel 2 stopped";
+}
+
+// The level row's sounds reach the main source from the machine's level list.
+TEST_F(SlotMachineScript, LevelSoundsPlayTheirEntryOfTheLevelList)
+{
+    auto main = std::make_shared<Platform::BVRecordingAudioSource>();
+    n = BVWSlot::registerTemplate()->build();
+    w = n->component<BVWSlot>();
+    w->m_soundOut.source = main;
+    w->m_soundOut.levelArray = {Platform::BVAudioClip::make("level_one", 0.5f), nullptr,
+                                Platform::BVAudioClip::make("level_three", 0.5f)};
+    scene.root()->addChild(n);
+    w->m_handle = "slots_paradise";
+    w->m_balance = [this] { return balance; };
+    w->initTemplate(nullptr);
+    tick(2);
+    for (int32_t level : {3, 2, 1, 9})
+        w->playLevel(level);
+    tick(1);
+    EXPECT_EQ(main->calls(), (std::vector<std::string>{"oneshot level_three 1", "oneshot level_one 1"}));
+    EXPECT_EQ(w->m_soundsPlayed.back(), "level_9") << "each asked level is noted";
+}
+
 // Bot mode is a developer's hook: a plain build has no way to arm it, and a set flag does
 // nothing there; with the developer tools an armed bot under autoplay makes no spin request.
 template <typename W>
@@ -459,6 +524,34 @@ TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
     auto sent = std::dynamic_pointer_cast<Game::Slots::BVSlotValue<int64_t>>(listener->data.back());
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->m_value, balance - 100 * w->m_modelSlot->betCurrent());
+}
+
+// The notice at a spin's start: "spin..." for a paid spin; in the free games which one runs of
+// all of them, with the multiplier and the series' win when a multiplier counts.
+TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
+{
+    open();
+    w->spin();
+    tick(1);
+    EXPECT_EQ(w->m_txtInfo->text(), "spin...");
+    result(kLoss);
+    until([&] { return count(BVES::eAnimPassive) == 1; });
+
+    struct Case {
+        int32_t left, all, multi;
+        const char* notice;
+    };
+    for (const Case& c : {Case{10, 10, 1, "FREE GAME 1 OF 10"}, Case{4, 10, 1, "FREE GAME 7 OF 10"},
+                          Case{1, 15, 3, "free game: 15 of 15, multiplier:3, win: 12 345"}}) {
+        w->m_modelSlot->freeroundSet(c.left, c.all, 1234500, c.multi);
+        w->m_modelSlot->stateScriptSet("freespin");
+        w->freespin();
+        tick(1);
+        EXPECT_EQ(w->m_txtInfo->text(), c.notice);
+        result(kLoss);
+        until([&] { return !w->isSpinOrStopping(); });
+        tick(2);
+    }
 }
 
 TEST_F(SlotMachineScript, BetsLinesAndTheMaximalBet)

@@ -9,9 +9,16 @@
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVVSlotLevels.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
+
+#ifdef BV_SLOTS_WINDOW
+#include "tests/support/BVShotPixels.h"
+#include "tests/window/BVWindowFixture.h"
+#include "platform/window/BVWindow.h"
+#endif
 
 #include <filesystem>
 
@@ -95,9 +102,90 @@ TEST_P(ScriptMachineScreen, PassesTheChecksWithThePayTableOpen)
     EXPECT_EQ(check(root), "");
 }
 
+// The jackpots and the level row stand in their band under the notice once the script has
+// reported its start: both counters readable with large values, the row on the machine's level.
+TEST_P(ScriptMachineScreen, PassesTheChecksWithItsJackpotsAndLevels)
+{
+    runtime.setLocalize(shippedEnglishLocalize());
+    machine->initTemplate(nullptr);
+    auto& model = *machine->m_modelSlot;
+    model.jackpotLiteSet(123456789);    // 1 234 567 points
+    model.jackpotMegaSet(98765432100); // 987 654 321 points
+    model.levelCurrentSet(4);
+    model.eventSend(Game::Slots::BVES::eScriptInitEnd);
+    tick(30);
+    auto lite = root->find("SafeArea/Content/Jackpots/JackpotLite");
+    auto mega = root->find("SafeArea/Content/Jackpots/JackpotMega");
+    ASSERT_TRUE(lite && mega);
+    EXPECT_EQ(lite->find("Value")->component<Platform::BVLabel>()->text(), "1 234 567");
+    EXPECT_EQ(mega->find("Value")->component<Platform::BVLabel>()->text(), "987 654 321");
+    EXPECT_EQ(lite->find("Caption")->component<Platform::BVLabel>()->text(), "Lite");
+    auto levels = root->find("SafeArea/Content/Jackpots/Levels")->component<Game::Slots::BVVSlotLevels>();
+    ASSERT_TRUE(levels && levels->isCreate());
+    EXPECT_EQ(levels->levelCurrent(), 4);
+    EXPECT_EQ(check(root), "");
+    // The band's parts keep clear of the reels, the notice, the title and the balance.
+    auto rect = [&](const char* path) { return root->find(std::string("SafeArea/Content/") + path)->worldRect(); };
+    for (const char* part : {"Jackpots/JackpotLite", "Jackpots/Levels", "Jackpots/JackpotMega"})
+        for (const char* other : {"Reels", "Info", "Title", "Texts/Balance", "Texts/Win"})
+            EXPECT_FALSE(rect(part).overlaps(rect(other))) << part << " over " << other;
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
+
+#ifdef BV_SLOTS_WINDOW
+// The machine with its jackpots and level row as a person sees it on each device.
+TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    auto host = std::make_shared<Host>();
+    Game::IBVGameHost::install(host);
+    for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
+        SlotKitClient k;
+        k.runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        k.runtime.setLocalize(shippedEnglishLocalize());
+        BVShotDevice device(profile, true);
+        device.fit(k.scene);
+        auto root = BVWSlot::registerTemplate()->build();
+        k.scene.root()->addChild(root);
+        auto w = root->component<BVWSlot>();
+        w->m_handle = "slots_paradise";
+        w->initTemplate(nullptr);
+        w->m_title->setText("Paradise Island Deluxe");
+        w->m_modelSlot->stateScriptSet("spin");
+        w->m_modelSlot->jackpotLiteSet(2512300);
+        w->m_modelSlot->jackpotMegaSet(25001700);
+        w->m_modelSlot->levelCurrentSet(3);
+        w->m_modelSlot->eventSend(Game::Slots::BVES::eScriptInitEnd);
+        k.frames(40);
+        Platform::BVWindow window(k.scene, device.profile);
+        std::string error;
+        if (!window.open("slot jackpots", error))
+            GTEST_SKIP() << "no window: " << error;
+        auto shoot = [&](const std::string& name) {
+            const auto file = shotsDir(k.tmp) / (name + "-" + profile + ".png");
+            ASSERT_TRUE(window.draw(file, &error)) << error;
+            auto shot = BVShotPixels::read(file, window);
+            ASSERT_TRUE(shot) << file;
+            EXPECT_GT(shot->colours(), 8u) << name << ": a blank picture";
+        };
+        shoot("slot-script-jackpots");
+        // The free-game panel in the title's place beside the jackpots.
+        w->m_modelSlot->freeroundSet(10, 10, 1234500, 3);
+        w->m_modelSlot->stateScriptSet("freespin");
+        k.send(Game::Slots::BVES::eFreespinFirst);
+        k.frames(2);
+        shoot("slot-script-jackpots-freegames");
+        root->destroy();
+        k.frames(1);
+    }
+    Game::IBVGameHost::install(nullptr);
+}
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotKit

@@ -8,6 +8,11 @@
 #include "tests/service/BVServiceSlots.h"
 #include "tests/service/BVServiceSlotsServer.h"
 #include "game/slots/server/match3/BVMMatch3Model.h"
+#include "game/slots/server/match3/BVMatch3Events.h"
+#include "game/slots/server/match3/BVWMatch3.h"
+#include "game/slots/server/match3/MState.h"
+#include "games/match3/views/BVVMatch3Cell.h"
+#include "games/match3/views/IBVVMatch3Field.h"
 #include "tests/support/BVPeerNet.h"
 
 #include "game/adapters/BVAdapterCore.h"
@@ -33,6 +38,7 @@
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/games/BVVSlotBonusColorRoulette.h"
+#include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
 #include "platform/scene/BVScene.h"
@@ -653,8 +659,10 @@ struct SlotServerRoadTest : SlotTableTest {
             heard->hear(e);
     }
     // The machine beside the kit's, on the table's template, with the shipped server machine;
-    // `games` adds the machine's bonus and gamble games.
-    void openMachine(const std::function<void(const Platform::BVNodePtr&)>& games = {})
+    // `games` adds the machine's bonus and gamble games; `before` sees the machine just before
+    // it takes its template.
+    void openMachine(const std::function<void(const Platform::BVNodePtr&)>& games = {},
+                     const std::function<void(Slot::Slots::BVWSlot&)>& before = {})
     {
         auto root = scene.root()->addChild("ServerMachine");
         if (games)
@@ -678,6 +686,8 @@ struct SlotServerRoadTest : SlotTableTest {
         std::stringstream text;
         text << in.rdbuf();
         slot->m_data = Common::BVData::bvDataFromString(text.str());
+        if (before)
+            before(*slot);
         slot->initTemplate(window->view.get());
         pump([&] { return slot->isCreate(); }, 50);
     }
@@ -892,6 +902,81 @@ TEST_F(SlotServerMatch3GambleTest, AWinIsGambledOnTheBoardAndTheLastAnswerGivesT
     slot->retire(true);
 }
 
+// The machine's match-3 bonus over loopback in the window the machine ships with: its
+// configuration's corner field filled by the server's info node, a swap pressed on the field
+// going out as the turn, and the seeded answer played on the field's anchored cells.
+struct SlotServerMatch3FieldTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Match3::BVWMatch3> m3w;
+    SlotServerMatch3FieldTest() : SlotServerRoadTest(SlotServerMatch3Test::match3Config()) {}
+    Slot::Match3::BVMMatch3Model& engine() const { return *m3w->m_model; }
+};
+
+TEST_F(SlotServerMatch3FieldTest, TheCornerFieldPlaysASwapWithTheServer)
+{
+    ASSERT_TRUE(enter());
+    openMachine({}, [&](Slot::Slots::BVWSlot& s) {
+        // Over the whole screen, as the machine's layout puts it: the board has an area to fit.
+        s.node()->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        s.node()->transform().setSizeDelta({0.0f, 0.0f});
+        Slot::Match3::BVWMatch3::install(s.node(), s);
+        m3w = std::dynamic_pointer_cast<Slot::Match3::BVWMatch3>(s.m_match3);
+    });
+    ASSERT_TRUE(m3w && m3w->m_field);
+    EXPECT_EQ(m3w->fieldKind(), Slot::Match3::BVWMatch3::FieldKind::Corner);
+    heard->hear(Slot::Match3::BVEM::eAnimTurnEnd);
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+
+    // The offer's board on the field, on its measured pitch.
+    ASSERT_TRUE(pump([&] { return m3w->isShow() && m3w->m_field->getCell(0, 0) && Slot::Match3::MState::isWait(); }));
+    auto& field = *m3w->m_field;
+    const auto board = [&] {
+        std::string out;
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 5; ++x) {
+                auto c = field.getCell(x, y);
+                out += (c ? std::to_string(c->color()) : "-") + (x < 4 ? "," : y < 4 ? ";" : "");
+            }
+        return out;
+    };
+    const auto engineBoard = [&] {
+        std::string out;
+        for (int32_t y = 0; y < 5; ++y)
+            for (int32_t x = 0; x < 5; ++x)
+                out += std::to_string(engine().engine().get(x, y).color()) + (x < 4 ? "," : y < 4 ? ";" : "");
+        return out;
+    };
+    EXPECT_EQ(board(), "4,5,6,4,5;5,6,4,5,6;4,5,1,6,4;1,1,6,1,5;6,4,5,6,4");
+    // The board takes the largest square of the screen's safe content; a seventh of it a step.
+    const auto square = m3w->node()->find("SafeArea/Content/Play/Board/match3_field/board")->worldRect();
+    EXPECT_NEAR(field.cellWidth(), square.width / 7.0f, 0.01f);
+    EXPECT_LT(field.cellWidth(), 131.0f);
+    const float pitch = field.cellWidth();
+
+    field.click(2, 2);
+    field.click(2, 3);
+    ASSERT_TRUE(pump([&] { return heard->count(Slot::Match3::BVEM::eAnimTurnEnd) == 1; }));
+    EXPECT_EQ(engine().engine().score(), 2);
+    EXPECT_EQ(engine().engine().step(), 1);
+    EXPECT_EQ(board(), engineBoard());
+    EXPECT_EQ(field.cellWidth(), pitch);
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 5; ++x) {
+            auto p = Game::Match3::BVVMatch3Cell::localOf(field.getCell(x, y)->node());
+            EXPECT_NEAR(p.x, static_cast<float>(x) * pitch, 0.5f) << x << "," << y;
+            EXPECT_NEAR(p.y, -static_cast<float>(y) * field.cellHeight(), 0.5f) << x << "," << y;
+        }
+
+    auto t = service->turns();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[1], "<turn place=\"1\" action=\"19\"/>");
+    EXPECT_EQ(t[2], "<turn place=\"1\" action=\"swap\" first=\"2,2\" second=\"2,3\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
 // The machine's high-card gamble over loopback: a win offering gamble 1, the controller's start
 // record, the server's deal reaching the gamble, a pick going out as a turn, the seeded cards
 // coming back, the take, and the machine given back at the following offer with the balance
@@ -1023,7 +1108,8 @@ struct SlotServerBonusRoadTest : SlotServerRoadTest {
         config.results.push_back({"1:5,6:6,11:7,2:8,7:9,12:4,3:5,8:6,13:7,4:8,9:9,14:4,5:5,10:6,15:7", "", 0, 0, game});
         return config;
     }
-    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerRoadTest(bonusConfig(game))
+    explicit SlotServerBonusRoadTest(const std::string& game) : SlotServerBonusRoadTest(bonusConfig(game)) {}
+    explicit SlotServerBonusRoadTest(BVServiceSlotsServer::Config config) : SlotServerRoadTest(std::move(config))
     {
         heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
             ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
@@ -1198,6 +1284,84 @@ TEST_F(SlotServerColorRouletteResumeTest, TheEndOfferEndsTheGameWithoutItsOpenin
     EXPECT_EQ(service->turns(), (std::vector<std::string>{"<turn place=\"1\" action=\"end\"/>"}));
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_FALSE(g->isShow());
+    slot->retire(true);
+}
+
+struct SlotServerCannonRoadTest : SlotServerBonusRoadTest {
+    SlotServerCannonRoadTest() : SlotServerBonusRoadTest("13") {}
+};
+
+// The kit's cannon against the service: four shots by the ships' buttons, each shown from the
+// next offer's history (a hit hides its ship), the last from the end result; the end record
+// follows, and the bonus closes 5 s after the machine's next offer with win 0.
+TEST_F(SlotServerCannonRoadTest, FourShotsPlayToTheEndRecordAndTheMachineIsBack)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusTreasuryQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusTreasuryQuest::buildKit(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(q->isOpen());
+    for (int32_t ship : {2, 1, 3, 4}) {
+        auto b = q->m_buttons[static_cast<size_t>(ship - 1)];
+        // The ships open with the bonus; the counter shows once the server's offer is in.
+        ASSERT_TRUE(pump([&] { return b->isEnable() && b->node()->activeInHierarchy() && !q->m_infoText->text().empty(); },
+                         4000))
+            << ship;
+        b->m_btn->press();
+        // A second press before the answer sends nothing.
+        b->m_btn->press();
+    }
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 8000));
+    EXPECT_EQ(ends[0]->id(), 13);
+    EXPECT_EQ(ends[0]->win(), 0);
+    EXPECT_EQ(q->m_historyPos, (std::vector<int32_t>{2, 1, 3, 4}));
+    EXPECT_EQ(q->m_historyPoints, (std::vector<int32_t>{300, 0, 150, 0}));
+    EXPECT_FALSE(q->m_buttons[1]->node()->activeSelf());
+    EXPECT_EQ(q->m_wins[1]->text(), "300");
+    EXPECT_FALSE(q->isShow());
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "13", "select", "select", "select", "select", "end"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// A resumed cannon: the server's first offer is "continue" with a hit on ship 2 for 300 and a
+// miss on ship 4; the board shows them still, the counter at attempt 3, and the two shots left
+// play to the end record.
+struct SlotServerCannonResumeRoadTest : SlotServerBonusRoadTest {
+    static BVServiceSlotsServer::Config resumed()
+    {
+        auto config = bonusConfig("13");
+        config.cannonHistory = "2:300,4:0";
+        return config;
+    }
+    SlotServerCannonResumeRoadTest() : SlotServerBonusRoadTest(resumed()) {}
+};
+
+TEST_F(SlotServerCannonResumeRoadTest, TheResumedBoardShowsItsShotsStillAndTheRestPlayToTheEnd)
+{
+    ASSERT_TRUE(enter());
+    auto q = openWith<Slot::Bonus::BVVSlotBonusTreasuryQuest>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusTreasuryQuest::buildKit(n); });
+    ASSERT_TRUE(q && q->isCreate());
+    spinToBonus();
+    ASSERT_TRUE(pump([&] { return q->m_infoText->text() == "Attempt 3 of 4"; }));
+    EXPECT_FALSE(q->m_buttons[1]->node()->activeSelf());
+    EXPECT_EQ(q->m_wins[1]->text(), "300");
+    EXPECT_TRUE(q->m_buttons[3]->node()->activeSelf());
+    EXPECT_FALSE(q->m_ball->node()->activeSelf()) << "a resume shows no shot";
+    for (int32_t ship : {1, 3}) {
+        auto b = q->m_buttons[static_cast<size_t>(ship - 1)];
+        ASSERT_TRUE(pump([&] { return b->isEnable() && q->m_isResolveGunRotate; }, 4000)) << ship;
+        b->m_btn->press();
+    }
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 8000));
+    EXPECT_EQ(ends[0]->id(), 13);
+    EXPECT_EQ(ends[0]->win(), 0);
+    EXPECT_EQ(q->m_historyPos, (std::vector<int32_t>{2, 4, 1, 3}));
+    EXPECT_EQ(q->m_historyPoints, (std::vector<int32_t>{300, 0, 150, 0}));
+    EXPECT_EQ(actions(), (std::vector<std::string>{"bet", "13", "select", "select", "end"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
 

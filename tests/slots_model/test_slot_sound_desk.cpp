@@ -158,5 +158,53 @@ TEST_F(SlotSoundDesk, ReelStopSoundsFollowTheClipsTheMachineHas)
               (std::vector<std::string>{"reel_bonusstop_2", "reel_scatterstop_1", "reel_stop", "reel_stop"}));
 }
 
+// The jackpot stops come from their list by number; an unset entry or a number outside the
+// list is silent, never another entry or a plain stop.
+TEST_F(SlotSoundDesk, AJackpotStopPlaysItsNumbersEntryOfTheList)
+{
+    BVSlotSoundDesk::Clips clips;
+    clips.single = {{"reel_stop", 0.3f}, {"jackpot_1", 0.4f}, {"jackpot_3", 0.6f}};
+    clips.reelJackpotStopArray = {"jackpot_1", "", "jackpot_3"};
+    struct Case {
+        int32_t num;
+        const char* played; // "" for silence
+    };
+    for (const Case& c : {Case{1, "jackpot_1"}, Case{2, ""}, Case{3, "jackpot_3"}, Case{4, ""}, Case{0, ""},
+                          Case{-1, ""}}) {
+        BVSlotSoundDesk d(clips);
+        d.playJackpotStop(c.num);
+        EXPECT_EQ(d.m_main.played.empty() ? std::string() : d.m_main.played.back(), c.played) << c.num;
+    }
+    BVSlotSoundDesk off(clips);
+    off.soundSwitch(false);
+    off.playJackpotStop(1);
+    EXPECT_TRUE(off.m_main.played.empty()) << "the switch silences it too";
+    off.soundSwitch(true);
+}
+
+// The level sounds come from their list by level; level 0 takes the first entry, an unset
+// entry or a level past the list is silent, and an empty list leaves every level silent.
+TEST_F(SlotSoundDesk, ALevelPlaysItsEntryOfTheLevelList)
+{
+    BVSlotSoundDesk::Clips clips;
+    clips.single = {{"level_a", 0.4f}, {"level_c", 0.4f}};
+    clips.levelArray = {"level_a", "", "level_c"};
+    struct Case {
+        int32_t level;
+        const char* played; // "" for silence
+    };
+    for (const Case& c : {Case{0, "level_a"}, Case{1, "level_a"}, Case{2, ""}, Case{3, "level_c"}, Case{4, ""},
+                          Case{-1, ""}}) {
+        BVSlotSoundDesk d(clips);
+        d.playLevel(c.level);
+        EXPECT_EQ(d.m_main.played.empty() ? std::string() : d.m_main.played.back(), c.played) << c.level;
+    }
+    clips.levelArray.clear();
+    BVSlotSoundDesk none(clips);
+    none.playLevel(0);
+    none.playLevel(1);
+    EXPECT_TRUE(none.m_main.played.empty());
+}
+
 } // namespace
 } // namespace BV::Test::SlotModel

@@ -1,13 +1,26 @@
 #pragma once
 // A server-family machine on the kit scene with one bonus game of ours under its root and a
 // sound desk that writes down its clips; the game server is played by sending its offers and
-// step results on the bus, and the bonus's turns are written down as they leave.
+// step results on the bus, and the bonus's turns are written down as they leave. And the kit
+// machine with all the bonuses over it on one device profile, for the screens' checks.
 
+#include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/slots_server/BVSlotMachineFixture.h"
+#include "tests/support/BVOnDevice.h"
 
+#include "core/BVData.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/server/games/BVSlotBonusesInstall.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
+#include "game/slots/server/machine/BVWSlot.h"
+#include "platform/files/BVResourceDir.h"
 #include "tests/support/BVShippedTexts.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -126,3 +139,82 @@ struct BonusMachineFixture : ::testing::Test, BonusMachineClient {
 };
 
 } // namespace BV::Test::SlotServerBonus
+
+namespace BV::Test::SlotKit {
+
+struct BonusScreenHost : Game::IBVGameHost {
+    int64_t balance() const override { return 1234500; }
+};
+
+// The kit machine "slots_kingocean" on the profile the test is given, with the bonuses of ours
+// over it and the table's first offer of a bet of 20 taken.
+struct KitBonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
+    std::shared_ptr<BonusScreenHost> host = std::make_shared<BonusScreenHost>();
+    std::shared_ptr<Slot::Slots::BVWSlot> machine;
+    Platform::BVNodePtr root;
+
+    KitBonusScreen() : BVOnDevice(GetParam(), true)
+    {
+        runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        runtime.setLocalize(shippedEnglishLocalize());
+        Game::IBVGameHost::install(host);
+        Slot::Slots::BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
+        root = Slot::Slots::BVWSlot::registerTemplate()->build();
+        scene.root()->addChild(root);
+        machine = root->component<Slot::Slots::BVWSlot>();
+        machine->m_handle = "slots_kingocean";
+        machine->initTemplate(nullptr);
+        tick(2);
+        offer("bet", "<game bet=\"20\"/>");
+        tick(2);
+    }
+    ~KitBonusScreen() override
+    {
+        root->destroy();
+        Game::IBVGameHost::install(nullptr);
+        Slot::Slots::BVWSlot::gamesBuild() = nullptr;
+    }
+    void tick(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            probe.advance(20);
+            bus->update();
+            scene.frame();
+        }
+    }
+    void offer(const std::string& actions, const std::string& more = "")
+    {
+        send(Game::BVGameCentralizedSlot::eventTurnOffer,
+             Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/>" + more + "</place>"));
+    }
+    void bonusOffer(int id, const std::string& turn)
+    {
+        offer(std::to_string(id), "<game bet=\"20\"/><bonus id=\"" + std::to_string(id) + "\"><turn " + turn + "/></bonus>");
+    }
+    void bonusResult(int id, const std::string& turn)
+    {
+        send(Game::BVGameCentralizedSlot::eventTurnRecv,
+             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"20\"/><turn><bonus id=\"" +
+                                              std::to_string(id) + "\"><turn " + turn + "/></bonus></turn></place>"));
+    }
+    void open(int id) { send(Game::Slots::BVES::eBonusOrGambleInit, Game::Slots::slotBox<int32_t>(id)); }
+    template <class G>
+    std::shared_ptr<G> game() const
+    {
+        return root->componentInChildren<G>(true);
+    }
+    // Every button of the screen that can be pressed now is large enough to press.
+    static void pressable(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons)
+    {
+        for (const auto& b : buttons) {
+            if (!b->isEnable() || !b->node()->activeInHierarchy())
+                continue;
+            const auto r = b->node()->localRect();
+            EXPECT_GE(r.width, Views::Style::touchMin) << b->node()->path();
+            EXPECT_GE(r.height, Views::Style::touchMin) << b->node()->path();
+        }
+    }
+};
+
+} // namespace BV::Test::SlotKit

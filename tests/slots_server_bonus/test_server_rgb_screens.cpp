@@ -4,25 +4,18 @@
 // kit's buttons answer the game once per offer; with a display, drawn to be looked at.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
-#include "tests/support/BVShippedTexts.h"
 
-#include "core/BVData.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
-#include "game/slots/server/games/BVSlotBonusesInstall.h"
 #include "game/slots/server/games/BVVSlotBonusColorRoulette.h"
 #include "game/slots/server/machine/BVWSlot.h"
-#include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVSprite.h"
 #include "ui/style/BVVStyle.h"
 
-#include <filesystem>
 #include <functional>
 
 namespace BV::Test::SlotKit {
@@ -31,74 +24,26 @@ namespace {
 using Slot::Bonus::BVVSlotBonusRGB;
 using Slot::Slots::BVWSlot;
 
-struct RgbHost : Game::IBVGameHost {
-    int64_t balance() const override { return 1234500; }
-};
+struct RgbScreen : KitBonusScreen {
+    std::shared_ptr<BVVSlotBonusRGB> g = game<BVVSlotBonusRGB>();
 
-struct RgbScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
-    std::shared_ptr<RgbHost> host = std::make_shared<RgbHost>();
-    std::shared_ptr<BVWSlot> machine;
-    Platform::BVNodePtr root;
-    std::shared_ptr<BVVSlotBonusRGB> g;
-
-    RgbScreen() : BVOnDevice(GetParam(), true)
+    RgbScreen()
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
-        Game::IBVGameHost::install(host);
-        BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
-        root = BVWSlot::registerTemplate()->build();
-        scene.root()->addChild(root);
-        machine = root->component<BVWSlot>();
-        machine->m_handle = "slots_kingocean";
-        machine->initTemplate(nullptr);
-        tick(2);
-        offer("bet", "<game bet=\"20\"/>");
-        tick(2);
-        g = root->componentInChildren<BVVSlotBonusRGB>(true);
         // Every draw gives 1: the wheel rests on sector 1, the lights show order "2,3,1".
         if (g) {
             g->m_random = [](int32_t) { return 1; };
             g->m_frameMs = [] { return 20.0f; };
         }
     }
-    ~RgbScreen() override
-    {
-        root->destroy();
-        Game::IBVGameHost::install(nullptr);
-        BVWSlot::gamesBuild() = nullptr;
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     void run(double seconds) { tick(static_cast<int32_t>(seconds * 50.0 + 0.5)); }
-    void offer(const std::string& actions, const std::string& more = "")
-    {
-        send(Game::BVGameCentralizedSlot::eventTurnOffer,
-             Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/>" + more + "</place>"));
-    }
-    void bonusOffer(const std::string& turn)
-    {
-        offer("17", "<game bet=\"20\"/><bonus id=\"17\"><turn " + turn + "/></bonus>");
-    }
-    void bonusResult(const std::string& turn)
-    {
-        send(Game::BVGameCentralizedSlot::eventTurnRecv,
-             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"20\"/><turn><bonus id=\"17\"><turn " +
-                                              turn + "/></bonus></turn></place>"));
-    }
+    void rgbOffer(const std::string& turn) { bonusOffer(17, turn); }
+    void rgbResult(const std::string& turn) { bonusResult(17, turn); }
     // Opened, its spin offered and the lights flashing.
     void flashing()
     {
-        send(Game::Slots::BVES::eBonusOrGambleInit, Game::Slots::slotBox<int32_t>(17));
+        open(17);
         run(6.1);
-        bonusOffer("actions=\"spin\" cells=\"5,10,20\"");
+        rgbOffer("actions=\"spin\" cells=\"5,10,20\"");
         run(2.6);
     }
     // The lights stopped and the wheel in its place.
@@ -118,7 +63,7 @@ struct RgbScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const cha
     void result()
     {
         spinning();
-        bonusResult("action=\"spin\" color=\"3\" multi=\"2\" win=\"240\"");
+        rgbResult("action=\"spin\" color=\"3\" multi=\"2\" win=\"240\"");
         run(8.0);
     }
     std::vector<std::shared_ptr<Game::Slots::BVGameButton>> buttons() const
@@ -131,17 +76,6 @@ struct RgbScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const cha
         for (const auto& b : buttons())
             s += b->node()->activeSelf() && b->isEnable() ? "1" : "0";
         return s;
-    }
-    // Every button that can be pressed now is large enough to press.
-    void pressable() const
-    {
-        for (const auto& b : buttons()) {
-            if (!b->isEnable() || !b->node()->activeInHierarchy())
-                continue;
-            const auto r = b->node()->localRect();
-            EXPECT_GE(r.width, Views::Style::touchMin) << b->node()->path();
-            EXPECT_GE(r.height, Views::Style::touchMin) << b->node()->path();
-        }
     }
 };
 
@@ -158,7 +92,7 @@ TEST_P(RgbScreen, EachStepPassesTheChecksWithItsButtons)
         {"flashing", [this] { flashing(); }, "0010", false, true},
         {"wheel in", [this] { g->stopFlash(); run(1.2); }, "1100", true, false},
         {"spinning", [this] { g->onSpin(); run(0.5); }, "0000", true, false},
-        {"result", [this] { bonusResult("action=\"spin\" color=\"3\" multi=\"2\" win=\"240\""); run(8.0); }, "0001", true,
+        {"result", [this] { rgbResult("action=\"spin\" color=\"3\" multi=\"2\" win=\"240\""); run(8.0); }, "0001", true,
          false}};
     for (const Case& c : steps) {
         SCOPED_TRACE(c.what);
@@ -170,7 +104,7 @@ TEST_P(RgbScreen, EachStepPassesTheChecksWithItsButtons)
         EXPECT_TRUE(g->m_coffinNodes[1]->activeSelf());
         EXPECT_EQ(g->m_lblBets[2]->text(), "20");
         EXPECT_FALSE(g->m_lblInfo->text().empty());
-        pressable();
+        pressable(buttons());
         EXPECT_EQ(check(root), "");
     }
 }
@@ -262,24 +196,12 @@ TEST(KitColorRouletteButtons, PressesPlayTheBonusAndASecondPressSendsNothing)
 } // namespace BV::Test::SlotServerBonus
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 namespace BV::Test::SlotKit {
 namespace {
 
-struct RgbServerBonusShots : RgbScreen {
-    void shoot(const std::string& name)
-    {
-        const auto dir = shotsDir(BVShotDevice::tmp);
-        std::unique_ptr<Platform::BVWindow> window;
-        openShotWindow(window, scene, profile, "slots");
-        if (!window)
-            return;
-        probe.step(3);
-        auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(drawnTo(*window, file));
-    }
-};
+using RgbServerBonusShots = BVDeviceShots<RgbScreen>;
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(RgbServerBonusShots, TheColourRouletteDrawn)
@@ -292,7 +214,7 @@ TEST_P(RgbServerBonusShots, TheColourRouletteDrawn)
     g->onSpin();
     run(0.5);
     shoot("slot_server_rgb_spinning");
-    bonusResult("action=\"spin\" color=\"1\" multi=\"9\" win=\"360\"");
+    rgbResult("action=\"spin\" color=\"1\" multi=\"9\" win=\"360\"");
     run(8.0);
     shoot("slot_server_rgb_result");
 }

@@ -32,78 +32,7 @@ using Slot::Bonus::BVVSlotBonusTreasuryfind;
 using Slot::Bonus::BVVSlotBonusWD;
 using Slot::Slots::BVWSlot;
 
-struct Host : Game::IBVGameHost {
-    int64_t balance() const override { return 1234500; }
-};
-
-struct TreasureScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
-    std::shared_ptr<Host> host = std::make_shared<Host>();
-    std::shared_ptr<BVWSlot> machine;
-    Platform::BVNodePtr root;
-
-    TreasureScreen() : BVOnDevice(GetParam(), true)
-    {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
-        Game::IBVGameHost::install(host);
-        BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
-        root = BVWSlot::registerTemplate()->build();
-        scene.root()->addChild(root);
-        machine = root->component<BVWSlot>();
-        machine->m_handle = "slots_kingocean";
-        machine->initTemplate(nullptr);
-        tick(2);
-        offer("bet", "<game bet=\"20\"/>");
-        tick(2);
-    }
-    ~TreasureScreen() override
-    {
-        root->destroy();
-        Game::IBVGameHost::install(nullptr);
-        BVWSlot::gamesBuild() = nullptr;
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
-    void offer(const std::string& actions, const std::string& more = "")
-    {
-        send(Game::BVGameCentralizedSlot::eventTurnOffer,
-             Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/>" + more + "</place>"));
-    }
-    void bonusOffer(int id, const std::string& turn)
-    {
-        offer(std::to_string(id), "<game bet=\"20\"/><bonus id=\"" + std::to_string(id) + "\"><turn " + turn + "/></bonus>");
-    }
-    void bonusResult(int id, const std::string& turn)
-    {
-        send(Game::BVGameCentralizedSlot::eventTurnRecv,
-             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"20\"/><turn><bonus id=\"" +
-                                              std::to_string(id) + "\"><turn " + turn + "/></bonus></turn></place>"));
-    }
-    void open(int id) { send(Game::Slots::BVES::eBonusOrGambleInit, Game::Slots::slotBox<int32_t>(id)); }
-    template <class G>
-    std::shared_ptr<G> game() const
-    {
-        return root->componentInChildren<G>(true);
-    }
-    // Every button that can be pressed now is large enough to press and lies on the screen.
-    static void pressable(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons)
-    {
-        for (const auto& b : buttons) {
-            if (!b->isEnable() || !b->node()->activeInHierarchy())
-                continue;
-            const auto r = b->node()->localRect();
-            EXPECT_GE(r.width, Views::Style::touchMin) << b->node()->path();
-            EXPECT_GE(r.height, Views::Style::touchMin) << b->node()->path();
-        }
-    }
-
+struct TreasureScreen : KitBonusScreen {
     std::shared_ptr<BVVSlotBonusTreasuryfind> picks(const std::string& turn)
     {
         auto g = game<BVVSlotBonusTreasuryfind>();
@@ -254,24 +183,12 @@ TEST(KitTreasureButtons, PressesSendThePicksTheDecisionsAndTheBoxes)
 } // namespace BV::Test::SlotServerBonus
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 namespace BV::Test::SlotKit {
 namespace {
 
-struct TreasureServerBonusShots : TreasureScreen {
-    void shoot(const std::string& name)
-    {
-        const auto dir = shotsDir(BVShotDevice::tmp);
-        std::unique_ptr<Platform::BVWindow> window;
-        openShotWindow(window, scene, profile, "slots");
-        if (!window)
-            return;
-        probe.step(3);
-        auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(drawnTo(*window, file));
-    }
-};
+struct TreasureServerBonusShots : BVDeviceShots<TreasureScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(TreasureServerBonusShots, TheTreasureBonusesDrawn)

@@ -87,7 +87,8 @@ inline std::string infoOf(int32_t steps, int64_t doublewin = 0, const char* boar
 }
 
 struct WindowClient {
-    explicit WindowClient(const char* profile = "phone-portrait") : device(profile)
+    explicit WindowClient(const char* profile = "phone-portrait", BVWMatch3::FieldKind kind = BVWMatch3::FieldKind::Plain)
+        : device(profile)
     {
         bus->create();
         bus->start(1);
@@ -108,7 +109,7 @@ struct WindowClient {
                               BVEM::eAnimChestEnd, BVEM::eAnimProgressMultiEnd, BVEM::eAnimDoublewinEnd,
                               BVEM::eAnimDoublewin})
             listener->eventSign(n, &Listener::on);
-        window = BVWMatch3::build(root);
+        window = BVWMatch3::build(root, kind);
         window->m_model = model;
         static_cast<Slot::Slots::IBVSlotMatch3Window&>(*window).create(nullptr);
         window->hide();

@@ -46,7 +46,7 @@ TEST(SlotMatch3Window, AnOfferOpensTheBoardTheServerGave)
     ASSERT_TRUE(c.window->isShow());
     EXPECT_TRUE(MState::isWait());
     auto& engine = c.model->engine();
-    ASSERT_TRUE(c.window->m_field && c.window->m_field->hasGrid());
+    ASSERT_TRUE(c.window->m_field && c.window->m_field->getCell(0, 0));
     for (int32_t y = 0; y < 7; ++y)
         for (int32_t x = 0; x < 7; ++x) {
             auto cell = c.window->m_field->getCell(x, y);
@@ -161,7 +161,7 @@ TEST_P(SlotMatch3LastTurn, ThePopupComesAfterTheLastTurnAndTheWindowClosesWithTh
     EXPECT_NEAR(static_cast<double>(c.listener->last(k.result)->ms - end), 5600.0, 30.0);
     c.frames(1);
     EXPECT_FALSE(c.window->isShow());
-    EXPECT_FALSE(c.window->m_field->hasGrid());
+    EXPECT_FALSE(c.window->m_field->getCell(0, 0)) << "no grid after the result";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -170,6 +170,24 @@ public:
         push(SDL_MOUSEBUTTONUP, b);
         return true;
     }
+    // A drag in two parts, for a piece whose places show only once it is held: `hold` presses at
+    // `from` and moves to `to` with the button held; `release` moves on to `to` and lets go there.
+    void hold(Platform::BVVector2 from, Platform::BVVector2 to)
+    {
+        const auto a = window->toPixels(from), b = window->toPixels(to);
+        push(SDL_MOUSEMOTION, a);
+        push(SDL_MOUSEBUTTONDOWN, a);
+        for (int k = 1; k <= 3; ++k)
+            push(SDL_MOUSEMOTION, {a.x + (b.x - a.x) * static_cast<float>(k) / 3.0f,
+                                   a.y + (b.y - a.y) * static_cast<float>(k) / 3.0f},
+                 true);
+    }
+    void release(Platform::BVVector2 to)
+    {
+        const auto b = window->toPixels(to);
+        push(SDL_MOUSEMOTION, b, true);
+        push(SDL_MOUSEBUTTONUP, b);
+    }
 
 private:
     void push(Uint32 type, Platform::BVVector2 px, bool held = false)

@@ -2,9 +2,10 @@
 // upright and tablet held sideways: the host's own run (its window, in this process) takes the
 // seat at the game's table of the local service, whose bots take the other seats; the person
 // clicks the game's offer, clicks an offered bone once to select it and again to play it (or, where
-// the bone fits two ends, clicks the end it should go to), until the result shows; then leaves by
-// Escape and the leave question back to the screen below the table, and the service frees the
-// seat. Each move is one the view offers; nothing here reads the rules.
+// the bone fits two ends, clicks the end it should go to), or in the drag cases holds an offered
+// bone, moves it up onto the line and lets go there (or on the end the line marks), until the
+// result shows; then leaves by Escape and the leave question back to the screen below the table,
+// and the service frees the seat. Each move is one the view offers; nothing here reads the rules.
 
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
@@ -97,6 +98,9 @@ struct DominoCase {
     // The person lays the lightest offered bone: the heavy ones left in hand make a round's
     // winner gain more, so a game to a hundred takes fewer rounds.
     bool lightestFirst = false;
+    // The person plays by dragging: an offered bone is held and moved up onto the line, and let go
+    // there, or, where it fits two ends and the line marks them, on one of the marks.
+    bool byDrag = false;
 };
 
 class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
@@ -112,14 +116,17 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     if (c.rounds == 0)
         c.rounds = 1;
 #endif
-    const std::string name = std::string(c.seat) + "-" + c.device;
+    const std::string name = std::string(c.seat) + "-" + c.device + (c.byDrag ? "-drag" : "");
     KeptTableRun r;
     r.player.settle = c.settle;
     r.edition = "domino";
     r.device = c.device;
     Stillness still;
     Leaver leaver;
-    int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0;
+    int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0, drags = 0, drops = 0;
+    // A drag under way: the bone held and where the pointer holds it.
+    std::optional<Platform::BVVector2> held;
+    int heldFrames = 0;
     bool resultShown = false;
     std::string handChecked;
     int offers = 0;
@@ -157,6 +164,24 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 return false;
             }
         }
+        if (held) {
+            // The marks of a bone that fits two ends show while it is held: it goes onto one;
+            // else it is let go where it is held, above the hand.
+            if (view->m_field && !view->m_field->m_availBones.empty()) {
+                for (const auto& t : view->m_field->m_availBones)
+                    if (t && t->node()) {
+                        r.player.mouse.release(Game::Cards::worldCentre(t->node()));
+                        ++drops;
+                        held.reset();
+                        return true;
+                    }
+            }
+            if (++heldFrames < 5)
+                return false;
+            r.player.mouse.release(*held);
+            held.reset();
+            return true;
+        }
         std::string state = m->lineText() + "|" + std::to_string(seat->m_hand->boneCount());
         if (m->m_stock)
             state += "|" + std::to_string(m->m_stock->boneCount());
@@ -192,11 +217,26 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         }
         // (About seven seconds of clicks that change nothing, however often it looks.)
         if (still.tries * (c.stillFrames + c.settle) >= 420) {
-            r.player.failure = "an offered bone takes no click: " + std::to_string(offered.size()) + " offered, line " +
-                               m->lineText() + (g.adapterHelper() && g.adapterHelper()->isGameRun() ? "" : " (no game runs)");
+            r.player.failure = std::string("an offered bone takes no ") + (c.byDrag ? "drag" : "click") + ": " +
+                               std::to_string(offered.size()) + " offered, line " + m->lineText() +
+                               (g.adapterHelper() && g.adapterHelper()->isGameRun() ? "" : " (no game runs)");
             return false;
         }
         ++still.tries;
+        if (c.byDrag) {
+            auto bone = offered.front();
+            auto at = bonePoint(*r.player.mouse.scene, bone->node());
+            if (!at) {
+                r.player.failure = "the offered bone takes no press anywhere";
+                return false;
+            }
+            const auto b = Platform::boundsOf(bone->node()->worldCorners());
+            held = Platform::BVVector2{at->x, at->y + 1.5f * b.height};
+            heldFrames = 0;
+            r.player.mouse.hold(*at, *held);
+            ++drags;
+            return true;
+        }
         // A selected bone that fits two ends marks them on the line: the click goes to one.
         if (hand->m_selectedBone && view->m_field && !view->m_field->m_availBones.empty()) {
             for (const auto& t : view->m_field->m_availBones)
@@ -229,9 +269,14 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     ASSERT_TRUE(r.run(c.seat)) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << selects << " selections, " << plays << " plays, "
-                                   << roundResults << " round results, " << continues << " continued";
-    EXPECT_GT(selects, 0);
-    EXPECT_GT(plays + targets, 0);
+                                   << roundResults << " round results, " << continues << " continued, " << drags
+                                   << " drags (" << drops << " onto a mark)";
+    if (c.byDrag) {
+        EXPECT_GT(drags, 0);
+    } else {
+        EXPECT_GT(selects, 0);
+        EXPECT_GT(plays + targets, 0);
+    }
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     if (c.toRoundResult && c.rounds == 0)
         EXPECT_GT(continues, 0) << "the game ended without a second round";
@@ -251,9 +296,13 @@ INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                                            DominoCase{"domino_osel", "tablet-landscape", true, 2},
                                            DominoCase{"domino_kozel", "phone-landscape", true},
                                            DominoCase{"domino_osel", "phone-landscape", true, 2},
-                                           DominoCase{"domino_kozel", "tablet-portrait", true}),
+                                           DominoCase{"domino_kozel", "tablet-portrait", true},
+                                           DominoCase{"domino_classical", "tablet-landscape", false, 1, 30, 40,
+                                                      false, true},
+                                           DominoCase{"domino_kozel", "phone-portrait", true, 1, 30, 40, false, true}),
                          [](const ::testing::TestParamInfo<DominoCase>& i) {
-                             std::string n = std::string(i.param.seat) + "_" + i.param.device;
+                             std::string n = std::string(i.param.seat) + "_" + i.param.device +
+                                             (i.param.byDrag ? "_by_drag" : "");
                              for (auto& ch : n)
                                  if (ch == '-')
                                      ch = '_';

@@ -1,5 +1,6 @@
 // A person at the server-family machine in the window, with the mouse only, plays the match-3
-// bonus the local service offers on its fourth spin: Spin until the board opens, then each of
+// bonus the local service offers on its fourth spin, on the corner field the machine's
+// configuration names: Spin until the board opens, then each of
 // its three moves by clicking two cells, each answer landing before the next; after the last
 // the bonus closes and the machine takes Spin again; Leave goes back to the lobby.
 
@@ -61,7 +62,10 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
         };
         switch (step) {
         case 0: // Spin until the service offers the bonus and its board opens
-            if (m3 && m3->isShow() && m3->m_field && m3->m_field->hasGrid() && MState::isWait()) {
+            if (m3 && m3->isShow() && m3->m_field && m3->m_field->getCell(0, 0) && MState::isWait()) {
+                // The machine's configuration lays its board by anchors.
+                if (m3->fieldKind() != BVWMatch3::FieldKind::Corner)
+                    return fail("the machine's board is not its configuration's corner field");
                 shootWindow(*window, shot + "-board");
                 step = 2;
                 waitUntil = frames + 20;

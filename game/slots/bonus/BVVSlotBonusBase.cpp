@@ -81,6 +81,16 @@ bool BVVSlotBonusBase::stepSend(const std::vector<std::pair<std::string, std::st
     return sent;
 }
 
+void BVVSlotBonusBase::wheelStarted(const std::shared_ptr<Platform::BVButton>& spin, const Common::BVDataPtr& answer)
+{
+    logMsg("onScriptStart data=" + (answer ? answer->toString() : std::string("none")));
+    if (!spin)
+        return;
+    if (spin->node())
+        spin->node()->setActive(true);
+    spin->setInteractable(true);
+}
+
 void BVVSlotBonusBase::sound(const std::string& name)
 {
     if (auto slot = m_slot.lock())
@@ -93,7 +103,7 @@ void BVVSlotBonusBase::background(bool on)
         m_bgBonus->setActive(on);
 }
 
-void BVVSlotBonusBase::buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr& n, const std::string& title)
+void BVVSlotBonusBase::buildBackdrop(BVVSlotBonusBase& g, const Platform::BVNodePtr& n)
 {
     namespace Kit = Views::Kit;
     namespace Style = Views::Style;
@@ -102,6 +112,13 @@ void BVVSlotBonusBase::buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr
     Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
     Kit::backdrop(bg, Style::background);
     g.m_bgBonus = bg;
+}
+
+void BVVSlotBonusBase::buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr& n, const std::string& title)
+{
+    namespace Kit = Views::Kit;
+    namespace Style = Views::Style;
+    buildBackdrop(g, n);
     auto head = n->addChild("Title");
     Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
     Kit::label(head, Style::textTitle)->setText(title);

@@ -81,6 +81,8 @@ protected:
     // The kit's frame of a bonus screen: `n` between the bars, the bonus background over the
     // whole screen and a title band with `title`.
     static void buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr& n, const std::string& title);
+    // The same without the title.
+    static void buildBackdrop(BVVSlotBonusBase& g, const Platform::BVNodePtr& n);
     // The `info` node of an answer, or none.
     static Common::BVDataPtr infoOf(const Common::BVDataPtr& answer);
     // A wheel game's screen as it is created: its sector texts empty, its lamps flashing every
@@ -88,6 +90,8 @@ protected:
     void wheelScreen(const std::vector<std::shared_ptr<Platform::BVLabel>>& texts, bool& flashNow,
                      const std::shared_ptr<Platform::BVButton>& button, std::function<void()> flash,
                      std::function<void()> spin);
+    // A wheel game's start step answered: the answer logged, `spin` shown and pressable.
+    void wheelStarted(const std::shared_ptr<Platform::BVButton>& spin, const Common::BVDataPtr& answer);
 
 private:
     int32_t m_fixedId;

@@ -98,12 +98,8 @@ std::string BVVSlotBonusBlackjack::cardText(int32_t id)
 std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platform::BVNodePtr& parent)
 {
     auto n = parent->addChild("BonusBlackjack");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto b = n->addComponent<BVVSlotBonusBlackjack>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    b->m_bgBonus = bg;
+    buildBackdrop(*b, n);
     // The table: three text bands about the two card lines; fit() lays them out.
     auto table = n->addChild("Table");
     Kit::fill(table);

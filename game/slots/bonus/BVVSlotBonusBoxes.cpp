@@ -52,16 +52,8 @@ BVSlotPickBox BVSlotPickBox::build(const Platform::BVNodePtr& grid, int32_t k, f
 std::shared_ptr<BVVSlotBonusBoxes> BVVSlotBonusBoxes::build(const Platform::BVNodePtr& parent, int32_t count)
 {
     auto n = parent->addChild("BonusBoxes");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto b = n->addComponent<BVVSlotBonusBoxes>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    b->m_bgBonus = bg;
-
-    auto title = n->addChild("Title");
-    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(title, Style::textTitle)->setText(b->localizable("slots.bonus.boxes", "Open the boxes"));
+    buildFrame(*b, n, b->localizable("slots.bonus.boxes", "Open the boxes"));
     auto counter = n->addChild("Win");
     Kit::topBand(counter, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
     b->m_textWin = Kit::label(counter, Style::textTitle, Style::gold);
@@ -179,6 +171,26 @@ bool BVSlotPickBox::closed(const std::vector<std::shared_ptr<Platform::BVButton>
 bool BVSlotPickBox::lit(const std::vector<Platform::BVNodePtr>& outlines, int32_t cell)
 {
     return cell >= 1 && cell <= static_cast<int32_t>(outlines.size()) && outlines[static_cast<size_t>(cell - 1)]->activeSelf();
+}
+
+void BVSlotPickBox::lampStep(const std::vector<std::shared_ptr<Platform::BVButton>>& lids,
+                             const std::vector<Platform::BVNodePtr>& outlines, int32_t hovered)
+{
+    const int32_t count = static_cast<int32_t>(lids.size());
+    if (hovered >= 1 && hovered <= count) {
+        for (int32_t k = 1; k <= count; ++k)
+            if (k != hovered)
+                outlines[static_cast<size_t>(k - 1)]->setActive(false);
+        return;
+    }
+    std::vector<bool> choosable, lamps;
+    for (int32_t k = 1; k <= count; ++k) {
+        choosable.push_back(closed(lids, k));
+        lamps.push_back(lit(outlines, k));
+    }
+    const int32_t next = lampRunnerNext(choosable, lamps);
+    for (int32_t k = 0; k < count; ++k)
+        outlines[static_cast<size_t>(k)]->setActive(k == next);
 }
 
 bool BVVSlotBonusBoxes::isClosed(int32_t cell) const { return BVSlotPickBox::closed(m_boxes, cell); }
@@ -321,23 +333,7 @@ void BVVSlotBonusBoxes::flash()
 {
     if (!isShow() || m_boxes.empty())
         return;
-    auto light = [this](int32_t lit) {
-        for (int32_t k = 1; k <= count(); ++k)
-            m_outlines[static_cast<size_t>(k - 1)]->setActive(k == lit);
-    };
-    if (int32_t over = m_hovered ? m_hovered() : 0; over >= 1 && over <= count()) {
-        for (int32_t k = 1; k <= count(); ++k)
-            if (k != over)
-                m_outlines[static_cast<size_t>(k - 1)]->setActive(false);
-        return;
-    }
-    std::vector<bool> choosable, lit;
-    for (int32_t k = 1; k <= count(); ++k) {
-        choosable.push_back(isClosed(k));
-        lit.push_back(isLit(k));
-    }
-    const int32_t chosen = lampRunnerNext(choosable, lit) + 1;
-    light(chosen);
+    BVSlotPickBox::lampStep(m_boxes, m_outlines, m_hovered ? m_hovered() : 0);
 }
 
 void BVVSlotBonusBoxes::bonusExit()

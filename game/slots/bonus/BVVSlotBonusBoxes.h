@@ -34,6 +34,10 @@ struct BVSlotPickBox {
     // Box `cell` (from 1) of a row of lids: still closed and pressable; its lamp lit.
     static bool closed(const std::vector<std::shared_ptr<Platform::BVButton>>& lids, int32_t cell);
     static bool lit(const std::vector<Platform::BVNodePtr>& outlines, int32_t cell);
+    // One step of the light over the closed lids: the box under the pointer (`hovered`, from 1;
+    // 0 for none) keeps its lamp and puts the others out; else the light runs on to the next.
+    static void lampStep(const std::vector<std::shared_ptr<Platform::BVButton>>& lids,
+                         const std::vector<Platform::BVNodePtr>& outlines, int32_t hovered);
 };
 
 class BVVSlotBonusBoxes : public BVVSlotBonusBase, public IBVVSlotBonus {

@@ -27,12 +27,8 @@ std::string amount(int64_t hundredths) { return BVMSlotUtil::points(hundredths /
 std::shared_ptr<BVVSlotBonusBoxesMine> BVVSlotBonusBoxesMine::build(const Platform::BVNodePtr& parent, int32_t count)
 {
     auto n = parent->addChild("BonusBoxesMine");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto b = n->addComponent<BVVSlotBonusBoxesMine>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    b->m_bgBonus = bg;
+    buildBackdrop(*b, n);
     auto info = n->addChild("Info");
     Kit::topBand(info, Style::touchMin, Style::padding, Style::padding);
     b->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
@@ -292,20 +288,7 @@ void BVVSlotBonusBoxesMine::flash()
 {
     if (!isShow() || m_buttons.empty())
         return;
-    if (int32_t over = m_hovered ? m_hovered() : 0; over >= 1 && over <= count()) {
-        for (int32_t k = 1; k <= count(); ++k)
-            if (k != over)
-                m_outlines[static_cast<size_t>(k - 1)]->setActive(false);
-        return;
-    }
-    std::vector<bool> choosable, lit;
-    for (int32_t k = 1; k <= count(); ++k) {
-        choosable.push_back(isChoosable(k));
-        lit.push_back(isLit(k));
-    }
-    const int32_t next = lampRunnerNext(choosable, lit);
-    for (int32_t k = 0; k < count(); ++k)
-        m_outlines[static_cast<size_t>(k)]->setActive(k == next);
+    BVSlotPickBox::lampStep(m_buttons, m_outlines, m_hovered ? m_hovered() : 0);
 }
 
 void BVVSlotBonusBoxesMine::bonusExit()

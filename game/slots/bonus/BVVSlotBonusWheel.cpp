@@ -5,6 +5,7 @@
 #include "game/slots/BVMSlotConfig.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotCoinJump.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/engine/BVRandom.h"
@@ -33,17 +34,9 @@ std::shared_ptr<BVVSlotBonusWheel> BVVSlotBonusWheel::build(const Platform::BVNo
 {
     // Over the machine between its top and bottom bars.
     auto n = parent->addChild("BonusWheel");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto w = n->addComponent<BVVSlotBonusWheel>();
     // The background hides the whole machine, bars' bands included.
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    w->m_bgBonus = bg;
-
-    auto title = n->addChild("Title");
-    Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(title, Style::textTitle)->setText(w->localizable("slots.bonus.wheel", "Wheel of prizes"));
+    buildFrame(*w, n, w->localizable("slots.bonus.wheel", "Wheel of prizes"));
 
     // The wheel in a square at the middle, its sector texts on a circle inside it.
     constexpr float size = 440.0f;
@@ -154,12 +147,7 @@ void BVVSlotBonusWheel::bonusStart()
 
 void BVVSlotBonusWheel::onScriptStart(const Common::BVDataPtr& answer)
 {
-    logMsg("onScriptStart data=" + (answer ? answer->toString() : std::string("none")));
-    if (m_btnSpin) {
-        if (m_btnSpin->node())
-            m_btnSpin->node()->setActive(true);
-        m_btnSpin->setInteractable(true);
-    }
+    wheelStarted(m_btnSpin, answer);
 }
 
 void BVVSlotBonusWheel::spin()
@@ -235,12 +223,7 @@ void BVVSlotBonusWheel::sceneUpdate()
     fit();
     if (m_stateWheel != StateWheel::Spin)
         return;
-    float ms = 0.0f;
-    if (m_frameMs)
-        ms = m_frameMs();
-    else if (auto n = node(); n && n->scene())
-        ms = static_cast<float>(n->scene()->deltaTime());
-    motionStep(ms);
+    motionStep(slotFrameMs(m_frameMs, node()));
 }
 
 void BVVSlotBonusWheel::motionStep(float dtMs)

@@ -4,6 +4,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotCoinJump.h"
 #include "game/slots/BVWSlot.h"
@@ -263,12 +264,7 @@ void BVVSlotBonusWheel3Jackpot::open()
 
 void BVVSlotBonusWheel3Jackpot::onScriptStart(const Common::BVDataPtr& answer)
 {
-    logMsg("onScriptStart data=" + (answer ? answer->toString() : std::string("none")));
-    if (m_btnSpin) {
-        if (m_btnSpin->node())
-            m_btnSpin->node()->setActive(true);
-        m_btnSpin->setInteractable(true);
-    }
+    wheelStarted(m_btnSpin, answer);
     auto info = infoOf(answer);
     if (!info) {
         logErr(className() + ": start reply without info; the wheels keep their sectors");
@@ -436,12 +432,7 @@ void BVVSlotBonusWheel3Jackpot::sceneUpdate()
     fit();
     if (std::none_of(m_stateWheel.begin(), m_stateWheel.end(), [](StateWheel s) { return s == StateWheel::Spin; }))
         return;
-    float ms = 0.0f;
-    if (m_frameMs)
-        ms = m_frameMs();
-    else if (auto n = node(); n && n->scene())
-        ms = static_cast<float>(n->scene()->deltaTime());
-    motionStep(ms);
+    motionStep(slotFrameMs(m_frameMs, node()));
 }
 
 void BVVSlotBonusWheel3Jackpot::motionStep(float dtMs)

@@ -5,6 +5,7 @@
 #include "game/slots/BVMSlotConfig.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotCoinJump.h"
 #include "game/slots/BVVSlotJackpot.h"
@@ -72,15 +73,7 @@ BVVSlotBonusWheelJackpot::BVVSlotBonusWheelJackpot(const char* className, int32_
 
 void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Platform::BVNodePtr& n, const std::string& title)
 {
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    w.m_bgBonus = bg;
-
-    auto head = n->addChild("Title");
-    Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
-    Kit::label(head, Style::textTitle)->setText(title);
+    buildFrame(w, n, title);
     // The machine's two jackpots under the title.
     auto jackpots = n->addChild("Jackpots");
     Kit::topBand(jackpots, Style::textBody * 2.0f, Style::padding + Style::textTitle * 2.0f, Style::padding);
@@ -287,11 +280,7 @@ void BVVSlotBonusWheelJackpot::initBonus()
 
 void BVVSlotBonusWheelJackpot::onScriptStart(const Common::BVDataPtr& answer)
 {
-    logMsg("onScriptStart data=" + (answer ? answer->toString() : std::string("none")));
-    if (m_btnSpin) {
-        activate(m_btnSpin->node(), true);
-        m_btnSpin->setInteractable(true);
-    }
+    wheelStarted(m_btnSpin, answer);
 }
 
 void BVVSlotBonusWheelJackpot::spinControlOff()
@@ -372,12 +361,7 @@ void BVVSlotBonusWheelJackpot::sceneUpdate()
     fit();
     if (m_stateWheelIn != StateWheel::Spin && m_stateWheelOut != StateWheel::Spin)
         return;
-    float ms = 0.0f;
-    if (m_frameMs)
-        ms = m_frameMs();
-    else if (auto n = node(); n && n->scene())
-        ms = static_cast<float>(n->scene()->deltaTime());
-    motionStep(ms);
+    motionStep(slotFrameMs(m_frameMs, node()));
 }
 
 void BVVSlotBonusWheelJackpot::motionStep(float dtMs)

@@ -39,12 +39,8 @@ std::vector<std::string> split(const std::string& text, char by)
 std::shared_ptr<BVVSlotGambleDice> BVVSlotGambleDice::build(const Platform::BVNodePtr& parent)
 {
     auto n = parent->addChild("GambleDice");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto g = n->addComponent<BVVSlotGambleDice>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    g->m_bgBonus = bg;
+    buildBackdrop(*g, n);
     auto texts = n->addChild("Stake");
     Kit::topBand(texts, Style::touchMin, Style::padding, Style::padding);
     g->m_txtBet = Kit::label(texts, Style::textTitle, Style::gold);

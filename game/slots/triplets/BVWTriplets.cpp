@@ -31,12 +31,8 @@ constexpr float kWinsBand = kChipHeight * 2 + Style::gap * 3;
 std::shared_ptr<BVWTriplets> BVWTriplets::build(const Platform::BVNodePtr& parent)
 {
     auto n = parent->addChild("BonusTriplets");
-    Kit::fill(n, 0.0f, Style::barHeight, 0.0f, Style::barHeight);
     auto w = n->addComponent<BVWTriplets>();
-    auto bg = n->addChild("Background");
-    Kit::fill(bg, 0.0f, -Style::barHeight, 0.0f, -Style::barHeight);
-    Kit::backdrop(bg, Style::background);
-    w->m_bgBonus = bg;
+    buildBackdrop(*w, n);
 
     // The field hangs from the top under the score band; the cells are laid from a template
     // one column and one row apart.

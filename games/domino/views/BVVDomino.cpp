@@ -408,10 +408,64 @@ bool clickPlay()
     return platform && platform->pointerInput();
 }
 
+// The number of bones a seat holds, beside a small bone on its badge: followed each frame, so
+// it keeps up with every deal, play and draw from the stock; nothing shows while the hand is empty.
+class BoneCount : public Platform::BVComponent {
+public:
+    BoneCount() : BVComponent("BoneCount") {}
+    std::weak_ptr<Bone::BVMBoneHand> hand;
+    std::shared_ptr<Platform::BVLabel> label;
+    Platform::BVNodePtr bone;
+    void sceneUpdate() override
+    {
+        auto h = hand.lock();
+        const int32_t n = h ? h->boneCountNoGap() : 0;
+        if (n == m_shown || !label)
+            return;
+        m_shown = n;
+        label->setText(n > 0 ? std::to_string(n) : std::string());
+        if (bone)
+            bone->setActive(n > 0);
+    }
+
+private:
+    int32_t m_shown = -1;
+};
+
+// The count's place: the badge's top right corner, beside the avatar, clear of the nick below.
+constexpr Platform::BVVector2 kCountSize{44.0f, 40.0f};
+constexpr Platform::BVVector2 kCountBone{14.0f, 28.0f};
+
+Platform::BVNodePtr addBoneCount(const Platform::BVNodePtr& seatNode, const std::shared_ptr<Bone::BVMBoneHand>& hand)
+{
+    auto badge = seatNode ? seatNode->find("Badge") : nullptr;
+    if (!badge)
+        return nullptr;
+    auto n = badge->addChild(BVVDomino::kBoneCount);
+    Kit::place(n, {1.0f, 1.0f}, kCountSize, {-Style::gap, -Style::gap});
+    auto count = n->addComponent<BoneCount>();
+    count->hand = hand;
+    // A bone face down: an ivory tile parted across its middle.
+    count->bone = n->addChild("Bone");
+    Kit::place(count->bone, {0.0f, 0.5f}, kCountBone);
+    Kit::image(count->bone, Style::Sprite::panel, Style::text)->setRaycastTarget(false);
+    auto bar = count->bone->addChild("Bar");
+    Kit::place(bar, {0.5f, 0.5f}, {kCountBone.x - 4.0f, 2.0f});
+    Kit::backdrop(bar, Style::background)->setRaycastTarget(false);
+    auto text = n->addChild("Count");
+    Kit::fill(text, kCountBone.x + Style::gap / 2.0f, 0.0f, 0.0f, 0.0f);
+    count->label = Kit::label(text, Style::textBody, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
+    count->label->setRaycastTarget(false);
+    count->sceneUpdate();
+    return n;
+}
+
 // A fan on its seat: from its own place beside the badge, or left behind the badge (drawn
-// under it, the bones' edges showing round the badge's sides).
+// under it, the bones' edges showing round the badge's sides) with its count on the badge.
 void placeFan(const BVVDomino::FanSpot& f, bool behind)
 {
+    if (auto count = f.count.lock())
+        count->setActive(behind);
     auto fan = std::dynamic_pointer_cast<Bone::BVVBoneHandFan>(f.fan.lock());
     auto seat = f.seat.lock();
     if (!fan || !seat || !fan->node())
@@ -491,6 +545,9 @@ void BVVDomino::tearDown()
     for (const auto& h : m_hands)
         h->destroy();
     m_hands.clear();
+    for (const auto& f : m_fanSpots)
+        if (auto count = f.count.lock())
+            count->destroy();
     m_fanSpots.clear();
     m_handBridges.clear();
     if (model)
@@ -606,7 +663,7 @@ void BVVDomino::ensureHands()
                 seatNode->addChild("card")->transform().setSizeDelta({kFanBoneWidth, kFanBoneHeight});
             if (auto fan = Bone::BVVBoneHandFan::handFan(seat->m_hand, m_gameLayer, seatNode)) {
                 const auto at = fan->node() ? fan->node()->transform().anchoredPosition() : Platform::BVVector2{};
-                m_fanSpots.push_back({fan, seatNode, it->second->m_align, at});
+                m_fanSpots.push_back({fan, seatNode, it->second->m_align, at, addBoneCount(seatNode, seat->m_hand)});
                 placeFan(m_fanSpots.back(), m_fansBehind);
                 m_hands.push_back(fan);
             }

@@ -86,13 +86,16 @@ public:
     std::vector<std::shared_ptr<Place::IBVVDominoHand>> m_handBridges;
     // The standard bone look, made when the client has none.
     Platform::BVNodePtr m_boneSprites;
-    // Each fan's own place on its seat (before it is moved beside the badge).
+    // Each fan's own place on its seat (before it is moved beside the badge), and the count of
+    // its bones on the badge, shown while the fan is hidden behind it.
     struct FanSpot {
         std::weak_ptr<Cards::Bone::BVVBoneHand> fan;
         std::weak_ptr<Platform::BVNode> seat;
         std::string align;
         Platform::BVVector2 at{};
+        std::weak_ptr<Platform::BVNode> count;
     };
+    static constexpr const char* kBoneCount = "BoneCount";
     std::vector<FanSpot> m_fanSpots;
     bool m_fansBehind = false;
 

@@ -1176,6 +1176,7 @@ void BVVMatch3Field::animStepBombEnd()
 
 void BVVMatch3Field::animInsteadStepsEnd()
 {
+    logMsg(className() + "::animInsteadStepsEnd");
     if (!m_model)
         return;
     eventSend(m_events->animTurnEnd, BVMatch3Value::ofNumber(m_model->step()));

@@ -130,11 +130,20 @@ void BVVMatch3FieldCorner::initField()
         m_cellNextY->destroy();
     m_cellNextX = probe(m_cellBetweenX, 0.0f);
     m_cellNextY = probe(0.0f, -m_cellBetweenY);
+    // Cells moved keep their old anchors with an offset of whole pitches: a new screen size
+    // changes the pitch, so the board is anchored again.
     resizeStart();
     // The board event stays heard after clear, until the view retires; the handler does
     // nothing while there is no grid.
-    if (!eventIsSign(BVEM::eModelFillBoard))
-        eventSign(BVEM::eModelFillBoard, &BVVMatch3FieldCorner::onModelFillBoard);
+    if (playsTable() && !eventIsSign(m_events->modelFillBoard))
+        eventSign(m_events->modelFillBoard, &BVVMatch3FieldCorner::onModelFillBoard);
+}
+
+void BVVMatch3FieldCorner::buildCells()
+{
+    // The tables' engine lays its board on its own event, after the field is set up.
+    if (!playsTable())
+        BVVMatch3Field::buildCells();
 }
 
 void BVVMatch3FieldCorner::clear()
@@ -147,24 +156,29 @@ void BVVMatch3FieldCorner::clear()
 
 void BVVMatch3FieldCorner::onRetire()
 {
-    eventUnsign(BVEM::eModelFillBoard, &BVVMatch3FieldCorner::onModelFillBoard);
+    if (playsTable())
+        eventUnsign(m_events->modelFillBoard, &BVVMatch3FieldCorner::onModelFillBoard);
     BVVMatch3Field::onRetire();
 }
 
 void BVVMatch3FieldCorner::signEvents()
 {
     BVVMatch3Field::signEvents();
-    eventSign(BVEM::eModelDoubleResult, &BVVMatch3FieldCorner::onModelDoubleResult);
-    eventSign(BVEM::eModelTotalClear, &BVVMatch3FieldCorner::onModelTotalClear);
-    eventSign(BVEM::eStartEnd, &BVVMatch3FieldCorner::onStartEnd);
+    if (!playsTable())
+        return;
+    eventSign(m_events->modelDoubleResult, &BVVMatch3FieldCorner::onModelDoubleResult);
+    eventSign(m_events->modelTotalClear, &BVVMatch3FieldCorner::onModelTotalClear);
+    eventSign(m_events->startEnd, &BVVMatch3FieldCorner::onStartEnd);
 }
 
 void BVVMatch3FieldCorner::unsignEvents()
 {
     BVVMatch3Field::unsignEvents();
-    eventUnsign(BVEM::eModelDoubleResult, &BVVMatch3FieldCorner::onModelDoubleResult);
-    eventUnsign(BVEM::eModelTotalClear, &BVVMatch3FieldCorner::onModelTotalClear);
-    eventUnsign(BVEM::eStartEnd, &BVVMatch3FieldCorner::onStartEnd);
+    if (!playsTable())
+        return;
+    eventUnsign(m_events->modelDoubleResult, &BVVMatch3FieldCorner::onModelDoubleResult);
+    eventUnsign(m_events->modelTotalClear, &BVVMatch3FieldCorner::onModelTotalClear);
+    eventUnsign(m_events->startEnd, &BVVMatch3FieldCorner::onStartEnd);
 }
 
 void BVVMatch3FieldCorner::onModelFillBoard(const Common::BVEventPtr&) { fillBoard(); }
@@ -190,24 +204,34 @@ void BVVMatch3FieldCorner::onStartEnd(const Common::BVEventPtr&) { shadowHide();
 
 void BVVMatch3FieldCorner::pointsAtSwap()
 {
-    if (m_model)
+    if (!playsTable())
+        BVVMatch3Field::pointsAtSwap();
+    else if (m_model)
         m_points = static_cast<float>(m_model->score());
 }
 
 bool BVVMatch3FieldCorner::keepsCell(const BVMMatch3Combination& comb, const BVVMatch3Cell& cell) const
 {
+    if (!playsTable())
+        return BVVMatch3Field::keepsCell(comb, cell);
     return cell.isFeatureBomb() || (comb.isDouble() && cell.isFeatureLightning());
 }
 
-bool BVVMatch3FieldCorner::soundsFallAll() const { return cellAt(0, 0) != nullptr; }
+bool BVVMatch3FieldCorner::soundsFallAll() const { return !playsTable() || cellAt(0, 0) != nullptr; }
 
 void BVVMatch3FieldCorner::logLightning(int32_t x, int32_t y)
 {
-    logMsg("animCombLightning: " + std::to_string(x) + "::" + std::to_string(y));
+    if (!playsTable())
+        BVVMatch3Field::logLightning(x, y);
+    else
+        logMsg("animCombLightning: " + std::to_string(x) + "::" + std::to_string(y));
 }
 
-void BVVMatch3FieldCorner::onAnimTurnEnd(const Common::BVEventPtr&)
+void BVVMatch3FieldCorner::onAnimTurnEnd(const Common::BVEventPtr& e)
 {
+    // The machines' board falls away at the end as the plain field's does.
+    if (!playsTable())
+        return BVVMatch3Field::onAnimTurnEnd(e);
     auto* ctl = controller();
     if (m_model && m_model->step() == 0 && !(ctl && ctl->isOneStep()))
         invokeLater("shadowField", 0.3, [this] { shadowField(); });

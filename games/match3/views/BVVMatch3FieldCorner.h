@@ -1,9 +1,15 @@
 #pragma once
-// BVVMatch3FieldCorner: the field the match-3 window plays on. It plays moves as the plain field
-// does and, besides, follows every board the engine lays (a round's first board, a board laid
-// again after a bet change), plays the super game's double result and total clear, and at the
-// end of a game shades the board instead of letting it fall away; the window's round start
-// lifts the shade. Main thread only.
+// BVVMatch3FieldCorner: the field whose cells are placed by anchors, so that the board stretches
+// with its parent; the pitch every move uses is measured on the laid-out board (two hidden copies
+// of the cell template, one column right and one row down). Apart from the geometry it plays as
+// the plain field does.
+//
+// Under the match-3 tables' event names it also plays the tables' own game: it follows every
+// board the engine lays (a round's first board, a board laid again after a bet change), plays
+// the super game's double result and total clear, and at the end of a game shades the board
+// instead of letting it fall away; the window's round start lifts the shade. Under the
+// machines' names, which carry none of those events, it builds its board at initField as the
+// plain field does. Main thread only.
 
 #include "games/match3/views/BVVMatch3Field.h"
 
@@ -31,6 +37,8 @@ public:
     void checkScreen();
     void clear() override;
     void onRetire() override;
+    // The tables' own game (see above); false on the machines.
+    bool playsTable() const { return m_events->modelFillBoard != nullptr; }
 
     void onModelFillBoard(const Common::BVEventPtr& e);
     void onModelDoubleResult(const Common::BVEventPtr& e);
@@ -48,14 +56,14 @@ protected:
     void placeSweep(const Platform::BVNodePtr& n, const Platform::BVNodePtr& tmpl, bool hor, int32_t index) override;
     void signEvents() override;
     void unsignEvents() override;
-    void buildCells() override {}
+    void buildCells() override;
     void pointsAtSwap() override;
     bool keepsCell(const BVMMatch3Combination& comb, const BVVMatch3Cell& cell) const override;
     bool soundsFallAll() const override;
     float chestRise() const override { return cellHeight() / 3.0f; }
     void logLightning(int32_t x, int32_t y) override;
-    bool logsClicks() const override { return false; }
-    bool logsLines() const override { return false; }
+    bool logsClicks() const override { return !playsTable(); }
+    bool logsLines() const override { return !playsTable(); }
 
 private:
     Platform::BVNodePtr probe(float dx, float dy);

@@ -14,6 +14,8 @@ const BVVMatch3FieldEvents& BVVMatch3FieldEvents::table()
         BVEM::eAnimTurnEnd,       BVEM::eAnimProgressMulti,       BVEM::eAnimChestTitle,
         BVEM::eAnimChestScore,    BVEM::eAnimChestEnd,            BVEM::eAnimInsteadStepsBomb,
         BVEM::eAnimInsteadStepsBombEnd, BVEM::eMoneyLessBet,
+        BVEM::eModelFillBoard,    BVEM::eModelDoubleResult,       BVEM::eModelTotalClear,
+        BVEM::eStartEnd,
     };
     return names;
 }
@@ -32,6 +34,7 @@ const BVVMatch3FieldEvents& BVVMatch3FieldEvents::machine()
         "/event/match3/eAnimChestTitle",    "/event/match3/eAnimChestScore",
         "/event/match3/eAnimChestEnd",      "/event/match3/eAnimInsteadStepsBomb",
         "/event/match3/eAnimInsteadStepsBombEnd", "/event/match3/moneyLessBet",
+        nullptr, nullptr, nullptr, nullptr,
     };
     return names;
 }

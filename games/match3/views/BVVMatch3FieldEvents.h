@@ -26,6 +26,13 @@ struct BVVMatch3FieldEvents {
     const char* animInsteadStepsBomb;
     const char* animInsteadStepsBombEnd;
     const char* moneyLessBet;
+    // The tables' own game on the corner field: the engine lays every board on its own event,
+    // plays the super game's double result and total clear, and starts each round. None of
+    // them on the machines, whose corner field builds its board as the plain field does.
+    const char* modelFillBoard;
+    const char* modelDoubleResult;
+    const char* modelTotalClear;
+    const char* startEnd;
 
     // The match-3 tables' names.
     static const BVVMatch3FieldEvents& table();

@@ -8,6 +8,7 @@
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 #include "game/slots/server/games/BVVSlotBonusTreasure.h"
+#include "game/slots/server/games/BVVSlotBonusTreasury.h"
 
 namespace BV::Slot::Bonus {
 
@@ -22,6 +23,7 @@ void bonusesBuild(const Platform::BVNodePtr& over)
     BVVSlotBonusTreasure::buildKit(over);
     BVVSlotBonusWD::buildKit(over);
     BVVSlotBonusRGB::buildKit(over);
+    BVVSlotBonusTreasuryQuest::buildKit(over);
 }
 
 } // namespace BV::Slot::Bonus

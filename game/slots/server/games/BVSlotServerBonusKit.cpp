@@ -28,6 +28,46 @@ BonusScreen bonusScreen(const Platform::BVNodePtr& parent, const std::string& na
     return s;
 }
 
+bool BonusFit::changed(const Platform::BVNodePtr& n)
+{
+    const auto r = n->localRect();
+    if (std::abs(r.width - width) < 0.5f && std::abs(r.height - height) < 0.5f)
+        return false;
+    width = r.width;
+    height = r.height;
+    return true;
+}
+
+Platform::BVNodePtr bonusPopup(const Platform::BVNodePtr& parent, const std::string& name, const std::string& text,
+                               float size)
+{
+    auto popup = parent->addChild(name);
+    Kit::backdrop(popup, Style::surfaceRaised);
+    auto t = popup->addChild(text);
+    Kit::fill(t, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::label(t, size, Style::gold);
+    popup->setActive(false);
+    return popup;
+}
+
+BonusGrid::BonusGrid(float width, float top, float bottom, int32_t cols, int32_t rows, float most)
+    : m_cols(std::max(cols, 1))
+{
+    cols = m_cols;
+    rows = std::max(rows, 1);
+    const float pad = Style::padding, gap = Style::gap;
+    m_side = std::max(Style::touchMin, std::min({most, (width - 2.0f * pad) / static_cast<float>(cols) - gap,
+                                                 (top - bottom) / static_cast<float>(rows) - gap}));
+    m_step = m_side + gap;
+    m_x0 = width / 2.0f - m_step * (static_cast<float>(cols) - 1.0f) / 2.0f;
+    m_y0 = (top + bottom) / 2.0f + m_step * (static_cast<float>(rows) - 1.0f) / 2.0f;
+}
+
+Platform::BVVector2 BonusGrid::at(int32_t i) const
+{
+    return {m_x0 + m_step * static_cast<float>(i % m_cols), m_y0 - m_step * static_cast<float>(i / m_cols)};
+}
+
 void bonusAt(const Platform::BVNodePtr& n, float x, float y, Platform::BVVector2 size)
 {
     auto& t = n->transform();
@@ -111,6 +151,44 @@ void bonusWheelValues(const Platform::BVNodePtr& wheel, const std::vector<int32_
         auto label = t->addChild("Text");
         Kit::fill(label);
         Kit::label(label, Style::textSmall, Style::text)->setText(prefix + std::to_string(table[k]));
+    }
+}
+
+TwinWheel bonusTwinWheel(const Platform::BVNodePtr& parent, Platform::BVVector2 at,
+                         const std::vector<int32_t>& outerValues, const std::vector<int32_t>& innerValues)
+{
+    TwinWheel w;
+    w.holder = parent->addChild("WheelHolder");
+    Kit::place(w.holder, at, {420.0f, 420.0f});
+    w.outer = w.holder->addChild("Outer");
+    Kit::fill(w.outer);
+    Kit::image(w.outer, "slot_wheel_outer");
+    w.inner = w.holder->addChild("Inner");
+    w.inner->transform().setAnchors({0.19f, 0.19f}, {0.81f, 0.81f});
+    w.inner->transform().setSizeDelta({0.0f, 0.0f});
+    w.inner->transform().setAnchoredPosition({0.0f, 0.0f});
+    Kit::image(w.inner, "slot_wheel_inner");
+    bonusWheelValues(w.outer, outerValues, 0.42f, "");
+    bonusWheelValues(w.inner, innerValues, 0.33f, "x");
+    auto pointer = w.holder->addChild("Pointer");
+    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 22.0f});
+    Kit::image(pointer, "slot_wheel_pointer");
+    return w;
+}
+
+void bonusEnable(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons, bool on)
+{
+    for (const auto& b : buttons)
+        if (b)
+            b->enable(on);
+}
+
+void bonusButtonsOff(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons)
+{
+    for (const auto& b : buttons) {
+        bonusLamp(b, false);
+        if (b)
+            b->enable(false);
     }
 }
 

@@ -38,6 +38,35 @@ std::shared_ptr<Game::Slots::BVGameButton> bonusButton(const Platform::BVNodePtr
 // The button's caption label, or none.
 std::shared_ptr<Platform::BVLabel> bonusButtonLabel(const std::shared_ptr<Game::Slots::BVGameButton>& b);
 
+// The size a screen was last laid out at, so that its layout runs again only when the size has
+// changed (the screens are asked every frame).
+struct BonusFit {
+    float width = 0.0f, height = 0.0f;
+    // Whether `n` stands at another size than at the last layout, by half a pixel or more; the
+    // new size is remembered when it does.
+    bool changed(const Platform::BVNodePtr& n);
+};
+
+// A panel named `name` over the screen, hidden: the raised backdrop and on it one gold text in
+// `size`, on its own node `text` inside the padding.
+Platform::BVNodePtr bonusPopup(const Platform::BVNodePtr& parent, const std::string& name, const std::string& text,
+                               float size);
+
+// The square cells of a grid of `cols` by `rows`, as large as the screen's `width` and the room
+// between `bottom` and `top` (measured from the screen's bottom) let them be, `most` at the
+// largest and a touch target at the least; the grid centred in that room.
+class BonusGrid {
+public:
+    BonusGrid(float width, float top, float bottom, int32_t cols, int32_t rows, float most);
+    float side() const { return m_side; }
+    // The centre of cell `i`, row by row from the top left.
+    Platform::BVVector2 at(int32_t i) const;
+
+private:
+    int32_t m_cols = 1;
+    float m_side = 0.0f, m_step = 0.0f, m_x0 = 0.0f, m_y0 = 0.0f;
+};
+
 // Puts `n` with its centre at (x, y) of its parent's rectangle, measured from the parent's
 // lower left corner, `size` large.
 void bonusAt(const Platform::BVNodePtr& n, float x, float y, Platform::BVVector2 size);
@@ -54,6 +83,20 @@ float bonusWheelLayout(const Platform::BVNodePtr& root, const Platform::BVNodePt
 // small plates upright for the wheel at rest on 0.
 void bonusWheelValues(const Platform::BVNodePtr& wheel, const std::vector<int32_t>& table, float radius,
                       const std::string& prefix);
+
+// The twin wheel: the outer wheel with `outerValues` on its sectors, the inner one (keeping its
+// share of the outer at any size) with `innerValues` as multipliers, the pointer above them; the
+// holder at `at` of `parent`, 420 square until a layout sizes it.
+struct TwinWheel {
+    Platform::BVNodePtr holder, outer, inner;
+};
+TwinWheel bonusTwinWheel(const Platform::BVNodePtr& parent, Platform::BVVector2 at,
+                         const std::vector<int32_t>& outerValues, const std::vector<int32_t>& innerValues);
+
+// Every one of `buttons` pressable or not.
+void bonusEnable(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons, bool on);
+// Every one of `buttons` with its lamp out and not pressable, as a board stands before its offer.
+void bonusButtonsOff(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons);
 
 // A button's lamp: its outline, drawn as the glow behind it.
 bool bonusLampOn(const std::shared_ptr<Game::Slots::BVGameButton>& b);

@@ -102,12 +102,7 @@ std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::buildKit(const Board::NodePtr& p
     g->m_winText = Kit::label(value, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
     g->m_winTextOutline = value->addComponent<Platform::BVOutline>();
     g->m_winTextOutline->setEnabled(false);
-    g->m_winPopup = s.root->addChild("WinPopup");
-    Kit::backdrop(g->m_winPopup, Style::surfaceRaised);
-    auto text = g->m_winPopup->addChild("Text");
-    Kit::fill(text, Style::padding, Style::padding, Style::padding, Style::padding);
-    Kit::label(text, Style::textHeading, Style::gold);
-    g->m_winPopup->setActive(false);
+    g->m_winPopup = bonusPopup(s.root, "WinPopup", "Text", Style::textHeading);
     g->bind();
     s.root->setActive(false);
     return g;
@@ -126,13 +121,9 @@ void BVVSlotBonusWD::bind()
 void BVVSlotBonusWD::fit()
 {
     auto n = m_kit ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The grid between the title and the win at the bottom, wider than tall on a wide screen.
     const float top = h - (Style::textTitle * 2.0f + pad) - gap;
@@ -142,13 +133,10 @@ void BVVSlotBonusWD::fit()
     const int32_t shortSide = std::max(1, static_cast<int32_t>(std::floor(std::sqrt(static_cast<float>(count)))));
     const int32_t longSide = std::max(1, (count + shortSide - 1) / shortSide);
     const int32_t cols = wide ? longSide : shortSide, rows = wide ? shortSide : longSide;
-    const float side = std::max(Style::touchMin, std::min({140.0f, (w - 2.0f * pad) / static_cast<float>(cols) - gap,
-                                                           (top - bottom) / static_cast<float>(rows) - gap}));
-    const float step = side + gap;
-    const float x0 = w / 2.0f - step * (static_cast<float>(cols) - 1.0f) / 2.0f;
-    const float y0 = (top + bottom) / 2.0f + step * (static_cast<float>(rows) - 1.0f) / 2.0f;
+    const BonusGrid grid(w, top, bottom, cols, rows, 140.0f);
+    const float side = grid.side();
     for (int32_t i = 0; i < count; ++i) {
-        const float x = x0 + step * static_cast<float>(i % cols), y = y0 - step * static_cast<float>(i / cols);
+        const auto [x, y] = grid.at(i);
         const size_t k = static_cast<size_t>(i);
         if (m_boxes[k])
             bonusAt(m_boxes[k]->node(), x, y, {side, side});

@@ -59,7 +59,7 @@ private:
     void bind();
     void fit();
     bool m_kit = false;
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     Button box(int32_t pos) const;
     std::shared_ptr<Platform::BVAnimator> content(int32_t pos) const;
     void boxesEnable(bool on);

@@ -360,12 +360,7 @@ void BVVSlotBonusExpandingRoulette::sceneUpdate()
     fit();
     if (!m_isSpin)
         return;
-    float ms = 0.0f;
-    if (m_frameMs)
-        ms = m_frameMs();
-    else if (auto n = node(); n && n->scene())
-        ms = static_cast<float>(n->scene()->deltaTime());
-    motionStep(ms);
+    motionStep(Game::Slots::slotFrameMs(m_frameMs, node()));
 }
 
 void BVVSlotBonusExpandingRoulette::motionStep(float dtMs)
@@ -420,13 +415,8 @@ void BVVSlotBonusExpandingRoulette::fit()
 {
     auto n = node();
     auto holder = m_reel ? m_reel->parent() : nullptr;
-    if (!n || !holder)
+    if (!n || !holder || !m_fit.changed(n))
         return;
-    const auto r = n->localRect();
-    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
-        return;
-    m_fitSide = r.width;
-    m_fitHeight = r.height;
     std::vector<Platform::BVNodePtr> buttons;
     if (m_btnSpin && m_btnSpin->node())
         buttons.push_back(m_btnSpin->node());

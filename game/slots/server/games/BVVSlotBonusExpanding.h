@@ -7,6 +7,7 @@
 // do not cover keeps the picture shown and is logged. Main thread only.
 
 #include "game/slots/BVSlotWheelMotion.h"
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotGameBase.h"
 
 #include "core/BVObject.h"
@@ -131,7 +132,7 @@ private:
     void rotate(float degrees);
     void fit();
     bool m_ringOpen = false;
-    float m_fitSide = 0.0f, m_fitHeight = 0.0f;
+    BonusFit m_fit;
 };
 
 } // namespace BV::Slot::Bonus

@@ -151,11 +151,7 @@ void BVVSlotBonusFreespinAndMulti::idle()
     bindClicks();
     m_buttons = m_boxes;
     m_buttons.insert(m_buttons.end(), m_multipliers.begin(), m_multipliers.end());
-    for (const auto& b : m_buttons) {
-        bonusLamp(b, false);
-        if (b)
-            b->enable(false);
-    }
+    bonusButtonsOff(m_buttons);
     if (!m_boxes.empty())
         bonusLamp(m_boxes.front(), true);
     if (!m_multipliers.empty())
@@ -170,19 +166,9 @@ void BVVSlotBonusFreespinAndMulti::flash()
         bonusLampStep(m_buttons);
 }
 
-void BVVSlotBonusFreespinAndMulti::boxesEnable(bool b)
-{
-    for (const auto& box : m_boxes)
-        if (box)
-            box->enable(b);
-}
+void BVVSlotBonusFreespinAndMulti::boxesEnable(bool b) { bonusEnable(m_boxes, b); }
 
-void BVVSlotBonusFreespinAndMulti::multipliersEnable(bool b)
-{
-    for (const auto& m : m_multipliers)
-        if (m)
-            m->enable(b);
-}
+void BVVSlotBonusFreespinAndMulti::multipliersEnable(bool b) { bonusEnable(m_multipliers, b); }
 
 void BVVSlotBonusFreespinAndMulti::open()
 {
@@ -367,24 +353,9 @@ void BVVSlotBonusFreespinAndMultiOnRoulette::buildOn(const BonusScreen& s,
 {
     s.title->setText(r->localizable("slots.bonus.freespins", "Free spins"));
     r->m_bgBonus = s.background;
-    auto holder = s.root->addChild("WheelHolder");
-    Kit::place(holder, {0.5f, 0.56f}, {420.0f, 420.0f});
-    auto outer = holder->addChild("Outer");
-    Kit::fill(outer);
-    Kit::image(outer, "slot_wheel_outer");
-    r->m_reel = outer;
-    auto inner = holder->addChild("Inner");
-    // The inner wheel keeps its share of the outer one at any size.
-    inner->transform().setAnchors({0.19f, 0.19f}, {0.81f, 0.81f});
-    inner->transform().setSizeDelta({0.0f, 0.0f});
-    inner->transform().setAnchoredPosition({0.0f, 0.0f});
-    Kit::image(inner, "slot_wheel_inner");
-    r->m_reelMin = inner;
-    bonusWheelValues(outer, r->m_symbols, 0.42f, "");
-    bonusWheelValues(inner, r->m_symbols_in, 0.33f, "x");
-    auto pointer = holder->addChild("Pointer");
-    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 22.0f});
-    Kit::image(pointer, "slot_wheel_pointer");
+    const auto wheel = bonusTwinWheel(s.root, {0.5f, 0.56f}, r->m_symbols, r->m_symbols_in);
+    r->m_reel = wheel.outer;
+    r->m_reelMin = wheel.inner;
     auto info = s.root->addChild("Info");
     Kit::backdrop(info, Style::surface);
     auto infoText = info->addChild("Text");
@@ -542,12 +513,7 @@ void BVVSlotBonusFreespinAndMultiOnRoulette::sceneUpdate()
     fit();
     if (!m_isSpin && !m_isSpinMin)
         return;
-    float ms = 0.0f;
-    if (m_frameMs)
-        ms = m_frameMs();
-    else if (auto n = node(); n && n->scene())
-        ms = static_cast<float>(n->scene()->deltaTime());
-    motionStep(ms);
+    motionStep(Game::Slots::slotFrameMs(m_frameMs, node()));
 }
 
 void BVVSlotBonusFreespinAndMultiOnRoulette::motionStep(float dtMs)
@@ -598,13 +564,8 @@ void BVVSlotBonusFreespinAndMultiOnRoulette::fit()
 {
     auto n = node();
     auto holder = m_reel ? m_reel->parent() : nullptr;
-    if (!n || !holder)
+    if (!n || !holder || !m_fit.changed(n))
         return;
-    const auto r = n->localRect();
-    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
-        return;
-    m_fitSide = r.width;
-    m_fitHeight = r.height;
     std::vector<Platform::BVNodePtr> buttons;
     for (const auto& b : {m_btnSpin, m_btnStop})
         if (b && b->node())

@@ -143,7 +143,7 @@ private:
     void fit();
     BVSlotTwinWheels m_wheels;
     int32_t m_clicks = 0;
-    float m_fitSide = 0.0f, m_fitHeight = 0.0f;
+    BonusFit m_fit;
 };
 
 // The roulette on other wheel tables, its texts under the machine's own handle, its own loops.

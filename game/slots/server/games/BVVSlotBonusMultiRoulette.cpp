@@ -45,23 +45,9 @@ std::shared_ptr<BVVSlotBonusMultiRoulette> BVVSlotBonusMultiRoulette::build(cons
     auto r = s.root->addComponent<BVVSlotBonusMultiRoulette>();
     s.title->setText(r->localizable("slots.bonus_server.roulette", "Multi-roulette"));
     r->m_bgBonus = s.background;
-    auto holder = s.root->addChild("WheelHolder");
-    Kit::place(holder, {0.5f, 0.55f}, {420.0f, 420.0f});
-    auto outer = holder->addChild("Outer");
-    Kit::fill(outer);
-    Kit::image(outer, "slot_wheel_outer");
-    r->m_reel = outer;
-    auto inner = holder->addChild("Inner");
-    inner->transform().setAnchors({0.19f, 0.19f}, {0.81f, 0.81f});
-    inner->transform().setSizeDelta({0.0f, 0.0f});
-    inner->transform().setAnchoredPosition({0.0f, 0.0f});
-    Kit::image(inner, "slot_wheel_inner");
-    r->m_reelMin = inner;
-    bonusWheelValues(outer, r->m_symbols, 0.42f, "");
-    bonusWheelValues(inner, r->m_symbols_in, 0.33f, "x");
-    auto pointer = holder->addChild("Pointer");
-    Kit::place(pointer, {0.5f, 1.0f}, {30.0f, 40.0f}, {0.0f, 22.0f});
-    Kit::image(pointer, "slot_wheel_pointer");
+    const auto wheel = bonusTwinWheel(s.root, {0.5f, 0.55f}, r->m_symbols, r->m_symbols_in);
+    r->m_reel = wheel.outer;
+    r->m_reelMin = wheel.inner;
     // Bet and bonus win in a band under the title, the status line under the wheels.
     auto band = s.root->addChild("Figures");
     auto figure = [&](const std::string& name, float from, float to, const std::string& caption) {
@@ -265,12 +251,7 @@ void BVVSlotBonusMultiRoulette::sceneUpdate()
     fit();
     if (!m_isSpin && !m_isSpinMin)
         return;
-    float ms = 0.0f;
-    if (m_frameMs)
-        ms = m_frameMs();
-    else if (auto n = node(); n && n->scene())
-        ms = static_cast<float>(n->scene()->deltaTime());
-    motionStep(ms);
+    motionStep(Game::Slots::slotFrameMs(m_frameMs, node()));
 }
 
 void BVVSlotBonusMultiRoulette::motionStep(float dtMs)
@@ -378,13 +359,8 @@ void BVVSlotBonusMultiRoulette::fit()
 {
     auto n = node();
     auto holder = m_reel ? m_reel->parent() : nullptr;
-    if (!n || !holder)
+    if (!n || !holder || !m_fit.changed(n))
         return;
-    const auto r = n->localRect();
-    if (std::abs(r.width - m_fitSide) < 0.5f && std::abs(r.height - m_fitHeight) < 0.5f)
-        return;
-    m_fitSide = r.width;
-    m_fitHeight = r.height;
     auto figures = m_bet && m_bet->node() && m_bet->node()->parent() ? m_bet->node()->parent()->parent() : nullptr;
     bonusWheelLayout(n, holder, m_info ? m_info->node()->parent() : nullptr, {}, figures);
 }

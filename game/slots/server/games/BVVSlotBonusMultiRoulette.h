@@ -87,7 +87,7 @@ private:
     BVSlotTwinWheels m_wheels{BVSlotTwinWheels::Kind::MultiRoulette};
     bool m_offerSigned = false;
     bool m_endSent = false;
-    float m_fitSide = 0.0f, m_fitHeight = 0.0f;
+    BonusFit m_fit;
 };
 
 } // namespace BV::Slot::Bonus

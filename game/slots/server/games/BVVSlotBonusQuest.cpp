@@ -161,11 +161,7 @@ void BVVSlotBonusFreespinQuest::idle()
     m_buttons.insert(m_buttons.end(), m_continue_btns.begin(), m_continue_btns.end());
     if (m_bgBonus)
         m_bgBonus->setActive(false);
-    for (const auto& b : m_boxes) {
-        bonusLamp(b, false);
-        if (b)
-            b->enable(false);
-    }
+    bonusButtonsOff(m_boxes);
     if (!m_boxes.empty())
         bonusLamp(m_boxes.front(), true);
     hide();
@@ -177,12 +173,7 @@ void BVVSlotBonusFreespinQuest::flash()
         bonusLampStep(m_buttons);
 }
 
-void BVVSlotBonusFreespinQuest::boxesEnable(bool b)
-{
-    for (const auto& box : m_boxes)
-        if (box)
-            box->enable(b);
-}
+void BVVSlotBonusFreespinQuest::boxesEnable(bool b) { bonusEnable(m_boxes, b); }
 
 void BVVSlotBonusFreespinQuest::continueButtons(bool on)
 {
@@ -490,13 +481,9 @@ void BVVSlotBonusFreespinQuest::sceneUpdate() { fit(); }
 void BVVSlotBonusFreespinQuest::fit()
 {
     auto n = node();
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // Under the title the counter; at the bottom the invitation; between them the row of boxes
     // with their bubbles above.

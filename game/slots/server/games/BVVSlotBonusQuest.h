@@ -86,7 +86,7 @@ protected:
 
 private:
     void fit();
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     void onTurnOffer(const Common::BVEventPtr& e);
     void gameEndAndEventSend();
     void replay(int32_t content, const std::string& freespins);

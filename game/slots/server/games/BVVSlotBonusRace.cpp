@@ -235,13 +235,9 @@ std::shared_ptr<BVVSlotBonusRacegame> BVVSlotBonusRacegame::build(const Platform
 void BVVSlotBonusRacegame::fit()
 {
     auto n = node();
-    if (!n || !m_trackNode)
+    if (!n || !m_trackNode || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     const float top = h - (Style::textTitle * 2.0f + pad) - gap;
     const float button = Style::touchMin * 1.25f, die = 64.0f, infoH = 2.0f * 52.0f + 3.0f * gap;

@@ -5,6 +5,7 @@
 // in whole local units a frame. No views: the bonus's view moves its chip image by it. Main
 // thread only.
 
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotGameBase.h"
 #include "platform/scene/BVNode.h"
 
@@ -137,7 +138,7 @@ private:
     void play(const std::string& clip, bool prevStop = false);
     void fit();
     void draw();
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     int32_t m_rollFrame = 0;
 };
 

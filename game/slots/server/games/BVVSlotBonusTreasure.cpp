@@ -212,12 +212,7 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(con
     t.setSizeDelta({72.0f, 0.0f});
     t.setAnchoredPosition({0.0f, 0.0f});
     g->m_txtAttempts = Kit::label(figure, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
-    g->m_gameover = s.root->addChild("GameOver");
-    Kit::backdrop(g->m_gameover, Style::surfaceRaised);
-    auto win = g->m_gameover->addChild("Win");
-    Kit::fill(win, Style::padding, Style::padding, Style::padding, Style::padding);
-    Kit::label(win, Style::textTitle, Style::gold);
-    g->m_gameover->setActive(false);
+    g->m_gameover = bonusPopup(s.root, "GameOver", "Win", Style::textTitle);
     g->bind();
     s.root->setActive(false);
     return g;
@@ -226,13 +221,9 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(con
 void BVVSlotBonusTreasuryfind::fit()
 {
     auto n = m_kit ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     const float button = Style::touchMin * 1.25f;
     // Under the title the counter, at the bottom the two buttons, the row of cells between.
@@ -587,12 +578,7 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
     };
     g->m_roundText = figure("Rounds", 0.0f, 0.5f, g->localizable("slots.bonus_left", "Attempts left") + ":");
     g->m_winText = figure("Win", 0.5f, 1.0f, g->localizable("slots.win", "Win") + ":");
-    g->m_winPopup = s.root->addChild("WinPopup");
-    Kit::backdrop(g->m_winPopup, Style::surfaceRaised);
-    auto text = g->m_winPopup->addChild("Text");
-    Kit::fill(text, Style::padding, Style::padding, Style::padding, Style::padding);
-    Kit::label(text, Style::textTitle, Style::gold);
-    g->m_winPopup->setActive(false);
+    g->m_winPopup = bonusPopup(s.root, "WinPopup", "Text", Style::textTitle);
     g->bind();
     s.root->setActive(false);
     return g;
@@ -601,13 +587,9 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
 void BVVSlotBonusTreasure::fit()
 {
     auto n = m_kit ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The grid between the head line under the title and the figures at the bottom.
     const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
@@ -615,13 +597,10 @@ void BVVSlotBonusTreasure::fit()
     const int32_t count = static_cast<int32_t>(m_boxes.size());
     const int32_t cols = std::max(1, static_cast<int32_t>(std::ceil(std::sqrt(static_cast<float>(count)))));
     const int32_t rows = std::max(1, (count + cols - 1) / cols);
-    const float side = std::max(Style::touchMin, std::min({130.0f, (w - 2.0f * pad) / static_cast<float>(cols) - gap,
-                                                           (top - bottom) / static_cast<float>(rows) - gap}));
-    const float step = side + gap;
-    const float x0 = w / 2.0f - step * (static_cast<float>(cols) - 1.0f) / 2.0f;
-    const float y0 = (top + bottom) / 2.0f + step * (static_cast<float>(rows) - 1.0f) / 2.0f;
+    const BonusGrid grid(w, top, bottom, cols, rows, 130.0f);
+    const float side = grid.side();
     for (int32_t i = 0; i < count; ++i) {
-        const float x = x0 + step * static_cast<float>(i % cols), y = y0 - step * static_cast<float>(i / cols);
+        const auto [x, y] = grid.at(i);
         const size_t k = static_cast<size_t>(i);
         if (m_boxes[k])
             bonusAt(m_boxes[k]->node(), x, y, {side, side});

@@ -6,6 +6,7 @@
 // the lamp over their buttons every 0.5 s. Entries naming a place off the board are logged and
 // skipped. Main thread only.
 
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotGameBase.h"
 #include "platform/scene/BVSprite.h"
 
@@ -106,7 +107,7 @@ private:
     void bind();
     void fit();
     bool m_kit = false;
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     // The history's (cell, win) pairs on the board.
     std::vector<std::pair<int32_t, int32_t>> historyOf(const BVDataPtr& bonus) const;
     Button cell(int32_t pos) const;
@@ -158,7 +159,7 @@ private:
     void bind();
     void fit();
     bool m_kit = false;
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     void boxesEnable(bool on);
     void sprite(size_t box, size_t k);
 };

@@ -1,14 +1,18 @@
 #include "game/slots/server/games/BVVSlotBonusTreasury.h"
 
 #include "core/BVCommon.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "platform/engine/BVAnimator.h"
+#include "platform/engine/BVTouchInput.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVTween.h"
+#include "ui/style/BVVKit.h"
 #include "ui/view/BVVObject.h"
 
 #include <algorithm>
@@ -16,9 +20,15 @@
 
 namespace BV::Slot::Bonus {
 
+using Game::Slots::BVMSlotUtil;
 using Slots::BVMSlotModel;
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
 
 namespace {
+
+// The cannon's elevation in direction d: 60 degrees (to the right) to 120 (to the left).
+double elevation(int32_t d) { return 60.0 + 5.0 * static_cast<double>(d); }
 
 void active(const Board::NodePtr& n, bool on)
 {
@@ -90,6 +100,155 @@ std::shared_ptr<BVVSlotBonusTreasuryQuest> BVVSlotBonusTreasuryQuest::build(cons
     return g;
 }
 
+std::shared_ptr<BVVSlotBonusTreasuryQuest> BVVSlotBonusTreasuryQuest::buildKit(const Board::NodePtr& parent, int32_t targets)
+{
+    auto s = bonusScreen(parent, "BonusTreasuryQuest");
+    auto g = s.root->addComponent<BVVSlotBonusTreasuryQuest>();
+    g->m_kit = true;
+    g->m_bgBonus = s.background;
+    s.title->setText(g->localizable("slots.bonus_server.cannon", "Cannon attack"));
+    Kit::image(s.root->addChild("Sea"), "slot_sea");
+    auto info = s.root->addChild("Info");
+    Kit::topBand(info, Style::touchMin, Style::textTitle * 2.0f + Style::padding, Style::padding);
+    g->m_infoText = Kit::label(info, Style::textHeading, Style::gold);
+    std::weak_ptr<BVVSlotBonusTreasuryQuest> weak = g;
+    for (int32_t i = 1; i <= targets; ++i) {
+        const std::string n = std::to_string(i);
+        auto water = s.root->addChild("Water" + n);
+        g->m_watersAnim.push_back(Kit::image(water, "slot_splash"));
+        water->addComponent<Platform::BVAnimator>()->addState("water", {"water", 1.0f, false, {}});
+        auto b = bonusButton(s.root, "Ship" + n, n, {0.5f, 0.5f}, Style::touchMin);
+        if (auto caption = b->node()->find("Label"))
+            Kit::topBand(caption, 22.0f, 2.0f, 4.0f);
+        auto picture = b->node()->addChild("Picture");
+        Kit::fill(picture, 6.0f, 6.0f, 6.0f, 24.0f);
+        Kit::image(picture, "slot_ship");
+        g->m_buttons.push_back(b);
+        auto hit = s.root->addChild("Hit" + n);
+        g->m_buttonsAnim.push_back(Kit::image(hit, "slot_ship_hit"));
+        hit->addComponent<Platform::BVAnimator>()->addState("anim" + n, {"anim" + n, 1.0f, false, {}});
+        auto win = s.root->addChild("Win" + n);
+        Kit::backdrop(win, Style::surfaceRaised);
+        auto figure = win->addChild("Text");
+        Kit::fill(figure, 4.0f, 0.0f, 4.0f, 0.0f);
+        g->m_wins.push_back(Kit::label(figure, Style::textHeading, Style::gold));
+        g->m_placersShip.push_back(s.root->addChild("PlacerShip" + n)->addComponent<Views::BVVObject>("Placer"));
+        g->m_placersWater.push_back(s.root->addChild("PlacerWater" + n)->addComponent<Views::BVVObject>("Placer"));
+    }
+    for (int32_t d = 0; d < kDirections; ++d) {
+        const std::string n = std::to_string(d);
+        auto gun = s.root->addChild("Gun" + n);
+        Kit::image(gun, "slot_cannon");
+        auto wick = gun->addChild("Wick");
+        bonusCentre(wick, {0.5f, 0.1f}, {12.0f, 12.0f});
+        Kit::image(wick, "slot_lamp", Style::gold);
+        g->m_guns.push_back(gun);
+        g->m_wicks.push_back(wick);
+        g->m_placersGun.push_back(s.root->addChild("Muzzle" + n)->addComponent<Views::BVVObject>("Placer"));
+    }
+    auto block = s.root->addChild("GunBlock");
+    Kit::backdrop(block, Style::surfaceRaised);
+    g->m_gunBlock = block->addComponent<Views::BVVObject>("GunBlock");
+    auto anim = block->addComponent<Platform::BVAnimator>();
+    anim->addState("idle", {"idle", 0.1f, false, {}});
+    for (int32_t d = 1; d <= kDirections; ++d)
+        anim->addState("gun" + std::to_string(d), {"gun", 0.5f, false, {}});
+    auto ball = s.root->addChild("Ball");
+    Kit::image(ball, "slot_cannonball");
+    g->m_ball = ball->addComponent<Views::BVVObject>("Ball");
+    ball->setActive(false);
+    g->m_gameover = s.root->addChild("GameOver");
+    Kit::backdrop(g->m_gameover, Style::surfaceRaised);
+    auto over = g->m_gameover->addChild("Win");
+    Kit::fill(over, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::label(over, Style::textTitle, Style::gold);
+    g->m_gameover->setActive(false);
+    for (int32_t i = 1; i <= targets; ++i)
+        g->m_buttons[static_cast<size_t>(i - 1)]->m_btn->onClick.add([weak, i] {
+            if (auto q = weak.lock(); q && !q->isRetire())
+                q->onBtnPress(i);
+        });
+    s.root->setActive(false);
+    return g;
+}
+
+void BVVSlotBonusTreasuryQuest::fit()
+{
+    auto n = m_kit ? node() : nullptr;
+    if (!n)
+        return;
+    const auto r = n->localRect();
+    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
+        return;
+    m_fitW = r.width;
+    m_fitH = r.height;
+    const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
+    // The ships in a row under the counter, the water below them, the cannon at the bottom
+    // centre with room for its barrel to turn.
+    const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
+    const float barrel = std::clamp(std::min(w, h) * 0.27f, 56.0f, 140.0f);
+    const float carriage = barrel * 0.4f;
+    m_pivotY = pad + carriage / 2.0f;
+    const float cx = std::floor(w / 2.0f);
+    const int32_t k = std::max<int32_t>(1, static_cast<int32_t>(m_buttons.size()));
+    const float slot = (w - 2.0f * pad) / static_cast<float>(k);
+    const float room = top - (m_pivotY + barrel + gap);
+    const float sw = std::max(Style::touchMin, std::min({150.0f, slot - gap, room * 0.55f / 0.9f}));
+    const float sh = std::max(Style::touchMin, sw * 0.9f);
+    const float shipY = top - sh / 2.0f;
+    const float waterY = shipY - sh / 2.0f - std::min(sh * 0.45f, std::max(gap, room - sh) / 2.0f);
+    // A hit's win on a plate just under its wreck.
+    const float plate = Style::textHeading + 10.0f;
+    // The sea from the bottom to the ships' waterline.
+    if (auto sea = n->find("Sea")) {
+        const float seaTop = shipY - sh * 0.2f;
+        bonusAt(sea, w / 2.0f, seaTop / 2.0f, {w - 2.0f * pad, seaTop});
+    }
+    for (int32_t i = 0; i < k && i < static_cast<int32_t>(m_buttons.size()); ++i) {
+        const size_t j = static_cast<size_t>(i);
+        const float x = pad + slot * (static_cast<float>(i) + 0.5f);
+        if (m_buttons[j])
+            bonusAt(m_buttons[j]->node(), x, shipY, {sw, sh});
+        if (j < m_buttonsAnim.size() && m_buttonsAnim[j])
+            bonusAt(m_buttonsAnim[j]->node(), x, shipY, {sw, sh});
+        if (j < m_wins.size() && m_wins[j] && m_wins[j]->node()->parent())
+            bonusAt(m_wins[j]->node()->parent(), x, shipY - sh / 2.0f - plate / 2.0f, {sw, plate});
+        if (j < m_watersAnim.size() && m_watersAnim[j])
+            bonusAt(m_watersAnim[j]->node(), x, waterY, {sw * 0.6f, sw * 0.5f});
+        if (j < m_placersShip.size() && m_placersShip[j])
+            bonusAt(m_placersShip[j]->node(), x, shipY, {1.0f, 1.0f});
+        if (j < m_placersWater.size() && m_placersWater[j])
+            bonusAt(m_placersWater[j]->node(), x, waterY, {1.0f, 1.0f});
+        bonusLamp(m_buttons[j], isLampOn(m_buttons[j]));
+    }
+    const float bw = barrel * 0.38f;
+    for (int32_t d = 0; d < kDirections && d < static_cast<int32_t>(m_guns.size()); ++d) {
+        const size_t j = static_cast<size_t>(d);
+        const double a = elevation(d);
+        auto& t = m_guns[j]->transform();
+        t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        t.setPivot({0.5f, 0.1f});
+        t.setSizeDelta({bw, barrel});
+        t.setAnchoredPosition({cx, m_pivotY});
+        t.setRotation(static_cast<float>(a - 90.0));
+        const double reach = barrel * 0.9;
+        if (j < m_placersGun.size() && m_placersGun[j])
+            bonusAt(m_placersGun[j]->node(), cx + static_cast<float>(reach * std::cos(a / 57.29578)),
+                    m_pivotY + static_cast<float>(reach * std::sin(a / 57.29578)), {1.0f, 1.0f});
+    }
+    if (m_gunBlock)
+        bonusAt(m_gunBlock->node(), cx, m_pivotY, {barrel * 0.9f, carriage});
+    if (m_ball && m_ball->node())
+        bonusAt(m_ball->node(), m_ball->x(), m_ball->y(), {bw * 0.8f, bw * 0.8f});
+    // The closing panel under the wins, midway to the cannon where the sea is tall.
+    if (m_gameover) {
+        const float below = shipY - sh / 2.0f - plate - gap;
+        const float ph = std::max(Style::touchMin * 1.5f, std::min(120.0f, below - pad));
+        const float y = std::min(below - ph / 2.0f, (below + m_pivotY + barrel) / 2.0f);
+        bonusAt(m_gameover, w / 2.0f, y, {std::min(360.0f, w - 2.0f * pad), ph});
+    }
+}
+
 int32_t BVVSlotBonusTreasuryQuest::gunDirection(float x, float y, float width)
 {
     const double dx = static_cast<double>(x) - std::floor(static_cast<double>(width) / 2.0);
@@ -112,6 +271,14 @@ void BVVSlotBonusTreasuryQuest::targetsEnable(bool on)
     for (const auto& b : m_buttons)
         if (b)
             b->enable(on);
+}
+
+void BVVSlotBonusTreasuryQuest::winShow(const Label& l, bool on) const
+{
+    active(nodeOf(l), on);
+    // The kit draws the win on a plate of its own.
+    if (m_kit && l && l->node())
+        active(l->node()->parent(), on);
 }
 
 void BVVSlotBonusTreasuryQuest::gunShow(int32_t dir)
@@ -152,12 +319,13 @@ void BVVSlotBonusTreasuryQuest::open()
     for (const auto& w : m_watersAnim)
         active(nodeOf(w), false);
     for (const auto& w : m_wins)
-        active(nodeOf(w), false);
+        winShow(w, false);
     for (const auto& h : m_buttonsAnim)
         active(nodeOf(h), false);
     for (const auto& w : m_wicks)
         active(w, false);
     active(nodeOf(m_ball), false);
+    active(m_gameover, false);
     m_mousePos = 6;
     gunShow(6);
 }
@@ -165,14 +333,35 @@ void BVVSlotBonusTreasuryQuest::open()
 void BVVSlotBonusTreasuryQuest::sceneUpdate()
 {
     BVVSlotBonusGame::sceneUpdate();
+    fit();
     if (isShow() && m_isResolveGunRotate)
         gunRotate();
+}
+
+bool BVVSlotBonusTreasuryQuest::pointer(float& x, float& y, float& width) const
+{
+    if (m_pointer)
+        return m_pointer(x, y, width);
+    auto n = node();
+    const auto p = Platform::BVTouchInput::current()->pointer();
+    if (!n || !p)
+        return false;
+    // This bonus's rectangle is its screen; the cannon stands at its bottom centre.
+    const auto r = n->worldRect();
+    const auto local = n->localRect();
+    if (r.width <= 0.0f || local.width <= 0.0f)
+        return false;
+    const float units = r.width / local.width;
+    x = p->x - r.x;
+    y = p->y - (r.y + m_pivotY * units);
+    width = r.width;
+    return true;
 }
 
 void BVVSlotBonusTreasuryQuest::gunRotate()
 {
     float x = 0.0f, y = 0.0f, w = 0.0f;
-    if (!m_pointer || !m_pointer(x, y, w))
+    if (!pointer(x, y, w))
         return;
     const int32_t dir = gunDirection(x, y, w);
     if (dir == m_mousePos)
@@ -232,7 +421,7 @@ void BVVSlotBonusTreasuryQuest::offer(const BVDataPtr& bonus)
             target(pos)->enable(false);
             target(pos)->setActive(false);
             if (auto l = at(m_wins, pos)) {
-                active(l->node(), true);
+                winShow(l, true);
                 l->setText(std::to_string(win));
             }
         }
@@ -319,7 +508,7 @@ void BVVSlotBonusTreasuryQuest::animHit()
 void BVVSlotBonusTreasuryQuest::animWin()
 {
     if (auto l = at(m_wins, m_pos)) {
-        active(l->node(), true);
+        winShow(l, true);
         l->setText(std::to_string(m_win));
     }
     afterHit();
@@ -332,6 +521,14 @@ void BVVSlotBonusTreasuryQuest::afterHit()
     writeInfoSteps();
     if (m_isLastHit) {
         targetsEnable(false);
+        if (m_gameover) {
+            int64_t won = 0;
+            for (int32_t p : m_historyPoints)
+                won += std::max(0, p);
+            m_gameover->setActive(true);
+            if (auto l = Board::textIn(m_gameover))
+                l->setText(text("over", "Bonus over") + "\n" + text("won", "Won:") + " " + BVMSlotUtil::points(won, false));
+        }
         return;
     }
     targetsEnable(true);

@@ -32,6 +32,10 @@ public:
     // `targets` ships with their hit, splash, win text and placers, the 13 cannon drawings with
     // fuses and muzzles, the ball and the counter, on plain nodes (hidden).
     static std::shared_ptr<BVVSlotBonusTreasuryQuest> build(const Board::NodePtr& parent, int32_t targets = 4);
+    // The same drawn with the kit over the machine: the counter under the title, the ships in a
+    // row, the cannon at the bottom centre turning in its 13 directions, and the panel that
+    // closes the bonus (hidden).
+    static std::shared_ptr<BVVSlotBonusTreasuryQuest> buildKit(const Board::NodePtr& parent, int32_t targets = 4);
 
     std::vector<Button> m_buttons;
     std::vector<Image> m_buttonsAnim, m_watersAnim;
@@ -42,8 +46,11 @@ public:
     View m_gunBlock, m_ball;
     Label m_infoText;
     Board::NodePtr m_bgBonus;
+    // Shown once the last shot is over: the sum of the hits.
+    Board::NodePtr m_gameover;
     // The pointer on the screen: x, y up from the bottom edge, and the screen's width; false
-    // while no pointer is known.
+    // while no pointer is known. Unset, the mouse's last position in the scene's input is read,
+    // measured on this bonus's own rectangle.
     std::function<bool(float& x, float& y, float& width)> m_pointer;
 
     int32_t m_attempts = 4;
@@ -76,9 +83,15 @@ protected:
     bool scenePerFrame() const override { return true; }
 
 private:
+    bool pointer(float& x, float& y, float& width) const;
+    void fit();
+    bool m_kit = false;
+    float m_fitW = 0.0f, m_fitH = 0.0f;
+    float m_pivotY = 0.0f; // the cannon's pivot above the bottom edge
     Button target(int32_t pos) const;
     void targetsEnable(bool on);
     void gunShow(int32_t dir);
+    void winShow(const Label& l, bool on) const;
     void onBallEnd();
     std::string text(const std::string& suffix, const std::string& empty) const;
 };

@@ -3,7 +3,7 @@
 // autoplay, and Spin and Stop taking turns in one place. The controls call the controller the
 // way a machine's own asset would.
 
-#include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/BVSlotBetRows.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotAnimCell.h"
@@ -247,30 +247,14 @@ Platform::BVNodePtr buildMachine()
     };
     machine->m_txtLevelBet = titleOver("BetTitle", 0.0f, split);
     machine->m_txtVariantBet = titleOver("LinesTitle", split, 1.0f);
-    Kit::row(bets, small, 0.0f, false);
-    machine->m_btnBetMinus = button(bets, "BetMinus", Style::touchMin);
-    machine->m_txtBetLine = caption(bets, "BetLine", 44.0f);
-    machine->m_btnBetPlus = button(bets, "BetPlus", Style::touchMin);
-    machine->m_txtBet = caption(bets, "Bet", 64.0f);
-    machine->m_btnLinesMinus = button(bets, "LinesMinus", Style::touchMin);
-    machine->m_txtLines = caption(bets, "Lines", 44.0f);
-    machine->m_btnLinesPlus = button(bets, "LinesPlus", Style::touchMin);
-
-    auto controls = below->addChild("Controls");
-    Kit::place(controls, {0.5f, 0.0f}, {84.0f * 3 + 96.0f + Style::gap * 3, Style::touchMin},
-               {0.0f, Style::padding + band});
-    Kit::row(controls, Style::gap, 0.0f, false);
-    machine->m_btnLeave = button(controls, "Leave", 84.0f);
-    machine->m_btnInfo = button(controls, "PayTableButton", 84.0f);
-    machine->m_btnBetMax = button(controls, "BetMax", 96.0f);
-    auto autoNode = controls->addChild("Autospin");
-    Kit::prefer(autoNode, 84.0f, Style::touchMin);
-    Kit::backdrop(autoNode, Style::surface);
-    autoNode->addComponent<Platform::BVToggle>();
-    machine->m_toggleAutospin = autoNode->addComponent<Game::Slots::BVGameToggle>();
-    auto autoLabel = autoNode->addChild("Label");
-    Kit::fill(autoLabel);
-    Kit::label(autoLabel, Style::textBody);
+    auto makeButton = [](const Platform::BVNodePtr& parent, const std::string& name, float width) {
+        return button(parent, name, width);
+    };
+    Game::Slots::slotBetRow(*machine, bets, small, makeButton, caption);
+    auto autoNode = Game::Slots::slotControlRow(*machine, below, band, makeButton, [&](const Platform::BVNodePtr& a) {
+        a->addComponent<Platform::BVToggle>();
+        machine->m_toggleAutospin = a->addComponent<Game::Slots::BVGameToggle>();
+    });
 
     // Spin and Stop take turns in one place; the autoplay stop stands at the side.
     auto spinBand = below->addChild("SpinBand");

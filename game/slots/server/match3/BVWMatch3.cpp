@@ -1,5 +1,6 @@
 #include "game/slots/server/match3/BVWMatch3.h"
 
+#include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
@@ -11,6 +12,7 @@
 #include "game/slots/server/match3/BVVMatch3Titles.h"
 #include "games/match3/views/BVVMatch3Cell.h"
 #include "games/match3/views/BVVMatch3Field.h"
+#include "games/match3/views/BVVMatch3FieldCorner.h"
 #include "games/match3/views/BVVMatch3FieldTemplates.h"
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVCanvas.h"
@@ -38,7 +40,7 @@ constexpr const char* kPays[] = {"pay_triplet", "pay_quartet", "pay_quintet", "p
 
 } // namespace
 
-std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
+std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent, FieldKind kind)
 {
     auto n = parent->addChild("Match3");
     Kit::fill(n);
@@ -209,15 +211,12 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
     auto board = Kit::part(play, "Board");
     Kit::fill(board, 0.0f, 0.0f, gauge * 2.0f + Style::gap * 2.0f, 0.0f);
     w->m_boardFade = board->addComponent<Platform::BVCanvasGroup>();
-    if (auto t = Game::Match3::BVVMatch3FieldTemplates::fieldTemplate())
-        if (auto f = t->build()) {
-            board->addChild(f);
-            w->m_field = f->component<Game::Match3::BVVMatch3Field>();
-        }
-    if (w->m_field) {
-        w->m_field->hostSet(w.get());
-        w->m_field->eventsSet(Game::Match3::BVVMatch3FieldEvents::machine());
-    }
+    w->m_board = board;
+    // The floating points' view; its text lies among the field's cells (fieldMake).
+    auto score = n->addChild("Score")->addComponent<BVVMatch3Score>();
+    score->m_match3 = w;
+    w->m_score = score;
+    w->fieldMake(kind);
 
     // The end-of-game panel over the board, the board's width.
     auto popup = Kit::part(board, "Popup");
@@ -236,22 +235,6 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
     }
 
     w->m_sounds = n->addChild("Sounds")->addComponent<BVVMatch3Sounds>();
-
-    // The floating points: a template among the cells, where the cells' places count from.
-    auto cellNode = w->m_field && w->m_field->m_cell ? w->m_field->m_cell->node() : nullptr;
-    if (auto cells = cellNode ? cellNode->parent() : nullptr) {
-        auto t = cells->addChild("ScoreText");
-        t->transform().setAnchors(cellNode->transform().anchorMin(), cellNode->transform().anchorMax());
-        t->transform().setPivot({0.5f, 0.5f});
-        t->transform().setSizeDelta({Game::Match3::BVVMatch3FieldTemplates::kPitch * 2.0f,
-                                     Game::Match3::BVVMatch3FieldTemplates::kPitch * 0.6f});
-        auto score = n->addChild("Score")->addComponent<BVVMatch3Score>();
-        score->m_txt = Kit::label(t, Style::textTitle * 2.0f);
-        score->m_txt->setRaycastTarget(false);
-        t->setActive(false);
-        score->m_match3 = w;
-        w->m_score = score;
-    }
 
     // The banners over the board, a shade behind them.
     auto banners = Kit::part(board, "Banners");
@@ -282,6 +265,75 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent)
     return w;
 }
 
+void BVWMatch3::fieldMake(FieldKind kind)
+{
+    namespace T = Game::Match3::BVVMatch3FieldTemplates;
+    if (!m_board || (m_fieldNode && kind == m_fieldKind))
+        return;
+    if (m_fieldNode) {
+        if (m_field)
+            m_field->clear();
+        // Out of every path and every check at once; it goes at the end of the frame.
+        m_fieldNode->setName("match3_field_gone");
+        m_fieldNode->setActive(false);
+        m_fieldNode->destroy();
+    }
+    m_field = nullptr;
+    m_fieldNode = nullptr;
+    m_fieldKind = kind;
+    auto t = kind == FieldKind::Corner ? T::fieldCornerTemplate() : T::fieldTemplate();
+    auto f = t ? t->build() : nullptr;
+    if (!f)
+        return;
+    m_board->addChild(f);
+    f->setSiblingIndex(0); // under the popup and the banners
+    m_fieldNode = f;
+    auto view = f->component<Game::Match3::BVVMatch3Field>();
+    if (!view)
+        return;
+    view->hostSet(this);
+    view->eventsSet(Game::Match3::BVVMatch3FieldEvents::machine());
+    m_field = view;
+
+    // The floating points: a template among the cells, where the cells' places count from.
+    auto cellNode = view->m_cell ? view->m_cell->node() : nullptr;
+    auto cells = cellNode ? cellNode->parent() : nullptr;
+    if (!cells || !m_score)
+        return;
+    auto st = cells->addChild("ScoreText");
+    const auto& ct = cellNode->transform();
+    st->transform().setPivot({0.5f, 0.5f});
+    float font = Style::textTitle * 2.0f;
+    if (kind == FieldKind::Corner) {
+        // Two cells wide and 0.6 of one high round the top left cell's centre, by anchors: the
+        // container is in the screen's own units.
+        const auto lo = ct.anchorMin();
+        const auto hi = ct.anchorMax();
+        const float cx = (lo.x + hi.x) / 2.0f, cy = (lo.y + hi.y) / 2.0f;
+        const float w = hi.x - lo.x, h = hi.y - lo.y;
+        st->transform().setAnchors({cx - w, cy - 0.3f * h}, {cx + w, cy + 0.3f * h});
+        st->transform().setSizeDelta({0.0f, 0.0f});
+        font = Style::textTitle;
+    } else {
+        st->transform().setAnchors(ct.anchorMin(), ct.anchorMax());
+        st->transform().setSizeDelta({T::kPitch * 2.0f, T::kPitch * 0.6f});
+    }
+    m_score->m_txt = Kit::label(st, font);
+    m_score->m_txt->setRaycastTarget(false);
+    st->setActive(false);
+}
+
+BVWMatch3::FieldKind BVWMatch3::fieldKindOf(const std::shared_ptr<Common::BVData>& machineData) const
+{
+    const auto named = machineData ? machineData->attrStr("match3.field") : std::nullopt;
+    if (!named || *named == "plain")
+        return FieldKind::Plain;
+    if (*named == "corner")
+        return FieldKind::Corner;
+    logErr("the machine's match-3 field \"" + *named + "\" is not one the window has: the plain field stands");
+    return FieldKind::Plain;
+}
+
 void BVWMatch3::install(const Platform::BVNodePtr& root, Slots::BVWSlot& machine)
 {
     machine.m_match3 = build(root);
@@ -296,12 +348,14 @@ void BVWMatch3::create(const std::shared_ptr<Common::BVObject>& context) { BVVOb
 
 void BVWMatch3::onCreate()
 {
-    if (!m_model) {
-        // The machine made its engine before its windows.
-        for (auto p = node() ? node()->parent() : nullptr; p && !m_model; p = p->parent())
-            if (auto s = p->component<Slots::BVWSlot>())
+    // The machine made its engine before its windows, and read its configuration.
+    for (auto p = node() ? node()->parent() : nullptr; p; p = p->parent())
+        if (auto s = p->component<Slots::BVWSlot>()) {
+            if (!m_model)
                 m_model = std::dynamic_pointer_cast<BVMMatch3Model>(s->m_modelMatch3);
-    }
+            fieldMake(fieldKindOf(s->m_data));
+            break;
+        }
     if (!m_model) {
         logErr("match-3 window without the machine's engine: it stays closed");
         return;

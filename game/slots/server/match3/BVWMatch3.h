@@ -18,12 +18,16 @@
 #include <memory>
 #include <string>
 
+namespace BV::Common {
+class BVData;
+}
 namespace BV::Platform {
 class BVLabel;
 class BVCanvasGroup;
 }
 namespace BV::Game::Match3 {
 class BVVMatch3Field;
+class IBVVMatch3Field;
 }
 
 namespace BV::Slot::Match3 {
@@ -43,9 +47,21 @@ public:
 
     BVWMatch3() : BVVObject("BVWMatch3") {}
 
+    // The board the window plays on: the plain field keeps a fixed pitch and scales its board to
+    // the area; the corner field places its cells by anchors, so they stretch with the area, and
+    // measures its pitch on the laid-out board.
+    enum class FieldKind { Plain, Corner };
+
     // The window over `parent` (the machine's root), hidden until a game opens. It plays the
-    // engine it is given, else the machine's found among its parents when it is created.
-    static std::shared_ptr<BVWMatch3> build(const Platform::BVNodePtr& parent);
+    // engine it is given, else the machine's found among its parents when it is created; its
+    // field is of `kind` until the machine's configuration names another.
+    static std::shared_ptr<BVWMatch3> build(const Platform::BVNodePtr& parent, FieldKind kind = FieldKind::Plain);
+    // The kind a machine's configuration names: <match3 field="corner"/> (or "plain"); plain
+    // when it names none.
+    FieldKind fieldKindOf(const std::shared_ptr<Common::BVData>& machineData) const;
+    // Puts a field of `kind` on the board in place of the one there (before a game opens).
+    void fieldMake(FieldKind kind);
+    FieldKind fieldKind() const { return m_fieldKind; }
     // Lays the window over a drawn machine and has the machine make its engine.
     static void install(const Platform::BVNodePtr& root, Slots::BVWSlot& machine);
 
@@ -75,7 +91,8 @@ public:
     // ---- Parts
     std::shared_ptr<BVMMatch3Model> m_model;
     std::shared_ptr<BVWMatch3Flow> m_flow;
-    std::shared_ptr<Game::Match3::BVVMatch3Field> m_field;
+    // The field, reached only through its interface, whichever kind it is.
+    std::shared_ptr<Game::Match3::IBVVMatch3Field> m_field;
     std::shared_ptr<BVVMatch3Popup> m_popup;
     std::shared_ptr<BVVMatch3PayTable> m_payTable;
     std::shared_ptr<BVVMatch3Sounds> m_sounds;
@@ -95,6 +112,9 @@ private:
     void onRetire() override;
 
     bool m_fieldReady = false;
+    FieldKind m_fieldKind = FieldKind::Plain;
+    Platform::BVNodePtr m_board;
+    Platform::BVNodePtr m_fieldNode;
     // The board stays clear for its first frames, until it has been fitted and its cells dressed.
     std::shared_ptr<Platform::BVCanvasGroup> m_boardFade;
     int32_t m_revealIn = 0;

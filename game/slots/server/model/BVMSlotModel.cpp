@@ -20,35 +20,24 @@ using Game::Slots::BVMSlotColor;
 using Game::Slots::BVMSlotLine;
 using Game::Slots::BVMSlotLineView;
 using Game::Slots::slotParseInt;
+using Game::Slots::slotAttrText;
+using Game::Slots::slotChildren;
 using Game::Slots::slotParseList;
+using Game::Slots::slotReadPositions;
+using Game::Slots::slotReadSymbolCounts;
 
 namespace {
 
 constexpr const char* kBoosterAdd = "/event/match3/booster/add";
 
-std::string attrText(const BVDataPtr& n, std::string_view name)
-{
-    return n ? n->attrStr(name).value_or("") : std::string();
-}
-
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-std::vector<BVDataPtr> children(const BVDataPtr& n)
-{
-    std::vector<BVDataPtr> out;
-    if (n)
-        for (int32_t i = 0; i < n->nodeCount(); ++i)
-            if (auto c = n->node(i))
-                out.push_back(c);
-    return out;
-}
 
 // An attribute that must be a whole number when present; 0 when absent.
 std::optional<int32_t> intAttr(const BVDataPtr& n, std::string_view name)
 {
     if (!n->isAttr(name))
         return 0;
-    auto text = attrText(n, name);
+    auto text = slotAttrText(n, name);
     if (text.empty())
         return 0;
     return slotParseInt(text);
@@ -248,31 +237,18 @@ bool BVMSlotModel::readLines(const BVDataPtr& node)
     if (!cap)
         return refuse("lines without a cap element");
     m_lines.isCreated = true;
-    for (const auto& v : children(node->node("view"))) {
-        BVMSlotLineView view;
-        view.color = BVMSlotColor::fromText(attrText(v, "color"));
-        view.glow = BVMSlotColor::fromText(attrText(v, "glow"));
-        view.thickness = v->attrInt("thickness");
-        view.alpha = v->attrInt("alpha");
-        auto type = attrText(v, "type");
-        if (type == "line")
-            m_lines.viewLine = view;
-        else if (type == "lineWinActiv")
-            m_lines.viewWinActiv = view;
-        else if (type == "lineWinPassiv")
-            m_lines.viewWinPassiv = view;
-    }
+    m_lines.readViews(node->node("view"));
     m_lines.capLeft = cap->attrInt("left");
     m_lines.capRight = cap->attrInt("right");
     m_lines.capLine = cap->isAttr("line") ? cap->attrInt("line") : 1;
-    for (const auto& c : children(node->node("coordinates"))) {
+    for (const auto& c : slotChildren(node->node("coordinates"))) {
         BVMSlotLine line;
         line.id = c->attrInt("id");
-        if (auto col = BVMSlotColor::fromText(attrText(c, "color"))) {
+        if (auto col = BVMSlotColor::fromText(slotAttrText(c, "color"))) {
             line.color = *col;
             line.isColor = true;
         }
-        line.cap = attrText(c, "cap");
+        line.cap = slotAttrText(c, "cap");
         int32_t count = 0;
         for (int32_t i = 0; i < c->attrCount(); ++i) {
             const auto& name = c->attrName(i);
@@ -284,7 +260,7 @@ bool BVMSlotModel::readLines(const BVDataPtr& node)
             return refuse("line " + std::to_string(line.id) + " has too many points");
         for (int32_t i = 1; i <= count; ++i) {
             auto key = "t_" + std::to_string(i);
-            auto t = attrText(c, key);
+            auto t = slotAttrText(c, key);
             auto comma = t.find(',');
             auto x = comma == std::string::npos ? std::nullopt : parseFloat(std::string_view(t).substr(0, comma));
             auto y = comma == std::string::npos ? std::nullopt : parseFloat(std::string_view(t).substr(comma + 1));
@@ -300,10 +276,10 @@ bool BVMSlotModel::readLines(const BVDataPtr& node)
 bool BVMSlotModel::readPositions(const BVDataPtr& node)
 {
     m_positions.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotPosition p;
         auto id = intAttr(c, "id");
-        auto coords = slotParseList(attrText(c, "coords"));
+        auto coords = slotParseList(slotAttrText(c, "coords"));
         if (!id || !coords)
             return refuse("a position with a malformed id or coords");
         p.id = *id;
@@ -316,10 +292,10 @@ bool BVMSlotModel::readPositions(const BVDataPtr& node)
 bool BVMSlotModel::readGroups(const BVDataPtr& node)
 {
     m_groups.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotGroup g;
         auto id = intAttr(c, "id");
-        auto list = slotParseList(attrText(c, "positions"));
+        auto list = slotParseList(slotAttrText(c, "positions"));
         auto bet = intAttr(c, "bet");
         if (!id || !list || !bet)
             return refuse("a line group with a malformed id, positions or bet");
@@ -335,11 +311,11 @@ bool BVMSlotModel::readDrums(const BVDataPtr& node)
 {
     m_reels.clear();
     m_windowCount = 0;
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotReel r;
         auto id = intAttr(c, "id");
         auto window = intAttr(c, "window");
-        auto list = slotParseList(attrText(c, "symbols"));
+        auto list = slotParseList(slotAttrText(c, "symbols"));
         if (!id || !window || !list || *window < 0 || *window > 100)
             return refuse("a reel with a malformed id, window or strip");
         r.id = *id;
@@ -361,14 +337,14 @@ bool BVMSlotModel::readDrums(const BVDataPtr& node)
 bool BVMSlotModel::readSymbols(const BVDataPtr& node)
 {
     m_symbols.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotSymbol s;
         auto id = intAttr(c, "id");
-        auto rep = slotParseList(attrText(c, "replace"));
+        auto rep = slotParseList(slotAttrText(c, "replace"));
         if (!id || !rep)
             return refuse("a symbol with a malformed id or replace list");
         s.id = *id;
-        s.name = attrText(c, "name");
+        s.name = slotAttrText(c, "name");
         s.replace = std::move(*rep);
         m_symbols[s.id] = std::move(s);
     }
@@ -378,7 +354,7 @@ bool BVMSlotModel::readSymbols(const BVDataPtr& node)
 bool BVMSlotModel::readCoins(const BVDataPtr& node)
 {
     m_coins.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         auto id = intAttr(c, "id");
         auto price = intAttr(c, "price");
         if (!id || !price)
@@ -395,14 +371,14 @@ bool BVMSlotModel::readCoins(const BVDataPtr& node)
 bool BVMSlotModel::readCombinations(const BVDataPtr& node)
 {
     m_combinations.clear();
-    for (const auto& c : children(node)) {
+    for (const auto& c : slotChildren(node)) {
         BVMSlotCombination cb;
         auto id = intAttr(c, "id");
         if (!id)
             return refuse("a combination with a malformed id");
         cb.id = *id;
         std::string idText = "combination " + std::to_string(cb.id);
-        auto pay = attrText(c, "pay");
+        auto pay = slotAttrText(c, "pay");
         auto colon = pay.find(':');
         if (colon == std::string::npos)
             return refuse(idText + " has a pay without its second field");
@@ -414,42 +390,12 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
             return refuse(idText + " has a malformed pay");
         cb.pay = *p1;
 
-        auto sym = attrText(c, "symbols");
-        size_t from = 0;
-        while (!sym.empty()) {
-            size_t semi = sym.find(';', from);
-            auto pair = std::string_view(sym).substr(from, semi == std::string::npos ? std::string::npos : semi - from);
-            auto pc = pair.find(':');
-            auto sid = slotParseInt(pair.substr(0, pc));
-            auto count = pc == std::string_view::npos ? std::nullopt : slotParseInt(pair.substr(pc + 1));
-            if (!sid || !count || *count < 0 || *count > 100)
-                return refuse(idText + " has a malformed symbols text");
-            if (!symbolObject(*sid))
-                return refuse(idText + " names unknown symbol " + std::to_string(*sid));
-            cb.symbols.insert(cb.symbols.end(), *count, *sid);
-            if (semi == std::string::npos)
-                break;
-            from = semi + 1;
-        }
-
-        auto posText = attrText(c, "positions");
-        if (contains(posText, "except")) {
-            auto pc = posText.find(':');
-            auto list = pc == std::string::npos ? std::nullopt : slotParseList(std::string_view(posText).substr(pc + 1));
-            if (!list)
-                return refuse(idText + " has a malformed except list");
-            for (int32_t p = 1; p <= static_cast<int32_t>(m_positions.size()) - 1; ++p)
-                if (std::find(list->begin(), list->end(), p) == list->end())
-                    cb.positions.push_back(p);
-        } else {
-            auto list = slotParseList(posText);
-            if (!list)
-                return refuse(idText + " has a malformed positions list");
-            for (int32_t p : *list)
-                if (!position(p))
-                    return refuse(idText + " names unknown position " + std::to_string(p));
-            cb.positions = std::move(*list);
-        }
+        std::string why;
+        if (!slotReadSymbolCounts(slotAttrText(c, "symbols"), 100, [this](int32_t s) { return symbolObject(s) != nullptr; },
+                                  cb.symbols, why) ||
+            !slotReadPositions(slotAttrText(c, "positions"), static_cast<int32_t>(m_positions.size()) - 1, true,
+                               [this](int32_t p) { return position(p) != nullptr; }, cb.positions, why))
+            return refuse(idText + why);
         cb.positionsSorted = cb.positions;
         std::sort(cb.positionsSorted.begin(), cb.positionsSorted.end());
 
@@ -480,8 +426,8 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
 bool BVMSlotModel::readGames(const BVDataPtr& node)
 {
     m_bonusParams.clear();
-    for (const auto& c : children(node)) {
-        auto text = attrText(c, "combinations");
+    for (const auto& c : slotChildren(node)) {
+        auto text = slotAttrText(c, "combinations");
         if (contains(text, "except"))
             continue;
         auto param = std::make_shared<BVMSlotBonusParam>();
@@ -490,7 +436,7 @@ bool BVMSlotModel::readGames(const BVDataPtr& node)
         if (!id || !list)
             return refuse("a game with a malformed id or combinations list");
         param->id = *id;
-        param->info = attrText(c, "info");
+        param->info = slotAttrText(c, "info");
         param->combinations = *list;
         param->data = c;
         for (int32_t cid : *list) {
@@ -786,7 +732,7 @@ void BVMSlotModel::onTurnOffer(const Common::BVEventPtr& e)
         logErr("slot turn offer without its place node");
         return;
     }
-    actionsSet(place->node("turn") ? attrText(place, "turn.actions") : "");
+    actionsSet(place->node("turn") ? slotAttrText(place, "turn.actions") : "");
     if (auto game = place->node("game")) {
         m_freeround = game->attrInt("freeround");
         m_allround = game->attrInt("allround");
@@ -864,7 +810,7 @@ BVMSlotSpinResultPtr BVMSlotModel::parseData(const BVDataPtr& turn)
     if (int32_t mult = turn->attrInt("window.mult"); mult > 0)
         r->m_multiplicator = mult;
 
-    auto cells = attrText(turn, "window.cells");
+    auto cells = slotAttrText(turn, "window.cells");
     std::replace(cells.begin(), cells.end(), ';', ',');
     if (!cells.empty())
         for (const auto& entry : splitItems(cells)) {
@@ -886,12 +832,12 @@ BVMSlotSpinResultPtr BVMSlotModel::parseData(const BVDataPtr& turn)
             r->m_reels[p->x][p->y - 1] = *sym;
         }
 
-    auto list = children(turn->node("rounds.round.combinations"));
+    auto list = slotChildren(turn->node("rounds.round.combinations"));
     for (int pass = 0; pass < 3; ++pass)
         for (const auto& c : list) {
             auto cfg = comb(c->attrInt("id"));
             if (!cfg) {
-                logWrn("slot result of " + m_handle + ": unknown combination " + attrText(c, "id") + " skipped");
+                logWrn("slot result of " + m_handle + ": unknown combination " + slotAttrText(c, "id") + " skipped");
                 continue;
             }
             bool take = pass == 0 ? !cfg->isScatter && !cfg->isBonus
@@ -901,7 +847,7 @@ BVMSlotSpinResultPtr BVMSlotModel::parseData(const BVDataPtr& turn)
             BVMSlotSpinResultComb rec;
             rec.id = cfg->id;
             rec.position = c->attrInt("position");
-            rec.cells = slotParseList(attrText(c, "cells")).value_or(std::vector<int32_t>{});
+            rec.cells = slotParseList(slotAttrText(c, "cells")).value_or(std::vector<int32_t>{});
             rec.bet = c->attrInt("bet");
             rec.win = c->attrInt("win");
             rec.freespin = c->attrInt("freespin");
