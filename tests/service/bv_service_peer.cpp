@@ -331,6 +331,11 @@ int main(int argc, char** argv)
                 serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
                 serverSlot.winEvery = slotWinEvery;
                 serverSlot.gambleEvery = slotGambleEvery;
+                // A bonus this table plays, asked for: every n-th paid spin (each when not given) offers it.
+                if (BV::Test::BVServiceSlotsServer::playsBonus(slotBonusId)) {
+                    serverSlot.grantId = slotBonusId;
+                    serverSlot.grantEvery = std::max(1, slotBonusEvery);
+                }
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };
