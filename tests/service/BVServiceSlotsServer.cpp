@@ -38,6 +38,13 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
         service, m_base, m_mutex, [this] { return offer(); },
         [this](const BVPackPeer::Command& c) { return onTurn(c); });
     readWins();
+    if (m_config.rgb.resumeAtEnd) {
+        auto k = m_table->config();
+        k.gameChildren = "<slot action=\"17\"/>";
+        m_table->setConfig(k);
+        m_bonus = "17";
+        m_actions = "end";
+    }
 }
 
 void BVServiceSlotsServer::readWins()
@@ -146,6 +153,8 @@ std::string BVServiceSlotsServer::command(const std::string& suffix, const std::
 
 std::string BVServiceSlotsServer::offer() const
 {
+    if (m_bonus == "17" && m_actions == "end")
+        return bonusOffer("end", ""); // the colour roulette come back to at its end
     // The last spin's win, which the machine may stake in a gamble.
     std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
                        std::to_string(m_allround) + "\"" +
@@ -199,6 +208,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         return m3;
     if (auto b = onBoard(c, action, turn))
         return b;
+    if (auto rgb = onColorRoulette(c, action, turn))
+        return rgb;
     if (auto b = onCannon(c, action, turn))
         return b;
     if (auto b = onBonus(c, action, turn))
@@ -246,6 +257,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
             bet = std::to_string(betUnits);
         }
     }
+    const bool granted = action == "bet" && m_config.grantEvery > 0 && m_config.grantId > 0 &&
+                         m_next >= m_config.results.size() && ++m_grantSpins % m_config.grantEvery == 0;
     const bool wins = action == "bet" && m_config.winEvery > 0 && m_next >= m_config.results.size() &&
                       ++m_paidSpins % m_config.winEvery == 0;
     Result r = wins ? dealWin(coinPrice, linesPlayed) : deal();
@@ -268,6 +281,8 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
     m_actions = m_freeround > 0 ? "round" : "bet";
     if (m_freeround == 0)
         m_allround = 0;
+    if (granted && r.games.empty())
+        r.games = std::to_string(m_config.grantId);
     if (!r.games.empty())
         m_actions += "," + r.games;
     m_lastWin = r.win;
@@ -664,6 +679,71 @@ std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Comma
         return over(result + " game=\"end\"");
     return next(result, "select",
                 "game=\"continue\" history=\"" + m_boardHistory + "\" " + q("win", m_boardWin));
+}
+
+// ---- The colour roulette (17)
+
+bool BVServiceSlotsServer::playsBonus(int32_t id)
+{
+    return id == 9 || id == 12 || id == 14 || id == 15 || id == 17 ||
+           id == 3 || id == 7 || id == 8 || id == 21; // the board bonuses
+}
+
+std::optional<std::string> BVServiceSlotsServer::onColorRoulette(const BVPackPeer::Command& c, const std::string& action,
+                                                                 const std::string& turn)
+{
+    const auto& rgb = m_config.rgb;
+    const std::string user = "<user id=\"" + std::to_string(m_self) + "\" places=\"1\">";
+    auto made = [&](const std::string& attrs) {
+        return command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"" + std::to_string(m_config.bonus.bet) +
+                                         "\"/><turn><bonus id=\"17\"><turn " + attrs + "/></bonus></turn></place></user>");
+    };
+    if (m_bonus.empty()) {
+        if (action != "17")
+            return std::nullopt;
+        // Started: the game opens its coffins and asks with a turn that names no action, which
+        // is all this first offer takes.
+        m_bonus = action;
+        m_bonusWin = 0;
+        m_actions = "";
+        return BVPackPeer::ok(c) +
+               command("/turn_make", user + "<place id=\"1\"><turn action=\"17\"/></place></user>") +
+               bonusOffer("", "");
+    }
+    if (m_bonus != "17")
+        return std::nullopt;
+    if (action.empty()) {
+        m_actions = "spin";
+        return BVPackPeer::ok(c) + made("") + bonusOffer("spin", "cells=\"" + rgb.cells + "\"");
+    }
+    if (action == "spin") {
+        // The order must be one of the six the lights show.
+        const std::string colors = attrOf(turn, "colors").value_or("");
+        static const char* const orders[] = {"1,2,3", "2,3,1", "3,2,1", "1,3,2", "2,1,3", "3,1,2"};
+        if (std::find(std::begin(orders), std::end(orders), colors) == std::end(orders)) {
+            m_violations.push_back("not a colour order: " + turn);
+            return BVPackPeer::error(c, 7);
+        }
+        std::vector<int64_t> values;
+        for (size_t i = 0; i <= rgb.cells.size();) {
+            const size_t comma = std::min(rgb.cells.find(',', i), rgb.cells.size());
+            values.push_back(std::atoll(rgb.cells.substr(i, comma - i).c_str()));
+            i = comma + 1;
+        }
+        const size_t place = colors.find(static_cast<char>('0' + rgb.color)) / 2;
+        m_bonusWin = place < values.size() ? values[place] * rgb.multi : 0;
+        m_actions = "end";
+        return BVPackPeer::ok(c) +
+               made("action=\"spin\" color=\"" + std::to_string(rgb.color) + "\" multi=\"" + std::to_string(rgb.multi) +
+                    "\" win=\"" + std::to_string(m_bonusWin) + "\"") +
+               bonusOffer("end", "cells=\"" + rgb.cells + "\"");
+    }
+    // The end: the win settles with the machine's next offer.
+    const std::string done = made("action=\"end\" game=\"end\" win=\"" + std::to_string(m_bonusWin) + "\"");
+    m_bonus.clear();
+    m_actions = "bet";
+    settle(m_bonusWin);
+    return BVPackPeer::ok(c) + done + offer();
 }
 
 // ---- The cannon bonus 13

@@ -93,7 +93,21 @@ public:
         // one (1) in turn; 0: only where a result names a gamble. The cards come from `seed`;
         // the stake is the spin's win, and each step settles the balance (when it is kept).
         int32_t gambleEvery = 0;
+        // ---- Bonus grants and the colour roulette (17)
+        // Above 0 with an id: every n-th paid spin past the list offers bonus `grantId`.
+        int32_t grantEvery = 0, grantId = 0;
+        // Game 17: the values offered with its spin, and the wheel's colour and value; the win
+        // is the value under the winning colour's place in the order chosen, times the value.
+        struct ColorRoulette {
+            std::string cells = "5,10,20";
+            int32_t color = 1, multi = 9;
+            // The client comes back to the game at its end: the table's game node names game 17
+            // and the first offer is its end.
+            bool resumeAtEnd = false;
+        } rgb;
     };
+    // The bonus ids this table plays step by step.
+    static bool playsBonus(int32_t id);
     // The coin prices of a machine's configuration text, in coin order.
     static std::vector<int32_t> coinPrices(const std::string& modelText);
 
@@ -156,6 +170,10 @@ private:
     std::string m_boardHistory;
     int64_t m_boardWin = 0;
     std::vector<std::pair<int32_t, int32_t>> m_boardTable;
+    // ---- The colour roulette (17): its answers; the paid spins counted for the grants.
+    std::optional<std::string> onColorRoulette(const BVPackPeer::Command& c, const std::string& action,
+                                               const std::string& turn);
+    int64_t m_grantSpins = 0;
     // The card gamble being played ("1", "2" or none), its stake, dealt history, dealer's card.
     std::string m_gamble;
     int64_t m_gambleBet = 0;

@@ -331,6 +331,11 @@ int main(int argc, char** argv)
                 serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
                 serverSlot.winEvery = slotWinEvery;
                 serverSlot.gambleEvery = slotGambleEvery;
+                // A bonus this table plays, asked for: every n-th paid spin (each when not given) offers it.
+                if (BV::Test::BVServiceSlotsServer::playsBonus(slotBonusId)) {
+                    serverSlot.grantId = slotBonusId;
+                    serverSlot.grantEvery = std::max(1, slotBonusEvery);
+                }
                 serverSlot.onDeal = [](const std::string& path, const std::string& line) {
                     std::cout << "service: " << path << " dealt " << line << std::endl;
                 };
@@ -352,15 +357,6 @@ int main(int argc, char** argv)
                         "3,6,4,3,5,1,1,5,4,2,3,2,4,4,1,6,1,5,5,3,3,6,3,5,4,5,4,1,1,3,4,6,6,1,1,6,6,3,6,5,6,4,3,6,4,6,3,"
                         "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
                     serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
-                }
-                // The race game (7), the treasure picks (8), the treasure boxes (3) and the box
-                // bonus (21), asked for by id: every n-th paid spin (--slot-bonus-every, else each
-                // one) loses and offers it, twenty times over; seeded spins follow.
-                if (slotBonusId == 3 || slotBonusId == 7 || slotBonusId == 8 || slotBonusId == 21) {
-                    const int every = std::max(1, slotBonusEvery);
-                    for (int k = 1; k <= 20 * every; ++k)
-                        serverSlot.results.push_back(
-                            {losing[(k - 1) % 3], "", 0, 0, k % every == 0 ? std::to_string(slotBonusId) : ""});
                 }
                 // The cannon bonus asked for by id: the first paid spin offers it.
                 if (slotBonusId == 13)

@@ -40,6 +40,7 @@
 #include "game/slots/server/games/BVVSlotBonusBoxWd.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 #include "game/slots/server/games/BVVSlotBonusTreasure.h"
+#include "game/slots/server/games/BVVSlotBonusColorRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "model/tables/BVMTable.h"
@@ -1311,6 +1312,95 @@ TEST_P(SlotServerBoardBonusTest, PlayedThroughTheServersAnswersToItsEndRecord)
     EXPECT_TRUE(pump([&] { return client.m_session->balance() == 100000 + 100 * k.shown; }))
         << client.m_session->balance();
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+// The colour roulette over loopback, by its kit buttons: the opening's turn without an action
+// brings the values, Stop and Spin send the order shown, the server's colour and value stop the
+// wheel on their sector, Collect sends the end and the machine's next offer ends the bonus.
+struct SlotServerColorRouletteRoadTest : SlotServerBonusRoadTest {
+    SlotServerColorRouletteRoadTest() : SlotServerBonusRoadTest("17") {}
+};
+
+TEST_F(SlotServerColorRouletteRoadTest, StopSpinAndCollectPlayTheServersResultToTheEnd)
+{
+    ASSERT_TRUE(enter());
+    auto g = openWith<Slot::Bonus::BVVSlotBonusRGB>(
+        [](const Platform::BVNodePtr& n) { return Slot::Bonus::BVVSlotBonusRGB::buildKit(n); });
+    ASSERT_TRUE(g && g->isCreate());
+    g->m_frameMs = [] { return 20.0f; };
+    // The lights rest on order "2,3,1".
+    g->m_random = [](int32_t) { return 1; };
+    spinToBonus();
+    ASSERT_TRUE(g->isOpen());
+    // Stopped once the lights show their first order.
+    ASSERT_TRUE(pump([&] { return g->m_btnStop && g->m_lightsShown; }, 1000));
+    EXPECT_EQ(g->m_cells, (std::array<std::string, 3>{"5", "10", "20"}));
+    g->m_stopButton->m_btn->press();
+    ASSERT_TRUE(pump([&] { return g->m_spinButton->isEnable(); }, 100));
+    g->m_spinButton->m_btn->press();
+    ASSERT_TRUE(pump([&] { return g->m_btnCollect; }, 1000));
+    // Colour 1 with 9: sector 10; colour 1 stands third in "2,3,1", so the win is 20 x 9.
+    EXPECT_FLOAT_EQ(g->m_rules.angle, 300.0f);
+    EXPECT_EQ(g->m_win, "180");
+    EXPECT_EQ(g->m_coffins, (std::array<std::string, 3>{"tombclose", "tombclose", "tombopen"}));
+    g->m_collectButton->m_btn->press();
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 500));
+    EXPECT_EQ(ends[0]->id(), 17);
+    EXPECT_EQ(ends[0]->win(), 0) << "the win comes with the machine's own turn";
+    const auto turns = service->turns();
+    ASSERT_EQ(turns.size(), 5u);
+    EXPECT_EQ(turns[2], "<turn place=\"1\"/>");
+    EXPECT_EQ(turns[3], "<turn action=\"spin\" colors=\"2,3,1\" place=\"1\"/>");
+    EXPECT_EQ(turns[4], "<turn place=\"1\" action=\"end\"/>");
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_FALSE(g->isShow());
+    slot->retire(true);
+}
+
+// Come back to the table at the colour roulette's end: the table's game opens it, its
+// first offer is the end, so no coffins open and no first turn goes out; the end follows 2 s
+// later and the machine's next offer ends the bonus.
+struct SlotServerColorRouletteResumeTest : SlotServerRoadTest {
+    std::vector<std::shared_ptr<Game::Slots::BVMSlotBonusOrGambleResult>> ends;
+    static BVServiceSlotsServer::Config resumeConfig()
+    {
+        BVServiceSlotsServer::Config config;
+        config.rgb.resumeAtEnd = true;
+        return config;
+    }
+    SlotServerColorRouletteResumeTest() : SlotServerRoadTest(resumeConfig())
+    {
+        heard->eventSign(Game::Slots::BVES::eBonusEnd, Common::BVAction::fn([this](const Common::BVEventPtr& e) {
+            ends.push_back(std::dynamic_pointer_cast<Game::Slots::BVMSlotBonusOrGambleResult>(e->m_data));
+        }));
+    }
+};
+
+TEST_F(SlotServerColorRouletteResumeTest, TheEndOfferEndsTheGameWithoutItsOpening)
+{
+    ASSERT_TRUE(enter());
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusRGB> g;
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    openMachine([&](const Platform::BVNodePtr& root) { g = Slot::Bonus::BVVSlotBonusRGB::buildKit(root); });
+    ASSERT_TRUE(g && g->isCreate());
+    // The machine is made after the table's context and first offer came over the wire: they
+    // are told to it again, in their order.
+    const auto told = machineSide->heard;
+    const auto data = machineSide->data;
+    for (size_t i = 0; i < told.size(); ++i)
+        for (const char* e : {BVGameCentralizedSlot::eventContext, BVGameCentralizedSlot::eventTurnOffer})
+            if (told[i].rfind(std::string(e) + "@", 0) == 0)
+                heard->eventSend(e, data[i]);
+    ASSERT_TRUE(g->isOpen());
+    ASSERT_TRUE(pump([&] { return g->m_isReplace; }, 200));
+    EXPECT_TRUE(g->isShow());
+    ASSERT_TRUE(pump([&] { return !ends.empty(); }, 500));
+    EXPECT_EQ(ends[0]->id(), 17);
+    EXPECT_EQ(g->m_coffins, (std::array<std::string, 3>{"", "", ""}));
+    EXPECT_EQ(service->turns(), (std::vector<std::string>{"<turn place=\"1\" action=\"end\"/>"}));
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_FALSE(g->isShow());
     slot->retire(true);
 }
 

@@ -3,6 +3,7 @@
 // cannon turns towards the mouse wherever the ship stands on the screen; with a display, drawn
 // to be looked at.
 #include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVShippedTexts.h"
 
@@ -29,65 +30,14 @@ namespace {
 using Slot::Bonus::BVVSlotBonusTreasuryQuest;
 using Slot::Slots::BVWSlot;
 
-struct CannonHost : Game::IBVGameHost {
-    int64_t balance() const override { return 1234500; }
-};
+struct CannonScreen : KitBonusScreen {
+    std::shared_ptr<BVVSlotBonusTreasuryQuest> g = game<BVVSlotBonusTreasuryQuest>();
 
-struct CannonScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
-    std::shared_ptr<CannonHost> host = std::make_shared<CannonHost>();
-    std::shared_ptr<BVWSlot> machine;
-    Platform::BVNodePtr root;
-    std::shared_ptr<BVVSlotBonusTreasuryQuest> g;
-
-    CannonScreen() : BVOnDevice(GetParam(), true)
-    {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
-        Game::IBVGameHost::install(host);
-        BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
-        root = BVWSlot::registerTemplate()->build();
-        scene.root()->addChild(root);
-        machine = root->component<BVWSlot>();
-        machine->m_handle = "slots_kingocean";
-        machine->initTemplate(nullptr);
-        tick(2);
-        offer("bet", "<game bet=\"20\"/>");
-        tick(2);
-        g = root->componentInChildren<BVVSlotBonusTreasuryQuest>(true);
-    }
-    ~CannonScreen() override
-    {
-        root->destroy();
-        Game::IBVGameHost::install(nullptr);
-        BVWSlot::gamesBuild() = nullptr;
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
-    void offer(const std::string& actions, const std::string& more = "")
-    {
-        send(Game::BVGameCentralizedSlot::eventTurnOffer,
-             Common::BVData::bvDataFromString("<place id=\"1\"><turn actions=\"" + actions + "\"/>" + more + "</place>"));
-    }
-    void bonusOffer(const std::string& turn)
-    {
-        offer("13", "<game bet=\"20\"/><bonus id=\"13\"><turn " + turn + "/></bonus>");
-    }
-    void bonusResult(const std::string& turn)
-    {
-        send(Game::BVGameCentralizedSlot::eventTurnRecv,
-             Common::BVData::bvDataFromString("<place id=\"1\"><game win=\"0\" bet=\"20\"/><turn><bonus id=\"13\"><turn " +
-                                              turn + "/></bonus></turn></place>"));
-    }
+    void bonusOffer(const std::string& turn) { KitBonusScreen::bonusOffer(13, turn); }
+    void bonusResult(const std::string& turn) { KitBonusScreen::bonusResult(13, turn); }
     void start(const std::string& turn)
     {
-        send(Game::Slots::BVES::eBonusOrGambleInit, Game::Slots::slotBox<int32_t>(13));
+        open(13);
         bonusOffer(turn);
         tick(5);
     }
@@ -96,16 +46,7 @@ struct CannonScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
         const auto r = n->worldRect();
         return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
     }
-    void pressable() const
-    {
-        for (const auto& b : g->m_buttons) {
-            if (!b->isEnable() || !b->node()->activeInHierarchy())
-                continue;
-            const auto r = b->node()->localRect();
-            EXPECT_GE(r.width, Views::Style::touchMin) << b->node()->path();
-            EXPECT_GE(r.height, Views::Style::touchMin) << b->node()->path();
-        }
-    }
+    void pressable() const { KitBonusScreen::pressable(g->m_buttons); }
 };
 
 TEST_P(CannonScreen, AimingInFlightResumedAndOverPassTheChecks)

@@ -1,6 +1,7 @@
 #include "game/slots/server/games/BVSlotBonusesInstall.h"
 
 #include "game/slots/server/games/BVVSlotBonusBoxWd.h"
+#include "game/slots/server/games/BVVSlotBonusColorRoulette.h"
 #include "game/slots/server/games/BVVSlotBonusExpanding.h"
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
@@ -21,6 +22,7 @@ void bonusesBuild(const Platform::BVNodePtr& over)
     BVVSlotBonusTreasuryfind::buildKit(over);
     BVVSlotBonusTreasure::buildKit(over);
     BVVSlotBonusWD::buildKit(over);
+    BVVSlotBonusRGB::buildKit(over);
     BVVSlotBonusTreasuryQuest::buildKit(over);
 }
 

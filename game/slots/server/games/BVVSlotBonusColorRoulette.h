@@ -7,12 +7,18 @@
 // Angles are degrees, times milliseconds. Main thread only.
 
 #include "game/slots/server/games/BVVSlotGameBase.h"
+#include "platform/scene/BVNode.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace BV::Platform {
+class BVImageGraphic;
+class BVLabel;
+} // namespace BV::Platform
 
 namespace BV::Slot::Bonus {
 
@@ -81,6 +87,21 @@ namespace BV::Slot::Bonus {
 class BVVSlotBonusRGB : public BVVSlotBonusGame {
 public:
     BVVSlotBonusRGB();
+    // The wheel with its coloured sectors and pointer, the three lights over their coffins and
+    // values, the prompt, the four buttons and the win panel, drawn with the kit over the
+    // machine (hidden).
+    static std::shared_ptr<BVVSlotBonusRGB> buildKit(const Platform::BVNodePtr& parent);
+
+    using Label = std::shared_ptr<Platform::BVLabel>;
+    using Image = std::shared_ptr<Platform::BVImageGraphic>;
+    using Button = std::shared_ptr<Game::Slots::BVGameButton>;
+    // The kit's drawing of the states below; empty when the bonus has no view.
+    Platform::BVNodePtr m_stageNode, m_wheelBlock, m_reel, m_winPanel, m_infoNode;
+    std::array<Platform::BVNodePtr, 3> m_lightNodes, m_rimNodes, m_beamNodes, m_coffinNodes, m_betNodes;
+    std::array<Image, 3> m_lights, m_rims, m_beams, m_coffinImages;
+    std::array<Label, 3> m_lblBets;
+    Label m_lblInfo, m_lblWin;
+    Button m_chColorsButton, m_spinButton, m_stopButton, m_collectButton;
 
     BVSlotColorRoulette m_rules;
     std::string m_handle;
@@ -94,6 +115,9 @@ public:
     std::string m_info;
     bool m_btnChColors = false, m_btnSpin = false, m_btnStop = false, m_btnCollect = false;
     bool m_betsShown = false, m_lightsShown = false, m_rimsShown = false, m_wheelShown = false;
+    // The wheel sliding in (its milliseconds so far) and the result shown.
+    bool m_wheelSliding = false, m_resultShown = false;
+    float m_slideMs = 0.0f;
     // Each coffin's animator state: "" (hidden), "tombopen" or "tombclose".
     std::array<std::string, 3> m_coffins;
     // Test seams: the frame's milliseconds (the scene's when unset) and the uniform draw.
@@ -125,6 +149,11 @@ private:
     void play(const std::string& clip);
     std::string text(const std::string& suffix) const;
     int32_t drawn(int32_t n) const;
+    void fit();
+    void draw();
+    void press(const Button& b, void (BVVSlotBonusRGB::*op)());
+    float m_fitW = 0.0f, m_fitH = 0.0f;
+    Platform::BVVector2 m_wheelAt{0.0f, 0.0f};
 };
 
 } // namespace BV::Slot::Bonus
