@@ -58,14 +58,16 @@ bool isPlainInteger(std::string_view v)
 
 } // namespace
 
-bool BVLogFilter::isSecretName(std::string_view name)
+namespace {
+
+// A name already without "_" and "-" and in lower case.
+bool isSecretNormal(std::string_view n)
 {
     static constexpr std::array<std::string_view, 24> kNames = {
         "password", "passwd",     "pass",      "psw",       "pwd",       "key",
         "sessionkey", "extkey",   "externalkey", "privatekey", "apikey", "sid",
         "sessionid", "hsh",       "sgn",       "sign",      "signature", "token",
         "secret",   "code",       "devicecode", "quick",    "quickcode", "quickkey"};
-    const std::string n = normalize(name);
     if (n.empty())
         return false;
     if (std::find(kNames.begin(), kNames.end(), n) != kNames.end())
@@ -75,12 +77,25 @@ bool BVLogFilter::isSecretName(std::string_view name)
     return endsWith(n, "password") || endsWith(n, "passwd") || endsWith(n, "token") || endsWith(n, "secret");
 }
 
+} // namespace
+
+bool BVLogFilter::isSecretName(std::string_view name)
+{
+    return isSecretNormal(normalize(name));
+}
+
 std::string BVLogFilter::redactNames(std::string_view text)
 {
     std::string out;
     size_t copied = 0; // text before this position is in out already
+    const size_t size = text.size();
     size_t p = 0;
-    while ((p = text.find_first_of("=:", p)) != std::string_view::npos) {
+    for (;;) {
+        // A plain scan: find_first_of looks each character up in the set with a call.
+        while (p < size && text[p] != '=' && text[p] != ':')
+            ++p;
+        if (p >= size)
+            break;
         const size_t sep = p++;
         // The name before the separator: name=, name :, "name": or 'name'=.
         size_t j = sep;
@@ -92,28 +107,30 @@ std::string BVLogFilter::redactNames(std::string_view text)
         while (j > copied && isNameChar(text[j - 1]))
             --j;
         const std::string_view name = text.substr(j, nameEnd - j);
-        const bool login = normalize(name) == "login";
-        if (name.empty() || (!login && !isSecretName(name)))
+        if (name.empty())
+            continue;
+        const std::string n = normalize(name);
+        const bool login = n == "login";
+        if (!login && !isSecretNormal(n))
             continue;
         if (text[sep] == ':' && text.substr(sep, 3) == "://")
             continue;
 
         size_t v = sep + 1;
-        while (v < text.size() && isSpace(text[v]))
+        while (v < size && isSpace(text[v]))
             ++v;
         size_t start = v, end = v;
-        const std::string n = normalize(name);
-        if (v < text.size() && (text[v] == '"' || text[v] == '\'')) {
+        if (v < size && (text[v] == '"' || text[v] == '\'')) {
             start = v + 1;
             end = text.find(text[v], start);
             if (end == std::string_view::npos)
-                end = text.size();
+                end = size;
         } else if (n == "authorization" || n == "proxyauthorization") {
             end = text.find_first_of("\r\n", start);
             if (end == std::string_view::npos)
-                end = text.size();
+                end = size;
         } else {
-            while (end < text.size() && !endsValue(text[end]))
+            while (end < size && !endsValue(text[end]))
                 ++end;
         }
         if (end <= start)
@@ -127,6 +144,8 @@ std::string BVLogFilter::redactNames(std::string_view text)
         copied = end;
         p = end;
     }
+    if (copied == 0)
+        return std::string(text);
     out.append(text.substr(copied));
     return out;
 }

@@ -94,9 +94,18 @@ BVSessionRequestPtr BVSessionPack::request(int32_t i) const
 
 std::string BVSessionPack::pad8(int64_t n)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%08lld", static_cast<long long>(n < 0 ? 0 : n));
-    return buf;
+    // Every pack stamps two of these: digits by hand, not through the formatter.
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    uint64_t v = n < 0 ? 0 : static_cast<uint64_t>(n);
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (end - p < 8)
+        *--p = '0';
+    return std::string(p, end);
 }
 
 std::string BVSessionPack::hshStamp() const

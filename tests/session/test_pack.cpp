@@ -251,6 +251,18 @@ TEST_F(Pack, KindsClassify)
     }
 }
 
+TEST(PackStamp, EightDigitsAtLeastAndNothingBelowZero)
+{
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "00000000"},          {7, "00000007"},          {10, "00000010"},
+        {12345678, "12345678"},   {99999999, "99999999"}, {100000000, "100000000"},
+        {-1, "00000000"},         {INT64_MIN, "00000000"},
+        {INT64_MAX, "9223372036854775807"},
+    };
+    for (const auto& [n, want] : cases)
+        EXPECT_EQ(BVSessionPack::pad8(n), want) << n;
+}
+
 TEST(SocketData, LoadsCopiesWithOptionalTerminator)
 {
     BVSocketData d;
