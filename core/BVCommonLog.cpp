@@ -30,10 +30,7 @@ std::string masked(BVLogState& st, std::string_view text)
 // Well-formed UTF-8; ASCII text, nearly every entry, is well-formed as it is.
 std::string wellFormed(std::string text)
 {
-    for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return BVText::sanitize(text);
-    return text;
+    return BVText::asciiPrefix(text) == text.size() ? text : BVText::sanitize(text);
 }
 
 void addSecret(BVLogState& st, const std::string& value)

@@ -199,6 +199,9 @@ std::string BVLogFilter::redactMessageTexts(std::string_view pack)
 
 std::string BVLogFilter::redactHoleCards(std::string_view pack)
 {
+    // Only a "cards" element is ever masked: a pack without one is left as it is.
+    if (pack.find("<cards") == std::string_view::npos)
+        return std::string(pack);
     struct Range {
         size_t from = 0, to = 0;
     };
