@@ -70,11 +70,23 @@ bool isSecretNormal(std::string_view n)
         "secret",   "code",       "devicecode", "quick",    "quickcode", "quickkey"};
     if (n.empty())
         return false;
-    if (std::find(kNames.begin(), kNames.end(), n) != kNames.end())
-        return true;
+    // Every name of a pack trace is looked up: the first letter rules most of them out.
+    for (std::string_view k : kNames)
+        if (k.size() == n.size() && k[0] == n[0] && k == n)
+            return true;
     if (n == "authorization" || n == "proxyauthorization")
         return true;
-    return endsWith(n, "password") || endsWith(n, "passwd") || endsWith(n, "token") || endsWith(n, "secret");
+    return n.size() >= 5 &&
+           (endsWith(n, "password") || endsWith(n, "passwd") || endsWith(n, "token") || endsWith(n, "secret"));
+}
+
+// Whether normalize() would give the name back unchanged.
+bool isNormal(std::string_view name)
+{
+    for (char c : name)
+        if (c == '_' || c == '-' || (c >= 'A' && c <= 'Z'))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -109,7 +121,8 @@ std::string BVLogFilter::redactNames(std::string_view text)
         const std::string_view name = text.substr(j, nameEnd - j);
         if (name.empty())
             continue;
-        const std::string n = normalize(name);
+        std::string normalized;
+        const std::string_view n = isNormal(name) ? name : std::string_view(normalized = normalize(name));
         const bool login = n == "login";
         if (!login && !isSecretNormal(n))
             continue;
@@ -181,7 +194,9 @@ std::string BVLogFilter::redactMessageTexts(std::string_view pack)
         // An attribute name stands after a space (or a line break) inside a tag.
         if (j == nameEnd || j == 0 || !(isSpace(pack[j - 1]) || pack[j - 1] == '\n' || pack[j - 1] == '\r'))
             continue;
-        const std::string name = normalize(pack.substr(j, nameEnd - j));
+        const std::string_view raw = pack.substr(j, nameEnd - j);
+        std::string normalized;
+        const std::string_view name = isNormal(raw) ? raw : std::string_view(normalized = normalize(raw));
         if (std::find(kTexts.begin(), kTexts.end(), name) == kTexts.end())
             continue;
         const size_t start = v + 1;
