@@ -392,7 +392,9 @@ void BVEventManager::onUpdate(int64_t now)
     }
     if (!lock.owns_lock())
         lock.lock();
-    if (m_scheduleOrder.empty())
+    // Most frames fire no schedule: the list is copied (a handler may change it) only when one is due.
+    if (std::none_of(m_scheduleOrder.begin(), m_scheduleOrder.end(),
+                     [now](const auto& s) { return now >= s->dueTime(); }))
         return;
     auto order = m_scheduleOrder;
     for (auto& s : order) {
