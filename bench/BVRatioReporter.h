@@ -21,18 +21,25 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
             auto it = run.counters.find(m_counter);
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && it != run.counters.end())
+            if (run.error_occurred || it == run.counters.end())
+                continue;
+            if (run.run_type == Run::RT_Iteration)
                 m_values[run.run_name.function_name].push_back(it->second.value);
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.function_name] = it->second.value;
         }
     }
 
     // The median of the named benchmark's runs (its name as registered, without arguments), or
-    // 0 where it did not run.
+    // 0 where it did not run. With only the aggregates shown (--benchmark_display_aggregates_only
+    // or --benchmark_report_aggregates_only) the runs never reach a reporter: their median does.
     double median(const std::string& name) const
     {
         auto it = m_values.find(name);
-        if (it == m_values.end() || it->second.empty())
-            return 0.0;
+        if (it == m_values.end() || it->second.empty()) {
+            auto m = m_medians.find(name);
+            return m == m_medians.end() ? 0.0 : m->second;
+        }
         auto v = it->second;
         std::sort(v.begin(), v.end());
         size_t n = v.size();
@@ -42,6 +49,7 @@ public:
 private:
     std::string m_counter;
     std::map<std::string, std::vector<double>> m_values;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace BV::Bench

@@ -104,6 +104,9 @@ public:
     static void log(const std::optional<std::string>& data);
     static void logAdd(const std::optional<std::string>& name, const std::optional<std::string>& data,
                        const std::optional<std::string>& color);
+    // The same entry as log(name, data, color) with present values, without copying them
+    // first; an empty colour names no colour. The objects' log helpers go through it.
+    static void logText(std::string_view name, std::string_view data, std::string_view color);
     static std::string logHistory();
     static std::string logHistory(int32_t maxCount, int32_t maxSize);
     static void logFlush();

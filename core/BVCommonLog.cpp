@@ -27,6 +27,12 @@ std::string masked(BVLogState& st, std::string_view text)
     return out;
 }
 
+// Well-formed UTF-8; ASCII text, nearly every entry, is well-formed as it is.
+std::string wellFormed(std::string text)
+{
+    return BVText::asciiPrefix(text) == text.size() ? text : BVText::sanitize(text);
+}
+
 void addSecret(BVLogState& st, const std::string& value)
 {
     if (value.size() < kSecretMinSize)
@@ -104,7 +110,10 @@ void BVCommon::log(const std::optional<std::string>& name, const std::optional<s
 {
     if (!BVRuntime::current().log().enabled)
         return;
-    logAdd(name, data ? data : std::optional<std::string>("null"), color);
+    if (data)
+        logAdd(name, data, color);
+    else
+        logAdd(name, std::optional<std::string>("null"), color);
 }
 
 void BVCommon::log(const std::optional<std::string>& name, const std::optional<std::string>& data)
@@ -120,15 +129,23 @@ void BVCommon::log(const std::optional<std::string>& data)
 void BVCommon::logAdd(const std::optional<std::string>& name, const std::optional<std::string>& data,
                       const std::optional<std::string>& color)
 {
+    logText(name ? std::string_view(*name) : std::string_view(), data ? std::string_view(*data) : std::string_view(),
+            color ? std::string_view(*color) : std::string_view());
+}
+
+void BVCommon::logText(std::string_view name, std::string_view data, std::string_view color)
+{
     auto& st = BVRuntime::current().log();
     if (!st.enabled || !BVLogBudget::take())
         return;
     // Outside text (server commands, file names) may hold any bytes: the archive holds UTF-8.
-    const std::string head =
-        bounded(BVText::sanitize(masked(st, name.value_or(std::string()))), kLogEntryMaxBytes);
+    const std::string head = bounded(wellFormed(masked(st, name)), kLogEntryMaxBytes);
     const size_t room = head.size() < kLogEntryMaxBytes ? kLogEntryMaxBytes - head.size() : 0;
-    const std::string body = bounded(BVText::sanitize(masked(st, data.value_or(std::string()))), room);
-    std::string entry = "[" + nowUtcDateTime() + "]: " + head + "\n" + body + "\n\n";
+    const std::string body = bounded(wellFormed(masked(st, data)), room);
+    const std::string stamp = nowUtcDateTime();
+    std::string entry;
+    entry.reserve(stamp.size() + head.size() + body.size() + 6);
+    entry.append("[").append(stamp).append("]: ").append(head).append("\n").append(body).append("\n\n");
 
     bool queued = false;
     {
@@ -141,7 +158,7 @@ void BVCommon::logAdd(const std::optional<std::string>& name, const std::optiona
     if (!queued) {
         // An empty colour names no colour.
         if (st.console && st.consoleSink)
-            st.consoleSink(color && !color->empty() ? colouredHead(entry, *color) : entry);
+            st.consoleSink(!color.empty() ? colouredHead(entry, std::string(color)) : entry);
         if (st.screen && st.screenSink)
             st.screenSink(entry);
     }

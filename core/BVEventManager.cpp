@@ -375,22 +375,26 @@ size_t BVEventManager::scheduleTotal()
 
 void BVEventManager::onUpdate(int64_t now)
 {
-    std::deque<Item> drained;
-    {
-        std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    // Most frames have nothing queued: an empty deque still costs an allocation.
+    if (!m_eventOrder.empty()) {
+        std::deque<Item> drained;
         drained.swap(m_eventOrder);
-    }
-    for (auto& item : drained) {
-        if (auto* e = std::get_if<BVEventPtr>(&item)) {
-            (*e)->m_delay = false;
-            eventSend(*e);
-        } else {
-            std::get<BVCallbackPtr>(item)->call();
+        lock.unlock();
+        for (auto& item : drained) {
+            if (auto* e = std::get_if<BVEventPtr>(&item)) {
+                (*e)->m_delay = false;
+                eventSend(*e);
+            } else {
+                std::get<BVCallbackPtr>(item)->call();
+            }
         }
     }
-
-    std::lock_guard lock(m_mutex);
-    if (m_scheduleOrder.empty())
+    if (!lock.owns_lock())
+        lock.lock();
+    // Most frames fire no schedule: the list is copied (a handler may change it) only when one is due.
+    if (std::none_of(m_scheduleOrder.begin(), m_scheduleOrder.end(),
+                     [now](const auto& s) { return now >= s->dueTime(); }))
         return;
     auto order = m_scheduleOrder;
     for (auto& s : order) {

@@ -58,29 +58,56 @@ bool isPlainInteger(std::string_view v)
 
 } // namespace
 
-bool BVLogFilter::isSecretName(std::string_view name)
+namespace {
+
+// A name already without "_" and "-" and in lower case.
+bool isSecretNormal(std::string_view n)
 {
     static constexpr std::array<std::string_view, 24> kNames = {
         "password", "passwd",     "pass",      "psw",       "pwd",       "key",
         "sessionkey", "extkey",   "externalkey", "privatekey", "apikey", "sid",
         "sessionid", "hsh",       "sgn",       "sign",      "signature", "token",
         "secret",   "code",       "devicecode", "quick",    "quickcode", "quickkey"};
-    const std::string n = normalize(name);
     if (n.empty())
         return false;
-    if (std::find(kNames.begin(), kNames.end(), n) != kNames.end())
-        return true;
+    // Every name of a pack trace is looked up: the first letter rules most of them out.
+    for (std::string_view k : kNames)
+        if (k.size() == n.size() && k[0] == n[0] && k == n)
+            return true;
     if (n == "authorization" || n == "proxyauthorization")
         return true;
-    return endsWith(n, "password") || endsWith(n, "passwd") || endsWith(n, "token") || endsWith(n, "secret");
+    return n.size() >= 5 &&
+           (endsWith(n, "password") || endsWith(n, "passwd") || endsWith(n, "token") || endsWith(n, "secret"));
+}
+
+// Whether normalize() would give the name back unchanged.
+bool isNormal(std::string_view name)
+{
+    for (char c : name)
+        if (c == '_' || c == '-' || (c >= 'A' && c <= 'Z'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool BVLogFilter::isSecretName(std::string_view name)
+{
+    return isSecretNormal(normalize(name));
 }
 
 std::string BVLogFilter::redactNames(std::string_view text)
 {
     std::string out;
     size_t copied = 0; // text before this position is in out already
+    const size_t size = text.size();
     size_t p = 0;
-    while ((p = text.find_first_of("=:", p)) != std::string_view::npos) {
+    for (;;) {
+        // A plain scan: find_first_of looks each character up in the set with a call.
+        while (p < size && text[p] != '=' && text[p] != ':')
+            ++p;
+        if (p >= size)
+            break;
         const size_t sep = p++;
         // The name before the separator: name=, name :, "name": or 'name'=.
         size_t j = sep;
@@ -92,28 +119,31 @@ std::string BVLogFilter::redactNames(std::string_view text)
         while (j > copied && isNameChar(text[j - 1]))
             --j;
         const std::string_view name = text.substr(j, nameEnd - j);
-        const bool login = normalize(name) == "login";
-        if (name.empty() || (!login && !isSecretName(name)))
+        if (name.empty())
+            continue;
+        std::string normalized;
+        const std::string_view n = isNormal(name) ? name : std::string_view(normalized = normalize(name));
+        const bool login = n == "login";
+        if (!login && !isSecretNormal(n))
             continue;
         if (text[sep] == ':' && text.substr(sep, 3) == "://")
             continue;
 
         size_t v = sep + 1;
-        while (v < text.size() && isSpace(text[v]))
+        while (v < size && isSpace(text[v]))
             ++v;
         size_t start = v, end = v;
-        const std::string n = normalize(name);
-        if (v < text.size() && (text[v] == '"' || text[v] == '\'')) {
+        if (v < size && (text[v] == '"' || text[v] == '\'')) {
             start = v + 1;
             end = text.find(text[v], start);
             if (end == std::string_view::npos)
-                end = text.size();
+                end = size;
         } else if (n == "authorization" || n == "proxyauthorization") {
             end = text.find_first_of("\r\n", start);
             if (end == std::string_view::npos)
-                end = text.size();
+                end = size;
         } else {
-            while (end < text.size() && !endsValue(text[end]))
+            while (end < size && !endsValue(text[end]))
                 ++end;
         }
         if (end <= start)
@@ -127,6 +157,8 @@ std::string BVLogFilter::redactNames(std::string_view text)
         copied = end;
         p = end;
     }
+    if (copied == 0)
+        return std::string(text);
     out.append(text.substr(copied));
     return out;
 }
@@ -162,7 +194,9 @@ std::string BVLogFilter::redactMessageTexts(std::string_view pack)
         // An attribute name stands after a space (or a line break) inside a tag.
         if (j == nameEnd || j == 0 || !(isSpace(pack[j - 1]) || pack[j - 1] == '\n' || pack[j - 1] == '\r'))
             continue;
-        const std::string name = normalize(pack.substr(j, nameEnd - j));
+        const std::string_view raw = pack.substr(j, nameEnd - j);
+        std::string normalized;
+        const std::string_view name = isNormal(raw) ? raw : std::string_view(normalized = normalize(raw));
         if (std::find(kTexts.begin(), kTexts.end(), name) == kTexts.end())
             continue;
         const size_t start = v + 1;
@@ -180,6 +214,9 @@ std::string BVLogFilter::redactMessageTexts(std::string_view pack)
 
 std::string BVLogFilter::redactHoleCards(std::string_view pack)
 {
+    // Only a "cards" element is ever masked: a pack without one is left as it is.
+    if (pack.find("<cards") == std::string_view::npos)
+        return std::string(pack);
     struct Range {
         size_t from = 0, to = 0;
     };

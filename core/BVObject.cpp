@@ -210,32 +210,32 @@ bool BVObject::eventUnscheduleGlobal(const std::string& name)
 
 void BVObject::logMsg(const std::string& log) const
 {
-    BVCommon::log(m_uniqueName, log, std::nullopt);
+    BVCommon::logText(m_uniqueName, log, {});
 }
 
 void BVObject::logMsg(const std::string& log, const std::string& color) const
 {
-    BVCommon::log(m_uniqueName, log, color);
+    BVCommon::logText(m_uniqueName, log, color);
 }
 
 void BVObject::logWrn(const std::string& log) const
 {
-    BVCommon::log(m_uniqueName, log, std::string("yellow"));
+    BVCommon::logText(m_uniqueName, log, "yellow");
 }
 
 void BVObject::logWrn(const std::string& log, const std::string& color) const
 {
-    BVCommon::log(m_uniqueName, log, color);
+    BVCommon::logText(m_uniqueName, log, color);
 }
 
 void BVObject::logErr(const std::string& log) const
 {
-    BVCommon::log(m_uniqueName, log, std::string("red"));
+    BVCommon::logText(m_uniqueName, log, "red");
 }
 
 void BVObject::logErr(const std::string& log, const std::string& color) const
 {
-    BVCommon::log(m_uniqueName, log, color);
+    BVCommon::logText(m_uniqueName, log, color);
 }
 
 } // namespace BV::Common

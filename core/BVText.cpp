@@ -1,6 +1,7 @@
 #include "core/BVText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace BV::Common {
 
@@ -78,10 +79,27 @@ void BVText::appendUtf8(std::string& out, char32_t cp)
     }
 }
 
+size_t BVText::asciiPrefix(std::string_view text)
+{
+    // Eight bytes a time: protocol and log text is nearly all ASCII.
+    const char* p = text.data();
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(p[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 size_t BVText::utf16Length(std::string_view text)
 {
-    size_t n = 0;
-    for (size_t pos = 0; pos < text.size();) {
+    const size_t ascii = asciiPrefix(text);
+    size_t n = ascii;
+    for (size_t pos = ascii; pos < text.size();) {
         // ASCII fast path: the common case for protocol and log text.
         if (static_cast<unsigned char>(text[pos]) < 0x80) {
             ++pos;

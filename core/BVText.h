@@ -21,6 +21,8 @@ public:
 
     // Length in UTF-16 code units.
     static size_t utf16Length(std::string_view text);
+    // How many bytes at the start are ASCII (the whole size for ASCII text).
+    static size_t asciiPrefix(std::string_view text);
     static std::u16string toUtf16(std::string_view text);
     static std::string fromUtf16(std::u16string_view units);
     // The text with every ill-formed run replaced by U+FFFD.

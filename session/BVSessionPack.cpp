@@ -94,9 +94,18 @@ BVSessionRequestPtr BVSessionPack::request(int32_t i) const
 
 std::string BVSessionPack::pad8(int64_t n)
 {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%08lld", static_cast<long long>(n < 0 ? 0 : n));
-    return buf;
+    // Every pack stamps two of these: digits by hand, not through the formatter.
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    uint64_t v = n < 0 ? 0 : static_cast<uint64_t>(n);
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (end - p < 8)
+        *--p = '0';
+    return std::string(p, end);
 }
 
 std::string BVSessionPack::hshStamp() const
@@ -142,16 +151,18 @@ bool BVSessionPack::toSocket(std::map<std::string, std::string>& fields, std::st
     bytes.clear();
     if (m_request.empty())
         return false;
-    auto config = BVPackConfig::get();
-    auto pack = BVData::bvData("pack");
-    pack->attrAdd("len", std::string("00000000"));
-    pack->attrAdd("seq", std::string("00000000"));
-    pack->attrAdd("hsh", std::string("00000000"));
-    pack->attrAdd("sgn", config.signFiller);
-    for (const auto& r : m_request)
-        if (r->cmd())
-            pack->nodeAdd(r->cmd());
-    std::string text = pack->toString();
+    // The pack element is written as text: its head is fixed and its stamps go in below.
+    std::string text = "<pack len=\"00000000\" seq=\"00000000\" hsh=\"00000000\" sgn=\"0000000000000000\"";
+    bool empty = true;
+    for (const auto& r : m_request) {
+        if (!r->cmd())
+            continue;
+        if (empty)
+            text += '>';
+        empty = false;
+        text += r->cmd()->toString();
+    }
+    text += empty ? "/>" : "</pack>";
     // Both sides count bytes: the reader takes `len` bytes.
     int64_t n = static_cast<int64_t>(text.size());
     std::string len = pad8(n);

@@ -45,8 +45,24 @@ TEST(Codec, Utf16LengthCountsCodeUnits)
     };
     for (const auto& [in, want] : std::initializer_list<Case>{
              {"abc", 3}, {"Привет", 6}, {kEmoji, 2}, {"a" + kEmoji + "я", 4}, {"", 0},
-             {"\xFF", 1}, {"\xE2\x82", 1}, {"\xED\xA0\x80", 3}, {"\xC0\x80", 2}})
+             {"\xFF", 1}, {"\xE2\x82", 1}, {"\xED\xA0\x80", 3}, {"\xC0\x80", 2},
+             // Long ASCII runs go eight bytes a time: other text just inside, at and past a word.
+             {"abcdefg\xD1\x8F", 8}, {"abcdefgh\xD1\x8F", 9}, {"abcdefgh12345678", 16},
+             {"abcdefghijklmno" + kEmoji, 17}, {"abcdefgh\xFF" + std::string(20, 'x'), 29}})
         EXPECT_EQ(BVText::utf16Length(in), want) << in;
+}
+
+TEST(Codec, AsciiPrefixStopsAtTheFirstOtherByte)
+{
+    struct Case {
+        std::string in;
+        size_t want;
+    };
+    for (const auto& [in, want] : std::initializer_list<Case>{
+             {"", 0}, {"abc", 3}, {"\x80", 0}, {"abcdefg\xD1\x8F", 7}, {"abcdefgh\xD1\x8F", 8},
+             {std::string(24, 'a'), 24}, {std::string(17, 'a') + "\xFF" + std::string(9, 'b'), 17},
+             {std::string("a\0b", 3), 3}})
+        EXPECT_EQ(BVText::asciiPrefix(in), want) << in;
 }
 
 TEST(Codec, Utf16ConversionsReplaceWhatCannotBeRepresented)

@@ -265,6 +265,9 @@ TEST(LogFilter, SecretNamesAreMaskedInPairsQueriesAndAttributes)
              {"<user id=\"7\" login=\"bob.k%40mail.ru\" nick=\"Bob\"/>", "<user id=\"7\" login=\"***\" nick=\"Bob\"/>"},
              {"login=bob.k@mail.ru&x=1", "login=***&x=1"},
              {"<user login=\"player\"/> login: bob", "<user login=\"player\"/> login: bob"},
+             // Case, "_" and "-" do not count; names that only begin or end like one are no secret.
+             {"SID=1 Session-Id=2 LOGIN=bob.k%40mail.ru x_api_key=3", "SID=*** Session-Id=*** LOGIN=*** x_api_key=3"},
+             {"keys=1 hshx=2 xsgn=3 mytoken=4 s=5", "keys=1 hshx=2 xsgn=3 mytoken=*** s=5"},
          })
         EXPECT_EQ(BVLogFilter::redactNames(in), want) << in;
 }

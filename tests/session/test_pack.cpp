@@ -61,6 +61,25 @@ TEST_F(Pack, FirstPackWithoutIdentityIsTheExampleText)
     EXPECT_EQ(*data.m_data, bytes + std::string(1, '\0'));
 }
 
+TEST_F(Pack, EveryCommandGoesInOrderAndAnswersAreNotWritten)
+{
+    const std::string filler = BVPackConfig::get().signFiller;
+    auto pack = BVSessionPack::bvPack(m_owner);
+    pack->requestAdd(BVSessionRequest::bvRequest("cmd_cts", "/a"));
+    pack->requestAdd(BVSessionRequest::bvRequest(xml("<msg_stc id=\"3\" path=\"/m\"/>")));
+    pack->requestAdd(BVSessionRequest::bvRequest("cmd_ctp", "/b", xml("<data><x v=\"&amp;\"/></data>")));
+    const std::string inner = "<cmd_cts id=\"1\" path=\"/a\"/><cmd_ctp id=\"1\" path=\"/b\"><x v=\"&amp;\"/></cmd_ctp>";
+    std::string want = "<pack len=\"00000000\" seq=\"00000001\" hsh=\"00000000\" sgn=\"" + filler + "\">" + inner + "</pack>";
+    want.replace(11, 8, BVSessionPack::pad8(static_cast<int64_t>(want.size())));
+    EXPECT_EQ(socketText(pack), want);
+    // Only answers: an empty pack element.
+    auto answers = BVSessionPack::bvPack(m_owner);
+    answers->requestAdd(BVSessionRequest::bvRequest(xml("<msg_stc id=\"4\" path=\"/m\"/>")));
+    std::string none = "<pack len=\"00000000\" seq=\"00000002\" hsh=\"00000000\" sgn=\"" + filler + "\"/>";
+    none.replace(11, 8, BVSessionPack::pad8(static_cast<int64_t>(none.size())));
+    EXPECT_EQ(socketText(answers), none);
+}
+
 TEST_F(Pack, PayloadChildrenGoUnderTheCommandElement)
 {
     auto request = BVSessionRequest::bvRequest("cmd_cts", "/lobby/x", xml("<data a=\"1\"><user id=\"5\"/></data>"));
@@ -249,6 +268,18 @@ TEST_F(Pack, KindsClassify)
         EXPECT_EQ(r->isProxy(), c.proxy) << c.kind;
         EXPECT_EQ(r->isScript(), c.script) << c.kind;
     }
+}
+
+TEST(PackStamp, EightDigitsAtLeastAndNothingBelowZero)
+{
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "00000000"},          {7, "00000007"},          {10, "00000010"},
+        {12345678, "12345678"},   {99999999, "99999999"}, {100000000, "100000000"},
+        {-1, "00000000"},         {INT64_MIN, "00000000"},
+        {INT64_MAX, "9223372036854775807"},
+    };
+    for (const auto& [n, want] : cases)
+        EXPECT_EQ(BVSessionPack::pad8(n), want) << n;
 }
 
 TEST(SocketData, LoadsCopiesWithOptionalTerminator)

@@ -59,6 +59,8 @@ TEST(PackTrace, OnlyTheMessageAttributesAreMasked)
              {R"(<n subtext="kept" textual="kept" text=""/>)", R"(<n subtext="kept" textual="kept" text="***"/>)"},
              {R"(<t>text="inside a text node"</t>)", R"(<t>text="inside a text node"</t>)"},
              {R"(<m text="never closed)", R"(<m text="***)"},
+             // Names compare without case, "_" and "-".
+             {R"(<m TEXT="a" Con_text="b" mes-sage="c" texts="d"/>)", R"(<m TEXT="***" Con_text="***" mes-sage="***" texts="d"/>)"},
              {"", ""},
              {"=", "="}}) {
         EXPECT_EQ(BVLogFilter::redactMessageTexts(c.in), c.out) << c.in;
