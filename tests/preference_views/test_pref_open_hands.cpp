@@ -7,9 +7,12 @@
 #include "tests/support/BVTableSpots.h"
 #include "tests/support/BVWindowProfile.h"
 
+#include "games/preference/views/BVVPrefPlace.h"
+
 #include "platform/files/BVResourceDir.h"
 
 #include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
 
@@ -105,6 +108,9 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
     // A whole trick: a card in front of each seat.
     pref->m_deck->cardsUse("31,32")->move(pref->m_deck, pref->m_roundField);
     others[0]->m_hand->cardsUse("11")->move(others[0]->m_hand, pref->m_roundField);
+    // Tricks taken before, in each other's pile under its badge.
+    others[0]->m_hand->cardsUse("12")->move(others[0]->m_hand, others[0]->m_trick);
+    others[1]->m_hand->cardsUse("30")->move(others[1]->m_hand, others[1]->m_trick);
     run(1500);
 
     auto look = [&](const std::string& at) {
@@ -112,13 +118,21 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         const auto left = cardRects(others[0]->m_hand);
         const auto right = cardRects(others[1]->m_hand);
         const auto trick = cardRects(pref->m_roundField);
+        // A pile shows its top card over the pile's place.
+        std::vector<Platform::BVRect> piles;
+        for (auto* seat : others)
+            if (auto v = std::dynamic_pointer_cast<Place::BVVPrefPlace>(seat->view()); v && v->m_trick && v->m_trick->node())
+                piles.push_back(Platform::boundsOf(v->m_trick->node()->worldCorners()));
         ASSERT_EQ(mine.size(), 10u) << at;
-        ASSERT_EQ(left.size(), 9u) << at;
-        ASSERT_EQ(right.size(), 10u) << at;
+        ASSERT_EQ(left.size(), 8u) << at;
+        ASSERT_EQ(right.size(), 9u) << at;
+        ASSERT_EQ(piles.size(), 2u) << at;
         ASSERT_EQ(trick.size(), 3u) << at;
         EXPECT_EQ(overEach("a left open card", left, "a trick card", trick), "") << at;
         EXPECT_EQ(overEach("a right open card", right, "a trick card", trick), "") << at;
         EXPECT_EQ(overEach("a left open card", left, "a right open card", right), "") << at;
+        EXPECT_EQ(overEach("a left open card", left, "a taken trick", piles), "") << at;
+        EXPECT_EQ(overEach("a right open card", right, "a taken trick", piles), "") << at;
         EXPECT_EQ(overEach("a left open card", left, "my card", mine), "") << at;
         EXPECT_EQ(overEach("a right open card", right, "my card", mine), "") << at;
         EXPECT_EQ(overEach("a trick card", trick, "my card", mine), "") << at;

@@ -94,6 +94,27 @@ constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::bu
 // Upright the others' hands stand side by side at the felt's top, each under its seat and no
 // wider than half the screen, and the trick in the band between them and my hand: both smaller
 // where the band or the screen is too small for them at full size (my hand keeps its size).
+// The piles of the tricks the seats took, as rectangles of the layer.
+std::vector<Platform::BVRect> takenTricks(const Platform::BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (auto pile = seat->activeSelf() ? seat->find("trash") : nullptr; pile && pile->activeInHierarchy()) {
+                    const auto r = Platform::boundsOf(pile->worldCorners());
+                    if (r.width > 0.0f && r.height > 0.0f)
+                        out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
 // Returns the layer's size it was laid for (none when it could not be).
 Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
@@ -122,6 +143,10 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     // Their top where it stood at its fraction, and a gap under the seats above.
     float openTop = 0.82f * felt.y + 0.18f * open.y;
     for (const auto& r : BVVGameTemplates::Shape::seatRects(layer))
+        if (r.y > felt.y / 2.0f)
+            openTop = std::min(openTop, r.y - g);
+    // and under the tricks they took, which hang below their badges.
+    for (const auto& r : takenTricks(layer))
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
     float kHands = std::clamp((room / 2.0f - 1.5f * g) / open.x, 0.1f, 1.0f);
