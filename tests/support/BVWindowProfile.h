@@ -1,0 +1,36 @@
+#pragma once
+// The profile the desktop window makes of a device on a desktop of `desktop` pixels, as the
+// host's window does: its shape scaled down to fit with a margin (never up), its safe area and
+// cutouts with it, its density following the pixels; the client lays itself out for the
+// window's own pixels.
+
+#include "platform/device/BVDeviceProfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace BV::Test {
+
+inline Platform::BVDeviceProfile inADesktopWindow(Platform::BVDeviceProfile p, float desktopWidth = 1600.0f,
+                                                  float desktopHeight = 1000.0f)
+{
+    const float k = std::min({1.0f, 0.9f * desktopWidth / static_cast<float>(p.widthPx),
+                              0.9f * desktopHeight / static_cast<float>(p.heightPx)});
+    const int32_t w = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(p.widthPx) * k)));
+    const int32_t h = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(p.heightPx) * k)));
+    const float kx = static_cast<float>(w) / static_cast<float>(p.widthPx);
+    const float ky = static_cast<float>(h) / static_cast<float>(p.heightPx);
+    auto scaled = [&](const Platform::BVRect& r) {
+        return Platform::BVRect{r.x * kx, r.y * ky, r.width * kx, r.height * ky};
+    };
+    p.safeArea = scaled(p.safeArea);
+    for (auto& c : p.cutouts)
+        c = scaled(c);
+    p.dpi *= std::sqrt(kx * ky);
+    p.widthPx = w;
+    p.heightPx = h;
+    return p;
+}
+
+} // namespace BV::Test
