@@ -52,6 +52,9 @@ protected:
         m_install.reset();
         Platform::BVNetService::release(m_rt.runtime());
         m_service->shutdown();
+        // A request still on its way must not reach the handlers after the records they fill
+        // are gone: the peer is declared before them, so it would outlive them.
+        m_peer.stop();
     }
 
     void serve(const std::string& path)

@@ -12,6 +12,7 @@
 #include "tests/support/BVModalEdges.h"
 #include "tests/support/BVRestingShape.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVWindowProfile.h"
 
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
@@ -293,27 +294,6 @@ struct LiveDomino : DominoTableClient {
     }
 };
 
-// The profile the desktop window makes of a device on a 1600 x 1000 desktop, as the host's window
-// does: its shape scaled down to fit with a margin (never up), its safe area and cutouts with it,
-// its density following the pixels; the client lays itself out for the window's own pixels.
-Platform::BVDeviceProfile inAWindow(Platform::BVDeviceProfile p)
-{
-    const float k = std::min({1.0f, 0.9f * 1600.0f / static_cast<float>(p.widthPx),
-                              0.9f * 1000.0f / static_cast<float>(p.heightPx)});
-    const int32_t w = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(p.widthPx) * k)));
-    const int32_t h = std::max(1, static_cast<int32_t>(std::lround(static_cast<float>(p.heightPx) * k)));
-    const float kx = static_cast<float>(w) / static_cast<float>(p.widthPx);
-    const float ky = static_cast<float>(h) / static_cast<float>(p.heightPx);
-    auto scaled = [&](const BVRect& r) { return BVRect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
-    p.safeArea = scaled(p.safeArea);
-    for (auto& c : p.cutouts)
-        c = scaled(c);
-    p.dpi *= std::sqrt(kx * ky);
-    p.widthPx = w;
-    p.heightPx = h;
-    return p;
-}
-
 using Param = std::tuple<size_t, const char*>;
 
 struct DominoTableLayouts : ::testing::TestWithParam<Param> {};
@@ -366,7 +346,7 @@ struct DominoWindowLayouts : ::testing::TestWithParam<Param> {};
 TEST_P(DominoWindowLayouts, TheSeatsReadAndTheTableFitsInTheWindow)
 {
     const auto& c = cases()[std::get<0>(GetParam())];
-    LiveDomino t(c, inAWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
+    LiveDomino t(c, inADesktopWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
     std::string why;
     ASSERT_TRUE(t.seatAndBegin(why)) << why;
     const auto s = t.restingShape();
@@ -444,7 +424,7 @@ std::vector<int32_t> otherHands(LiveDomino& t)
 TEST_P(DominoSeatCounts, EachHiddenFansCountShowsOnItsBadgeAndFollowsThePlay)
 {
     const auto& c = cases()[std::get<0>(GetParam())];
-    LiveDomino t(c, inAWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
+    LiveDomino t(c, inADesktopWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
     std::string why;
     ASSERT_TRUE(t.seatAndBegin(why)) << why;
     t.restingShape();
