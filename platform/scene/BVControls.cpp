@@ -1,6 +1,8 @@
 #include "platform/scene/BVControls.h"
+#include "platform/scene/BVButtonLook.h"
 
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 
 #include <algorithm>
@@ -29,6 +31,14 @@ void BVButton::press()
 {
     if (isActiveAndEnabled() && isInteractable())
         onClick();
+}
+
+BVSpritePtr shownSprite(const BVImageGraphic& image)
+{
+    if (auto n = image.node())
+        if (auto b = n->component<BVButton>(); b && b->spriteState().disabled && !b->isInteractable())
+            return b->spriteState().disabled;
+    return image.sprite();
 }
 
 void BVToggle::setIsOn(bool on)

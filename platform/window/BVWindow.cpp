@@ -3,6 +3,7 @@
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
 #include "platform/image/BVTexture.h"
+#include "platform/scene/BVButtonLook.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVFont.h"
 #include "platform/scene/BVGraphics.h"
@@ -925,9 +926,9 @@ struct BVWindow::Impl {
     // A kit sprite (no pixels of its own, an SVG file in the resources): drawn at the
     // window's scale (a power of two above it where the image is drawn larger), nine-sliced
     // by its border, tinted by the image's colour.
-    bool drawKit(const BVScene::DrawItem& item, const BVImageGraphic& image, const Frame& f, float unitX, float unitY)
+    bool drawKit(const BVScene::DrawItem& item, const BVImageGraphic& image, const BVSprite& sprite, const Frame& f,
+                 float unitX, float unitY)
     {
-        const BVSprite& sprite = *image.sprite();
         float W = sprite.rect.width, H = sprite.rect.height;
         const std::string& file = sprite.textureName;
         if (sprite.missing || W <= 0.0f || H <= 0.0f || f.width() <= 0.0f || f.height() <= 0.0f || file.size() < 4 ||
@@ -984,7 +985,7 @@ struct BVWindow::Impl {
     void drawImage(const BVScene::DrawItem& item, const BVImageGraphic& image)
     {
         Frame f = frameOf(item);
-        const auto& sprite = image.sprite();
+        const BVSpritePtr sprite = shownSprite(image);
         SDL_Color tint = toSdl(item.color, item.color.a);
         if (!sprite) {
             quad(f, 0, 0, 1, 1, tint);
@@ -995,7 +996,7 @@ struct BVWindow::Impl {
         float unitY = local.height > 0 ? f.height() / local.height : sy;
         SDL_Texture* tex = sprite->texture ? picture(sprite->texture) : nullptr;
         if (!tex) {
-            if (!drawKit(item, image, f, unitX, unitY))
+            if (!drawKit(item, image, *sprite, f, unitX, unitY))
                 drawShape(item, f, *sprite, std::min(unitX, unitY));
             return;
         }
@@ -1164,7 +1165,7 @@ struct BVWindow::Impl {
                         }
                     }
         } else if (auto* image = dynamic_cast<const BVImageGraphic*>(item.graphic.get())) {
-            const auto& sprite = image->sprite();
+            const BVSpritePtr sprite = shownSprite(*image);
             mix(h, sprite.get());
             if (sprite) {
                 mix(h, sprite->texture.get());

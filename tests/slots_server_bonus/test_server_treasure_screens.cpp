@@ -20,7 +20,10 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/engine/BVAnimator.h"
 #include "platform/files/BVResourceDir.h"
+#include "platform/scene/BVButtonLook.h"
 #include "platform/scene/BVControls.h"
+#include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVStyle.h"
 
 #include <filesystem>
 
@@ -89,6 +92,12 @@ TEST_P(TreasureScreen, TheTreasurePicksPassTheChecksPickingDecidingAndOver)
         ASSERT_TRUE(g->isShow());
         EXPECT_EQ(g->m_buttons[0]->isEnable(), c.cellsOpen);
         EXPECT_EQ(g->m_btnCollect->isEnable(), c.decide);
+        // The choices look off while they are off.
+        for (const auto& b : {g->m_btnCollect, g->m_btnDecline}) {
+            auto image = b->node()->component<Platform::BVImageGraphic>();
+            EXPECT_EQ(Platform::shownSprite(*image)->name, c.decide ? "button" : "button_disabled")
+                << b->node()->name();
+        }
         pressable(g->m_buttons);
         EXPECT_EQ(g->m_txtAttemptsTitle->text(), "Attempts left:");
         // Only the picked cells show their treasures.
@@ -125,6 +134,17 @@ TEST_P(TreasureScreen, TheBoxesPassTheChecksOpeningAndShowingTheirWin)
     EXPECT_FALSE(g->m_boxes[1]->node()->activeSelf());
     EXPECT_EQ(g->m_roundText->text(), "2");
     EXPECT_EQ(g->m_winText->text(), "150");
+    // The heading is the boxes' own, not the free spins' of the same machine.
+    EXPECT_EQ(g->m_headText->text(), "Open the boxes for points and extra attempts");
+    // Each figure stands a space after its caption's colon.
+    for (const char* name : {"Rounds", "Win"}) {
+        auto caption = g->m_roundText->node()->parent()->find(std::string(name) + "Title");
+        auto figure = g->m_roundText->node()->parent()->find(name);
+        ASSERT_TRUE(caption && figure) << name;
+        EXPECT_GE(figure->worldRect().x - (caption->worldRect().x + caption->worldRect().width),
+                  Views::Style::gap - 0.01f)
+            << name;
+    }
     pressable(g->m_boxes);
     EXPECT_EQ(check(root), "") << "opening";
     g = boxes("exit", "2:150,1:0,1:0,1:0,2:50,0:0,0:0,0:0,0:0");

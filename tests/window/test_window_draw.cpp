@@ -7,11 +7,14 @@
 #include "platform/image/BVImageCodec.h"
 #include "platform/image/BVTexture.h"
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVButtonLook.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVRichLabel.h"
 #include "platform/scene/BVSvgRoot.h"
 #include "platform/scene/BVFont.h"
 #include "tests/support/BVTempDir.h"
+#include "ui/style/BVVKit.h"
 
 #include <SDL_ttf.h>
 
@@ -404,6 +407,36 @@ TEST_F(WindowDraw, KitSpritesAreNineSlicedKeepingTheirCornersAndTinted)
     int out = count(t, b, boxOf(m_probe.read("Button").rect, 1)).second;
     EXPECT_EQ(out, 0) << "drawn outside its rectangle";
     EXPECT_EQ(logged("no picture"), 0);
+}
+
+TEST_F(WindowDraw, AKitButtonThatTakesNoPressIsDrawnWithItsDisabledPicture)
+{
+    // The kit's disabled picture is a flat #8C8C8C: tinted red, its middle is #8C0000.
+    auto group = place("Group", 0.0f, 0.0f, 400.0f, 800.0f);
+    auto n = place("Button", 50.0f, 600.0f, 300.0f, 60.0f, group);
+    auto button = Views::Kit::button(n, Views::Kit::ButtonKind::Primary);
+    n->component<Platform::BVImageGraphic>()->setColor({1.0f, 0.0f, 0.0f, 1.0f});
+    auto middle = [&] {
+        auto t = shot();
+        auto b = boxOf(m_probe.read("Group/Button").rect);
+        return t.pixel((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2) & 0xFFFFFFu;
+    };
+    auto near8C = [](uint32_t rgb) { return std::abs(static_cast<int>(rgb >> 16) - 0x8C) <= 2 && (rgb & 0xFFFFu) == 0; };
+    EXPECT_EQ(middle(), 0xFF0000u) << "pressable";
+    button->setInteractable(false);
+    EXPECT_TRUE(near8C(middle())) << std::hex << middle();
+    button->setInteractable(true);
+    EXPECT_EQ(middle(), 0xFF0000u) << "pressable again";
+    // Off through a group above it, or with the button itself switched off.
+    group->addComponent<Platform::BVCanvasGroup>()->interactable = false;
+    EXPECT_TRUE(near8C(middle())) << std::hex << middle();
+    group->component<Platform::BVCanvasGroup>()->interactable = true;
+    button->setEnabled(false);
+    EXPECT_TRUE(near8C(middle())) << std::hex << middle();
+    button->setEnabled(true);
+    EXPECT_EQ(middle(), 0xFF0000u);
+    // The image keeps its own sprite: only the drawing swaps.
+    EXPECT_EQ(n->component<Platform::BVImageGraphic>()->spriteName(), "button");
 }
 
 TEST_F(WindowDraw, EveryKitPictureDrawsInsideItsCell)

@@ -602,10 +602,13 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
         c.setAnchors({from, 0.0f}, {from + (to - from) * 0.7f, 1.0f});
         c.setSizeDelta({0.0f, 0.0f});
         Kit::label(cap, Style::textBody, Style::textMuted, Platform::BVLabel::Alignment::MiddleRight)->setText(caption);
+        // The figure stands a space after its caption's colon.
         auto value = figures->addChild(name);
         auto& v = value->transform();
         v.setAnchors({from + (to - from) * 0.7f, 0.0f}, {to, 1.0f});
-        v.setSizeDelta({0.0f, 0.0f});
+        v.setPivot({1.0f, 0.5f});
+        v.setSizeDelta({-Style::gap, 0.0f});
+        v.setAnchoredPosition({0.0f, 0.0f});
         return Kit::label(value, Style::textHeading, Style::gold, Platform::BVLabel::Alignment::MiddleLeft);
     };
     g->m_roundText = figure("Rounds", 0.0f, 0.5f, g->localizable("slots.bonus_left", "Attempts left") + ":");
@@ -692,7 +695,7 @@ void BVVSlotBonusTreasure::open()
     showNode(m_bdBonus, true);
     show();
     if (m_headText)
-        m_headText->setText(localizable("slots." + m_handle + ".bonus_boxes_head", "Open the boxes"));
+        m_headText->setText(localizable("slots." + m_handle + ".bonus_treasure_head", "Open the boxes"));
     if (!pending(kFlash))
         after(kFlash, kFlashPeriod, [this] { flash(); }, 0, kFlashPeriod);
     if (auto* s = sounds())
