@@ -2,6 +2,7 @@
 // a spin dealt with three wilds on the middle line grants the wheel; the win presentation hands
 // over, the wheel asks the script to start and to spin, rests on the script's sector, confirms
 // the game to the table, and the table settles the bonus's win on the balance.
+#include "tests/support/BVQuietGameWindow.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/service/BVServiceSlots.h"
@@ -14,7 +15,6 @@
 #include "game/adapters/BVAGameController.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/framework/IBVVGameWindow.h"
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
@@ -49,7 +49,7 @@ using Game::Slots::BVVSlotTemplate;
 using Game::Slots::BVWSlot;
 
 // The game window: the script machine's view under its game place.
-class ScriptWindow : public Game::IBVVGameWindow {
+class ScriptWindow : public BVQuietGameWindow {
 public:
     explicit ScriptWindow(Platform::BVScene& scene)
     {
@@ -75,24 +75,6 @@ public:
         viewNode = nullptr;
         view = nullptr;
     }
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
 
     Platform::BVNodePtr place, viewNode;
     std::shared_ptr<BVVSlotTemplate> view;

@@ -3,6 +3,7 @@
 // the machine's jackpot request every 5 s finds the lite jackpot grown and its counter counts
 // up to it; a blackjack hand that busts sets the coin's level back to 1 and the row walks down.
 // Free games granted by the service open the free-game panel, which follows the rounds.
+#include "tests/support/BVQuietGameWindow.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/service/BVServiceSlots.h"
@@ -14,7 +15,6 @@
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAGameController.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/framework/IBVVGameWindow.h"
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
@@ -40,7 +40,7 @@ using Game::Slots::BVES;
 using Game::Slots::BVWSlot;
 
 // The game window: the script machine's view under its game place.
-class JackpotWindow : public Game::IBVVGameWindow {
+class JackpotWindow : public BVQuietGameWindow {
 public:
     explicit JackpotWindow(Platform::BVScene& scene)
     {
@@ -66,24 +66,6 @@ public:
         viewNode = nullptr;
         view = nullptr;
     }
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
 
     Platform::BVNodePtr place, viewNode;
     std::shared_ptr<Game::Slots::BVVSlotTemplate> view;

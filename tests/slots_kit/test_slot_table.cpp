@@ -1,6 +1,7 @@
 // A slot table over loopback: the real controller, the slot adapter and the scripted table of
 // one seat playing the server, the game view built from its template in a headless scene. The
 // machine is the kit's own; a listener on the machine's side hears the relay events.
+#include "tests/support/BVQuietGameWindow.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVPackPeerTable.h"
@@ -20,7 +21,6 @@
 #include "game/adapters/BVAdapterServices.h"
 #include "game/adapters/BVAGameController.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/framework/IBVVGameWindow.h"
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
 #include "game/slots/BVASlotTemplate.h"
@@ -63,7 +63,7 @@ using Game::Slots::BVVSlotTemplate;
 using Game::Slots::BVWSlotKitMachine;
 
 // The game window: it builds the table's view under its game place, beside a lobby bar.
-class SlotWindow : public Game::IBVVGameWindow {
+class SlotWindow : public BVQuietGameWindow {
 public:
     explicit SlotWindow(Platform::BVScene& scene)
     {
@@ -100,23 +100,7 @@ public:
         screen = n->component<Game::Slots::Convention::BVVSlotTemplateConvention>();
         return screen;
     }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
     void SetActiveConvention(bool on) override { conventionShown.push_back(on); }
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
 
     Platform::BVNodePtr navBar, place, viewNode;
     std::shared_ptr<BVVSlotTemplate> view;

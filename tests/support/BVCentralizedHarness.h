@@ -4,6 +4,7 @@
 // the game window the test gives. Everything runs on the test's thread under the client's
 // runtime. The game's fixture adds its recording views and its commands.
 
+#include "tests/support/BVQuietGameWindow.h"
 #include "tests/session/test_session_fixture.h"
 #include "game/adapters/BVAdapterCreator.h"
 #include "game/adapters/BVAdapterServices.h"
@@ -11,7 +12,6 @@
 #include "game/adapters/BVAGameController.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/IBVVGame.h"
-#include "game/framework/IBVVGameWindow.h"
 #include "model/tables/BVMTable.h"
 #include "tests/support/BVPackPeerTable.h"
 
@@ -28,30 +28,12 @@ namespace BV::Test {
 
 // A game window that hands out the game's recording view and does nothing else.
 template <class View>
-class BVStubGameWindow : public Game::IBVVGameWindow {
+class BVStubGameWindow : public BVQuietGameWindow {
 public:
     std::shared_ptr<View> view = std::make_shared<View>();
     std::string windowName() const override { return "BVVGameWindow(1)"; }
     Game::IBVVGamePtr LoadGameView() override { return view; }
     void destroyGameView() override {}
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
 };
 
 template <class Controller, class Window>

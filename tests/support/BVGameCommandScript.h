@@ -13,10 +13,10 @@
 #include "game/adapters/BVAdapterStandard.h"
 #include "game/framework/BVAGame.h"
 #include "game/framework/IBVVGame.h"
-#include "game/framework/IBVVGameWindow.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
+#include "tests/support/BVQuietGameWindow.h"
 #include "tests/support/BVQuietGameView.h"
 
 #include <algorithm>
@@ -28,31 +28,13 @@
 
 namespace BV::Test {
 
-class BVScriptWindow : public Game::IBVVGameWindow {
+class BVScriptWindow : public BVQuietGameWindow {
 public:
     // What the window builds as the table view: a quiet one unless told otherwise.
     std::function<Game::IBVVGamePtr()> load;
     std::string windowName() const override { return "BVVGameWindow(1)"; }
     Game::IBVVGamePtr LoadGameView() override { return load ? load() : std::make_shared<BVQuietGameView>(); }
     void destroyGameView() override {}
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
-    void goToBetterTable(const Common::BVDataPtr&) override {}
-    void openGameMenu() override {}
 };
 
 // The standard adapter with its command entry open: the session's delivery (request, path

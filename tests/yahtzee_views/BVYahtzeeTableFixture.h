@@ -7,7 +7,6 @@
 #include "game/adapters/BVAGameController.h"
 #include "game/adapters/BVAdapterExternal.h"
 #include "game/adapters/BVAdapterServices.h"
-#include "game/framework/IBVVGameWindow.h"
 #include "games/yahtzee/BVAYahtzee.h"
 #include "games/yahtzee/BVMYahtzee.h"
 #include "games/yahtzee/views/BVVYahtzee.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVScene.h"
 #include "platform/scene/BVSceneProbe.h"
+#include "tests/support/BVQuietGameWindow.h"
 #include "tests/adapters/BVAdapterFixture.h"
 #include "tests/support/BVPackPeerNode.h"
 #include "tests/support/BVPackPeerYahtzee.h"
@@ -38,7 +38,7 @@ namespace BV::Test::Yahtzee {
 using namespace BV::Game::Yahtzee;
 
 // Builds the Yahtzee table view under the scene's root, as the game window does.
-class YahtzeeTestWindow : public Game::IBVVGameWindow {
+class YahtzeeTestWindow : public BVQuietGameWindow {
 public:
     explicit YahtzeeTestWindow(Platform::BVNodePtr place) : m_place(std::move(place)) {}
     std::string windowName() const override { return "YahtzeeTestWindow"; }
@@ -50,24 +50,7 @@ public:
         return view;
     }
     void destroyGameView() override {}
-    Game::IBVVGameConventionPtr LoadGameConvention() override { return nullptr; }
-    void SetActiveBackload(bool) override {}
-    void SetActiveFrontImage(bool) override {}
-    void SetActiveNavbarLobby(bool) override {}
-    void SetActiveToolbarLobby(bool) override {}
-    void setNavBarCaption(const std::string&) override {}
-    void SetActiveConvention(bool) override {}
-    void SetActiveGame(bool) override {}
-    void prevwindow() override {}
-    void goBack() override {}
-    void goToBank() override {}
-    void goToMessages() override {}
-    void goToProfile() override {}
-    void goToTop() override {}
-    void goToInfo() override {}
-    void goToTableInfo() override {}
     void goToBetterTable(const Game::BVDataPtr&) override {}
-    void openGameMenu() override {}
 
     Platform::BVNodePtr m_place;
     std::shared_ptr<BVVYahtzee> view;
