@@ -537,7 +537,9 @@ void BVVMiniProfile::onDeleteAccount(const Common::BVEventPtr& e)
             scene->atEndOfFrame(restart);
         else
             restart();
+        return;
     }
+    logErr("account deletion not confirmed: " + (root ? root->name() : std::string("no answer")), "red");
 }
 
 // ---- Avatar

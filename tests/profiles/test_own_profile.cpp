@@ -376,12 +376,17 @@ TEST_F(OwnProfile, AccountDeletionRestartsOnlyOnOk)
         ASSERT_NE(q, nullptr);
         c.client.with([&] { q->onYesPress(); });
         ++asked;
+        // Each answer ends in one of the two log lines (the wait overlay is no signal: a
+        // session event may hide it while the request is still out).
         ASSERT_TRUE(c.until([&] {
-            std::lock_guard lock(c.profiles->mutex);
-            auto m = Views::BVVModalManager::manager();
-            return c.profiles->deletions.size() == asked && m && !m->isModalWaitShow();
+            return c.client.countLogged("account deleted") + c.client.countLogged("account deletion not confirmed") ==
+                   static_cast<int32_t>(asked);
         }));
         c.client.frames(3);
+        {
+            std::lock_guard lock(c.profiles->mutex);
+            EXPECT_EQ(c.profiles->deletions.size(), asked);
+        }
         EXPECT_EQ(restarts, k.restarts);
         EXPECT_EQ(c.ownContent(), p); // nothing else changed
     }
