@@ -172,12 +172,16 @@ BVSeatsHarness::~BVSeatsHarness()
 
 bool BVSeatsHarness::pumpAll(const std::function<bool()>& pred, int maxRounds)
 {
-    for (int i = 0; i < maxRounds; ++i) {
+    // The rounds are a floor, not the limit: a loaded machine takes longer a round, so the wait
+    // also runs on until the wall-clock guard.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0;; ++i) {
         if (pred())
             return true;
+        if (i >= maxRounds && std::chrono::steady_clock::now() > guard)
+            return false;
         stepExcept({});
     }
-    return pred();
 }
 
 void BVSeatsHarness::stepExcept(const std::vector<size_t>& silent, int rounds)

@@ -145,7 +145,8 @@ public:
                    const std::string& convention, int watchers = 0);
     ~BVSeatsHarness();
 
-    // Steps every client until the condition holds.
+    // Steps every client until the condition holds: false once both `maxRounds` rounds and a
+    // minute have passed without it.
     bool pumpAll(const std::function<bool()>& pred, int maxRounds = 1500);
     // Steps every client but those in `silent`.
     void stepExcept(const std::vector<size_t>& silent, int rounds = 1);

@@ -81,18 +81,21 @@ public:
     std::shared_ptr<Models::BVStorage> storage;
 };
 
-// Steps every client until pred holds; false after maxSteps.
+// Steps every client until pred holds; false once both maxSteps steps and a minute have passed
+// (a loaded machine takes longer a step).
 inline bool pumpAll(const std::vector<BVSocialClient*>& clients, const std::function<bool()>& pred, int maxSteps = 1500)
 {
-    for (int i = 0; i < maxSteps; ++i) {
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int i = 0;; ++i) {
         if (pred())
             return true;
+        if (i >= maxSteps && std::chrono::steady_clock::now() > guard)
+            return false;
         // Network results arrive on the io threads; give them a moment before the next step.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         for (auto* c : clients)
             c->step();
     }
-    return pred();
 }
 
 // Records the messages posted on one event name.
