@@ -4,6 +4,8 @@
 // while a row is stretched keeps the geometry; the stop waits and speed-ups of roridu and
 // z3ivazuru over whole spins; the freeze's cross-fade and the win display's tint.
 #include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/support/BVOnDevice.h"
+#include "tests/support/BVShippedTexts.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -16,6 +18,12 @@
 #include "platform/files/BVResourceDir.h"
 #include "platform/media/BVAudio.h"
 #include "platform/scene/BVSprite.h"
+
+#ifdef BV_SLOTS_WINDOW
+#include "tests/support/BVShotPixels.h"
+#include "tests/window/BVWindowFixture.h"
+#include "platform/window/BVWindow.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -397,6 +405,103 @@ TEST_F(SlotReelCorners, TheActiveWinDisplayTintsEveryRowAndTheNextSpinClearsIt)
         for (int32_t i = 0; i < r->motion()->count(); ++i)
             EXPECT_FALSE(r->motion()->images()[static_cast<size_t>(i)].tint) << r->m_id << " " << i;
 }
+
+
+// The test machine with its kit pictures, a double on reel 2 at rest: the checks of what a
+// person meets on each device profile.
+struct CornerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const char*> {
+    Platform::BVNodePtr root;
+    std::shared_ptr<BVWSlot> machine;
+
+    CornerMachineScreen() : BVOnDevice(GetParam(), false) { root = openCorners(*this); }
+    ~CornerMachineScreen() override { root->destroy(); }
+
+    // Builds and opens the test machine in `k`'s scene and brings its reels to rest on kDouble.
+    static Platform::BVNodePtr openCorners(SlotKitClient& k)
+    {
+        k.runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        k.runtime.setLocalize(shippedEnglishLocalize());
+        auto tick = [&k](int32_t count) {
+            for (int32_t i = 0; i < count; ++i) {
+                k.probe.advance(20);
+                k.bus->update();
+                k.scene.frame();
+            }
+        };
+        auto n = BVWSlot::registerTemplate()->build();
+        auto w = n->component<BVWSlot>();
+        BVVSlotReelCorners::takeOver(*w);
+        k.scene.root()->addChild(n);
+        w->m_handle = "slots_paradise";
+        w->m_balance = [] { return int64_t{12345600}; };
+        w->initTemplate(nullptr);
+        if (!w->m_modelSlot->init(Common::BVData::bvDataFromString(meadowText())))
+            return n;
+        for (int32_t s = 1; s <= 9; ++s)
+            if (const auto* symbol = w->m_modelSlot->symbolObject(s))
+                w->m_symbolsDouble.push_back(Game::Slots::BVVSlotReel::pictureNamed(symbol->name));
+        w->m_modelSlot->stateScriptSet("spin");
+        tick(2);
+        w->spin();
+        auto r = w->m_modelSlot->spinResult(kDouble);
+        if (!r)
+            return n;
+        w->m_modelSlot->winSet(r->win());
+        w->m_modelSlot->eventSend(BVES::eSpinResult, r);
+        for (int32_t f = 0; f < 600 && w->m_reelStopCount < 5; ++f)
+            tick(1);
+        tick(30);
+        return n;
+    }
+};
+
+TEST_P(CornerMachineScreen, PassesTheChecksWithADoubleAtRest)
+{
+    auto w = root->component<BVWSlot>();
+    ASSERT_EQ(w->m_reelStopCount, 5);
+    auto reel = std::dynamic_pointer_cast<BVVSlotReelCorners>(w->m_reels[1]);
+    ASSERT_TRUE(reel);
+    ASSERT_EQ(reel->indexSymbolDouble(), 0);
+    // The stretched row spans its own row and the one below, inside the reel.
+    const auto head = reel->m_slots[0]->worldRect();
+    const auto below = reel->m_slots[1]->worldRect();
+    const auto area = reel->node()->worldRect();
+    EXPECT_NEAR(head.height, below.height * 2.0f, 1.0f);
+    EXPECT_TRUE(head.overlaps(below));
+    EXPECT_GE(head.y, area.y - 0.5f);
+    EXPECT_LE(head.y + head.height, area.y + area.height + 0.5f);
+    EXPECT_EQ(check(root), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CornerMachineScreen,
+                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         profileTestName);
+
+#ifdef BV_SLOTS_WINDOW
+TEST(SlotKitWindow, TheCornerReelsDoubleIsDrawnOverTwoRows)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
+        SlotKitClient k;
+        BVShotDevice device(profile, true);
+        device.fit(k.scene);
+        auto root = CornerMachineScreen::openCorners(k);
+        Platform::BVWindow window(k.scene, device.profile);
+        std::string error;
+        if (!window.open("slot corner reels", error))
+            GTEST_SKIP() << "no window: " << error;
+        const auto file = shotsDir(k.tmp) / (std::string("slot-corner-double-") + profile + ".png");
+        ASSERT_TRUE(window.draw(file, &error)) << error;
+        auto shot = BVShotPixels::read(file, window);
+        ASSERT_TRUE(shot) << file;
+        EXPECT_GT(shot->colours(), 8u) << "a blank picture";
+        root->destroy();
+        k.frames(1);
+    }
+}
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotKit
