@@ -299,6 +299,12 @@ void BVVSlotReelCorners::afterStep(BVSlotReelMotion::State before, float seconds
         m_motion->increaseSpeed();
     if (due(m_shadowIn))
         toShadowHideSlots();
+    if (before != State::None && m_motion->state() == State::None && m_motion->indexDouble() >= 0) {
+        auto m = model();
+        auto r = m ? m->result() : nullptr;
+        BVES::Log("BVVSlotReelCorners id=" + std::to_string(m_id) + " double first=" +
+                  std::to_string(r ? r->posDouble(0) : 0) + " j=" + std::to_string(m_motion->indexDouble()));
+    }
     // On roridu, reel 2 overshooting with a bonus symbol hurries the reels after it.
     if (before != State::Postspin && m_motion->state() == State::Postspin && m_id == 2 &&
         handle() == "slots_m3roridu" && bonusOnReel2())
