@@ -71,6 +71,13 @@ public:
     };
     static CornerStop cornerStop(const std::string& handle, int32_t reelId, float stoppingDelay, bool quick,
                                  bool bonusOnReel2, int32_t jackpotsBefore, int32_t bonusBefore);
+    // The double picture a corner reel shows for a symbol: its own, else symbol 2's.
+    template <class Lookup>
+    static auto doublePicture(const Lookup& table, int32_t symbol)
+    {
+        auto own = table(symbol);
+        return own ? own : table(2);
+    }
     // A recorded rectangle offset: both components below 0.1 read as none.
     static std::pair<float, float> cornerOffset(float x, float y);
 

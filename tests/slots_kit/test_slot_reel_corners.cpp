@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -334,7 +335,8 @@ TEST_F(SlotReelCorners, TheBonusStoppingSoundPlaysOnZ3ivazuruOnlyAfterABonusOnRe
         EXPECT_NEAR(run.fills[3], c.reel4, 0.03);
         EXPECT_NEAR(run.fills[4], c.reel5, 0.03);
         const auto& calls = main->calls();
-        EXPECT_EQ(static_cast<size_t>(std::count(calls.begin(), calls.end(), "oneshot reel_bonus_stopping 1")), c.sounds);
+        const auto played = std::count(calls.begin(), calls.end(), "oneshot reel_bonus_stopping 1");
+        EXPECT_EQ(static_cast<size_t>(played), c.sounds);
         if (c.sounds)
             EXPECT_NEAR(soundAt, 1.2, 0.03);
     }
@@ -366,10 +368,13 @@ TEST_F(SlotReelCorners, TheFreezeCrossFadesTheDoubleToTheExpandingPictureAndTint
     ASSERT_EQ(reels[0]->indexSymbolDouble(), 1);
     w->eventSend(BVES::eFreeze, Game::Slots::slotBox<int32_t>(6));
     tick(1);
-    auto image = std::dynamic_pointer_cast<Game::Slots::BVVSlotImage>(row(1, 1)->find("Picture")->component<Platform::BVImageGraphic>());
+    auto image = std::dynamic_pointer_cast<Game::Slots::BVVSlotImage>(
+        row(1, 1)->find("Picture")->component<Platform::BVImageGraphic>());
     ASSERT_TRUE(image) << "the rows' pictures can cross-fade";
     EXPECT_TRUE(image->m_isGoto);
-    auto tinted = [&](int32_t reel, size_t i) { return reels[static_cast<size_t>(reel - 1)]->motion()->images()[i].tint; };
+    auto tinted = [&](int32_t reel, size_t i) {
+        return reels[static_cast<size_t>(reel - 1)]->motion()->images()[i].tint;
+    };
     EXPECT_FALSE(tinted(1, 1)) << "the double keeps its colours";
     EXPECT_FALSE(tinted(4, 0)) << "reel 4's row above it too";
     for (auto [reel, i] : {std::pair{1, size_t{0}}, {1, 2}, {2, 1}, {4, 1}, {5, 0}})

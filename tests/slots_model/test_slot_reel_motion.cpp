@@ -301,7 +301,8 @@ TEST(SlotReelMotion, ADoubleRowRestsStretchedAndTurnsOrdinaryWhenItLeavesTheWind
     bool stretchedWhileFilling = false;
     ASSERT_TRUE(c.run(5.0f, [&] {
         for (const auto& im : c.reel->images())
-            stretchedWhileFilling = stretchedWhileFilling || (im.tall && im.over == BVSlotReelMotion::Picture{Kind::Double, 4});
+            stretchedWhileFilling =
+                stretchedWhileFilling || (im.tall && im.over == BVSlotReelMotion::Picture{Kind::Double, 4});
     }));
     EXPECT_TRUE(stretchedWhileFilling);
     EXPECT_EQ(c.reel->indexDouble(), 0);
