@@ -104,6 +104,11 @@ public:
     // What the win presentation and the freeze put on an image until the next move.
     // Shown; the tint when given; the picture as base and override when given.
     void look(size_t i, std::optional<Picture> picture, std::optional<bool> tint);
+    void setShown(size_t i, bool shown)
+    {
+        if (i < m_slots.size())
+            m_slots[i].active = shown;
+    }
     // Image `i`'s base and override, its shown flag kept.
     void picture(size_t i, Picture p);
     // A symbol drawn from the strip (0: none).

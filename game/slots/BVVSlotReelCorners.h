@@ -58,6 +58,17 @@ private:
     void onFreezeOther(const Common::BVEventPtr& e);
     void onAnimActive(const Common::BVEventPtr& e);
     void onAnimPassive(const Common::BVEventPtr& e);
+    void onAnimStart(const Common::BVEventPtr& e);
+    void onAnimStop(const Common::BVEventPtr& e);
+    void onAnimBigwin(const Common::BVEventPtr& e);
+    void onReelNormal(const Common::BVEventPtr& e);
+    void onShowShadow(const Common::BVEventPtr& e);
+    void onShowExpanding(const Common::BVEventPtr& e);
+    void onBonusEnd(const Common::BVEventPtr& e);
+    // The list index of window cell `cell` on this reel (-1: another reel's).
+    int32_t indexOfCell(int32_t cell) const;
+    // One step of the expanding display: the rows still to turn, the wait before the next.
+    void expandingStep();
     void toShadowHideSlots();
     void linesAllTint();
     // Geometry from rows 0 and 1 unless a row is stretched.
@@ -78,6 +89,8 @@ private:
     float m_soundIn = -1.0f;
     float m_speedIn = -1.0f;
     float m_shadowIn = -1.0f;
+    float m_expandingIn = -1.0f;
+    std::vector<int32_t> m_expandingRows; // rows (list indices) the expanding display turns next
 };
 
 } // namespace BV::Game::Slots

@@ -91,6 +91,7 @@ struct SlotReelCorners : SlotKitFixture {
         }
         w->m_soundOut.source = main;
         w->m_soundOut.clips["reel_bonus_stopping"] = Platform::BVAudioClip::make("reel_bonus_stopping", 1.0f);
+        w->m_soundOut.clips["expanding"] = Platform::BVAudioClip::make("expanding", 0.2f);
         scene.root()->addChild(n);
         w->m_handle = handle;
         w->m_balance = [] { return int64_t{10000000}; };
@@ -411,6 +412,58 @@ TEST_F(SlotReelCorners, TheActiveWinDisplayTintsEveryRowAndTheNextSpinClearsIt)
             EXPECT_FALSE(r->motion()->images()[static_cast<size_t>(i)].tint) << r->m_id << " " << i;
 }
 
+
+// A win animation plays in its cell's place: the row under it is hidden until it stops (window
+// cell 7 is reel 2's middle row).
+TEST_F(SlotReelCorners, ARowIsHiddenWhileTheWinAnimationOfItsCellPlays)
+{
+    open("slots_paradise");
+    spinTo(kPlain);
+    auto shown = [&](int32_t reel, size_t i) {
+        return reels[static_cast<size_t>(reel - 1)]->motion()->images()[i].active;
+    };
+    w->eventSend(BVES::eAnimStart, Game::Slots::slotBox<int32_t>(7));
+    EXPECT_FALSE(shown(2, 1));
+    EXPECT_TRUE(shown(2, 0));
+    EXPECT_TRUE(shown(2, 2));
+    EXPECT_TRUE(shown(1, 1)) << "another reel's row stays";
+    w->eventSend(BVES::eAnimStop, Game::Slots::slotBox<int32_t>(7));
+    EXPECT_TRUE(shown(2, 1));
+}
+
+// Beside the expanding symbol the rows show their shadows; the expanding display turns the
+// reel's other rows one by one, 0.4 s and then 0.3 s apart, each with the machine's sound.
+TEST_F(SlotReelCorners, TheShadowAndExpandingDisplaysOfAnExpandingSymbol)
+{
+    open("slots_paradise");
+    spinTo(kPlain); // reel 3 top-first: 6, 7, 5
+    auto r = w->m_modelSlot->result();
+    r->symbolExpanding = 7;
+    w->eventSend(BVES::eShowShadow, Game::Slots::slotBox<int32_t>(7));
+    const auto& images = reels[2]->motion()->images();
+    EXPECT_EQ(images[0].base, (BVSlotReelMotion::Picture{BVSlotReelMotion::Picture::Kind::Shadow, 6}));
+    EXPECT_EQ(images[1].base, (BVSlotReelMotion::Picture{BVSlotReelMotion::Picture::Kind::Expanding, 7}));
+    EXPECT_FALSE(images[0].tint);
+
+    const auto expanding = BVSlotReelMotion::Picture{BVSlotReelMotion::Picture::Kind::Expanding, 7};
+    std::vector<double> turned(3, -1.0);
+    auto sounds = [&] {
+        const auto& calls = main->calls();
+        return std::count(calls.begin(), calls.end(), "oneshot expanding 1");
+    };
+    w->eventSend(BVES::eShowExpanding, Game::Slots::slotBox<int32_t>(3));
+    for (int32_t f = 1; f <= 60; ++f) {
+        tick(1);
+        for (size_t i : {size_t{0}, size_t{2}})
+            if (turned[i] < 0 && images[i].base == expanding)
+                turned[i] = f * 0.02;
+    }
+    EXPECT_NEAR(turned[0], 0.4, 0.021);
+    EXPECT_NEAR(turned[2], 0.7, 0.021);
+    EXPECT_EQ(sounds(), 2);
+    EXPECT_EQ(reels[1]->motion()->images()[0].base.kind, BVSlotReelMotion::Picture::Kind::Shadow)
+        << "another reel's rows are not turned";
+}
 
 // The test machine with its kit pictures, a double on reel 2 at rest: the checks of what a
 // person meets on each device profile.
