@@ -87,9 +87,23 @@ int32_t BVSlotReelMotion::resolve(int32_t symbol)
     return symbol;
 }
 
+BVSlotReelMotion::Picture BVSlotReelMotion::cornerPicture(int32_t s, Picture::Kind kind)
+{
+    const int32_t expanding = m_machine.expandingSymbol ? m_machine.expandingSymbol() : 0;
+    if (s <= 0)
+        return {};
+    if (expanding < 1)
+        return {kind, s};
+    if (s == expanding)
+        return spriteExpanding();
+    return {Kind::Shadow, s};
+}
+
 BVSlotReelMotion::Picture BVSlotReelMotion::spriteCreate(int32_t symbol)
 {
     const int32_t s = resolve(symbol);
+    if (m_isCorners)
+        return cornerPicture(s, Kind::Normal);
     const int32_t expanding = m_machine.expandingSymbol ? m_machine.expandingSymbol() : 0;
     if (expanding > 0 && s == expanding)
         if (auto p = spriteExpanding())
@@ -100,6 +114,8 @@ BVSlotReelMotion::Picture BVSlotReelMotion::spriteCreate(int32_t symbol)
 BVSlotReelMotion::Picture BVSlotReelMotion::spriteSmallCreate(int32_t symbol)
 {
     const int32_t s = resolve(symbol);
+    if (m_isCorners)
+        return cornerPicture(s, Kind::Small);
     const int32_t expanding = m_machine.expandingSymbol ? m_machine.expandingSymbol() : 0;
     if (expanding > 0 && s == expanding)
         if (auto p = spriteExpanding())
@@ -171,7 +187,67 @@ void BVSlotReelMotion::moveSlot(size_t i, float delta)
 {
     auto& im = m_slots[i];
     im.y -= delta;
-    im.active = m_endY <= im.y && im.y <= m_startY + m_betweenY;
+    const bool inBand = m_endY <= im.y && im.y <= m_startY + m_betweenY;
+    if (!m_isCorners)
+        im.active = inBand;
+    else if (inBand || im.tall)
+        im.active = true;
+}
+
+bool BVSlotReelMotion::bounds(float startY, float betweenY)
+{
+    if (m_indexDouble >= 0 || m_slots.empty() || betweenY <= 0.0f)
+        return false;
+    const float ratio = m_betweenY > 0.0f ? betweenY / m_betweenY : 1.0f;
+    for (auto& im : m_slots)
+        im.y = startY - (m_startY - im.y) * ratio;
+    m_startY = startY;
+    m_betweenY = betweenY;
+    m_endY = m_startY - m_betweenY * static_cast<float>(m_count);
+    m_backY = m_betweenY * static_cast<float>(m_count + 2);
+    return true;
+}
+
+void BVSlotReelMotion::look(size_t i, std::optional<Picture> picture, std::optional<bool> tint)
+{
+    if (i >= m_slots.size())
+        return;
+    auto& im = m_slots[i];
+    im.active = true;
+    if (tint)
+        im.tint = *tint;
+    if (picture)
+        im.base = im.over = *picture;
+}
+
+void BVSlotReelMotion::picture(size_t i, Picture p)
+{
+    if (i < m_slots.size())
+        m_slots[i].base = m_slots[i].over = p;
+}
+
+void BVSlotReelMotion::leaveTall(size_t i, bool basespin)
+{
+    auto& im = m_slots[i];
+    im.tall = false;
+    if (static_cast<int32_t>(i) == m_indexDouble)
+        m_indexDouble = -1;
+    if (basespin) {
+        im.base = spriteSmallCreate(-1);
+        im.over = spriteSmallCreate(-1);
+    }
+}
+
+void BVSlotReelMotion::rowsNormal()
+{
+    if (!m_isCorners) {
+        reelNormal();
+        return;
+    }
+    for (size_t i = 0; i < static_cast<size_t>(m_count) && i < m_slots.size(); ++i) {
+        m_slots[i].active = true;
+        m_slots[i].tint = false;
+    }
 }
 
 void BVSlotReelMotion::reelNormal()
@@ -184,7 +260,8 @@ void BVSlotReelMotion::reelNormal()
 
 void BVSlotReelMotion::tintNoCentral()
 {
-    warn("tintNoCentral id=" + std::to_string(m_id));
+    if (!m_isCorners)
+        warn("tintNoCentral id=" + std::to_string(m_id));
     for (size_t i = 0; i < 3 && i < m_slots.size(); ++i) {
         m_slots[i].active = true;
         m_slots[i].tint = i != 1;
@@ -214,7 +291,7 @@ void BVSlotReelMotion::spinStart(const std::vector<int32_t>& previous, bool scri
         m_expandingCached = 0;
     m_state = State::Waitspin;
     m_isQuickStop = false;
-    reelNormal();
+    rowsNormal();
     m_previous = previous;
     m_stopWait = -1;
     m_afterStopWait = -1;
@@ -251,7 +328,13 @@ void BVSlotReelMotion::afterStop()
     if (!m_afterStopResult)
         return;
     for (size_t i = 0; i < m_reelResult.size() && i < static_cast<size_t>(m_count); ++i)
-        m_slots[i].base = spriteSmallCreate(m_reelResult[i]);
+        m_slots[i].base = static_cast<int32_t>(i) == m_indexDouble ? spriteDoubleCreate(m_reelResult[i])
+                                                                     : spriteSmallCreate(m_reelResult[i]);
+    if (m_isCorners) {
+        for (size_t i = static_cast<size_t>(m_count); i < m_slots.size(); ++i)
+            m_slots[i].over = m_slots[i].base = spriteSmallCreate(-1);
+        return;
+    }
     for (size_t i = static_cast<size_t>(m_count); i < m_slots.size(); ++i) {
         m_slots[i].over = spriteSmallCreate(-1);
         m_slots[i].base = spriteSmallCreate(-1);
@@ -265,11 +348,11 @@ bool BVSlotReelMotion::step(float seconds)
     // The waits of the start, stop and after-stop routines, in game time.
     if (m_startWait >= 0 && (m_startWait -= seconds) <= 0) {
         m_startWait = -1;
-        reelNormal();
+        rowsNormal();
         for (size_t i = 0; i < m_previous.size() && i < m_slots.size(); ++i) {
             if (m_slots[i].base && m_slots[i].over)
                 m_slots[i].over = {};
-            else
+            else if (static_cast<int32_t>(i) != m_indexDouble)
                 m_slots[i].base = spriteSmallCreate(m_previous[i]);
         }
         m_PreSpinPx = 0;
@@ -304,7 +387,10 @@ bool BVSlotReelMotion::step(float seconds)
         for (size_t i = 0; i < m_slots.size(); ++i) {
             moveSlot(i, m_delta);
             if (m_slots[i].y < m_endY) {
-                m_slots[i].over = m_slots[i].over ? Picture{} : spriteSmallCreate(-1);
+                if (m_slots[i].tall)
+                    leaveTall(i, true);
+                else
+                    m_slots[i].over = m_slots[i].over ? Picture{} : spriteSmallCreate(-1);
                 wrap(i);
             }
         }
@@ -318,10 +404,17 @@ bool BVSlotReelMotion::step(float seconds)
             moveSlot(i, m_delta);
             if (m_slots[i].y >= m_endY)
                 continue;
+            if (m_slots[i].tall)
+                leaveTall(i, false);
             if (!m_reelStop.empty()) {
                 const int32_t s = m_reelStop.back();
                 m_reelStop.pop_back();
-                m_slots[i].over = spriteCreate(s);
+                const int32_t row = static_cast<int32_t>(m_reelStop.size()) + 1;
+                if (m_isCorners && m_corners.doubleAt && m_corners.doubleAt(row)) {
+                    m_slots[i].over = spriteDoubleCreate(s);
+                    m_slots[i].tall = true;
+                } else
+                    m_slots[i].over = spriteCreate(s);
                 wrap(i);
                 if (m_reelStop.empty()) {
                     m_indexLast = static_cast<int32_t>(i);
@@ -344,8 +437,12 @@ bool BVSlotReelMotion::step(float seconds)
         m_dampingPx += m_delta;
         for (size_t i = 0; i < m_slots.size(); ++i)
             moveSlot(i, m_delta);
-        if (m_slots[static_cast<size_t>(m_indexLast)].y < m_startY - m_settings.postOtkat)
+        if (m_slots[static_cast<size_t>(m_indexLast)].y < m_startY - m_settings.postOtkat) {
             m_state = State::Postspin;
+            // The image above the top row goes round now, out of the way of the spring-back.
+            if (m_isCorners)
+                wrap(m_indexLast > 0 ? static_cast<size_t>(m_indexLast) - 1 : m_slots.size() - 1);
+        }
         return false;
     }
     case State::Postspin:
@@ -371,8 +468,19 @@ void BVSlotReelMotion::atRest()
         m_slots[static_cast<size_t>(i)].y = m_startY - m_betweenY * static_cast<float>(i);
         m_slots[static_cast<size_t>(i)].active = true;
     }
-    for (size_t i = 0; i < m_reelResult.size() && i < static_cast<size_t>(m_count); ++i)
-        m_slots[i].base = spriteCreate(m_reelResult[i]);
+    m_indexDouble = -1;
+    for (auto& im : m_slots)
+        im.tall = false;
+    for (size_t i = 0; i < m_reelResult.size() && i < static_cast<size_t>(m_count); ++i) {
+        const int32_t row = static_cast<int32_t>(i) + 1;
+        if (m_isCorners && m_corners.doubleAt && m_corners.doubleAt(row)) {
+            m_slots[i].base = spriteDoubleCreate(m_reelResult[i]);
+            m_slots[i].over = m_slots[i].base;
+            m_slots[i].tall = true;
+            m_indexDouble = static_cast<int32_t>(i);
+        } else
+            m_slots[i].base = spriteCreate(m_reelResult[i]);
+    }
     auto& a = m_slots[static_cast<size_t>(m_count)];
     a.y = m_startY + 2 * m_betweenY;
     a.active = false;

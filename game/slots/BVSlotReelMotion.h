@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     enum class State : int32_t { None = 0, Waitspin = 1, Prespin = 2, Basespin = 3, Filling = 4, Damping = 5, Postspin = 6 };
 
     struct Picture {
-        enum class Kind : int32_t { None = 0, Normal, Small, Shadow, Expanding };
+        enum class Kind : int32_t { None = 0, Normal, Small, Shadow, Expanding, Double };
         Kind kind = Kind::None;
         int32_t symbol = 0;
         bool operator==(const Picture&) const = default;
@@ -32,6 +33,8 @@ public:
         Picture base, over; // the override shows instead of the base when set
         bool active = true;
         bool tint = false;
+        // Stretched over the row below (a double symbol); only the corner reels stretch.
+        bool tall = false;
     };
 
     struct Settings {
@@ -68,10 +71,48 @@ public:
     };
     static CornerStop cornerStop(const std::string& handle, int32_t reelId, float stoppingDelay, bool quick,
                                  bool bonusOnReel2, int32_t jackpotsBefore, int32_t bonusBefore);
+    // The double picture a corner reel shows for a symbol: its own, else symbol 2's.
+    template <class Lookup>
+    static auto doublePicture(const Lookup& table, int32_t symbol)
+    {
+        auto own = table(symbol);
+        return own ? own : table(2);
+    }
     // A recorded rectangle offset: both components below 0.1 read as none.
     static std::pair<float, float> cornerOffset(float x, float y);
 
+    // The corner reels' profile: images are never hidden by their place alone, every visible
+    // row is reset at a spin start, a result row at a double position stretches over the row
+    // below, and while the machine has an expanding symbol every other symbol shows its shadow.
+    struct Corners {
+        // Whether row `row` (1-based, top first) of the current result heads a double symbol.
+        std::function<bool(int32_t)> doubleAt;
+    };
+
     BVSlotReelMotion(int32_t id, Settings settings, Machine machine);
+    void setCorners(Corners corners)
+    {
+        m_corners = std::move(corners);
+        m_isCorners = true;
+    }
+    bool isCorners() const { return m_isCorners; }
+    // New row places (the layout changed): the geometry follows and the images keep their
+    // places relative to the rows. False, and nothing changes, while an image is stretched.
+    bool bounds(float startY, float betweenY);
+    // The stretched image's index (-1: none); set at rest, cleared when it leaves.
+    int32_t indexDouble() const { return m_indexDouble; }
+    // What the win presentation and the freeze put on an image until the next move.
+    // Shown; the tint when given; the picture as base and override when given.
+    void look(size_t i, std::optional<Picture> picture, std::optional<bool> tint);
+    void setShown(size_t i, bool shown)
+    {
+        if (i < m_slots.size())
+            m_slots[i].active = shown;
+    }
+    // Image `i`'s base and override, its shown flag kept.
+    void picture(size_t i, Picture p);
+    // A symbol drawn from the strip (0: none).
+    int32_t drawSymbol() { return resolve(-1); }
 
     // Rows from `rowY` (top row first, at least two), `column` the current result's column of
     // this reel top-first (an entry 0 or none: drawn); adds the two hidden spares.
@@ -90,6 +131,8 @@ public:
     // After every reel has stopped: the rows take their small pictures 0.04 s × id later.
     void spinStop(bool haveResult);
     void reelNormal();
+    // Every visible row shown and untinted on the corner reels, the first three on the others.
+    void rowsNormal();
     void tintNoCentral();
     void applyTint(bool linesAll, int32_t lines);
     void expandingCache(int32_t symbol);
@@ -121,6 +164,8 @@ public:
     Picture spriteCreate(int32_t symbol);
     Picture spriteSmallCreate(int32_t symbol);
     Picture spriteExpanding();
+    // The picture of a double symbol (the view falls back to symbol 2's).
+    Picture spriteDoubleCreate(int32_t symbol) { return {Picture::Kind::Double, resolve(symbol)}; }
 
 private:
     int32_t resolve(int32_t symbol);
@@ -128,6 +173,10 @@ private:
     void wrap(size_t i) { moveSlot(i, -m_backY); }
     void atRest();
     void afterStop();
+    // The corner profile's choice around an expanding symbol: shadows for the others.
+    Picture cornerPicture(int32_t s, Picture::Kind kind);
+    // A corner reel's stretched image that falls out of the window turns ordinary.
+    void leaveTall(size_t i, bool basespin);
     void warn(const std::string& text) const;
 
     int32_t m_id;
@@ -147,6 +196,9 @@ private:
     // Game seconds left on the start, stop and after-stop waits (below 0: none).
     float m_startWait = -1, m_stopWait = -1, m_afterStopWait = -1;
     bool m_afterStopResult = false;
+    bool m_isCorners = false;
+    Corners m_corners;
+    int32_t m_indexDouble = -1;
 };
 
 } // namespace BV::Game::Slots

@@ -23,12 +23,15 @@ std::vector<int32_t> columnOf(const BVMSlotSpinResultPtr& r, int32_t id)
 }
 } // namespace
 
-void BVVSlotReel::onCreate()
+std::shared_ptr<BVMSlotModel> BVVSlotReel::model() const
 {
-    BVVObject::onCreate();
     auto slot = m_slot.lock();
-    auto model = slot ? slot->m_modelSlot : nullptr;
-    std::weak_ptr<BVMSlotModel> weakModel = model;
+    return slot ? slot->m_modelSlot : nullptr;
+}
+
+BVSlotReelMotion::Machine BVVSlotReel::machineOf()
+{
+    std::weak_ptr<BVMSlotModel> weakModel = model();
     const int32_t id = m_id;
     BVSlotReelMotion::Machine machine;
     machine.draw = [weakModel, id]() -> int32_t {
@@ -50,14 +53,36 @@ void BVVSlotReel::onCreate()
         return m && m->symbolObject(s) != nullptr;
     };
     machine.warn = [](const std::string& w) { BVES::LogWarning(w); };
-    m_motion = std::make_unique<BVSlotReelMotion>(m_id, m_settings, std::move(machine));
+    return machine;
+}
 
+void BVVSlotReel::onCreate()
+{
+    BVVObject::onCreate();
+    m_motion = std::make_unique<BVSlotReelMotion>(m_id, m_settings, machineOf());
+    createRows();
+    for (const auto& n : m_slots) {
+        m_labels.push_back(n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr);
+        m_backs.push_back(n ? n->component<Platform::BVImageGraphic>() : nullptr);
+        auto picture = n ? n->find("Picture") : nullptr;
+        m_pictures.push_back(picture ? picture->component<Platform::BVImageGraphic>() : nullptr);
+    }
+    draw();
+    eventSign(BVES::eSpinStart, &BVVSlotReel::onSpinStart);
+    eventSign(BVES::eSpinResult, &BVVSlotReel::onSpinResult);
+    eventSign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
+    eventSign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
+}
+
+void BVVSlotReel::createRows()
+{
+    auto m = model();
     // Rows centred on the reel, top row first.
     std::vector<float> rows;
     const float mid = (static_cast<float>(m_slots.size()) - 1.0f) * 0.5f;
     for (size_t i = 0; i < m_slots.size(); ++i)
         rows.push_back((mid - static_cast<float>(i)) * m_pitch);
-    m_motion->create(rows, 0.0f, columnOf(model ? model->result() : nullptr, m_id));
+    m_motion->create(rows, 0.0f, columnOf(m ? m->result() : nullptr, m_id));
     // The two spares, copies of the last row.
     while (m_slots.size() < m_motion->images().size() && !m_slots.empty() && m_slots.back()) {
         auto copy = m_slots.back()->parent() ? m_slots.back()->parent()->addChild("Spare") : nullptr;
@@ -71,17 +96,6 @@ void BVVSlotReel::onCreate()
         Views::Kit::label(label, Style::textTitle);
         m_slots.push_back(copy);
     }
-    for (const auto& n : m_slots) {
-        m_labels.push_back(n ? n->componentInChildren<Platform::BVLabel>(true) : nullptr);
-        m_backs.push_back(n ? n->component<Platform::BVImageGraphic>() : nullptr);
-        auto picture = n ? n->find("Picture") : nullptr;
-        m_pictures.push_back(picture ? picture->component<Platform::BVImageGraphic>() : nullptr);
-    }
-    draw();
-    eventSign(BVES::eSpinStart, &BVVSlotReel::onSpinStart);
-    eventSign(BVES::eSpinResult, &BVVSlotReel::onSpinResult);
-    eventSign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
-    eventSign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
 }
 
 void BVVSlotReel::onRetire()
@@ -145,6 +159,7 @@ void BVVSlotReel::onSpinStart(const Common::BVEventPtr&)
     auto model = slot ? slot->m_modelSlot : nullptr;
     if (node())
         node()->setActive(true);
+    beforeSpinStart();
     m_motion->spinStart(columnOf(model ? model->resultPrev() : nullptr, m_id), model && model->isStateScriptSpin());
 }
 
@@ -195,10 +210,18 @@ void BVVSlotReel::sceneUpdate()
         eventSend(BVES::eReelStop, slotBox<int32_t>(m_id));
 }
 
+void BVVSlotReel::place(size_t i, const BVSlotReelMotion::Image& image, float scale)
+{
+    auto& t = m_slots[i]->transform();
+    t.setAnchoredPosition({image.x, image.y * scale});
+    t.setSizeDelta({0.0f, m_pitch * scale - Style::gap});
+}
+
+Platform::BVSpritePtr BVVSlotReel::pictureFor(const BVSlotReelMotion::Picture& p) const { return pictureOf(p.symbol); }
+
 void BVVSlotReel::draw()
 {
-    auto slot = m_slot.lock();
-    auto model = slot ? slot->m_modelSlot : nullptr;
+    auto m = model();
     const auto& im = m_motion->images();
     // The reel's height holds its visible rows.
     const float rowsHigh = m_pitch * static_cast<float>(std::max(m_motion->count(), 1));
@@ -208,104 +231,26 @@ void BVVSlotReel::draw()
         const auto& n = m_slots[i];
         if (!n)
             continue;
-        auto& t = n->transform();
-        t.setAnchoredPosition({im[i].x, im[i].y * scale});
-        t.setSizeDelta({0.0f, m_pitch * scale - Style::gap});
+        place(i, im[i], scale);
         n->setActive(im[i].active);
         const auto& p = im[i].over ? im[i].over : im[i].base;
-        const auto* s = model && p.symbol > 0 ? model->symbolObject(p.symbol) : nullptr;
-        auto picture = s ? pictureOf(p.symbol) : nullptr;
+        const auto* s = m && p.symbol > 0 ? m->symbolObject(p.symbol) : nullptr;
+        auto picture = s ? pictureFor(p) : nullptr;
         if (i < m_pictures.size() && m_pictures[i]) {
-            if (picture)
+            if (picture && takesSprite(i))
                 m_pictures[i]->setSprite(picture);
             m_pictures[i]->setColor(im[i].tint ? Platform::BVColor{1.0f, 1.0f, 1.0f, 0.45f}
                                                : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f});
             m_pictures[i]->node()->setActive(picture != nullptr);
         }
-        if (m_labels[i]) {
+        if (i < m_labels.size() && m_labels[i]) {
             // The name stands in for a missing picture.
             m_labels[i]->setText(s && !picture ? s->name : std::string());
             m_labels[i]->setColor(im[i].tint ? Style::textMuted : Style::text);
         }
-        if (m_backs[i])
+        if (i < m_backs.size() && m_backs[i])
             m_backs[i]->setColor(im[i].tint ? Style::surface : Style::surfaceRaised);
     }
-}
-
-// ---- Corner reels
-
-std::string BVVSlotReelCorners::handle() const
-{
-    auto slot = m_slot.lock();
-    return slot ? slot->m_handle : std::string();
-}
-
-void BVVSlotReelCorners::onCreate()
-{
-    BVVSlotReel::onCreate();
-    eventSign(BVES::eReelSpeedIncrease, &BVVSlotReelCorners::onSpeedIncrease);
-    eventSign(BVES::eSpinStart, &BVVSlotReelCorners::onSpinStartCorners);
-}
-
-void BVVSlotReelCorners::onRetire()
-{
-    eventUnsign(BVES::eReelSpeedIncrease, &BVVSlotReelCorners::onSpeedIncrease);
-    eventUnsign(BVES::eSpinStart, &BVVSlotReelCorners::onSpinStartCorners);
-    BVVSlotReel::onRetire();
-}
-
-void BVVSlotReelCorners::onSpinStartCorners(const Common::BVEventPtr&)
-{
-    // A spin start restores the template's speed (the motion does); nothing delayed is left.
-    m_soundIn = -1.0f;
-    m_speedIn = -1.0f;
-}
-
-void BVVSlotReelCorners::stopRequested(bool quick)
-{
-    auto slot = m_slot.lock();
-    auto model = slot ? slot->m_modelSlot : nullptr;
-    auto r = model ? model->result() : nullptr;
-    const int32_t before = m_id - 1;
-    const bool bonusOnReel2 = r && r->countBonus(2) > r->countBonus(1);
-    const auto stop = BVSlotReelMotion::cornerStop(handle(), m_id, m_settings.stoppingDelay, quick, bonusOnReel2,
-                                                   r && before >= 1 ? r->countJackpot(before) : 0,
-                                                   r && before >= 1 ? r->countBonus(before) : 0);
-    m_motion->stoppingAfter(quick, stop.wait);
-    m_soundIn = stop.soundAt;
-}
-
-void BVVSlotReelCorners::afterStep(BVSlotReelMotion::State before, float seconds)
-{
-    using State = BVSlotReelMotion::State;
-    if (m_soundIn >= 0.0f) {
-        m_soundIn -= seconds;
-        if (m_soundIn < 0.0f)
-            if (auto slot = m_slot.lock(); slot && slot->m_sounds)
-                slot->m_sounds->playOneShot("reel_bonus_stopping");
-    }
-    if (m_speedIn >= 0.0f) {
-        m_speedIn -= seconds;
-        if (m_speedIn < 0.0f)
-            m_motion->increaseSpeed();
-    }
-    // On roridu, reel 2 overshooting with a bonus symbol hurries the reels after it.
-    if (before != State::Postspin && m_motion->state() == State::Postspin && m_id == 2 &&
-        handle() == "slots_m3roridu") {
-        auto slot = m_slot.lock();
-        auto r = slot && slot->m_modelSlot ? slot->m_modelSlot->result() : nullptr;
-        if (r && r->countBonus(2) > r->countBonus(1))
-            eventSend(BVES::eReelSpeedIncrease, slotBox<int32_t>(m_id));
-    }
-}
-
-void BVVSlotReelCorners::onSpeedIncrease(const Common::BVEventPtr& e)
-{
-    const int32_t k = m_id - slotUnbox<int32_t>(e ? e->m_data : nullptr);
-    if (k == 1)
-        m_motion->increaseSpeed();
-    else if (k > 1)
-        m_speedIn = static_cast<float>(k) * 0.2f;
 }
 
 } // namespace BV::Game::Slots

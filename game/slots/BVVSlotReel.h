@@ -12,11 +12,13 @@
 
 #include <memory>
 #include <string>
+#include <cstddef>
 #include <vector>
 
 namespace BV::Game::Slots {
 
 class BVWSlot;
+class BVMSlotModel;
 
 class BVVSlotReel : public Views::BVVObject {
 public:
@@ -51,40 +53,30 @@ protected:
     virtual void stopRequested(bool quick);
     // Once a frame after the step, with the state before it.
     virtual void afterStep(BVSlotReelMotion::State before, float seconds);
+    // The rows' places in the motion and the two spare row nodes.
+    virtual void createRows();
+    // A spin starts, before the motion's start.
+    virtual void beforeSpinStart() {}
+    // Row node `i` at its image's place; `scale` from motion units to the reel's.
+    virtual void place(size_t i, const BVSlotReelMotion::Image& image, float scale);
+    // The sprite a row shows for a motion picture.
+    virtual Platform::BVSpritePtr pictureFor(const BVSlotReelMotion::Picture& p) const;
+    // Whether row node `i` may take a new sprite this frame (not while it cross-fades).
+    virtual bool takesSprite(size_t) const { return true; }
+    void draw();
+    std::shared_ptr<BVMSlotModel> model() const;
     std::unique_ptr<BVSlotReelMotion> m_motion;
+    std::vector<std::shared_ptr<Platform::BVLabel>> m_labels;
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_backs;
+    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_pictures;
 
 private:
-    void draw();
+    BVSlotReelMotion::Machine machineOf();
     void onSpinStart(const Common::BVEventPtr& e);
     void onSpinResult(const Common::BVEventPtr& e);
     void onStopping(const Common::BVEventPtr& e);
     void onSpinStop(const Common::BVEventPtr& e);
     void onLinesChange(const Common::BVEventPtr& e);
-    std::vector<std::shared_ptr<Platform::BVLabel>> m_labels;
-    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_backs;
-    std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_pictures;
-};
-
-// The reel of machines with double-height symbols: it waits longer before filling when jackpot
-// or bonus symbols stand on the reels to its left (with fixed rules on roridu and z3ivazuru,
-// where the reels after a bonus on reel 2 also speed up), everything else as the plain reel.
-class BVVSlotReelCorners : public BVVSlotReel {
-public:
-    BVVSlotReelCorners() : BVVSlotReel("BVVSlotReelCorners") {}
-
-protected:
-    void onCreate() override;
-    void onRetire() override;
-    void stopRequested(bool quick) override;
-    void afterStep(BVSlotReelMotion::State before, float seconds) override;
-
-private:
-    void onSpeedIncrease(const Common::BVEventPtr& e);
-    void onSpinStartCorners(const Common::BVEventPtr& e);
-    std::string handle() const;
-    // Seconds until the bonus-stopping sound, and until the speed doubles (below 0: none).
-    float m_soundIn = -1.0f;
-    float m_speedIn = -1.0f;
 };
 
 } // namespace BV::Game::Slots

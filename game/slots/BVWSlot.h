@@ -18,6 +18,7 @@
 #include "game/slots/BVVSlotTemplate.h"
 
 #include "platform/scene/BVControls.h"
+#include "platform/scene/BVSprite.h"
 #include "platform/scene/BVTemplate.h"
 
 #include <cstdint>
@@ -156,6 +157,13 @@ public:
     std::vector<std::shared_ptr<Platform::BVToggle>> m_togglesBet, m_togglesLines;
     std::shared_ptr<Platform::BVLabel> m_title, m_txtBetLine, m_txtBet, m_txtBank, m_txtLines, m_txtWin, m_txtInfo;
     std::vector<std::shared_ptr<BVVSlotReel>> m_reels;
+    // Pictures of a symbol beside its kit picture, entry id - 1 (set by the template; a
+    // missing entry is none): double height, dimmed beside an expanding symbol, expanding.
+    std::vector<Platform::BVSpritePtr> m_symbolsDouble, m_symbolsShadow, m_symbolsExpanding;
+    Platform::BVSpritePtr symbolDouble(int32_t id) const { return entryOf(m_symbolsDouble, id); }
+    Platform::BVSpritePtr symbolShadow(int32_t id) const { return entryOf(m_symbolsShadow, id); }
+    Platform::BVSpritePtr symbolExpanding(int32_t id) const { return entryOf(m_symbolsExpanding, id); }
+    bool isSymbolsDouble() const { return !m_symbolsDouble.empty(); }
     // Made when the script reports its start; retired with the machine.
     std::vector<std::shared_ptr<BVVSlotJackpotField>> m_jackpots;
     std::shared_ptr<Views::BVVTimed> m_timed;
@@ -187,6 +195,10 @@ protected:
     virtual void onAnimPassive(const Common::BVEventPtr& e);
 
 private:
+    static Platform::BVSpritePtr entryOf(const std::vector<Platform::BVSpritePtr>& table, int32_t id)
+    {
+        return id >= 1 && static_cast<size_t>(id) <= table.size() ? table[static_cast<size_t>(id) - 1] : nullptr;
+    }
     int64_t balanceHundredths() const;
     void writeBets();
     void writeLines();

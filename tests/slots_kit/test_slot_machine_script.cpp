@@ -13,6 +13,7 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVVSlotReelCorners.h"
 #include "game/slots/BVVSlotState.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +248,118 @@ TEST(SlotReelMotion, CornerReelsWaitLongerAfterBonusAndJackpotSymbolsToTheLeft)
     r[1].spinStart({}, true);
     r.run(1.0f / 50, State::None, 0.5f);
     EXPECT_FLOAT_EQ(r[1].speedCurrent(), 1800.0f);
+}
+
+// The corner profile on one reel of three rows whose row 1 heads a double (rows 1 and 2 hold
+// symbol 4) and whose machine may have an expanding symbol.
+struct CornerReel {
+    int32_t expanding = 0;
+    std::vector<int32_t> doubleRows{1};
+    std::unique_ptr<BVSlotReelMotion> reel;
+    CornerReel()
+    {
+        BVSlotReelMotion::Machine m;
+        m.draw = [] { return 7; };
+        m.expandingSymbol = [this] { return expanding; };
+        m.hasPicture = [](int32_t id) { return id >= 1 && id <= 9; };
+        reel = std::make_unique<BVSlotReelMotion>(1, BVSlotReelMotion::Settings{}, m);
+        reel->setCorners({[this](int32_t row) {
+            return std::find(doubleRows.begin(), doubleRows.end(), row) != doubleRows.end();
+        }});
+        reel->create({100.0f, 0.0f, -100.0f}, 0.0f, {});
+    }
+    // Frames of 1/60 s for `seconds` or until the reel rests; true when it rested.
+    bool run(float seconds, const std::function<void()>& each = {})
+    {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60) {
+            const bool rested = reel->step(1.0f / 60);
+            if (each)
+                each();
+            if (rested)
+                return true;
+        }
+        return false;
+    }
+    void spinTo(const std::vector<int32_t>& column)
+    {
+        reel->spinStart({}, true);
+        reel->result(column);
+        run(0.5f);
+        reel->stopping(true);
+        ASSERT_TRUE(run(5.0f));
+    }
+};
+
+TEST(SlotReelMotion, ADoubleRowRestsStretchedAndTurnsOrdinaryWhenItLeavesTheWindowInTheNextSpin)
+{
+    CornerReel c;
+    // While filling, the row placed at the double's head is stretched with the double picture.
+    c.reel->spinStart({}, true);
+    c.reel->result({4, 4, 6});
+    c.run(0.5f);
+    c.reel->stopping(true);
+    bool stretchedWhileFilling = false;
+    ASSERT_TRUE(c.run(5.0f, [&] {
+        for (const auto& im : c.reel->images())
+            stretchedWhileFilling =
+                stretchedWhileFilling || (im.tall && im.over == BVSlotReelMotion::Picture{Kind::Double, 4});
+    }));
+    EXPECT_TRUE(stretchedWhileFilling);
+    EXPECT_EQ(c.reel->indexDouble(), 0);
+    const auto& rest = c.reel->images();
+    EXPECT_TRUE(rest[0].tall);
+    EXPECT_EQ(rest[0].base, (BVSlotReelMotion::Picture{Kind::Double, 4}));
+    for (size_t i = 1; i < rest.size(); ++i)
+        EXPECT_FALSE(rest[i].tall) << i;
+    EXPECT_TRUE(rest[1].active) << "the row under the double stays shown";
+
+    // A layout change is not taken while the row is stretched.
+    EXPECT_FALSE(c.reel->bounds(150.0f, 150.0f));
+    EXPECT_FLOAT_EQ(c.reel->betweenY(), 100.0f);
+
+    // The next spin: the stretched row keeps its double picture, rolls stretched and shown,
+    // and turns ordinary with drawn small pictures once it falls below the window.
+    c.doubleRows.clear();
+    c.reel->spinStop(true);
+    c.run(0.1f);
+    EXPECT_EQ(c.reel->images()[0].base, (BVSlotReelMotion::Picture{Kind::Double, 4}));
+    c.reel->spinStart({4, 4, 6}, true);
+    bool left = false;
+    c.run(1.0f, [&] {
+        const auto& im = c.reel->images()[0];
+        if (!left && im.tall) {
+            EXPECT_TRUE(im.active) << "a stretched row is never hidden by its place";
+        }
+        if (!left && !im.tall) {
+            left = true;
+            EXPECT_EQ(c.reel->indexDouble(), -1);
+            EXPECT_EQ(im.base, (BVSlotReelMotion::Picture{Kind::Small, 7}));
+            EXPECT_EQ(im.over, (BVSlotReelMotion::Picture{Kind::Small, 7}));
+        }
+    });
+    EXPECT_TRUE(left);
+    EXPECT_TRUE(c.reel->bounds(150.0f, 150.0f)) << "with nothing stretched the geometry follows";
+    EXPECT_FLOAT_EQ(c.reel->betweenY(), 150.0f);
+    EXPECT_FLOAT_EQ(c.reel->endY(), 150.0f - 450.0f);
+}
+
+TEST(SlotReelMotion, BesideAnExpandingSymbolTheCornerReelsShowShadows)
+{
+    CornerReel c;
+    struct Case {
+        int32_t expanding, symbol;
+        Kind normal, small;
+    } cases[] = {
+        {0, 3, Kind::Normal, Kind::Small},
+        {5, 3, Kind::Shadow, Kind::Shadow},
+        {5, 5, Kind::Expanding, Kind::Expanding},
+    };
+    for (const auto& k : cases) {
+        c.expanding = k.expanding;
+        c.reel->spinStart({}, true); // drops the cached expanding picture
+        EXPECT_EQ(c.reel->spriteCreate(k.symbol).kind, k.normal) << k.expanding << " " << k.symbol;
+        EXPECT_EQ(c.reel->spriteSmallCreate(k.symbol).kind, k.small) << k.expanding << " " << k.symbol;
+    }
 }
 
 } // namespace

@@ -128,6 +128,8 @@ Platform::BVSpritePtr BVVSlotReel::spriteOf(const BVSlotReelMotion::Picture& p) 
         return slot->symbolShadow(p.symbol);
     case PicKind::Expanding:
         return slot->symbolExpanding(p.symbol);
+    case PicKind::Double:
+        return slot->symbolDouble(p.symbol) ? slot->symbolDouble(p.symbol) : slot->symbol(p.symbol);
     case PicKind::None:
         break;
     }

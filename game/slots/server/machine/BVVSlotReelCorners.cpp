@@ -95,8 +95,8 @@ Platform::BVSpritePtr BVVSlotReelCorners::spriteDouble(int32_t symbol) const
     auto slot = m_slot.lock();
     if (!slot)
         return nullptr;
-    auto s = slot->symbolDouble(symbol);
-    return s ? s : slot->symbolDouble(2);
+    return Game::Slots::BVSlotReelMotion::doublePicture([&slot](int32_t id) { return slot->symbolDouble(id); },
+                                                        symbol);
 }
 
 Platform::BVSpritePtr BVVSlotReelCorners::spriteOf(const Game::Slots::BVSlotReelMotion::Picture& p) const

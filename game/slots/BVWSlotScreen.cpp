@@ -1,0 +1,322 @@
+#include "game/slots/BVWSlot.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "common/http/BVHttpData.h"
+#include "core/BVCallback.h"
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+#include "core/BVEvent.h"
+#include "core/BVRuntime.h"
+#include "game/adapters/BVAdapterServices.h"
+#include "game/framework/BVGameCentralizedSlot.h"
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVES.h"
+#include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotBetRows.h"
+#include "game/slots/BVSlotValue.h"
+#include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/BVSlotWinPlan.h"
+#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/BVVSlotAnimCell.h"
+#include "game/slots/BVVSlotAutoplayAnim.h"
+#include "game/slots/BVVSlotBigWin.h"
+#include "game/slots/BVVSlotFreeGames.h"
+#include "game/slots/BVVSlotHero.h"
+#include "game/slots/BVVSlotPayLines.h"
+#include "game/slots/BVVSlotPopup.h"
+#include "game/slots/BVVSlotReel.h"
+#include "game/slots/BVVSlotState.h"
+#include "game/slots/bonus/BVVSlotBonusBase.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
+#include "game/slots/bonus/BVVSlotBonusBoxes.h"
+#include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
+#include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
+#include "game/slots/bonus/BVVSlotBonusWheel.h"
+#include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
+#include "game/slots/bonus/BVVSlotGambleDice.h"
+#include "game/slots/triplets/BVWTriplets.h"
+#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/BVVSlotLevels.h"
+#include "game/slots/BVVSlotPayTable.h"
+#include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVScene.h"
+#include "session/BVSession.h"
+#include "ui/style/BVVKit.h"
+#include "ui/view/BVVTimed.h"
+
+namespace BV::Game::Slots {
+
+namespace Kit = Views::Kit;
+namespace Style = Views::Style;
+
+namespace {
+
+// A button with its caption, in a row.
+std::shared_ptr<Platform::BVButton> button(const Platform::BVNodePtr& parent, const std::string& name, float width,
+                                           Kit::ButtonKind kind = Kit::ButtonKind::Secondary)
+{
+    auto n = parent->addChild(name);
+    Kit::prefer(n, width, Style::touchMin);
+    auto b = Kit::button(n, kind);
+    auto label = n->addChild("Label");
+    Kit::fill(label);
+    Kit::label(label, Style::textBody);
+    return b;
+}
+
+std::shared_ptr<Platform::BVLabel> caption(const Platform::BVNodePtr& parent, const std::string& name, float width)
+{
+    auto n = parent->addChild(name);
+    Kit::prefer(n, width, Style::touchMin);
+    return Kit::label(n, Style::textBody);
+}
+
+constexpr float kRow = 110.0f;
+// Symbol ids a cell animator has states for.
+constexpr int32_t kCellSymbols = 20;
+constexpr float kReelWidth = 120.0f;
+// The jackpots' and levels' band under the notice.
+constexpr float kJackpotBand = 28.0f;
+
+// Places the jackpots, the level row, the title, the balance and the last win, and the reels'
+// top, for the content's shape, whenever that shape turns.
+class BVSlotJackpotPlace : public Platform::BVComponent {
+public:
+    BVSlotJackpotPlace() : BVComponent("BVSlotJackpotPlace") {}
+    Platform::BVNodePtr lite, levels, mega, balance, win, reels;
+    // The title and the free-game panel in its place.
+    std::vector<Platform::BVNodePtr> titles;
+
+    void sceneLateUpdate() override
+    {
+        auto n = node();
+        if (!n)
+            return;
+        const auto r = n->localRect();
+        const int32_t shape = r.width > r.height ? 1 : 0;
+        if (shape == m_shape || !lite || !levels || !mega)
+            return;
+        m_shape = shape;
+        const float titleOffset = Style::padding, titleHeight = Style::textTitle * 2.0f;
+        const float textsOffset = titleOffset + titleHeight, below = textsOffset + Style::touchMin * 2.0f;
+        // A part of the band from `from` to `to` of its width, `offset` under the content's top.
+        auto at = [](const Platform::BVNodePtr& part, float from, float to, float offset, float height) {
+            auto& t = part->transform();
+            t.setAnchors({from, 1.0f}, {to, 1.0f});
+            t.setPivot({0.5f, 1.0f});
+            t.setSizeDelta({-Style::gap, height});
+            t.setAnchoredPosition({0.0f, -offset});
+        };
+        auto across = [](const Platform::BVNodePtr& part, float from, float to) {
+            if (!part)
+                return;
+            part->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+            part->transform().setSizeDelta({0.0f, 0.0f});
+        };
+        if (shape == 1) {
+            const float mid = (titleHeight - kJackpotBand) / 2.0f;
+            at(lite, 0.0f, 0.28f, titleOffset + mid, kJackpotBand);
+            at(mega, 0.72f, 1.0f, titleOffset + mid, kJackpotBand);
+            at(levels, 0.4f, 0.6f, textsOffset + (Style::touchMin - kJackpotBand) / 2.0f, kJackpotBand);
+            for (const auto& title : titles) {
+                Kit::topBand(title, titleHeight, titleOffset, Style::padding);
+                title->transform().setAnchors({0.28f, 1.0f}, {0.72f, 1.0f});
+            }
+            across(balance, 0.0f, 0.4f);
+            across(win, 0.6f, 1.0f);
+        } else {
+            at(lite, 0.0f, 0.36f, below, kJackpotBand);
+            at(levels, 0.36f, 0.64f, below, kJackpotBand);
+            at(mega, 0.64f, 1.0f, below, kJackpotBand);
+            for (const auto& title : titles)
+                Kit::topBand(title, titleHeight, titleOffset, Style::padding);
+            across(balance, 0.0f, 0.5f);
+            across(win, 0.5f, 1.0f);
+        }
+        if (reels)
+            reels->transform().setOffsetMax({-(Style::padding + BVSlotPresentTemplate::capSide),
+                                             -(shape == 1 ? below : below + kJackpotBand + Style::gap)});
+    }
+
+private:
+    int32_t m_shape = -1;
+};
+
+Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
+{
+    auto n = Platform::BVNode::make(BVWSlot::templateName);
+    Kit::fill(n);
+    Kit::backdrop(n, Style::background);
+    auto machine = make ? make(*n) : nullptr;
+    if (!machine)
+        machine = n->addComponent<BVWSlot>();
+    machine->m_state = n->addComponent<BVVSlotState>();
+    machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
+    auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
+    // The pay table and the bonus games cover the whole safe area, the bars included.
+    auto safe = content->parent();
+
+    // Balance on the left, the last win on the right, a notice under them.
+    auto top = content->addChild("Texts");
+    Kit::topBand(top, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
+    auto half = [&](const std::string& name, float from, float to) {
+        auto h = top->addChild(name);
+        h->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        h->transform().setSizeDelta({0.0f, 0.0f});
+        return h;
+    };
+    auto balance = half("Balance", 0.0f, 0.5f);
+    machine->m_txtBalance = Kit::label(balance, Style::textTitle);
+    balance->addComponent<Views::BVVObject>();
+    machine->m_txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle);
+    auto info = content->addChild("Info");
+    Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+    machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
+
+    // The lite jackpot, the level row and the mega jackpot: upright in a band under the notice,
+    // sideways (where the reels have no height to spare) beside the title and the balance.
+    const float aboveJackpots = Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
+    auto place = content->addComponent<BVSlotJackpotPlace>();
+    {
+        auto band = content->addChild("Jackpots");
+        Kit::fill(band, Style::padding, 0.0f, Style::padding, 0.0f);
+        place->lite = BVVSlotJackpotField::build(band, "JackpotLite", "lite");
+        place->levels = BVVSlotLevels::build(band, "Levels");
+        place->mega = BVVSlotJackpotField::build(band, "JackpotMega", "mega");
+    }
+    place->balance = balance;
+    place->win = top->find("Win");
+
+    // Five reels of three rows across the width.
+    auto reels = content->addChild("Reels");
+    // Between the texts above and the three bands of controls below; the rows take a third
+    // of its height each when the machine starts.
+    Kit::fill(reels, Style::padding + BVSlotPresentTemplate::capSide,
+              Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding + BVSlotPresentTemplate::capSide,
+              aboveJackpots + kJackpotBand + Style::gap);
+    place->reels = reels;
+    for (int32_t k = 1; k <= 5; ++k) {
+        auto r = reels->addChild("Reel" + std::to_string(k));
+        r->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, 0.0f}, {static_cast<float>(k) / 5.0f, 1.0f});
+        r->transform().setSizeDelta({-Style::gap, 0.0f});
+        r->addComponent<Platform::BVRectMask>();
+        auto reel = r->addComponent<BVVSlotReel>();
+        reel->m_id = k;
+        for (int32_t row = 0; row < 3; ++row) {
+            auto cell = r->addChild("Row" + std::to_string(row + 1));
+            cell->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+            cell->transform().setSizeDelta({0.0f, kRow - Style::gap});
+            cell->transform().setAnchoredPosition({0.0f, kRow * static_cast<float>(1 - row)});
+            Kit::backdrop(cell, Style::surfaceRaised);
+            BVVSlotReel::addPicture(cell);
+            auto label = cell->addChild("Label");
+            Kit::fill(label);
+            Kit::label(label, Style::textBody);
+            reel->m_slots.push_back(cell);
+        }
+        machine->m_reels.push_back(reel);
+    }
+    // The cell animators over the reels' rows, under the pay lines.
+    {
+        auto cells = reels->addChild("Cells");
+        Kit::fill(cells);
+        for (int32_t k = 1; k <= 5; ++k)
+            for (int32_t row = 0; row < 3; ++row) {
+                auto c = BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
+                                                kCellSymbols);
+                c->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, static_cast<float>(2 - row) / 3.0f},
+                                          {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
+                c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            }
+    }
+
+    // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.
+    const float band = Style::touchMin + Style::gap;
+    const float small = 4.0f;
+    auto bets = content->addChild("Bets");
+    Kit::place(bets, {0.5f, 0.0f}, {Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6, Style::touchMin},
+               {0.0f, Style::padding + band * 2.0f});
+    auto makeButton = [](const Platform::BVNodePtr& parent, const std::string& name, float width) {
+        return button(parent, name, width);
+    };
+    slotBetRow(*machine, bets, small, makeButton, caption);
+    auto autoNode = slotControlRow(*machine, content, band, makeButton, [&](const Platform::BVNodePtr& a) {
+        machine->m_toggleAutospin = a->addComponent<Platform::BVToggle>();
+    });
+
+    // Spin and Stop take turns in one place; the autoplay indicator stands beside them.
+    auto spinBand = content->addChild("SpinBand");
+    Kit::bottomBand(spinBand, Style::touchMin, Style::padding, Style::padding);
+    auto atCentre = [&](const std::string& name, float x, Kit::ButtonKind kind) {
+        auto n = spinBand->addChild(name);
+        const bool side = x < 0.0f;
+        Kit::place(n, {side ? 0.0f : 0.5f, 0.5f}, {side ? 104.0f : 160.0f, Style::touchMin});
+        auto b = Kit::button(n, kind);
+        auto label = n->addChild("Label");
+        Kit::fill(label);
+        Kit::label(label, Style::textBody);
+        return b;
+    };
+    machine->m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
+    machine->m_spinPress = machine->m_btnSpin->node()->addComponent<BVSlotPressRelay>();
+    machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
+    machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
+    // The double-up offer after a win, on the other side of Spin.
+    {
+        auto g = spinBand->addChild("Gamble");
+        Kit::place(g, {1.0f, 0.5f}, {104.0f, Style::touchMin});
+        machine->m_btnGamble = Kit::button(g, Kit::ButtonKind::Secondary);
+        auto label = g->addChild("Label");
+        Kit::fill(label);
+        Kit::label(label, Style::textBody);
+    }
+
+    // The pay table opens over the whole machine; its close button is the pay button's toggle too.
+    // The scrim covers the whole screen, the panel keeps clear of the bars.
+    auto paytable = safe->addChild("PayTable");
+    Kit::fill(paytable);
+    BVVSlotPayTable::build(paytable, 9);
+    if (auto panel = paytable->find("Panel"))
+        Kit::fill(panel, Style::padding, Style::barHeight + Style::gap, Style::padding, Style::barHeight + Style::gap);
+    if (auto close = paytable->find("Panel/Close"))
+        machine->m_btnPayTableClose = close->component<Platform::BVButton>();
+    paytable->setActive(false);
+    machine->m_paytable = paytable;
+    BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
+    for (const char* name : {"Title", "FreeGames"})
+        if (auto t = content->find(name))
+            place->titles.push_back(t);
+
+    // The bonus games over the whole machine, hidden until one is announced.
+    BVVSlotBonusWheel::build(safe);
+    BVVSlotBonusBoxes::build(safe);
+    BVVSlotBonusBoxesMine::build(safe);
+    BVVSlotBonusJackpotReels::build(safe);
+    BVVSlotGambleDice::build(safe);
+    BVVSlotBonusWheelJackpot::build(safe);
+    BVVSlotBonusWheelJackpotRoridu::build(safe);
+    Triplets::BVWTriplets::build(safe);
+    BVVSlotBonusBlackjack::build(safe);
+    return n;
+}
+
+} // namespace
+
+Platform::BVNodePtr BVWSlot::buildScreen(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
+{
+    return buildMachine(make);
+}
+
+Platform::BVTemplatePtr BVWSlot::registerTemplate()
+{
+    auto& lib = Platform::BVTemplateLibrary::current();
+    if (auto t = lib.get(templateName))
+        return t;
+    return lib.add(templateName, [] { return buildScreen({}); });
+}
+
+} // namespace BV::Game::Slots
