@@ -112,8 +112,13 @@ void BVVPrefSeatParts::attachCards(BVVGamePlace& view, BVMPrefPlaceBase* seat, b
         if (m_hand && !own)
             m_hand->cardsPropertyActive(nullptr, false, false, 0.0f);
     }
-    if (!m_trick && seat->m_trick && !seat->m_trick->view())
+    if (!m_trick && seat->m_trick && !seat->m_trick->view()) {
         m_trick = Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
+        // Another seat's taken tricks at half size, so that the pile keeps to its badge and off
+        // the open hand under it.
+        if (!own && m_trick && m_trick->node())
+            m_trick->node()->transform().setLocalScale({0.5f, 0.5f});
+    }
 }
 
 void BVVPrefSeatParts::dropCards()

@@ -1,0 +1,180 @@
+// The Preference table held upright at whist, the two others' hands laid open: every card of
+// theirs stands clear of the trick's cards and of my hand, the trick's cards clear of my hand,
+// and my ten cards keep their size, on a screen that plays by clicks (a desktop window in an
+// upright shape) and on one that plays by touch.
+#include "tests/preference_views/BVPrefViewFixture.h"
+#include "tests/support/BVHandCards.h"
+#include "tests/support/BVTableSpots.h"
+#include "tests/support/BVWindowProfile.h"
+
+#include "games/preference/views/BVVPrefPlace.h"
+
+#include "platform/files/BVResourceDir.h"
+
+#include "game/cards/views/BVVCardCollection.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVCardSet.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+
+#include <sstream>
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Pref;
+namespace Card = Game::Cards::Card;
+
+struct OpenCase {
+    const char* device;
+    bool clicks;
+    // The device's shape in a window on a desktop of these pixels, as the host shows it (none: the
+    // device's own screen).
+    float desktopWidth = 0.0f, desktopHeight = 0.0f;
+    bool window() const { return desktopWidth > 0.0f; }
+};
+
+Platform::BVDeviceProfile profileOf(const OpenCase& c)
+{
+    const auto& p = *Platform::BVDeviceProfile::byName(c.device);
+    return c.window() ? inADesktopWindow(p, c.desktopWidth, c.desktopHeight) : p;
+}
+
+std::string openCaseName(const ::testing::TestParamInfo<OpenCase>& info)
+{
+    const auto& c = info.param;
+    std::string n = std::string(c.device) +
+                    (c.window() ? "_window" + std::to_string(static_cast<int>(c.desktopHeight)) : "") +
+                    (c.clicks ? "_clicks" : "_touch");
+    for (auto& c : n)
+        if (c == '-')
+            c = '_';
+    return n;
+}
+
+struct PrefOpenHands : PrefTableFixture, ::testing::WithParamInterface<OpenCase> {
+    Platform::BVNodePtr storage;
+    PrefOpenHands()
+        : PrefTableFixture(profileOf(GetParam()),
+                           std::filesystem::path(BV_SOURCE_DIR) / "resources")
+    {
+        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
+        storage = Card::BVVCardSpriteStorage::standard();
+        Card::BVVCardSet::install();
+        platform->setPointerInput(GetParam().clicks);
+    }
+
+    // The shown cards of a collection's view, as rectangles on the screen.
+    static std::vector<Platform::BVRect> cardRects(const std::shared_ptr<Card::BVMCardCollection>& model)
+    {
+        std::vector<Platform::BVRect> out;
+        auto view = model ? std::dynamic_pointer_cast<Card::BVVCardCollection>(model->view()) : nullptr;
+        if (!view)
+            return out;
+        for (const auto& c : view->livePieces())
+            if (c && c->node() && c->node()->activeInHierarchy())
+                out.push_back(Platform::boundsOf(c->node()->worldCorners()));
+        return out;
+    }
+};
+
+// A card of `a` over a card of `b`, as a line for each pair; "" when none is.
+std::string overEach(const char* aName, const std::vector<Platform::BVRect>& a, const char* bName,
+                     const std::vector<Platform::BVRect>& b)
+{
+    std::string out;
+    for (const auto& x : a)
+        for (const auto& y : b)
+            if (TableSpots::overlap(x, y))
+                out += std::string(aName) + " " + TableSpots::text(x) + " over " + bName + " " + TableSpots::text(y) +
+                       "\n";
+    return out;
+}
+
+TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
+{
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateGame;
+    enterAs(Game::BVAGame::playerType, 1);
+    pref->m_deck->clean();
+    pref->m_deck->fill(32);
+    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
+    std::vector<BVMPrefPlaceBase*> others;
+    for (int32_t i = 0; i < pref->placeCount(); ++i)
+        if (auto* seat = pref->seatAt(i); seat && seat != my())
+            others.push_back(seat);
+    ASSERT_EQ(others.size(), 2u);
+    pref->m_deck->cardsUse("11,12,13,14,15,16,17,18,19,20")->move(pref->m_deck, others[0]->m_hand);
+    pref->m_deck->cardsUse("21,22,23,24,25,26,27,28,29,30")->move(pref->m_deck, others[1]->m_hand);
+    // A whole trick: a card in front of each seat.
+    pref->m_deck->cardsUse("31,32")->move(pref->m_deck, pref->m_roundField);
+    others[0]->m_hand->cardsUse("11")->move(others[0]->m_hand, pref->m_roundField);
+    // Tricks taken before, in each other's pile under its badge.
+    others[0]->m_hand->cardsUse("12")->move(others[0]->m_hand, others[0]->m_trick);
+    others[1]->m_hand->cardsUse("30")->move(others[1]->m_hand, others[1]->m_trick);
+    run(1500);
+
+    auto look = [&](const std::string& at) {
+        const auto mine = cardRects(my()->m_hand);
+        const auto left = cardRects(others[0]->m_hand);
+        const auto right = cardRects(others[1]->m_hand);
+        const auto trick = cardRects(pref->m_roundField);
+        // A pile shows its top card over the pile's place.
+        std::vector<Platform::BVRect> piles;
+        for (auto* seat : others)
+            if (auto v = std::dynamic_pointer_cast<Place::BVVPrefPlace>(seat->view()); v && v->m_trick && v->m_trick->node())
+                piles.push_back(Platform::boundsOf(v->m_trick->node()->worldCorners()));
+        ASSERT_EQ(mine.size(), 10u) << at;
+        ASSERT_EQ(left.size(), 8u) << at;
+        ASSERT_EQ(right.size(), 9u) << at;
+        ASSERT_EQ(piles.size(), 2u) << at;
+        ASSERT_EQ(trick.size(), 3u) << at;
+        EXPECT_EQ(overEach("a left open card", left, "a trick card", trick), "") << at;
+        EXPECT_EQ(overEach("a right open card", right, "a trick card", trick), "") << at;
+        EXPECT_EQ(overEach("a left open card", left, "a right open card", right), "") << at;
+        EXPECT_EQ(overEach("a left open card", left, "a taken trick", piles), "") << at;
+        EXPECT_EQ(overEach("a right open card", right, "a taken trick", piles), "") << at;
+        EXPECT_EQ(overEach("a left open card", left, "my card", mine), "") << at;
+        EXPECT_EQ(overEach("a right open card", right, "my card", mine), "") << at;
+        EXPECT_EQ(overEach("a trick card", trick, "my card", mine), "") << at;
+        auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(my()->m_hand->view());
+        ASSERT_TRUE(hand) << at;
+        EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "") << at;
+        // In a window's narrow upright felt the card places reach past it onto the screen by
+        // design (as my hand does): there only the seats' badges must keep off the others' hands
+        // and the trick.
+        const auto off = spotsOffTheFelt(gamePlace, {"PulyaButtonPlace"});
+        if (!GetParam().window()) {
+            EXPECT_EQ(check(gamePlace), "") << at;
+            EXPECT_EQ(off, "") << at;
+        } else {
+            std::istringstream lines(off);
+            for (std::string line; std::getline(lines, line);)
+                for (const char* spot : {"Player 1 Field", "Player 2 Field", "RoundField"})
+                    EXPECT_FALSE(line.find("badge") != std::string::npos && line.find(spot) != std::string::npos)
+                        << at << ": " << line;
+        }
+    };
+    look("the whole screen");
+    if (!GetParam().window())
+        return;
+    // In the window the client's bars take part of its height: the table at every height it may
+    // be left, the width kept.
+    const float width = scene.rootRect().width, high = scene.rootRect().height;
+    for (float h = high - 20.0f; h >= 700.0f; h -= 20.0f) {
+        scene.setSize(width, h);
+        run(300);
+        look("the table " + std::to_string(static_cast<int>(h)) + " high");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
+                         ::testing::Values(OpenCase{"phone-portrait", true, 1600.0f, 1000.0f},
+                                           OpenCase{"tablet-portrait", true, 1600.0f, 1000.0f},
+                                           OpenCase{"phone-portrait", true, 1280.0f, 1024.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 1024.0f},
+                                           OpenCase{"phone-portrait", true}, OpenCase{"tablet-portrait", true},
+                                           OpenCase{"phone-portrait", false}, OpenCase{"tablet-portrait", false}),
+                         openCaseName);
+
+} // namespace
+} // namespace BV::Test
