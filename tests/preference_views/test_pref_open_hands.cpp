@@ -16,6 +16,12 @@
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
 
+#if defined(BV_PREF_VIEWS_WINDOW)
+#include "platform/window/BVPointerRouter.h"
+#endif
+
+#include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace BV::Test {
@@ -166,6 +172,117 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         look("the table " + std::to_string(static_cast<int>(h)) + " high");
     }
 }
+
+#if defined(BV_PREF_VIEWS_WINDOW)
+bool under(Platform::BVNodePtr n, const Platform::BVNodePtr& root)
+{
+    for (; n; n = n->parent())
+        if (n == root)
+            return true;
+    return false;
+}
+
+// Trick after trick to each seat's pile: on no frame of the cards' way to a pile does a card on
+// its way or on the pile take a press on a card of an open hand (it is drawn over it but is
+// nothing to press), and where the cards come to rest on a pile none lies over a card of
+// an open hand, at every count of cards left in the hands.
+TEST_P(PrefOpenHands, TakenTricksKeepOffTheOpenHandsAndTakeNoPress)
+{
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateGame;
+    enterAs(Game::BVAGame::playerType, 1);
+    pref->m_deck->clean();
+    pref->m_deck->fill(32);
+    std::vector<BVMPrefPlaceBase*> seats{my()};
+    for (int32_t i = 0; i < pref->placeCount(); ++i)
+        if (auto* seat = pref->seatAt(i); seat && seat != my())
+            seats.push_back(seat);
+    ASSERT_EQ(seats.size(), 3u);
+    for (int s = 0; s < 3; ++s) {
+        std::string ids;
+        for (int k = 1; k <= 10; ++k)
+            ids += (ids.empty() ? "" : ",") + std::to_string(10 * s + k);
+        pref->m_deck->cardsUse(ids)->move(pref->m_deck, seats[s]->m_hand);
+    }
+    run(1500);
+    auto pileOf = [&](BVMPrefPlaceBase* seat) -> Platform::BVNodePtr {
+        if (seat == my()) {
+            auto v = std::dynamic_pointer_cast<Place::BVVPrefPlaceMy>(seat->view());
+            return v && v->m_trick ? v->m_trick->node() : nullptr;
+        }
+        auto v = std::dynamic_pointer_cast<Place::BVVPrefPlace>(seat->view());
+        return v && v->m_trick ? v->m_trick->node() : nullptr;
+    };
+    std::vector<Platform::BVNodePtr> piles;
+    for (auto* seat : seats)
+        piles.push_back(pileOf(seat));
+    for (const auto& p : piles)
+        ASSERT_TRUE(p);
+    auto openCards = [&] {
+        std::vector<Platform::BVNodePtr> out;
+        for (int s = 1; s < 3; ++s)
+            if (auto v = std::dynamic_pointer_cast<Card::BVVCardCollection>(seats[s]->m_hand->view()))
+                for (const auto& c : v->livePieces())
+                    if (c && c->node() && c->node()->activeInHierarchy())
+                        out.push_back(c->node());
+        return out;
+    };
+    // A press on a point of an open card that a pile (or a card on its way to one) takes; only
+    // where something of a pile is drawn over the card.
+    auto pileTakes = [&](const Platform::BVNodePtr& card, const std::vector<Platform::BVRect>& drawn) {
+        const auto r = Platform::boundsOf(card->worldCorners());
+        if (std::none_of(drawn.begin(), drawn.end(), [&](const auto& d) { return TableSpots::overlap(d, r); }))
+            return false;
+        for (int j = 1; j < 5; ++j)
+            for (int i = 1; i < 10; ++i) {
+                const Platform::BVVector2 p{r.x + r.width * static_cast<float>(i) / 10.0f,
+                                            r.y + r.height * static_cast<float>(j) / 5.0f};
+                const auto top = Platform::BVPointerRouter::hit(scene, p);
+                for (const auto& pile : piles)
+                    if (under(top, pile))
+                        return true;
+            }
+        return false;
+    };
+    for (int trick = 1; trick <= 9; ++trick) {
+        const std::string at = "trick " + std::to_string(trick);
+        for (int s = 0; s < 3; ++s)
+            seats[s]->m_hand->cardsUse(std::to_string(10 * s + trick))->move(seats[s]->m_hand, pref->m_roundField);
+        run(1500);
+        // Each seat takes tricks in turn, the seats across most.
+        auto* taker = seats[trick % 3 == 0 ? 0 : trick % 3];
+        auto pile = piles[trick % 3 == 0 ? 0 : trick % 3];
+        pref->m_roundField->cardsUse(std::to_string(trick) + "," + std::to_string(10 + trick) + "," +
+                                     std::to_string(20 + trick))
+            ->move(pref->m_roundField, taker->m_trick);
+        std::map<const Platform::BVNode*, Platform::BVRect> lastSeen;
+        std::string blocked;
+        for (int frame = 0; frame < 100; ++frame) {
+            probe.step(1, 20);
+            for (const auto& v : pile->componentsInChildren<Card::BVVCard>(false))
+                if (v->node() && v->node()->activeInHierarchy())
+                    lastSeen[v->node().get()] = Platform::boundsOf(v->node()->worldCorners());
+            std::vector<Platform::BVRect> drawn;
+            for (const auto& item : scene.drawList())
+                if (std::any_of(piles.begin(), piles.end(), [&](const auto& p) { return under(item.node, p); }))
+                    drawn.push_back(Platform::boundsOf(item.corners));
+            if (blocked.empty())
+                for (const auto& c : openCards())
+                    if (pileTakes(c, drawn))
+                        blocked = "frame " + std::to_string(frame) + ": a pile takes a press on an open card at " +
+                                  TableSpots::text(Platform::boundsOf(c->worldCorners()));
+        }
+        EXPECT_EQ(blocked, "") << at;
+        std::vector<Platform::BVRect> rest, open;
+        for (const auto& [n, r] : lastSeen)
+            rest.push_back(r);
+        for (const auto& c : openCards())
+            open.push_back(Platform::boundsOf(c->worldCorners()));
+        EXPECT_FALSE(rest.empty()) << at << ": the trick's cards reach the pile";
+        EXPECT_EQ(overEach("a card on a pile", rest, "an open card", open), "") << at;
+    }
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
                          ::testing::Values(OpenCase{"phone-portrait", true, 1600.0f, 1000.0f},
