@@ -146,8 +146,9 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         ASSERT_TRUE(hand) << at;
         EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "") << at;
         // In a window's narrow upright felt the card places reach past it onto the screen by
-        // design (as my hand does): there only the seats' badges must keep off the others' hands
-        // and the trick.
+        // design (as my hand does): there only the seats' badges must keep off every place (the
+        // others' hands, the trick, the stock, the discard, the line, the widow, the score
+        // button).
         const auto off = spotsOffTheFelt(gamePlace, {"PulyaButtonPlace"});
         if (!GetParam().window()) {
             EXPECT_EQ(check(gamePlace), "") << at;
@@ -155,18 +156,16 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         } else {
             std::istringstream lines(off);
             for (std::string line; std::getline(lines, line);)
-                for (const char* spot : {"Player 1 Field", "Player 2 Field", "RoundField"})
-                    EXPECT_FALSE(line.find("badge") != std::string::npos && line.find(spot) != std::string::npos)
-                        << at << ": " << line;
+                EXPECT_EQ(line.find("badge"), std::string::npos) << at << ": " << line;
         }
     };
     look("the whole screen");
     if (!GetParam().window())
         return;
     // In the window the client's bars take part of its height: the table at every height it may
-    // be left, the width kept.
+    // be left, the width kept, down to a window about three quarters as high.
     const float width = scene.rootRect().width, high = scene.rootRect().height;
-    for (float h = high - 20.0f; h >= 700.0f; h -= 20.0f) {
+    for (float h = high - 20.0f; h >= 660.0f; h -= 20.0f) {
         scene.setSize(width, h);
         run(300);
         look("the table " + std::to_string(static_cast<int>(h)) + " high");
@@ -289,6 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
                                            OpenCase{"tablet-portrait", true, 1600.0f, 1000.0f},
                                            OpenCase{"phone-portrait", true, 1280.0f, 1024.0f},
                                            OpenCase{"tablet-portrait", true, 1280.0f, 1024.0f},
+                                           OpenCase{"phone-portrait", true, 1366.0f, 768.0f},
+                                           OpenCase{"tablet-portrait", true, 1366.0f, 768.0f},
                                            OpenCase{"phone-portrait", true}, OpenCase{"tablet-portrait", true},
                                            OpenCase{"phone-portrait", false}, OpenCase{"tablet-portrait", false}),
                          openCaseName);

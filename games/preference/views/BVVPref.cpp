@@ -145,8 +145,16 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     for (const auto& r : BVVGameTemplates::Shape::seatRects(layer))
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
-    // and under the tricks they took, which hang below their badges.
-    for (const auto& r : takenTricks(layer))
+    // and under the tricks they took, which hang below their badges, and under the score button
+    // where a short screen has no room for it above them.
+    auto rects = takenTricks(layer);
+    if (auto button = layer->find("PulyaButtonPlace"); button && button->activeSelf()) {
+        const auto l = layer->worldRect(), r = button->worldRect();
+        const auto scale = layer->lossyScale();
+        const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+        rects.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+    }
+    for (const auto& r : rects)
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
     float kHands = std::clamp((room / 2.0f - 1.5f * g) / open.x, 0.1f, 1.0f);
@@ -181,6 +189,76 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     return {rect.width, rect.height};
 }
 
+// Upright, the parts that follow the layer's height. The score button at the top middle, above
+// the felt: every spot on a narrow felt has cards under it. At three seats the two others leave
+// the safe area's top free between and above them, where it is high enough; else it stands just
+// under the top seat(s), at the felt's top edge. The places not in the middle block (the stock,
+// the discard, the line and the widow) stand at their fractions where those keep them off the
+// seats; on a short screen each moves into the band between my seat and the others', smaller
+// where the band is lower than it.
+Platform::BVVector2 placeUprightHeight(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    namespace Kit = Views::Kit;
+    const float g = Style::gap;
+    const auto rect = layer->localRect();
+    const float high = rect.height > 0.0f ? rect.height : shape.felt.y;
+    const auto seats = BVVGameTemplates::Shape::seatRects(layer);
+    float lo = 0.0f, hi = high;
+    for (const auto& r : seats) {
+        if (r.y + r.height / 2.0f < high / 2.0f)
+            lo = std::max(lo, r.y + r.height + g);
+        else
+            hi = std::min(hi, r.y - g);
+    }
+    const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
+    if (auto button = layer->find("PulyaButtonPlace")) {
+        const float rim = Style::padding / 2.0f;
+        const float up = shape.seats == 3 ? BVVGameTemplates::seatSize().y - rim : -Style::gap;
+        Kit::place(button, {0.5f, 1.0f}, buttonSize, {0.0f, up});
+        auto free = [&](float top) {
+            const Platform::BVRect b{(rect.width - buttonSize.x) / 2.0f, top - buttonSize.y, buttonSize.x,
+                                     buttonSize.y};
+            return std::none_of(seats.begin(), seats.end(), [&](const Platform::BVRect& r) {
+                return b.x < r.x + r.width && r.x < b.x + b.width && b.y < r.y + r.height && r.y < b.y + b.height;
+            });
+        };
+        if (shape.seats == 3 && !free(high + up)) {
+            // Under the safe area's top, above the seats, where that is free; else under them.
+            float areaTop = high + up;
+            for (auto p = layer->parent(); p; p = p->parent())
+                if (p->name() == "SafeArea") {
+                    const auto l = layer->worldRect(), a = p->worldRect();
+                    const float sy = layer->lossyScale().y > 0.0f ? layer->lossyScale().y : 1.0f;
+                    areaTop = (a.y + a.height - l.y) / sy - rim;
+                    break;
+                }
+            if (free(areaTop)) {
+                Kit::place(button, {0.5f, 0.0f}, buttonSize, {0.0f, areaTop - buttonSize.y});
+            } else if (hi < high) {
+                Kit::place(button, {0.5f, 0.0f}, buttonSize, {0.0f, hi - buttonSize.y});
+                hi -= buttonSize.y + g;
+            }
+        }
+    }
+    const auto laid = placeUprightMiddle(layer, shape);
+    for (const auto& s : kSpots) {
+        const std::string_view name = s.name;
+        if (name != "LineField" && name != "Prikup" && name != "Deck" && name != "Trash")
+            continue;
+        auto n = layer->find(s.name);
+        if (!n)
+            continue;
+        const float bottom = s.anchor.y * (high - s.size.y);
+        if ((bottom >= lo && bottom + s.size.y <= hi) || hi <= lo)
+            continue;
+        const float k = std::clamp((hi - lo) / s.size.y, 0.1f, 1.0f);
+        const float at = std::clamp(bottom, lo, std::max(lo, hi - k * s.size.y));
+        Kit::place(n, {s.anchor.x, 0.0f}, s.size, {0.0f, at});
+        n->transform().setLocalScale({k, k});
+    }
+    return laid;
+}
+
 // The table's shape lays the card places again for a new width only: upright the middle block
 // follows a new height of the layer too.
 class BVVPrefUprightMiddle : public Platform::BVComponent {
@@ -197,7 +275,7 @@ public:
             return;
         const auto r = layer->localRect();
         if (r.width != laidFor.x || r.height != laidFor.y)
-            laidFor = placeUprightMiddle(layer, shape);
+            laidFor = placeUprightHeight(layer, shape);
     }
 };
 
@@ -215,17 +293,9 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
             middle = layer->addComponent<BVVPrefUprightMiddle>();
         middle->shape = shape;
         middle->upright = true;
-        middle->laidFor = placeUprightMiddle(layer, shape);
+        middle->laidFor = placeUprightHeight(layer, shape);
         if (autoPanel)
             Kit::place(autoPanel, {0.85f, 0.3f}, kAuto);
-        // The score button at the top middle, above the felt: every spot on a narrow felt has
-        // cards under it. At three seats the two others leave the safe area's top free between
-        // and above them; else it stands just under the top seat, at the felt's top edge.
-        if (auto button = layer->find("PulyaButtonPlace")) {
-            const float rim = Style::padding / 2.0f;
-            const float up = shape.seats == 3 ? BVVGameTemplates::seatSize().y - rim : -Style::gap;
-            Kit::place(button, {0.5f, 1.0f}, {2.0f * Style::buttonHeight, Style::buttonHeight}, {0.0f, up});
-        }
         return;
     }
     if (auto middle = layer->component<BVVPrefUprightMiddle>())
