@@ -3,7 +3,8 @@
 // walks to the game's table of the local service, whose bots take the other seats. The window is
 // a pointer platform, so the hand takes clicks: a first click on an offered card selects it, a
 // second plays it. Each in-game question is answered by one of its buttons (Thousand passes its
-// first bid, which goes on to the next deal). At the result the person leaves by the bar's back
+// first bid, which goes on to the next deal); the "by drag" cases drag each offered card of my
+// hand up towards the table instead. At the result the person leaves by the bar's back
 // button and the leave question, back in the room. Every move is pressed through SDL's queue at a
 // point where the table's own hit test finds the piece; nothing here calls the controller. A card
 // that does not play on its clicks, a question whose buttons do nothing and a card of my hand off
@@ -57,11 +58,14 @@ struct Case {
     std::vector<std::string> answers;
     // Button names pressed before any other, once each in the game (the first bid's pass).
     std::vector<std::string> once = {};
+    // Each offered card dragged from the hand towards the table's middle and let go there, in
+    // place of the two clicks.
+    bool byDrag = false;
 };
 
 std::string caseName(const testing::TestParamInfo<Case>& info)
 {
-    std::string n = std::string(info.param.game) + "_" + info.param.device;
+    std::string n = std::string(info.param.game) + "_" + info.param.device + (info.param.byDrag ? "_by_drag" : "");
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
 }
@@ -321,6 +325,17 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                                std::to_string(card->model()->id()) + " in " + s.state + " | " + log;
             return false;
         }
+        // A card of my hand dragged one and a half card heights up, towards the table (the
+        // passer's open hand that I play for takes its clicks here).
+        if (c.byDrag && std::find(s.cards.begin(), s.cards.end(), card) != s.cards.end()) {
+            const auto b = Platform::boundsOf(card->node()->worldCorners());
+            r.player.mouse.drag(*at, {at->x, at->y + 1.5f * b.height});
+            ++plays[card->model()->id()];
+            ++cardPlays;
+            log += "drag" + std::to_string(card->model()->id()) + " ";
+            r.player.wait(20);
+            return false;
+        }
         r.player.mouse.clickAt(*at);
         ++r.player.clicks;
         if (selected == card) {
@@ -360,7 +375,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
                     Case{"preference", "tablet-portrait", {"Pass", "Button1"}},
                     Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}},
-                    Case{"devatka", "tablet-portrait", {}}),
+                    Case{"devatka", "tablet-portrait", {}},
+                    // By drag.
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, true},
+                    Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}, true},
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, true},
+                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}, {}, true},
+                    Case{"devatka", "phone-portrait", {}, {}, true}),
     caseName);
 
 } // namespace

@@ -91,6 +91,194 @@ constexpr float kBlockHeight = 2.0f * kCard.y + 2.0f * Style::gap + Style::butto
 constexpr Platform::BVVector2 kHand{10.0f * kCard.x * 0.6f + kCard.x, kCard.y};
 constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::buttonHeight};
 
+// Upright the others' hands stand side by side at the felt's top, each under its seat and no
+// wider than half the screen, and the trick in the band between them and my hand: both smaller
+// where the band or the screen is too small for them at full size (my hand keeps its size).
+// The piles of the tricks the seats took, as rectangles of the layer.
+std::vector<Platform::BVRect> takenTricks(const Platform::BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            for (const auto& seat : layout->children())
+                if (auto pile = seat->activeSelf() ? seat->find("trash") : nullptr; pile && pile->activeInHierarchy()) {
+                    const auto r = Platform::boundsOf(pile->worldCorners());
+                    if (r.width > 0.0f && r.height > 0.0f)
+                        out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+                }
+    return out;
+}
+
+// Returns the layer's size it was laid for (none when it could not be).
+Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    namespace Kit = Views::Kit;
+    const float g = Style::gap;
+    const auto rect = layer->localRect();
+    const Platform::BVVector2 felt{rect.width > 0.0f ? rect.width : shape.felt.x,
+                                   rect.height > 0.0f ? rect.height : shape.felt.y};
+    if (felt.x <= 0.0f || felt.y <= 0.0f)
+        return {};
+    const Platform::BVVector2 open = kSpots[5].size;
+    // On the felt where it holds both at three quarters of their size or more; else across the
+    // screen, as my hand.
+    float room = felt.x;
+    if ((room / 2.0f - 1.5f * g) / open.x < 0.75f)
+        for (auto p = layer->parent(); p; p = p->parent())
+            if (p->name() == "SafeArea") {
+                room = std::max(room, p->localRect().width);
+                break;
+            }
+    auto mine = layer->find("Player 0 Field");
+    auto round = layer->find("RoundField");
+    if (!mine || !round || room <= 0.0f)
+        return {};
+    const float handTop = mine->transform().anchoredPosition().y + kHand.y;
+    // Their top where it stood at its fraction, and a gap under the seats above.
+    float openTop = 0.82f * felt.y + 0.18f * open.y;
+    for (const auto& r : BVVGameTemplates::Shape::seatRects(layer))
+        if (r.y > felt.y / 2.0f)
+            openTop = std::min(openTop, r.y - g);
+    // and under the tricks they took, which hang below their badges, and under the score button
+    // where a short screen has no room for it above them.
+    auto rects = takenTricks(layer);
+    if (auto button = layer->find("PulyaButtonPlace"); button && button->activeSelf()) {
+        const auto l = layer->worldRect(), r = button->worldRect();
+        const auto scale = layer->lossyScale();
+        const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+        rects.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
+    }
+    for (const auto& r : rects)
+        if (r.y > felt.y / 2.0f)
+            openTop = std::min(openTop, r.y - g);
+    float kHands = std::clamp((room / 2.0f - 1.5f * g) / open.x, 0.1f, 1.0f);
+    // The trick's cards about the round field's middle: mine below it, the others' above, each a
+    // little turned.
+    const float slack = g / 2.0f;
+    const float below = kCard.y / 4.0f + kCard.y / 2.0f + slack, above = kCard.y * 0.35f + kCard.y / 2.0f + slack;
+    const float lo = handTop + g;
+    auto trickScale = [&](float kOpen) { return (openTop - kOpen * open.y - g - lo) / (below + above); };
+    float kTrick = std::min(1.0f, trickScale(kHands));
+    if (kTrick < kHands) {
+        // Neither fits at the open hands' size: both as large as the band holds together.
+        kHands = kTrick = std::clamp((openTop - 2.0f * g - lo) / (open.y + below + above), 0.1f, kHands);
+    }
+    kTrick = std::max(kTrick, 0.1f);
+    const float mid = felt.x / 2.0f;
+    const float openAt = openTop - kHands * open.y;
+    const float halfW = open.x * kHands / 2.0f;
+    if (auto n = layer->find("Player 1 Field")) {
+        Kit::place(n, {0.0f, 0.0f}, open, {mid - room / 4.0f - halfW, openAt});
+        n->transform().setLocalScale({kHands, kHands});
+    }
+    if (auto n = layer->find("Player 2 Field")) {
+        Kit::place(n, {0.0f, 0.0f}, open, {mid + room / 4.0f - halfW, openAt});
+        n->transform().setLocalScale({kHands, kHands});
+    }
+    const Platform::BVVector2 field = kSpots[0].size;
+    const float band = openAt - g - lo;
+    const float middle = lo + (band - (below + above) * kTrick) / 2.0f + below * kTrick;
+    Kit::place(round, {0.0f, 0.0f}, field, {mid - field.x * kTrick / 2.0f, middle - field.y * kTrick / 2.0f});
+    round->transform().setLocalScale({kTrick, kTrick});
+    return {rect.width, rect.height};
+}
+
+// Upright, the parts that follow the layer's height. The score button at the top middle, above
+// the felt: every spot on a narrow felt has cards under it. At three seats the two others leave
+// the safe area's top free between and above them, where it is high enough; else it stands just
+// under the top seat(s), at the felt's top edge. The places not in the middle block (the stock,
+// the discard, the line and the widow) stand at their fractions where those keep them off the
+// seats; on a short screen each moves into the band between my seat and the others', smaller
+// where the band is lower than it.
+Platform::BVVector2 placeUprightHeight(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
+{
+    namespace Kit = Views::Kit;
+    const float g = Style::gap;
+    const auto rect = layer->localRect();
+    const float high = rect.height > 0.0f ? rect.height : shape.felt.y;
+    const auto seats = BVVGameTemplates::Shape::seatRects(layer);
+    float lo = 0.0f, hi = high;
+    for (const auto& r : seats) {
+        if (r.y + r.height / 2.0f < high / 2.0f)
+            lo = std::max(lo, r.y + r.height + g);
+        else
+            hi = std::min(hi, r.y - g);
+    }
+    const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
+    if (auto button = layer->find("PulyaButtonPlace")) {
+        const float rim = Style::padding / 2.0f;
+        const float up = shape.seats == 3 ? BVVGameTemplates::seatSize().y - rim : -Style::gap;
+        Kit::place(button, {0.5f, 1.0f}, buttonSize, {0.0f, up});
+        auto free = [&](float top) {
+            const Platform::BVRect b{(rect.width - buttonSize.x) / 2.0f, top - buttonSize.y, buttonSize.x,
+                                     buttonSize.y};
+            return std::none_of(seats.begin(), seats.end(), [&](const Platform::BVRect& r) {
+                return b.x < r.x + r.width && r.x < b.x + b.width && b.y < r.y + r.height && r.y < b.y + b.height;
+            });
+        };
+        if (shape.seats == 3 && !free(high + up)) {
+            // Under the safe area's top, above the seats, where that is free; else under them.
+            float areaTop = high + up;
+            for (auto p = layer->parent(); p; p = p->parent())
+                if (p->name() == "SafeArea") {
+                    const auto l = layer->worldRect(), a = p->worldRect();
+                    const float sy = layer->lossyScale().y > 0.0f ? layer->lossyScale().y : 1.0f;
+                    areaTop = (a.y + a.height - l.y) / sy - rim;
+                    break;
+                }
+            if (free(areaTop)) {
+                Kit::place(button, {0.5f, 0.0f}, buttonSize, {0.0f, areaTop - buttonSize.y});
+            } else if (hi < high) {
+                Kit::place(button, {0.5f, 0.0f}, buttonSize, {0.0f, hi - buttonSize.y});
+                hi -= buttonSize.y + g;
+            }
+        }
+    }
+    const auto laid = placeUprightMiddle(layer, shape);
+    for (const auto& s : kSpots) {
+        const std::string_view name = s.name;
+        if (name != "LineField" && name != "Prikup" && name != "Deck" && name != "Trash")
+            continue;
+        auto n = layer->find(s.name);
+        if (!n)
+            continue;
+        const float bottom = s.anchor.y * (high - s.size.y);
+        if ((bottom >= lo && bottom + s.size.y <= hi) || hi <= lo)
+            continue;
+        const float k = std::clamp((hi - lo) / s.size.y, 0.1f, 1.0f);
+        const float at = std::clamp(bottom, lo, std::max(lo, hi - k * s.size.y));
+        Kit::place(n, {s.anchor.x, 0.0f}, s.size, {0.0f, at});
+        n->transform().setLocalScale({k, k});
+    }
+    return laid;
+}
+
+// The table's shape lays the card places again for a new width only: upright the middle block
+// follows a new height of the layer too.
+class BVVPrefUprightMiddle : public Platform::BVComponent {
+public:
+    BVVPrefUprightMiddle() : BVComponent("BVVPrefUprightMiddle") {}
+    BVVGameTemplates::Shape shape;
+    bool upright = false;
+    Platform::BVVector2 laidFor{};
+
+    void sceneLayout() override
+    {
+        auto layer = node();
+        if (!upright || !layer)
+            return;
+        const auto r = layer->localRect();
+        if (r.width != laidFor.x || r.height != laidFor.y)
+            laidFor = placeUprightHeight(layer, shape);
+    }
+};
+
 // The card places. Upright, at every seat count: as fractions of the layer. Held sideways: my
 // hand along the bottom beside my seat at its full size, the switch of the discard beside it in
 // the corner, and the rest a block over them under the others' seats, smaller only where the
@@ -100,18 +288,18 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     auto autoPanel = layer->find("Auto");
     if (!shape.wide) {
         CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.14f);
+        auto middle = layer->component<BVVPrefUprightMiddle>();
+        if (!middle)
+            middle = layer->addComponent<BVVPrefUprightMiddle>();
+        middle->shape = shape;
+        middle->upright = true;
+        middle->laidFor = placeUprightHeight(layer, shape);
         if (autoPanel)
             Kit::place(autoPanel, {0.85f, 0.3f}, kAuto);
-        // The score button at the top middle, above the felt: every spot on a narrow felt has
-        // cards under it. At three seats the two others leave the safe area's top free between
-        // and above them; else it stands just under the top seat, at the felt's top edge.
-        if (auto button = layer->find("PulyaButtonPlace")) {
-            const float rim = Style::padding / 2.0f;
-            const float up = shape.seats == 3 ? BVVGameTemplates::seatSize().y - rim : -Style::gap;
-            Kit::place(button, {0.5f, 1.0f}, {2.0f * Style::buttonHeight, Style::buttonHeight}, {0.0f, up});
-        }
         return;
     }
+    if (auto middle = layer->component<BVVPrefUprightMiddle>())
+        middle->upright = false;
     const float rim = Style::padding / 2.0f;
     if (autoPanel)
         Kit::place(autoPanel, {1.0f, 0.0f}, kAuto, {-rim, rim});

@@ -3,6 +3,7 @@
 #include "game/views/BVVCardTableParts.h"
 #include "game/views/BVVGame.h"
 #include "platform/device/BVPlatform.h"
+#include "platform/scene/BVCanvas.h"
 #include "ui/media/frame/BVVSafeArea.h"
 
 #include "game/cards/hands/BVVCardHand.h"
@@ -112,8 +113,18 @@ void BVVPrefSeatParts::attachCards(BVVGamePlace& view, BVMPrefPlaceBase* seat, b
         if (m_hand && !own)
             m_hand->cardsPropertyActive(nullptr, false, false, 0.0f);
     }
-    if (!m_trick && seat->m_trick && !seat->m_trick->view())
+    if (!m_trick && seat->m_trick && !seat->m_trick->view()) {
         m_trick = Card::BVVCardTrick::trick(seat->m_trick, game, node, "Trash", false);
+        if (auto pile = m_trick ? m_trick->node() : nullptr) {
+            // Another seat's taken tricks at half size, so that the pile keeps to its badge and
+            // off the open hand under it.
+            if (!own)
+                pile->transform().setLocalScale({0.5f, 0.5f});
+            // A pile is nothing to press: the cards on their way to it and on it let a press
+            // through to the open hand or the badge they pass over.
+            pile->addComponent<Platform::BVCanvasGroup>()->blocksRaycasts = false;
+        }
+    }
 }
 
 void BVVPrefSeatParts::dropCards()
