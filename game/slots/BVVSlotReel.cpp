@@ -189,6 +189,7 @@ void BVVSlotReel::onSpinStart(const Common::BVEventPtr&)
         node()->setActive(true);
     m_expandingIn = -1.0f;
     m_expandingRows.clear();
+    m_covered.clear();
     beforeSpinStart();
     m_motion->spinStart(columnOf(model ? model->resultPrev() : nullptr, m_id), model && model->isStateScriptSpin());
 }
@@ -265,15 +266,21 @@ void BVVSlotReel::onAnimStart(const Common::BVEventPtr& e)
 {
     // The cell's win animation plays in the row's place.
     const int32_t i = indexOfCell(slotUnbox<int32_t>(e ? e->m_data : nullptr));
-    if (i >= 0)
-        m_motion->setShown(static_cast<size_t>(i), false);
+    if (i < 0)
+        return;
+    m_motion->setShown(static_cast<size_t>(i), false);
+    m_covered.resize(std::max(m_covered.size(), static_cast<size_t>(i) + 1), false);
+    m_covered[static_cast<size_t>(i)] = true;
 }
 
 void BVVSlotReel::onAnimStop(const Common::BVEventPtr& e)
 {
     const int32_t i = indexOfCell(slotUnbox<int32_t>(e ? e->m_data : nullptr));
-    if (i >= 0)
-        m_motion->setShown(static_cast<size_t>(i), true);
+    if (i < 0)
+        return;
+    m_motion->setShown(static_cast<size_t>(i), true);
+    if (static_cast<size_t>(i) < m_covered.size())
+        m_covered[static_cast<size_t>(i)] = false;
 }
 
 void BVVSlotReel::onAnimBigwin(const Common::BVEventPtr&)
@@ -282,6 +289,7 @@ void BVVSlotReel::onAnimBigwin(const Common::BVEventPtr&)
         return;
     for (int32_t i = 0; i < m_motion->count(); ++i)
         m_motion->setShown(static_cast<size_t>(i), true);
+    m_covered.clear();
     linesAllTint();
 }
 
@@ -406,7 +414,7 @@ void BVVSlotReel::draw()
         if (!n)
             continue;
         place(i, im[i], scale);
-        n->setActive(im[i].active);
+        n->setActive(im[i].active || (i < m_covered.size() && m_covered[i]));
         const auto& p = im[i].over ? im[i].over : im[i].base;
         const auto* s = m && p.symbol > 0 ? m->symbolObject(p.symbol) : nullptr;
         auto picture = s ? pictureFor(p) : nullptr;

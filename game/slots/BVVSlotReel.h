@@ -98,6 +98,9 @@ private:
     // One step of the expanding display: the rows still to turn, the wait before the next.
     void expandingStep();
 
+    // Rows under a playing cell animation. The animation is a glow over the cell without a
+    // picture of its own, so the row's picture stays drawn beneath it.
+    std::vector<bool> m_covered;
     float m_expandingIn = -1.0f;          // seconds to the expanding display's next row (below 0: none)
     std::vector<int32_t> m_expandingRows; // rows (list indices) the expanding display turns next
 };

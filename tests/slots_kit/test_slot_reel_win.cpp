@@ -215,7 +215,7 @@ TEST_F(SlotReelWin, TheLinesAllTintReturnsAfterEveryReelHasStopped)
 }
 
 // The active phase tints the rows, a win animation hides the row of its cell (window cell 7
-// is reel 2's middle row) until it stops, the big win shows every row, and a bonus start
+// is reel 2's middle row) until it stops, its picture still drawn under the cell's glow, the big win shows every row, and a bonus start
 // gives back the plain rows.
 TEST_F(SlotReelWin, TheWinDisplayTintsAndHidesRowsAroundTheCellAnimations)
 {
@@ -229,7 +229,7 @@ TEST_F(SlotReelWin, TheWinDisplayTintsAndHidesRowsAroundTheCellAnimations)
     w->eventSend(BVES::eAnimStart, slotBox<int32_t>(7));
     tick(1);
     EXPECT_FALSE(image(2, 1).active);
-    EXPECT_FALSE(row(2, 1)->activeSelf()) << "the row node is drawn hidden";
+    EXPECT_TRUE(row(2, 1)->activeSelf()) << "the glow has no picture of its own: the symbol stays drawn beneath it";
     EXPECT_TRUE(image(2, 0).active && image(2, 2).active && image(1, 1).active && image(3, 1).active);
     w->eventSend(BVES::eAnimStart, slotBox<int32_t>(99)); // no such cell
     w->eventSend(BVES::eAnimStop, slotBox<int32_t>(7));
