@@ -2,33 +2,24 @@
 // tint at each line count of a machine paying all ways and after every reel has stopped, a row
 // hidden under its cell's animation, the big win and the bonus start, and the shadow and
 // expanding displays' pictures and timing.
-#include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/slots_kit/BVSlotReelFixture.h"
 
-#include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVWSlot.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/media/BVAudio.h"
-#include "platform/scene/BVSprite.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace BV::Test::SlotKit {
 namespace {
 
 using Game::Slots::BVES;
 using Game::Slots::BVSlotReelMotion;
-using Game::Slots::BVVSlotReel;
-using Game::Slots::BVWSlot;
 using Game::Slots::slotBox;
 using Kind = BVSlotReelMotion::Picture::Kind;
 
@@ -37,18 +28,10 @@ const std::vector<std::string> kPlain = {"3", "4", "6", "7", "8", "4", "5", "7",
 // Reel 3 holds lemon (7) on every row.
 const std::vector<std::string> kLemons = {"3", "4", "7", "6", "8", "4", "5", "7", "8", "3", "6", "3", "7", "6", "5"};
 
-std::string modelText(const std::string& handle)
-{
-    std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/slots/" + handle + "_model.xml");
-    std::stringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
-
 // The all-ways machine with a line group for every count the tint table turns on.
 std::string orchardWithGroups(const std::vector<int32_t>& counts)
 {
-    std::string text = modelText("slots_orchard");
+    std::string text = slotModelText("slots_orchard");
     std::string groups;
     int32_t id = 2;
     for (int32_t c : counts) {
@@ -69,80 +52,14 @@ size_t expandingSounds(const Platform::BVRecordingAudioSource& source)
     return static_cast<size_t>(std::count(calls.begin(), calls.end(), "oneshot expanding 1"));
 }
 
-Platform::BVSpritePtr picture(const std::string& name) { return Platform::BVSprite::named(name, 100.0f, 100.0f); }
-
-struct SlotReelWin : SlotKitFixture {
-    Platform::BVNodePtr n;
-    std::shared_ptr<BVWSlot> w;
-    std::shared_ptr<Platform::BVRecordingAudioSource> main = std::make_shared<Platform::BVRecordingAudioSource>();
-
-    void SetUp() override
-    {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        BVWSlot::autoplayFlag() = false;
-        BVWSlot::botFlag() = false;
-        for (const char* e : {BVES::eStopping, BVES::eSpinStop})
-            listener->hear(e);
-    }
-    // The script machine's screen with its plain reels, shadow and expanding pictures for
-    // every symbol, on the model `text`.
+struct SlotReelWin : SlotReelMachine {
     void open(const std::string& handle, const std::string& text)
     {
-        n = BVWSlot::registerTemplate()->build();
-        w = n->component<BVWSlot>();
-        for (int32_t s = 1; s <= 9; ++s) {
-            w->m_symbolsShadow.push_back(picture("shadow_" + std::to_string(s)));
-            w->m_symbolsExpanding.push_back(picture("expanding_" + std::to_string(s)));
-        }
-        w->m_soundOut.source = main;
-        w->m_soundOut.clips["expanding"] = Platform::BVAudioClip::make("expanding", 0.2f);
-        scene.root()->addChild(n);
-        w->m_handle = handle;
-        w->m_balance = [] { return int64_t{10000000}; };
-        w->initTemplate(nullptr);
-        ASSERT_TRUE(w->m_modelSlot->init(Common::BVData::bvDataFromString(text)));
-        w->m_modelSlot->stateScriptSet("spin");
-        tick(2);
-        ASSERT_TRUE(w->m_modelSlot->isInit());
-        ASSERT_EQ(w->m_reels.size(), 5u);
+        openMachine(handle, text, false);
+        if (HasFatalFailure())
+            return;
         for (auto& r : w->m_reels)
             ASSERT_TRUE(r && r->motion() && r->motion()->count() == 3 && !r->motion()->isCorners());
-    }
-    void TearDown() override
-    {
-        if (n)
-            n->destroy();
-        tick(1);
-    }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
-    void until(const std::function<bool()>& pred, double seconds = 10.0)
-    {
-        for (int32_t f = 0; !pred() && f < seconds * 50; ++f)
-            tick(1);
-    }
-    // A spin to `window` up to "/event/slot/spin/Stop"; `after` frames then run.
-    void spinTo(const std::vector<std::string>& window, int32_t after = 25)
-    {
-        const size_t stops = listener->count(BVES::eSpinStop);
-        w->spin();
-        tick(5);
-        auto r = w->m_modelSlot->spinResult(window);
-        ASSERT_TRUE(r);
-        w->m_modelSlot->winSet(r->win());
-        w->m_modelSlot->eventSend(BVES::eSpinResult, r);
-        tick(20);
-        w->stop();
-        until([&] { return listener->count(BVES::eSpinStop) > stops; });
-        ASSERT_GT(listener->count(BVES::eSpinStop), stops);
-        tick(after);
     }
     const BVSlotReelMotion::Image& image(int32_t reel, size_t i) const
     {
@@ -190,7 +107,7 @@ TEST_F(SlotReelWin, TheLinesAllTintCountsReelsInFullByTheWaysOfThreeRows)
 
 TEST_F(SlotReelWin, AMachineWithFewerWaysIsNeverTintedByItsLines)
 {
-    open("slots_paradise", modelText("slots_meadow"));
+    open("slots_paradise", slotModelText("slots_meadow"));
     ASSERT_FALSE(w->m_modelSlot->isLinesAll());
     w->eventSend(BVES::eLinesChange);
     spinTo(kPlain);
@@ -219,7 +136,7 @@ TEST_F(SlotReelWin, TheLinesAllTintReturnsAfterEveryReelHasStopped)
 // gives back the plain rows.
 TEST_F(SlotReelWin, TheWinDisplayTintsAndHidesRowsAroundTheCellAnimations)
 {
-    open("slots_paradise", modelText("slots_meadow"));
+    open("slots_paradise", slotModelText("slots_meadow"));
     spinTo(kPlain);
     w->eventSend(BVES::eAnimActive);
     for (int32_t k = 1; k <= 5; ++k)
@@ -256,7 +173,7 @@ TEST_F(SlotReelWin, TheWinDisplayTintsAndHidesRowsAroundTheCellAnimations)
 // machine's sound.
 TEST_F(SlotReelWin, TheShadowAndExpandingDisplaysOfAnExpandingSymbol)
 {
-    open("slots_paradise", modelText("slots_meadow"));
+    open("slots_paradise", slotModelText("slots_meadow"));
     spinTo(kPlain);
     auto r = w->m_modelSlot->result();
     r->symbolExpanding = 7;
@@ -287,7 +204,7 @@ TEST_F(SlotReelWin, TheShadowAndExpandingDisplaysOfAnExpandingSymbol)
 
 TEST_F(SlotReelWin, AnExpandingDisplayOverRowsThatHoldTheSymbolPlaysNoSound)
 {
-    open("slots_paradise", modelText("slots_meadow"));
+    open("slots_paradise", slotModelText("slots_meadow"));
     spinTo(kLemons);
     w->m_modelSlot->result()->symbolExpanding = 7;
     w->eventSend(BVES::eShowExpanding, slotBox<int32_t>(3));
@@ -299,7 +216,7 @@ TEST_F(SlotReelWin, AnExpandingDisplayOverRowsThatHoldTheSymbolPlaysNoSound)
 // (with the same expanding symbol) comes in before the wait would have ended.
 TEST_F(SlotReelWin, ASpinStartCancelsAWaitingExpandingDisplay)
 {
-    open("slots_paradise", modelText("slots_meadow"));
+    open("slots_paradise", slotModelText("slots_meadow"));
     spinTo(kPlain);
     w->m_modelSlot->result()->symbolExpanding = 7;
     w->eventSend(BVES::eShowExpanding, slotBox<int32_t>(3));
