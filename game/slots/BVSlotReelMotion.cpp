@@ -333,12 +333,14 @@ void BVSlotReelMotion::afterStop()
     if (m_isCorners) {
         for (size_t i = static_cast<size_t>(m_count); i < m_slots.size(); ++i)
             m_slots[i].over = m_slots[i].base = spriteSmallCreate(-1);
-        return;
+    } else {
+        for (size_t i = static_cast<size_t>(m_count); i < m_slots.size(); ++i) {
+            m_slots[i].over = spriteSmallCreate(-1);
+            m_slots[i].base = spriteSmallCreate(-1);
+        }
     }
-    for (size_t i = static_cast<size_t>(m_count); i < m_slots.size(); ++i) {
-        m_slots[i].over = spriteSmallCreate(-1);
-        m_slots[i].base = spriteSmallCreate(-1);
-    }
+    if (m_machine.stopped)
+        m_machine.stopped();
 }
 
 bool BVSlotReelMotion::step(float seconds)

@@ -54,6 +54,8 @@ public:
         // Whether a symbol id has pictures; others are drawn from the strip (and logged).
         std::function<bool(int32_t)> hasPicture;
         std::function<void(const std::string&)> warn;
+        // The rows took their pictures for the next spin after every reel stopped.
+        std::function<void()> stopped;
     };
 
     // What the lines-all tint does to one reel at a line count.

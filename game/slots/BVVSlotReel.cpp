@@ -15,8 +15,12 @@
 namespace BV::Game::Slots {
 
 namespace Style = Views::Style;
+using PicKind = BVSlotReelMotion::Picture::Kind;
 
 namespace {
+// A wait that is this close to its end is over (frames add up in floats).
+constexpr float kDue = 1e-4f;
+
 std::vector<int32_t> columnOf(const BVMSlotSpinResultPtr& r, int32_t id)
 {
     return r ? r->reelTopDown(id) : std::vector<int32_t>{};
@@ -53,6 +57,8 @@ BVSlotReelMotion::Machine BVVSlotReel::machineOf()
         return m && m->symbolObject(s) != nullptr;
     };
     machine.warn = [](const std::string& w) { BVES::LogWarning(w); };
+    // The motion is this view's own and never outlives it.
+    machine.stopped = [this] { linesAllTint(); };
     return machine;
 }
 
@@ -72,6 +78,17 @@ void BVVSlotReel::onCreate()
     eventSign(BVES::eSpinResult, &BVVSlotReel::onSpinResult);
     eventSign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
     eventSign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
+    eventSign(BVES::eAnimActive, &BVVSlotReel::onAnimActive);
+    eventSign(BVES::eAnimPassive, &BVVSlotReel::onAnimPassive);
+    eventSign(BVES::eAnimStart, &BVVSlotReel::onAnimStart);
+    eventSign(BVES::eAnimStop, &BVVSlotReel::onAnimStop);
+    eventSign(BVES::eAnimBigwin, &BVVSlotReel::onAnimBigwin);
+    eventSign(BVES::eBonusStart, &BVVSlotReel::onReelNormal);
+    eventSign(BVES::eGambleStart, &BVVSlotReel::onReelNormal);
+    eventSign(BVES::eMatch3InitEnd, &BVVSlotReel::onReelNormal);
+    eventSign(BVES::eShowShadow, &BVVSlotReel::onShowShadow);
+    eventSign(BVES::eShowExpanding, &BVVSlotReel::onShowExpanding);
+    eventSign(BVES::eBonusEnd, &BVVSlotReel::onBonusEnd);
 }
 
 void BVVSlotReel::createRows()
@@ -105,6 +122,17 @@ void BVVSlotReel::onRetire()
     eventUnsign(BVES::eSpinStop, &BVVSlotReel::onSpinStop);
     eventUnsign(BVES::eLinesChange, &BVVSlotReel::onLinesChange);
     eventUnsign(BVES::eStopping, &BVVSlotReel::onStopping);
+    eventUnsign(BVES::eAnimActive, &BVVSlotReel::onAnimActive);
+    eventUnsign(BVES::eAnimPassive, &BVVSlotReel::onAnimPassive);
+    eventUnsign(BVES::eAnimStart, &BVVSlotReel::onAnimStart);
+    eventUnsign(BVES::eAnimStop, &BVVSlotReel::onAnimStop);
+    eventUnsign(BVES::eAnimBigwin, &BVVSlotReel::onAnimBigwin);
+    eventUnsign(BVES::eBonusStart, &BVVSlotReel::onReelNormal);
+    eventUnsign(BVES::eGambleStart, &BVVSlotReel::onReelNormal);
+    eventUnsign(BVES::eMatch3InitEnd, &BVVSlotReel::onReelNormal);
+    eventUnsign(BVES::eShowShadow, &BVVSlotReel::onShowShadow);
+    eventUnsign(BVES::eShowExpanding, &BVVSlotReel::onShowExpanding);
+    eventUnsign(BVES::eBonusEnd, &BVVSlotReel::onBonusEnd);
     BVVObject::onRetire();
 }
 
@@ -159,6 +187,9 @@ void BVVSlotReel::onSpinStart(const Common::BVEventPtr&)
     auto model = slot ? slot->m_modelSlot : nullptr;
     if (node())
         node()->setActive(true);
+    m_expandingIn = -1.0f;
+    m_expandingRows.clear();
+    m_covered.clear();
     beforeSpinStart();
     m_motion->spinStart(columnOf(model ? model->resultPrev() : nullptr, m_id), model && model->isStateScriptSpin());
 }
@@ -189,12 +220,150 @@ void BVVSlotReel::onSpinStop(const Common::BVEventPtr&)
         m_motion->spinStop(model && model->result());
 }
 
-void BVVSlotReel::onLinesChange(const Common::BVEventPtr&)
+void BVVSlotReel::linesAllTint()
 {
+    auto m = model();
+    if (m_motion && m)
+        m_motion->applyTint(m->isLinesAll(), m->linesCurrent());
+}
+
+void BVVSlotReel::onLinesChange(const Common::BVEventPtr&) { linesAllTint(); }
+
+int32_t BVVSlotReel::winRows() const
+{
+    return m_motion->isCorners() ? m_motion->count() : std::min(m_motion->count(), 3);
+}
+
+void BVVSlotReel::onAnimActive(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    for (int32_t i = 0; i < winRows(); ++i)
+        m_motion->look(static_cast<size_t>(i), std::nullopt, true);
+    linesAllTint();
+}
+
+void BVVSlotReel::onAnimPassive(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    for (int32_t i = 0; i < winRows(); ++i)
+        m_motion->look(static_cast<size_t>(i), std::nullopt, std::nullopt);
+    linesAllTint();
+}
+
+int32_t BVVSlotReel::indexOfCell(int32_t cell) const
+{
+    auto m = model();
+    auto at = m ? m->windowToPair(cell) : std::nullopt;
+    // Cells count their rows from the bottom; the list from the top.
+    if (!at || at->x != m_id || !m_motion || at->y < 1 || at->y > m_motion->count())
+        return -1;
+    return m_motion->count() - at->y;
+}
+
+void BVVSlotReel::onAnimStart(const Common::BVEventPtr& e)
+{
+    // The cell's win animation plays in the row's place.
+    const int32_t i = indexOfCell(slotUnbox<int32_t>(e ? e->m_data : nullptr));
+    if (i < 0)
+        return;
+    m_motion->setShown(static_cast<size_t>(i), false);
+    m_covered.resize(std::max(m_covered.size(), static_cast<size_t>(i) + 1), false);
+    m_covered[static_cast<size_t>(i)] = true;
+}
+
+void BVVSlotReel::onAnimStop(const Common::BVEventPtr& e)
+{
+    const int32_t i = indexOfCell(slotUnbox<int32_t>(e ? e->m_data : nullptr));
+    if (i < 0)
+        return;
+    m_motion->setShown(static_cast<size_t>(i), true);
+    if (static_cast<size_t>(i) < m_covered.size())
+        m_covered[static_cast<size_t>(i)] = false;
+}
+
+void BVVSlotReel::onAnimBigwin(const Common::BVEventPtr&)
+{
+    if (!m_motion)
+        return;
+    for (int32_t i = 0; i < m_motion->count(); ++i)
+        m_motion->setShown(static_cast<size_t>(i), true);
+    m_covered.clear();
+    linesAllTint();
+}
+
+void BVVSlotReel::onReelNormal(const Common::BVEventPtr&)
+{
+    if (m_motion)
+        m_motion->reelNormal();
+}
+
+void BVVSlotReel::onShowShadow(const Common::BVEventPtr& e)
+{
+    const int32_t expanding = slotUnbox<int32_t>(e ? e->m_data : nullptr);
+    auto m = model();
+    auto r = m ? m->result() : nullptr;
     auto slot = m_slot.lock();
-    auto model = slot ? slot->m_modelSlot : nullptr;
-    if (m_motion && model)
-        m_motion->applyTint(model->isLinesAll(), model->linesCurrent());
+    if (!m_motion || !r || !slot)
+        return;
+    const auto column = r->reelTopDown(m_id);
+    const auto& images = m_motion->images();
+    for (size_t i = 0; i < column.size() && i < static_cast<size_t>(m_motion->count()); ++i) {
+        if (!m_motion->isCorners() && images[i].base) {
+            auto sprite = pictureFor(images[i].base);
+            BVES::LogWarning("onShowShadow reel=" + std::to_string(m_id) + " i" + std::to_string(i) + " " +
+                             (sprite ? sprite->name : std::to_string(images[i].base.symbol)));
+        }
+        const int32_t s = column[i];
+        if (s == expanding)
+            m_motion->look(i, BVSlotReelMotion::Picture{PicKind::Expanding, s}, false);
+        else if (slot->symbolShadow(s))
+            m_motion->look(i, BVSlotReelMotion::Picture{PicKind::Shadow, s}, false);
+        else
+            m_motion->look(i, std::nullopt, true);
+    }
+}
+
+void BVVSlotReel::onShowExpanding(const Common::BVEventPtr& e)
+{
+    if (!m_motion || slotUnbox<int32_t>(e ? e->m_data : nullptr) != m_id)
+        return;
+    auto m = model();
+    auto r = m ? m->result() : nullptr;
+    if (!r)
+        return;
+    const auto column = r->reelTopDown(m_id);
+    m_expandingRows.clear();
+    for (size_t i = 0; i < column.size() && i < static_cast<size_t>(m_motion->count()); ++i)
+        if (column[i] != r->symbolExpanding)
+            m_expandingRows.push_back(static_cast<int32_t>(i));
+    // 0.1 s, then 0.3 s before each row that turns; rows that hold the symbol already wait none.
+    m_expandingIn = m_expandingRows.empty() ? -1.0f : 0.4f;
+}
+
+void BVVSlotReel::expandingStep()
+{
+    auto m = model();
+    auto r = m ? m->result() : nullptr;
+    if (!r || m_expandingRows.empty())
+        return;
+    const auto i = static_cast<size_t>(m_expandingRows.front());
+    m_expandingRows.erase(m_expandingRows.begin());
+    m_motion->look(i, BVSlotReelMotion::Picture{PicKind::Expanding, r->symbolExpanding}, false);
+    if (auto slot = m_slot.lock(); slot && slot->m_sounds)
+        slot->m_sounds->playOneShot("expanding");
+    if (!m_expandingRows.empty())
+        m_expandingIn = 0.3f;
+}
+
+void BVVSlotReel::onBonusEnd(const Common::BVEventPtr& e)
+{
+    auto result = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
+    auto m = model();
+    auto r = m ? m->result() : nullptr;
+    if (m_motion && result && result->id() == BVMSlotModel::BONUS_TYPE_EXPANDING && r && r->symbolExpanding > 0)
+        m_motion->expandingCache(r->symbolExpanding);
 }
 
 void BVVSlotReel::sceneUpdate()
@@ -204,6 +373,10 @@ void BVVSlotReel::sceneUpdate()
     const float seconds = static_cast<float>(node()->scene()->deltaTime()) / 1000.0f;
     const auto before = m_motion->state();
     const bool rested = m_motion->step(seconds);
+    if (m_expandingIn >= 0.0f && (m_expandingIn -= seconds) < kDue) {
+        m_expandingIn = -1.0f;
+        expandingStep();
+    }
     afterStep(before, seconds);
     draw();
     if (rested)
@@ -217,7 +390,16 @@ void BVVSlotReel::place(size_t i, const BVSlotReelMotion::Image& image, float sc
     t.setSizeDelta({0.0f, m_pitch * scale - Style::gap});
 }
 
-Platform::BVSpritePtr BVVSlotReel::pictureFor(const BVSlotReelMotion::Picture& p) const { return pictureOf(p.symbol); }
+Platform::BVSpritePtr BVVSlotReel::pictureFor(const BVSlotReelMotion::Picture& p) const
+{
+    auto slot = m_slot.lock();
+    Platform::BVSpritePtr s;
+    if (slot && p.kind == PicKind::Shadow)
+        s = slot->symbolShadow(p.symbol);
+    else if (slot && p.kind == PicKind::Expanding)
+        s = slot->symbolExpanding(p.symbol);
+    return s ? s : pictureOf(p.symbol);
+}
 
 void BVVSlotReel::draw()
 {
@@ -232,7 +414,7 @@ void BVVSlotReel::draw()
         if (!n)
             continue;
         place(i, im[i], scale);
-        n->setActive(im[i].active);
+        n->setActive(im[i].active || (i < m_covered.size() && m_covered[i]));
         const auto& p = im[i].over ? im[i].over : im[i].base;
         const auto* s = m && p.symbol > 0 ? m->symbolObject(p.symbol) : nullptr;
         auto picture = s ? pictureFor(p) : nullptr;

@@ -3,7 +3,10 @@
 // core from the slot events (spin start, result, stopping, stop, line changes), steps it every
 // frame with the frame's duration, copies the images' places, shown flags and pictures onto its
 // row nodes, and announces its rest with "/event/slot/reel/stop". The rows read the result
-// through its top-first accessor. Main thread only.
+// through its top-first accessor. It follows the win display: the lines-all tint, the tint
+// and show of the active and passive phases, a row hidden under its cell's animation, the big
+// win, plain rows at bonus, gamble and match-3 starts, and the shadow and expanding displays.
+// Main thread only.
 
 #include "game/slots/BVSlotReelMotion.h"
 
@@ -65,6 +68,9 @@ protected:
     virtual bool takesSprite(size_t) const { return true; }
     void draw();
     std::shared_ptr<BVMSlotModel> model() const;
+    // The list index of window cell `cell` on this reel (-1: another reel's).
+    int32_t indexOfCell(int32_t cell) const;
+    void linesAllTint();
     std::unique_ptr<BVSlotReelMotion> m_motion;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_labels;
     std::vector<std::shared_ptr<Platform::BVImageGraphic>> m_backs;
@@ -77,6 +83,26 @@ private:
     void onStopping(const Common::BVEventPtr& e);
     void onSpinStop(const Common::BVEventPtr& e);
     void onLinesChange(const Common::BVEventPtr& e);
+    void onAnimActive(const Common::BVEventPtr& e);
+    void onAnimPassive(const Common::BVEventPtr& e);
+    void onAnimStart(const Common::BVEventPtr& e);
+    void onAnimStop(const Common::BVEventPtr& e);
+    void onAnimBigwin(const Common::BVEventPtr& e);
+    void onReelNormal(const Common::BVEventPtr& e);
+    void onShowShadow(const Common::BVEventPtr& e);
+    void onShowExpanding(const Common::BVEventPtr& e);
+    void onBonusEnd(const Common::BVEventPtr& e);
+    // The rows the active and passive phases address: every visible row on the corner
+    // profile, the first three otherwise.
+    int32_t winRows() const;
+    // One step of the expanding display: the rows still to turn, the wait before the next.
+    void expandingStep();
+
+    // Rows under a playing cell animation. The animation is a glow over the cell without a
+    // picture of its own, so the row's picture stays drawn beneath it.
+    std::vector<bool> m_covered;
+    float m_expandingIn = -1.0f;          // seconds to the expanding display's next row (below 0: none)
+    std::vector<int32_t> m_expandingRows; // rows (list indices) the expanding display turns next
 };
 
 } // namespace BV::Game::Slots

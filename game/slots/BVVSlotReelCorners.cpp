@@ -64,17 +64,6 @@ void BVVSlotReelCorners::onCreate()
     eventSign(BVES::eSpinStart, &BVVSlotReelCorners::onSpinStartCorners);
     eventSign(BVES::eFreeze, &BVVSlotReelCorners::onFreeze);
     eventSign(BVES::eFreezeOther, &BVVSlotReelCorners::onFreezeOther);
-    eventSign(BVES::eAnimActive, &BVVSlotReelCorners::onAnimActive);
-    eventSign(BVES::eAnimPassive, &BVVSlotReelCorners::onAnimPassive);
-    eventSign(BVES::eAnimStart, &BVVSlotReelCorners::onAnimStart);
-    eventSign(BVES::eAnimStop, &BVVSlotReelCorners::onAnimStop);
-    eventSign(BVES::eAnimBigwin, &BVVSlotReelCorners::onAnimBigwin);
-    eventSign(BVES::eBonusStart, &BVVSlotReelCorners::onReelNormal);
-    eventSign(BVES::eGambleStart, &BVVSlotReelCorners::onReelNormal);
-    eventSign(BVES::eMatch3InitEnd, &BVVSlotReelCorners::onReelNormal);
-    eventSign(BVES::eShowShadow, &BVVSlotReelCorners::onShowShadow);
-    eventSign(BVES::eShowExpanding, &BVVSlotReelCorners::onShowExpanding);
-    eventSign(BVES::eBonusEnd, &BVVSlotReelCorners::onBonusEnd);
 }
 
 void BVVSlotReelCorners::onRetire()
@@ -83,17 +72,6 @@ void BVVSlotReelCorners::onRetire()
     eventUnsign(BVES::eSpinStart, &BVVSlotReelCorners::onSpinStartCorners);
     eventUnsign(BVES::eFreeze, &BVVSlotReelCorners::onFreeze);
     eventUnsign(BVES::eFreezeOther, &BVVSlotReelCorners::onFreezeOther);
-    eventUnsign(BVES::eAnimActive, &BVVSlotReelCorners::onAnimActive);
-    eventUnsign(BVES::eAnimPassive, &BVVSlotReelCorners::onAnimPassive);
-    eventUnsign(BVES::eAnimStart, &BVVSlotReelCorners::onAnimStart);
-    eventUnsign(BVES::eAnimStop, &BVVSlotReelCorners::onAnimStop);
-    eventUnsign(BVES::eAnimBigwin, &BVVSlotReelCorners::onAnimBigwin);
-    eventUnsign(BVES::eBonusStart, &BVVSlotReelCorners::onReelNormal);
-    eventUnsign(BVES::eGambleStart, &BVVSlotReelCorners::onReelNormal);
-    eventUnsign(BVES::eMatch3InitEnd, &BVVSlotReelCorners::onReelNormal);
-    eventUnsign(BVES::eShowShadow, &BVVSlotReelCorners::onShowShadow);
-    eventUnsign(BVES::eShowExpanding, &BVVSlotReelCorners::onShowExpanding);
-    eventUnsign(BVES::eBonusEnd, &BVVSlotReelCorners::onBonusEnd);
     BVVSlotReel::onRetire();
 }
 
@@ -241,10 +219,6 @@ Platform::BVSpritePtr BVVSlotReelCorners::pictureFor(const BVSlotReelMotion::Pic
     Platform::BVSpritePtr s;
     if (slot && p.kind == PicKind::Double)
         s = spriteDouble(p.symbol);
-    else if (slot && p.kind == PicKind::Shadow)
-        s = slot->symbolShadow(p.symbol);
-    else if (slot && p.kind == PicKind::Expanding)
-        s = slot->symbolExpanding(p.symbol);
     return s ? s : BVVSlotReel::pictureFor(p);
 }
 
@@ -282,8 +256,6 @@ void BVVSlotReelCorners::onSpinStartCorners(const Common::BVEventPtr&)
     m_soundIn = -1.0f;
     m_speedIn = -1.0f;
     m_shadowIn = -1.0f;
-    m_expandingIn = -1.0f;
-    m_expandingRows.clear();
 }
 
 void BVVSlotReelCorners::stopRequested(bool quick)
@@ -318,8 +290,6 @@ void BVVSlotReelCorners::afterStep(BVSlotReelMotion::State before, float seconds
         m_motion->increaseSpeed();
     if (due(m_shadowIn))
         toShadowHideSlots();
-    if (due(m_expandingIn))
-        expandingStep();
     if (before != State::None && m_motion->state() == State::None && m_motion->indexDouble() >= 0) {
         auto m = model();
         auto r = m ? m->result() : nullptr;
@@ -406,122 +376,6 @@ void BVVSlotReelCorners::toShadowHideSlots()
     const size_t rows = r ? r->reelTopDown(m_id).size() : 0;
     for (size_t i = rows; i < m_motion->images().size(); ++i)
         m_motion->picture(i, {PicKind::Shadow, m_motion->drawSymbol()});
-}
-
-void BVVSlotReelCorners::linesAllTint()
-{
-    auto m = model();
-    if (m)
-        m_motion->applyTint(m->isLinesAll(), m->linesCurrent());
-}
-
-void BVVSlotReelCorners::onAnimActive(const Common::BVEventPtr&)
-{
-    for (int32_t i = 0; i < m_motion->count(); ++i)
-        m_motion->look(static_cast<size_t>(i), std::nullopt, true);
-    linesAllTint();
-}
-
-void BVVSlotReelCorners::onAnimPassive(const Common::BVEventPtr&)
-{
-    for (int32_t i = 0; i < m_motion->count(); ++i)
-        m_motion->look(static_cast<size_t>(i), std::nullopt, std::nullopt);
-    linesAllTint();
-}
-
-int32_t BVVSlotReelCorners::indexOfCell(int32_t cell) const
-{
-    auto m = model();
-    auto at = m ? m->windowToPair(cell) : std::nullopt;
-    // Cells count their rows from the bottom; the list from the top.
-    if (!at || at->x != m_id || !m_motion || at->y < 1 || at->y > m_motion->count())
-        return -1;
-    return m_motion->count() - at->y;
-}
-
-void BVVSlotReelCorners::onAnimStart(const Common::BVEventPtr& e)
-{
-    // The cell's win animation plays in the row's place.
-    const int32_t i = indexOfCell(slotUnbox<int32_t>(e ? e->m_data : nullptr));
-    if (i >= 0)
-        m_motion->setShown(static_cast<size_t>(i), false);
-}
-
-void BVVSlotReelCorners::onAnimStop(const Common::BVEventPtr& e)
-{
-    const int32_t i = indexOfCell(slotUnbox<int32_t>(e ? e->m_data : nullptr));
-    if (i >= 0)
-        m_motion->setShown(static_cast<size_t>(i), true);
-}
-
-void BVVSlotReelCorners::onAnimBigwin(const Common::BVEventPtr&)
-{
-    for (int32_t i = 0; i < m_motion->count(); ++i)
-        m_motion->setShown(static_cast<size_t>(i), true);
-    linesAllTint();
-}
-
-void BVVSlotReelCorners::onReelNormal(const Common::BVEventPtr&) { m_motion->reelNormal(); }
-
-void BVVSlotReelCorners::onShowShadow(const Common::BVEventPtr& e)
-{
-    const int32_t expanding = slotUnbox<int32_t>(e ? e->m_data : nullptr);
-    auto m = model();
-    auto r = m ? m->result() : nullptr;
-    auto slot = m_slot.lock();
-    if (!r || !slot)
-        return;
-    const auto column = r->reelTopDown(m_id);
-    for (size_t i = 0; i < column.size() && i < static_cast<size_t>(m_motion->count()); ++i) {
-        const int32_t s = column[i];
-        if (s == expanding)
-            m_motion->look(i, BVSlotReelMotion::Picture{PicKind::Expanding, s}, false);
-        else if (slot->symbolShadow(s))
-            m_motion->look(i, BVSlotReelMotion::Picture{PicKind::Shadow, s}, false);
-        else
-            m_motion->look(i, std::nullopt, true);
-    }
-}
-
-void BVVSlotReelCorners::onShowExpanding(const Common::BVEventPtr& e)
-{
-    if (slotUnbox<int32_t>(e ? e->m_data : nullptr) != m_id)
-        return;
-    auto m = model();
-    auto r = m ? m->result() : nullptr;
-    if (!r)
-        return;
-    const auto column = r->reelTopDown(m_id);
-    m_expandingRows.clear();
-    for (size_t i = 0; i < column.size() && i < static_cast<size_t>(m_motion->count()); ++i)
-        if (column[i] != r->symbolExpanding)
-            m_expandingRows.push_back(static_cast<int32_t>(i));
-    // 0.1 s, then 0.3 s before each row that turns; rows that hold the symbol already wait none.
-    m_expandingIn = m_expandingRows.empty() ? -1.0f : 0.4f;
-}
-
-void BVVSlotReelCorners::expandingStep()
-{
-    auto m = model();
-    auto r = m ? m->result() : nullptr;
-    if (!r || m_expandingRows.empty())
-        return;
-    const auto i = static_cast<size_t>(m_expandingRows.front());
-    m_expandingRows.erase(m_expandingRows.begin());
-    m_motion->look(i, BVSlotReelMotion::Picture{PicKind::Expanding, r->symbolExpanding}, false);
-    if (auto slot = m_slot.lock(); slot && slot->m_sounds)
-        slot->m_sounds->playOneShot("expanding");
-    if (!m_expandingRows.empty())
-        m_expandingIn = 0.3f;
-}
-
-void BVVSlotReelCorners::onBonusEnd(const Common::BVEventPtr& e)
-{
-    auto result = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
-    auto m = model();
-    auto r = m ? m->result() : nullptr;
-    if (result && result->id() == BVMSlotModel::BONUS_TYPE_EXPANDING && r && r->symbolExpanding > 0)
-        m_motion->expandingCache(r->symbolExpanding);
 }
 
 } // namespace BV::Game::Slots

@@ -6,7 +6,7 @@
 // stretched in the next spin until it leaves the window; shadow pictures for every other
 // symbol while the machine has an expanding symbol; longer stop waits after jackpot and bonus
 // symbols to the left (fixed rules on roridu and z3ivazuru); the later reels' speed-up; the
-// freeze of a double symbol; and the win display's tint and show over every row.
+// freeze of a double symbol. Its win display tints and shows every row and logs nothing.
 // Main thread only.
 
 #include "game/slots/BVVSlotReel.h"
@@ -56,21 +56,7 @@ private:
     void onSpinStartCorners(const Common::BVEventPtr& e);
     void onFreeze(const Common::BVEventPtr& e);
     void onFreezeOther(const Common::BVEventPtr& e);
-    void onAnimActive(const Common::BVEventPtr& e);
-    void onAnimPassive(const Common::BVEventPtr& e);
-    void onAnimStart(const Common::BVEventPtr& e);
-    void onAnimStop(const Common::BVEventPtr& e);
-    void onAnimBigwin(const Common::BVEventPtr& e);
-    void onReelNormal(const Common::BVEventPtr& e);
-    void onShowShadow(const Common::BVEventPtr& e);
-    void onShowExpanding(const Common::BVEventPtr& e);
-    void onBonusEnd(const Common::BVEventPtr& e);
-    // The list index of window cell `cell` on this reel (-1: another reel's).
-    int32_t indexOfCell(int32_t cell) const;
-    // One step of the expanding display: the rows still to turn, the wait before the next.
-    void expandingStep();
     void toShadowHideSlots();
-    void linesAllTint();
     // Geometry from rows 0 and 1 unless a row is stretched.
     void boundSet();
     // The centre of a rectangle in the reel, in units from the reel's middle.
@@ -89,8 +75,6 @@ private:
     float m_soundIn = -1.0f;
     float m_speedIn = -1.0f;
     float m_shadowIn = -1.0f;
-    float m_expandingIn = -1.0f;
-    std::vector<int32_t> m_expandingRows; // rows (list indices) the expanding display turns next
 };
 
 } // namespace BV::Game::Slots

@@ -3,7 +3,7 @@
 // below and is drawn on top, and turns back into its own row in the next spin; a spin start
 // while a row is stretched keeps the geometry; the stop waits and speed-ups of roridu and
 // z3ivazuru over whole spins; the freeze's cross-fade and the win display's tint.
-#include "tests/slots_kit/BVSlotKitFixture.h"
+#include "tests/slots_kit/BVSlotReelFixture.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVShippedTexts.h"
 
@@ -50,105 +50,22 @@ const std::vector<std::string> kBonusOn2 = {"3", "1", "6", "7", "8", "4", "5", "
 // Three wilds on reels 1 and 2.
 const std::vector<std::string> kThreeBonus = {"1", "1", "6", "7", "8", "4", "5", "7", "8", "3", "1", "4", "5", "6", "7"};
 
-std::string meadowText()
-{
-    std::ifstream in(std::string(BV_SOURCE_DIR) + "/resources/xml/slots/slots_meadow_model.xml");
-    std::stringstream t;
-    t << in.rdbuf();
-    return t.str();
-}
+std::string meadowText() { return slotModelText("slots_meadow"); }
 
-Platform::BVSpritePtr picture(const std::string& name) { return Platform::BVSprite::named(name, 100.0f, 200.0f); }
-
-struct SlotReelCorners : SlotKitFixture {
-    Platform::BVNodePtr n;
-    std::shared_ptr<BVWSlot> w;
+struct SlotReelCorners : SlotReelMachine {
     std::vector<std::shared_ptr<BVVSlotReelCorners>> reels;
-    std::shared_ptr<Platform::BVRecordingAudioSource> main = std::make_shared<Platform::BVRecordingAudioSource>();
 
-    void SetUp() override
-    {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        BVWSlot::autoplayFlag() = false;
-        BVWSlot::botFlag() = false;
-        for (const char* e : {BVES::eStopping, BVES::eReelStop, BVES::eSpinStop, BVES::eReelSpeedIncrease})
-            listener->hear(e);
-    }
     // The test machine: the script machine's screen with corner reels and double pictures
     // ("double_N"; `withoutDouble` has none), shadows and expanding pictures for every symbol.
     void open(const std::string& handle, int32_t withoutDouble = 0)
     {
-        n = BVWSlot::registerTemplate()->build();
-        w = n->component<BVWSlot>();
-        BVVSlotReelCorners::takeOver(*w);
+        openMachine(handle, meadowText(), true, withoutDouble);
+        if (HasFatalFailure())
+            return;
         for (auto& r : w->m_reels)
             reels.push_back(std::dynamic_pointer_cast<BVVSlotReelCorners>(r));
-        for (int32_t s = 1; s <= 9; ++s) {
-            w->m_symbolsDouble.push_back(s == withoutDouble ? nullptr : picture("double_" + std::to_string(s)));
-            w->m_symbolsShadow.push_back(picture("shadow_" + std::to_string(s)));
-            w->m_symbolsExpanding.push_back(picture("expanding_" + std::to_string(s)));
-        }
-        w->m_soundOut.source = main;
-        w->m_soundOut.clips["reel_bonus_stopping"] = Platform::BVAudioClip::make("reel_bonus_stopping", 1.0f);
-        w->m_soundOut.clips["expanding"] = Platform::BVAudioClip::make("expanding", 0.2f);
-        scene.root()->addChild(n);
-        w->m_handle = handle;
-        w->m_balance = [] { return int64_t{10000000}; };
-        w->initTemplate(nullptr);
-        ASSERT_TRUE(w->m_modelSlot->init(Common::BVData::bvDataFromString(meadowText())));
-        w->m_modelSlot->stateScriptSet("spin");
-        tick(2);
-        ASSERT_TRUE(w->m_modelSlot->isInit());
-        ASSERT_EQ(reels.size(), 5u);
         for (auto& r : reels)
             ASSERT_TRUE(r);
-    }
-    void TearDown() override
-    {
-        if (n)
-            n->destroy();
-        tick(1);
-    }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
-    int32_t until(const std::function<bool()>& pred, double seconds = 10.0)
-    {
-        int32_t f = 0;
-        while (!pred() && f < seconds * 50) {
-            tick(1);
-            ++f;
-        }
-        return f;
-    }
-    // A spin to `window`, up to the stop request.
-    void spinToStopping(const std::vector<std::string>& window)
-    {
-        const size_t stops = listener->count(BVES::eStopping);
-        w->spin();
-        tick(5);
-        auto r = w->m_modelSlot->spinResult(window);
-        ASSERT_TRUE(r);
-        w->m_modelSlot->winSet(r->win());
-        w->m_modelSlot->eventSend(BVES::eSpinResult, r);
-        tick(20);
-        w->stop();
-        until([&] { return listener->count(BVES::eStopping) > stops; });
-        ASSERT_GT(listener->count(BVES::eStopping), stops);
-    }
-    void spinTo(const std::vector<std::string>& window)
-    {
-        const size_t stops = listener->count(BVES::eSpinStop);
-        spinToStopping(window);
-        until([&] { return listener->count(BVES::eSpinStop) > stops; });
-        ASSERT_GT(listener->count(BVES::eSpinStop), stops);
-        tick(25); // the rows' pictures for the next spin
     }
     Platform::BVNodePtr row(int32_t reel, size_t i) const { return reels[static_cast<size_t>(reel - 1)]->m_slots[i]; }
     Platform::BVSpritePtr shownSprite(int32_t reel, size_t i) const
