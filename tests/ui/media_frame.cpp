@@ -65,6 +65,17 @@ TEST_F(Frames, OnlyTheFirstSafeAreaWatchesAndEveryChildIsRefitted)
     EXPECT_FLOAT_EQ(s.x, r.width);
 }
 
+TEST_F(Frames, AScreenAlreadySidewaysAtTheFirstViewReadsLandscapeWithoutATurn)
+{
+    ASSERT_TRUE(screen().rotateDevice(BV::Platform::BVScreenOrientation::LandscapeLeft));
+    int turns = 0;
+    BVVSafeArea::shared().onOrientationChange.add([&] { ++turns; });
+    safeArea("A", true);
+    probe.step(2);
+    EXPECT_TRUE(BVVSafeArea::isLandscape());
+    EXPECT_EQ(turns, 0);
+}
+
 TEST_F(Frames, AViewInsetForACutoutKeepsThePartOfItselfInsideTheSafeArea)
 {
     // The canvas is the screen; the view is a main window already inset at top and bottom.

@@ -100,6 +100,13 @@ void BVVSafeArea::sceneAwake()
         s.lastOrientation = p->screen()->currentOrientation();
         s.lastResolution = resolution(*p->screen());
         s.lastSafeArea = sizeOf(p->screen()->safeArea());
+        // The first screen sets the orientation too: a window that starts sideways never sees
+        // a change that would set it.
+        if (p->profile().mobile)
+            s.isLandscape = s.lastOrientation == BVScreenOrientation::LandscapeLeft ||
+                            s.lastOrientation == BVScreenOrientation::LandscapeRight;
+        else
+            s.isLandscape = s.lastResolution.y < s.lastResolution.x;
         s.screenChangeVarsInitialized = true;
     }
 }
