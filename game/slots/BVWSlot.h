@@ -133,6 +133,14 @@ public:
     std::shared_ptr<BVVSlotHero> m_hero;
     // The cell animators, entry p - 1 for window position p (empty where the template has none).
     std::vector<std::shared_ptr<Platform::BVAnimator>> m_animators;
+    // Per position, the animator of a double (two-cell) symbol whose lower cell it is (empty where none).
+    std::vector<std::shared_ptr<Platform::BVAnimator>> m_animatorsDouble;
+    // The double animator last taken into use (by a multi-symbol line or a freeze); never cleared.
+    std::shared_ptr<Platform::BVAnimator> m_animatorDouble;
+    // Laid over the frozen double symbol.
+    std::shared_ptr<Platform::BVAnimator> m_lightning;
+    // The frame round the reels and the notice's background, shown while free games run.
+    Platform::BVNodePtr m_freespinBorder, m_infoBack;
     // True: a cell's animation is chosen by the animator's "id"; false: by a state named after the symbol.
     bool m_isTransition = true;
     // Combinations with a state of their own ("comb_NN").
@@ -225,6 +233,12 @@ private:
     void findViews();
     void cellsCreate();
     std::shared_ptr<Platform::BVAnimator> animatorAt(int32_t position) const;
+    std::shared_ptr<Platform::BVAnimator> doubleAt(int32_t position) const;
+    // The freeze of a double symbol: lightning over it, then the freeze's other and end events.
+    void onFreeze(const Common::BVEventPtr& e);
+    void freezeOther();
+    void freezeEnd();
+    void freeGamesShown(bool on);
     bool isWildAt(int32_t position) const;
     // The cells as the shared cell player reaches them.
     BVVSlotAnimCell::Cells cellsPlayed();

@@ -173,6 +173,14 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     machine->m_txtBalance = Kit::label(balance, Style::textTitle);
     balance->addComponent<Views::BVVObject>();
     machine->m_txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle);
+    // Behind the notice while free games run.
+    {
+        auto back = content->addChild("InfoBack");
+        Kit::topBand(back, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+        Kit::image(back, Style::Sprite::panel, Style::bar)->setRaycastTarget(false);
+        back->setActive(false);
+        machine->m_infoBack = back;
+    }
     auto info = content->addChild("Info");
     Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
     machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
@@ -232,6 +240,28 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
                                           {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
                 c->transform().setSizeDelta({-Style::gap, -Style::gap});
             }
+        BVVSlotAnimCell::buildLightning(cells, "Lightning");
+    }
+    // A double symbol's animator over each pair of rows, named after the reel and the upper row.
+    {
+        auto doubles = reels->addChild("Doubles");
+        Kit::fill(doubles);
+        for (int32_t k = 1; k <= 5; ++k)
+            for (int32_t row = 0; row < 2; ++row) {
+                auto c = BVVSlotAnimCell::build(doubles, "Double" + std::to_string(k) + std::to_string(row + 1),
+                                                kCellSymbols);
+                c->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, static_cast<float>(1 - row) / 3.0f},
+                                          {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
+                c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            }
+    }
+    // The frame round the reels while free games run.
+    {
+        auto border = reels->addChild("FreeGameFrame");
+        Kit::fill(border, -Style::gap, -Style::gap, -Style::gap, -Style::gap);
+        Kit::image(border, "slot_freegame_frame", Style::gold)->setRaycastTarget(false);
+        border->setActive(false);
+        machine->m_freespinBorder = border;
     }
 
     // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.

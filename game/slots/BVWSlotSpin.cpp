@@ -131,16 +131,25 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
         info();
 }
 
+void BVWSlot::freeGamesShown(bool on)
+{
+    for (const auto& n : {m_freespinBorder, m_infoBack})
+        if (n)
+            n->setActive(on);
+}
+
 void BVWSlot::infoAtSpinStart()
 {
     if (!m_modelSlot)
         return;
     if (m_modelSlot->isStateScriptSpin()) {
         setLabel(m_txtInfo, localizable("slots.server_present.spin", "spin..."));
+        freeGamesShown(false);
         return;
     }
     if (!m_modelSlot->isStateScriptFreespin())
         return;
+    freeGamesShown(true);
     // The free game about to run, of all of them.
     const int32_t all = m_modelSlot->freeroundAll();
     const std::string n = std::to_string(all - m_modelSlot->freeround() + 1);
@@ -369,6 +378,14 @@ void BVWSlot::showWinLine(int32_t i)
     const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
     play(c && c->isBonus ? "line_bonus" : "line_win");
     // A combination of several symbols shows on its double cells, with no line.
+    if (rc && c && c->isMulti) {
+        for (int32_t p : rc->cells)
+            if (auto a = doubleAt(p)) {
+                m_animatorDouble = a;
+                BVVSlotAnimCell::doubleTake(a);
+                animSlot(a, m_winResult->symbol(p), *rc, "");
+            }
+    }
     if (m_lines)
         m_lines->deleteLinesActive();
     if (!rc || (c && c->isMulti))
