@@ -527,13 +527,21 @@ TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
 }
 
 // The notice at a spin's start: "spin..." for a paid spin; in the free games which one runs of
-// all of them, with the multiplier and the series' win when a multiplier counts.
+// all of them, with the multiplier and the series' win when a multiplier counts. The frame round
+// the reels and the notice's background stand while the free games run.
 TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
 {
     open();
+    ASSERT_TRUE(w->m_freespinBorder && w->m_infoBack);
+    auto freeGamesShown = [&] {
+        EXPECT_EQ(w->m_freespinBorder->activeSelf(), w->m_infoBack->activeSelf());
+        return w->m_freespinBorder->activeSelf();
+    };
+    EXPECT_FALSE(freeGamesShown()) << "hidden as the machine opens";
     w->spin();
     tick(1);
     EXPECT_EQ(w->m_txtInfo->text(), "spin...");
+    EXPECT_FALSE(freeGamesShown());
     result(kLoss);
     until([&] { return count(BVES::eAnimPassive) == 1; });
 
@@ -548,10 +556,18 @@ TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
         w->freespin();
         tick(1);
         EXPECT_EQ(w->m_txtInfo->text(), c.notice);
+        EXPECT_TRUE(freeGamesShown());
         result(kLoss);
         until([&] { return !w->isSpinOrStopping(); });
         tick(2);
     }
+    // The first paid spin after the series takes them away.
+    w->m_modelSlot->stateScriptSet("spin");
+    w->spin();
+    tick(1);
+    EXPECT_FALSE(freeGamesShown());
+    result(kLoss);
+    until([&] { return !w->isSpinOrStopping(); });
 }
 
 TEST_F(SlotMachineScript, BetsLinesAndTheMaximalBet)

@@ -13,6 +13,7 @@
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
+#include "ui/style/BVVStyle.h"
 
 #ifdef BV_SLOTS_WINDOW
 #include "tests/support/BVShotPixels.h"
@@ -129,6 +130,29 @@ TEST_P(ScriptMachineScreen, PassesTheChecksWithItsJackpotsAndLevels)
     for (const char* part : {"Jackpots/JackpotLite", "Jackpots/Levels", "Jackpots/JackpotMega"})
         for (const char* other : {"Reels", "Info", "Title", "Texts/Balance", "Texts/Win"})
             EXPECT_FALSE(rect(part).overlaps(rect(other))) << part << " over " << other;
+}
+
+// Every row of the reels shows its symbol at least a touch target high, on a sideways phone too
+// (where the controls' bands stand beside the reels), and nothing of the controls lies on them.
+TEST_P(ScriptMachineScreen, TheReelsSymbolsAreLargeAndClearOfTheControls)
+{
+    tick(2);
+    auto content = root->find("SafeArea/Content");
+    const auto reels = content->find("Reels")->worldRect();
+    for (int32_t k = 1; k <= 5; ++k)
+        for (int32_t row = 1; row <= 3; ++row) {
+            SCOPED_TRACE("reel " + std::to_string(k) + " row " + std::to_string(row));
+            auto picture = content->find("Reels/Reel" + std::to_string(k) + "/Row" + std::to_string(row) + "/Picture");
+            ASSERT_TRUE(picture);
+            const auto box = picture->worldRect();
+            EXPECT_GE(std::min(box.width, box.height), Views::Style::touchMin);
+        }
+    for (const char* band : {"Bets", "Controls", "SpinBand", "Info", "Texts"}) {
+        auto n = content->find(band);
+        ASSERT_TRUE(n) << band;
+        EXPECT_FALSE(reels.overlaps(n->worldRect())) << band << " over the reels";
+    }
+    EXPECT_EQ(check(root), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen,
