@@ -216,9 +216,8 @@ Platform::BVNodePtr BVVSlotAnimCell::buildLightning(const Platform::BVNodePtr& p
     auto image = Kit::image(n, "slot_lightning");
     image->setRaycastTarget(false);
     auto a = n->addComponent<Platform::BVAnimator>();
-    // Its only state flashes as long as it is shown.
+    // Its only state, as long as it is shown; the bolt stands at full strength over the pulse below.
     a->addState(stateFlash, {stateFlash, kPulseSeconds / 2.0f, true, {}});
-    n->addComponent<BVVSlotCellPulse>();
     n->setActive(false);
     return n;
 }

@@ -87,7 +87,7 @@ public:
     // The freeze's end: the double animator back to idle and inactive, the lightning inactive.
     static void freezeRest(const std::shared_ptr<Platform::BVAnimator>& doubleAnimator,
                            const std::shared_ptr<Platform::BVAnimator>& lightning);
-    // The lightning for the template: a flashing picture, inactive as built.
+    // The lightning for the template: a bolt picture, inactive as built.
     static Platform::BVNodePtr buildLightning(const Platform::BVNodePtr& parent, const std::string& name);
     static constexpr const char* stateFlash = "flash";
 

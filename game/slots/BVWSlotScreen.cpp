@@ -299,6 +299,9 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
                 c->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, static_cast<float>(1 - row) / 3.0f},
                                           {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
                 c->transform().setSizeDelta({-Style::gap, -Style::gap});
+                // Two rows tall, a pulse's growth would reach over the texts above the reels.
+                if (auto pulse = c->component<BVVSlotCellPulse>())
+                    c->removeComponent(pulse);
             }
     }
     // The frame round the reels while free games run.

@@ -10,6 +10,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotLevels.h"
+#include "game/slots/BVVSlotPopup.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
@@ -204,6 +205,27 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         k.send(Game::Slots::BVES::eFreespinFirst);
         k.frames(2);
         shoot("slot-script-jackpots-freegames");
+        // A free game stopping on a double bell (reel 2), frozen: the lightning over it, the
+        // frame round the reels and the notice's background.
+        if (w->m_popup)
+            w->m_popup->hidePopup();
+        w->freespin();
+        auto r = w->m_modelSlot->spinResult({"3", "3", "3", "4", "5", "4", "3", "6", "7", "8", "5", "6", "7", "8", "4"});
+        ASSERT_TRUE(r);
+        w->m_modelSlot->eventSend(Game::Slots::BVES::eSpinResult, r);
+        auto tick = [&](int32_t n) {
+            for (int32_t i = 0; i < n; ++i) {
+                k.probe.advance(20);
+                k.bus->update();
+                k.scene.frame();
+            }
+        };
+        for (int32_t f = 0; f < 400 && (w->m_reelStopCount < 5 || w->isSpinOrStopping()); ++f)
+            tick(1);
+        k.send(Game::Slots::BVES::eFreeze);
+        tick(20);
+        EXPECT_TRUE(w->m_lightning && w->m_lightning->node()->activeInHierarchy());
+        shoot("slot-script-freeze");
         root->destroy();
         k.frames(1);
     }
