@@ -500,6 +500,8 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eShowTextInfo, &BVWSlot::onShowTextInfo);
     eventSign(BVES::eMatch3InitEnd, &BVWSlot::onMatch3Init);
     eventSign(BVES::eFreeze, &BVWSlot::onFreeze);
+    eventSign(BVES::eJackpotLiteChange, &BVWSlot::onJackpotChange);
+    eventSign(BVES::eJackpotMegaChange, &BVWSlot::onJackpotChange);
 
     auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
         if (b)
@@ -713,6 +715,12 @@ void BVWSlot::onScriptAnswer(const std::string& act, bool failed, const Common::
 void BVWSlot::onShowTextInfo(const Common::BVEventPtr& e)
 {
     setLabel(m_txtInfo, slotUnbox<std::string>(e ? e->m_data : nullptr));
+}
+
+void BVWSlot::onJackpotChange(const Common::BVEventPtr& e)
+{
+    if (slotUnbox<int64_t>(e ? e->m_data : nullptr) < -9999 && m_modelSlot && m_modelSlot->stateScript() != "bonus")
+        setLabel(m_txtInfo, localizable("slots.present.jackpot_won", "Someone has won the jackpot!"));
 }
 
 void BVWSlot::onContext(const Common::BVEventPtr& e)

@@ -217,6 +217,8 @@ private:
     void onBonusToSpin(const Common::BVEventPtr& e);
     void onSessionBalance(const Common::BVEventPtr& e);
     void onShowTextInfo(const Common::BVEventPtr& e);
+    // A jackpot's change (new − old, hundredths): a fall of more than 99.99 points is someone's win.
+    void onJackpotChange(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
     void soundsFrame();
     void bonusGamesCreate();

@@ -570,6 +570,42 @@ TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
     until([&] { return !w->isSpinOrStopping(); });
 }
 
+// A jackpot that falls by more than 99.99 points was won by someone, unless this machine is in
+// its own bonus; a smaller fall or a growth leaves the notice.
+TEST_F(SlotMachineScript, AJackpotsFallTellsThatSomeoneHasWonIt)
+{
+    open();
+    const struct Case {
+        const char* name;
+        bool mega;
+        int64_t change;
+        const char* state;
+        bool told;
+    } cases[] = {
+        {"lite falls by 99.99", false, -9999, "spin", false},
+        {"lite falls by 100", false, -10000, "spin", true},
+        {"mega falls by 100", true, -10000, "freespin", true},
+        {"mega grows", true, 500000, "spin", false},
+        {"a fall in the bonus", false, -1000000, "bonus", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->m_txtInfo->setText("before");
+        w->m_modelSlot->stateScriptSet(c.state);
+        auto& model = *w->m_modelSlot;
+        if (c.mega) {
+            model.jackpotMegaSet(50000000);
+            w->m_txtInfo->setText("before");
+            model.jackpotMegaSet(50000000 + c.change);
+        } else {
+            model.jackpotLiteSet(2500000);
+            w->m_txtInfo->setText("before");
+            model.jackpotLiteSet(2500000 + c.change);
+        }
+        EXPECT_EQ(w->m_txtInfo->text(), c.told ? "Someone has won the jackpot!" : "before");
+    }
+}
+
 TEST_F(SlotMachineScript, BetsLinesAndTheMaximalBet)
 {
     EXPECT_EQ(BVWSlot::toggleCaption(999), "999");
