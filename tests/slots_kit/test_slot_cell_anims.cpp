@@ -301,13 +301,20 @@ TEST_F(CellAnimsMachine, AWinningLinesCellsAnimateFromItsLeadAndThePassiveDispla
         const std::vector<std::string>& window;
         int32_t lead, passiveLead;
         std::vector<int32_t> wild;
+        bool onlyWilds = false;
     } cases[] = {
         {"three bells", kBells, 3, 1, {}},
         {"a wild in front", kWildBells, 3, 2, {1}},
+        // The bells' line with wilds in their place: no cell to mirror, each plays its own.
+        {"only wilds", kBells, 1, 1, {1, 2, 3}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        spin(c.window);
+        spin(c.window, [&](Game::Slots::BVMSlotSpinResult& r) {
+            if (c.onlyWilds)
+                for (int32_t p : {1, 2, 3})
+                    r.m_window[static_cast<size_t>(p - 1)] = 1;
+        });
         auto r = w->m_modelSlot->result();
         ASSERT_EQ(r->combinationCount(), 1);
         ASSERT_EQ(r->combination(0)->cells, std::vector<int32_t>({1, 2, 3}));
