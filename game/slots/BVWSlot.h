@@ -214,6 +214,8 @@ private:
     void onSpinStop(const Common::BVEventPtr& e);
     void onBonusStart(const Common::BVEventPtr& e);
     void onBonusOrGambleEnd(const Common::BVEventPtr& e);
+    // The notice and the win field after a bonus (`r` its result) or a gamble.
+    void bonusOrGambleEndTexts(bool gamble, const BVMSlotBonusOrGambleResult* r);
     void onBonusToSpin(const Common::BVEventPtr& e);
     void onSessionBalance(const Common::BVEventPtr& e);
     void onShowTextInfo(const Common::BVEventPtr& e);

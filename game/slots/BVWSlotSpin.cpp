@@ -708,8 +708,36 @@ void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
     auto r = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
     if (r && r->win() > 0)
         eventSend(BVES::eShowTextInfo, slotBox<std::string>(""));
+    bonusOrGambleEndTexts(e && e->m_name == BVES::eGambleEnd, r.get());
     if (m_modelSlot && m_modelSlot->isStateScriptFreespin())
         freespinAfterPassive();
+}
+
+void BVWSlot::bonusOrGambleEndTexts(bool gamble, const BVMSlotBonusOrGambleResult* r)
+{
+    if (!m_modelSlot)
+        return;
+    const auto& m = *m_modelSlot;
+    if (!gamble && r && r->id() == BVMSlotModel::BONUS_TYPE_FREESPIN_MULTI) {
+        setLabel(m_txtInfo, m.multiplicator() < 2 || m.freeroundAll() < 2
+                                ? std::string()
+                                : localizable("slots.server_present.free_game", "free game:") + " 1 " +
+                                      localizable("slots.server_present.of", "of") + " " +
+                                      std::to_string(m.freeroundAll()) + ", " +
+                                      localizable("slots.server_present.multiplier", "multiplier:") +
+                                      std::to_string(m.multiplicator()));
+        return;
+    }
+    if (gamble)
+        setLabel(m_txtInfo, m.win() < 1 ? localizable("slots.server_present.gamble_over", "gamble.. game over")
+                                        : localizable("slots.server_present.gamble_doubled_to",
+                                                      "Gamble succeed! Doubled to") +
+                                              " " + BVMSlotUtil::points(m.win(), false));
+    else
+        setLabel(m_txtInfo, m.bonusWin() < 1 ? localizable("slots.server_present.bonus_end", "bonus end")
+                                             : BVMSlotUtil::points(m.bonusWin(), true) + " " +
+                                                   localizable("slots.present.points_won", "points won."));
+    setLabel(m_txtWin, BVMSlotUtil::points(m.win(), true));
 }
 
 void BVWSlot::onBonusToSpin(const Common::BVEventPtr&)

@@ -606,6 +606,41 @@ TEST_F(SlotMachineScript, AJackpotsFallTellsThatSomeoneHasWonIt)
     }
 }
 
+// The notice and the win field after a bonus or a gamble: its win, or that it ended with none; the
+// multiplied free games' bonus announces the series instead.
+TEST_F(SlotMachineScript, TheNoticeAfterABonusOrAGambleTellsItsWin)
+{
+    open();
+    const struct Case {
+        const char* name;
+        const char* event;
+        int32_t id;
+        int64_t bonusWinHundredths;
+        int32_t win, freeAll, multi;
+        const char* info;
+        const char* winField;
+    } cases[] = {
+        {"a bonus with a win", BVES::eBonusEnd, 23, 123400, 1234, 0, 1, "1 234 points won.", "1 234"},
+        {"a bonus without", BVES::eBonusEnd, 23, 0, 0, 0, 1, "bonus end", "0"},
+        {"the multiplied free games", BVES::eBonusEnd, 9, 0, 0, 10, 3, "free game: 1 of 10, multiplier:3", nullptr},
+        {"the free games with no multiplier", BVES::eBonusEnd, 9, 0, 0, 10, 1, "", nullptr},
+        {"a gamble won", BVES::eGambleEnd, 4, 0, 240, 0, 1, "Gamble succeed! Doubled to 240", "240"},
+        {"a gamble lost", BVES::eGambleEnd, 4, 0, 0, 0, 1, "gamble.. game over", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& model = *w->m_modelSlot;
+        model.stateScriptSet("spin");
+        model.bonusWinSet(c.bonusWinHundredths);
+        model.winSet(c.win);
+        model.freeroundSet(c.freeAll, c.freeAll, 0, c.multi);
+        w->m_txtWin->setText("before");
+        model.eventSend(c.event, std::make_shared<Game::Slots::BVMSlotBonusOrGambleResult>(c.id, c.win));
+        EXPECT_EQ(w->m_txtInfo->text(), c.info);
+        EXPECT_EQ(w->m_txtWin->text(), c.winField ? c.winField : "before");
+    }
+}
+
 TEST_F(SlotMachineScript, BetsLinesAndTheMaximalBet)
 {
     EXPECT_EQ(BVWSlot::toggleCaption(999), "999");
