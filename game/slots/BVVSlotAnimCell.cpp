@@ -165,6 +165,63 @@ void BVVSlotAnimCell::stop(const std::shared_ptr<Platform::BVAnimator>& animator
     n->setActive(false);
 }
 
+void BVVSlotAnimCell::doubleTake(const std::shared_ptr<Platform::BVAnimator>& a)
+{
+    if (!a)
+        return;
+    if (auto n = a->node())
+        n->setActive(true);
+    a->setEnabled(true);
+}
+
+void BVVSlotAnimCell::freezeStart(const std::shared_ptr<Platform::BVAnimator>& lightning,
+                                  const std::shared_ptr<Platform::BVAnimator>& cell,
+                                  std::shared_ptr<Platform::BVAnimator>& remembered,
+                                  const std::shared_ptr<Platform::BVAnimator>& atP, int32_t symbol)
+{
+    if (!lightning || !lightning->node())
+        return;
+    if (cell && cell->node()) {
+        const auto& from = cell->node()->transform();
+        auto& to = lightning->node()->transform();
+        to.setAnchors(from.anchorMin(), from.anchorMax());
+        to.setAnchoredPosition(from.anchoredPosition());
+        to.setOffsetMin(from.offsetMin());
+        to.setOffsetMax(from.offsetMax());
+    }
+    lightning->node()->setActive(true);
+    if (remembered || !atP)
+        return;
+    remembered = atP;
+    doubleTake(atP);
+    atP->setInteger("id", symbol);
+}
+
+void BVVSlotAnimCell::freezeRest(const std::shared_ptr<Platform::BVAnimator>& doubleAnimator,
+                                 const std::shared_ptr<Platform::BVAnimator>& lightning)
+{
+    if (doubleAnimator) {
+        doubleAnimator->play(stateIdle);
+        if (auto n = doubleAnimator->node())
+            n->setActive(false);
+    }
+    if (lightning && lightning->node())
+        lightning->node()->setActive(false);
+}
+
+Platform::BVNodePtr BVVSlotAnimCell::buildLightning(const Platform::BVNodePtr& parent, const std::string& name)
+{
+    auto n = parent->addChild(name);
+    Kit::fill(n);
+    auto image = Kit::image(n, "slot_lightning");
+    image->setRaycastTarget(false);
+    auto a = n->addComponent<Platform::BVAnimator>();
+    // Its only state, as long as it is shown; the bolt stands at full strength over the pulse below.
+    a->addState(stateFlash, {stateFlash, kPulseSeconds / 2.0f, true, {}});
+    n->setActive(false);
+    return n;
+}
+
 Platform::BVNodePtr BVVSlotAnimCell::build(const Platform::BVNodePtr& parent, const std::string& name,
                                            int32_t symbols)
 {

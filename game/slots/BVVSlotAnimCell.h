@@ -74,6 +74,23 @@ public:
     // Stops a cell: back to the idle state with no symbol, the object inactive and its label empty.
     static void stop(const std::shared_ptr<Platform::BVAnimator>& animator);
 
+    // ---- Double (two-cell) symbols and the freeze's lightning
+    // Takes a double animator into use: its object active, the animator enabled.
+    static void doubleTake(const std::shared_ptr<Platform::BVAnimator>& a);
+    // The freeze's start on double position p: the lightning laid over `cell` (the cell animator
+    // at p) and shown; when `remembered` is empty the double animator at p (`atP`, may be empty)
+    // becomes it, taken into use with "id" = `symbol`. Nothing without a lightning.
+    static void freezeStart(const std::shared_ptr<Platform::BVAnimator>& lightning,
+                            const std::shared_ptr<Platform::BVAnimator>& cell,
+                            std::shared_ptr<Platform::BVAnimator>& remembered,
+                            const std::shared_ptr<Platform::BVAnimator>& atP, int32_t symbol);
+    // The freeze's end: the double animator back to idle and inactive, the lightning inactive.
+    static void freezeRest(const std::shared_ptr<Platform::BVAnimator>& doubleAnimator,
+                           const std::shared_ptr<Platform::BVAnimator>& lightning);
+    // The lightning for the template: a bolt picture, inactive as built.
+    static Platform::BVNodePtr buildLightning(const Platform::BVNodePtr& parent, const std::string& name);
+    static constexpr const char* stateFlash = "flash";
+
     // A cell animator's object for the template: the glow, the win label, the animator with an
     // idle state and one looping state per symbol id up to `symbols` (plus the "c" variants),
     // reached by "id", each reporting its start; the cell, repeat and pulse components.

@@ -220,6 +220,7 @@ void BVWSlot::findViews()
 void BVWSlot::cellsCreate()
 {
     m_animators.clear();
+    m_animatorsDouble.clear();
     m_rCombLast.reset();
     auto layer = node() ? node()->find("SafeArea/Content/Reels/Cells") : nullptr;
     if (!layer || !m_modelSlot)
@@ -245,12 +246,39 @@ void BVWSlot::cellsCreate()
         }
         BVVSlotAnimCell::stop(a);
     }
+    // Double KR covers reel K's rows R and R + 1 from the top: its position is the lower cell's.
+    m_animatorsDouble.assign(m_animators.size(), nullptr);
+    if (auto doubles = node()->find("SafeArea/Content/Reels/Doubles"))
+        for (const auto& c : doubles->children()) {
+            const std::string& name = c->name();
+            auto a = c->component<Platform::BVAnimator>();
+            const int32_t p = name.size() == 8 && name.rfind("Double", 0) == 0 && a
+                                  ? m_modelSlot->pairToPos(name[6] - '0', 3 - (name[7] - '0'))
+                                  : 0;
+            if (p < 1 || p > static_cast<int32_t>(m_animatorsDouble.size())) {
+                c->setActive(false);
+                continue;
+            }
+            m_animatorsDouble[static_cast<size_t>(p - 1)] = a;
+            BVVSlotAnimCell::stop(a);
+        }
+    auto lightning = layer->find("Lightning");
+    m_lightning = lightning ? lightning->component<Platform::BVAnimator>() : nullptr;
+    if (lightning)
+        lightning->setActive(false);
 }
 
 std::shared_ptr<Platform::BVAnimator> BVWSlot::animatorAt(int32_t position) const
 {
     return position >= 1 && position <= static_cast<int32_t>(m_animators.size())
                ? m_animators[static_cast<size_t>(position - 1)]
+               : nullptr;
+}
+
+std::shared_ptr<Platform::BVAnimator> BVWSlot::doubleAt(int32_t position) const
+{
+    return position >= 1 && position <= static_cast<int32_t>(m_animatorsDouble.size())
+               ? m_animatorsDouble[static_cast<size_t>(position - 1)]
                : nullptr;
 }
 
@@ -358,9 +386,41 @@ void BVWSlot::animOff()
     m_timed->cancel("winAllWays");
     if (m_lines)
         m_lines->clear();
-    for (const auto& a : m_animators)
-        BVVSlotAnimCell::stop(a);
+    for (const auto& list : {&m_animators, &m_animatorsDouble})
+        for (const auto& a : *list)
+            BVVSlotAnimCell::stop(a);
     m_rCombLast.reset();
+}
+
+// ---------------------------------------------------------------- freeze
+
+void BVWSlot::onFreeze(const Common::BVEventPtr&)
+{
+    BVES::LogWarning("### BVVSlotAnim onFreeze ###");
+    m_timed->cancel("win");
+    m_timed->cancel("winExpandingLines");
+    m_winSteps.clear();
+    m_winStep = 0;
+    animOff();
+    const auto r = m_modelSlot ? m_modelSlot->result() : nullptr;
+    const int32_t p = r ? r->posDouble(0) : 0;
+    BVVSlotAnimCell::freezeStart(m_lightning, animatorAt(p), m_animatorDouble, doubleAt(p), r ? r->symbol(p) : 0);
+    // A spin start or another presentation does not cut the freeze short.
+    m_timed->after("freeze", 2.0, [this] { freezeOther(); });
+}
+
+void BVWSlot::freezeOther()
+{
+    BVES::LogWarning("### freezeOther ###");
+    eventSend(BVES::eFreezeOther);
+    m_timed->after("freeze", 2.5, [this] { freezeEnd(); });
+}
+
+void BVWSlot::freezeEnd()
+{
+    BVES::LogWarning("### freezeEnd ###");
+    BVVSlotAnimCell::freezeRest(m_animatorDouble, m_lightning);
+    eventSend(BVES::eFreezeEnd);
 }
 
 // ---------------------------------------------------------------- set-up
@@ -439,6 +499,9 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eSessionBalanceUpdate, &BVWSlot::onSessionBalance);
     eventSign(BVES::eShowTextInfo, &BVWSlot::onShowTextInfo);
     eventSign(BVES::eMatch3InitEnd, &BVWSlot::onMatch3Init);
+    eventSign(BVES::eFreeze, &BVWSlot::onFreeze);
+    eventSign(BVES::eJackpotLiteChange, &BVWSlot::onJackpotChange);
+    eventSign(BVES::eJackpotMegaChange, &BVWSlot::onJackpotChange);
 
     auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
         if (b)
@@ -616,6 +679,9 @@ void BVWSlot::onRetire()
         if (auto cell = a && a->node() ? a->node()->component<BVVSlotAnimCell>() : nullptr)
             cell->retire(false);
     m_animators.clear();
+    m_animatorsDouble.clear();
+    m_animatorDouble.reset();
+    m_lightning.reset();
     for (auto& g : m_bonusGames)
         g->retire(false);
     m_bonusGames.clear();
@@ -649,6 +715,12 @@ void BVWSlot::onScriptAnswer(const std::string& act, bool failed, const Common::
 void BVWSlot::onShowTextInfo(const Common::BVEventPtr& e)
 {
     setLabel(m_txtInfo, slotUnbox<std::string>(e ? e->m_data : nullptr));
+}
+
+void BVWSlot::onJackpotChange(const Common::BVEventPtr& e)
+{
+    if (slotUnbox<int64_t>(e ? e->m_data : nullptr) < -9999 && m_modelSlot && m_modelSlot->stateScript() != "bonus")
+        setLabel(m_txtInfo, localizable("slots.present.jackpot_won", "Someone has won the jackpot!"));
 }
 
 void BVWSlot::onContext(const Common::BVEventPtr& e)

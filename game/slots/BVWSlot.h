@@ -134,6 +134,14 @@ public:
     std::shared_ptr<BVVSlotHero> m_hero;
     // The cell animators, entry p - 1 for window position p (empty where the template has none).
     std::vector<std::shared_ptr<Platform::BVAnimator>> m_animators;
+    // Per position, the animator of a double (two-cell) symbol whose lower cell it is (empty where none).
+    std::vector<std::shared_ptr<Platform::BVAnimator>> m_animatorsDouble;
+    // The double animator last taken into use (by a multi-symbol line or a freeze); never cleared.
+    std::shared_ptr<Platform::BVAnimator> m_animatorDouble;
+    // Laid over the frozen double symbol.
+    std::shared_ptr<Platform::BVAnimator> m_lightning;
+    // The frame round the reels and the notice's background, shown while free games run.
+    Platform::BVNodePtr m_freespinBorder, m_infoBack;
     // True: a cell's animation is chosen by the animator's "id"; false: by a state named after the symbol.
     bool m_isTransition = true;
     // Combinations with a state of their own ("comb_NN").
@@ -218,9 +226,13 @@ private:
     void onSpinStop(const Common::BVEventPtr& e);
     void onBonusStart(const Common::BVEventPtr& e);
     void onBonusOrGambleEnd(const Common::BVEventPtr& e);
+    // The notice and the win field after a bonus (`r` its result) or a gamble.
+    void bonusOrGambleEndTexts(bool gamble, const BVMSlotBonusOrGambleResult* r);
     void onBonusToSpin(const Common::BVEventPtr& e);
     void onSessionBalance(const Common::BVEventPtr& e);
     void onShowTextInfo(const Common::BVEventPtr& e);
+    // A jackpot's change (new − old, hundredths): a fall of more than 99.99 points is someone's win.
+    void onJackpotChange(const Common::BVEventPtr& e);
     void stopSound(int32_t reel);
     void soundsFrame();
     void bonusGamesCreate();
@@ -237,6 +249,12 @@ private:
     void findViews();
     void cellsCreate();
     std::shared_ptr<Platform::BVAnimator> animatorAt(int32_t position) const;
+    std::shared_ptr<Platform::BVAnimator> doubleAt(int32_t position) const;
+    // The freeze of a double symbol: lightning over it, then the freeze's other and end events.
+    void onFreeze(const Common::BVEventPtr& e);
+    void freezeOther();
+    void freezeEnd();
+    void freeGamesShown(bool on);
     bool isWildAt(int32_t position) const;
     // The cells as the shared cell player reaches them.
     BVVSlotAnimCell::Cells cellsPlayed();

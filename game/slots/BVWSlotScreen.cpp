@@ -82,14 +82,19 @@ constexpr float kReelWidth = 120.0f;
 // The jackpots' and levels' band under the notice.
 constexpr float kJackpotBand = 28.0f;
 
-// Places the jackpots, the level row, the title, the balance and the last win, and the reels'
-// top, for the content's shape, whenever that shape turns.
+// The column beside the reels that takes the controls' bands on a sideways screen.
+constexpr float kSideColumn = 392.0f;
+
+// Places the jackpots, the level row, the title, the balance and the last win, the reels and
+// the controls' bands, for the content's shape, whenever that shape turns.
 class BVSlotJackpotPlace : public Platform::BVComponent {
 public:
     BVSlotJackpotPlace() : BVComponent("BVSlotJackpotPlace") {}
     Platform::BVNodePtr lite, levels, mega, balance, win, reels;
     // The title and the free-game panel in its place.
     std::vector<Platform::BVNodePtr> titles;
+    // The bets, the controls and the spin band: under the reels upright, beside them sideways.
+    std::vector<Platform::BVNodePtr> bands;
 
     void sceneLateUpdate() override
     {
@@ -137,12 +142,53 @@ public:
             across(balance, 0.0f, 0.5f);
             across(win, 0.5f, 1.0f);
         }
-        if (reels)
-            reels->transform().setOffsetMax({-(Style::padding + BVSlotPresentTemplate::capSide),
+        // Sideways the height is short: the bands go to a column on the right and the reels
+        // keep the whole height under the texts.
+        const float side = Style::padding + BVSlotPresentTemplate::capSide;
+        const float bandsHeight = Style::padding + (Style::touchMin + Style::gap) * 3.0f;
+        if (m_upright.empty())
+            for (const auto& b : bands)
+                m_upright.push_back(b ? Saved::of(b->transform()) : Saved{});
+        for (size_t i = 0; i < bands.size(); ++i) {
+            if (!bands[i])
+                continue;
+            auto& t = bands[i]->transform();
+            if (shape == 0) {
+                m_upright[i].to(t);
+                continue;
+            }
+            const float y = m_upright[i].anchoredPosition.y;
+            t.setAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+            t.setPivot({0.5f, 0.0f});
+            t.setSizeDelta({std::min(m_upright[i].width(), kSideColumn), Style::touchMin});
+            t.setAnchoredPosition({-(Style::padding + kSideColumn / 2.0f), y});
+        }
+        if (reels) {
+            reels->transform().setOffsetMin({side, shape == 1 ? Style::padding : bandsHeight});
+            reels->transform().setOffsetMax({-(shape == 1 ? side + kSideColumn : side),
                                              -(shape == 1 ? below : below + kJackpotBand + Style::gap)});
+        }
     }
 
 private:
+    // A band's upright place.
+    struct Saved {
+        Platform::BVVector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        static Saved of(const Platform::BVRectTransform& t)
+        {
+            return {t.anchorMin(), t.anchorMax(), t.pivot(), t.sizeDelta(), t.anchoredPosition()};
+        }
+        void to(Platform::BVRectTransform& t) const
+        {
+            t.setAnchors(anchorMin, anchorMax);
+            t.setPivot(pivot);
+            t.setSizeDelta(sizeDelta);
+            t.setAnchoredPosition(anchoredPosition);
+        }
+        // Its width when it has one of its own; the column's when it spans its parent.
+        float width() const { return anchorMin.x == anchorMax.x ? sizeDelta.x : kSideColumn; }
+    };
+    std::vector<Saved> m_upright;
     int32_t m_shape = -1;
 };
 
@@ -173,6 +219,14 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     machine->m_txtBalance = Kit::label(balance, Style::textTitle);
     balance->addComponent<Views::BVVObject>();
     machine->m_txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle);
+    // Behind the notice while free games run.
+    {
+        auto back = content->addChild("InfoBack");
+        Kit::topBand(back, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+        Kit::image(back, Style::Sprite::panel, Style::bar)->setRaycastTarget(false);
+        back->setActive(false);
+        machine->m_infoBack = back;
+    }
     auto info = content->addChild("Info");
     Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
     machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
@@ -232,6 +286,31 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
                                           {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
                 c->transform().setSizeDelta({-Style::gap, -Style::gap});
             }
+        BVVSlotAnimCell::buildLightning(cells, "Lightning");
+    }
+    // A double symbol's animator over each pair of rows, named after the reel and the upper row.
+    {
+        auto doubles = reels->addChild("Doubles");
+        Kit::fill(doubles);
+        for (int32_t k = 1; k <= 5; ++k)
+            for (int32_t row = 0; row < 2; ++row) {
+                auto c = BVVSlotAnimCell::build(doubles, "Double" + std::to_string(k) + std::to_string(row + 1),
+                                                kCellSymbols);
+                c->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, static_cast<float>(1 - row) / 3.0f},
+                                          {static_cast<float>(k) / 5.0f, static_cast<float>(3 - row) / 3.0f});
+                c->transform().setSizeDelta({-Style::gap, -Style::gap});
+                // Two rows tall, a pulse's growth would reach over the texts above the reels.
+                if (auto pulse = c->component<BVVSlotCellPulse>())
+                    c->removeComponent(pulse);
+            }
+    }
+    // The frame round the reels while free games run.
+    {
+        auto border = reels->addChild("FreeGameFrame");
+        Kit::fill(border, -Style::gap, -Style::gap, -Style::gap, -Style::gap);
+        Kit::image(border, "slot_freegame_frame", Style::gold)->setRaycastTarget(false);
+        border->setActive(false);
+        machine->m_freespinBorder = border;
     }
 
     // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.
@@ -290,6 +369,8 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     for (const char* name : {"Title", "FreeGames"})
         if (auto t = content->find(name))
             place->titles.push_back(t);
+    for (const char* name : {"Bets", "Controls", "SpinBand"})
+        place->bands.push_back(content->find(name));
 
     // The bonus games over the whole machine, hidden until one is announced.
     BVVSlotBonusWheel::build(safe);

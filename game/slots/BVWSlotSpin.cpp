@@ -131,16 +131,25 @@ void BVWSlot::onSpinStart(const Common::BVEventPtr& e)
         info();
 }
 
+void BVWSlot::freeGamesShown(bool on)
+{
+    for (const auto& n : {m_freespinBorder, m_infoBack})
+        if (n)
+            n->setActive(on);
+}
+
 void BVWSlot::infoAtSpinStart()
 {
     if (!m_modelSlot)
         return;
     if (m_modelSlot->isStateScriptSpin()) {
         setLabel(m_txtInfo, localizable("slots.server_present.spin", "spin..."));
+        freeGamesShown(false);
         return;
     }
     if (!m_modelSlot->isStateScriptFreespin())
         return;
+    freeGamesShown(true);
     // The free game about to run, of all of them.
     const int32_t all = m_modelSlot->freeroundAll();
     const std::string n = std::to_string(all - m_modelSlot->freeround() + 1);
@@ -369,6 +378,14 @@ void BVWSlot::showWinLine(int32_t i)
     const auto* c = rc && m_modelSlot ? m_modelSlot->comb(rc->id) : nullptr;
     play(c && c->isBonus ? "line_bonus" : "line_win");
     // A combination of several symbols shows on its double cells, with no line.
+    if (rc && c && c->isMulti) {
+        for (int32_t p : rc->cells)
+            if (auto a = doubleAt(p)) {
+                m_animatorDouble = a;
+                BVVSlotAnimCell::doubleTake(a);
+                animSlot(a, m_winResult->symbol(p), *rc, "");
+            }
+    }
     if (m_lines)
         m_lines->deleteLinesActive();
     if (!rc || (c && c->isMulti))
@@ -691,8 +708,36 @@ void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
     auto r = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
     if (r && r->win() > 0)
         eventSend(BVES::eShowTextInfo, slotBox<std::string>(""));
+    bonusOrGambleEndTexts(e && e->m_name == BVES::eGambleEnd, r.get());
     if (m_modelSlot && m_modelSlot->isStateScriptFreespin())
         freespinAfterPassive();
+}
+
+void BVWSlot::bonusOrGambleEndTexts(bool gamble, const BVMSlotBonusOrGambleResult* r)
+{
+    if (!m_modelSlot)
+        return;
+    const auto& m = *m_modelSlot;
+    if (!gamble && r && r->id() == BVMSlotModel::BONUS_TYPE_FREESPIN_MULTI) {
+        setLabel(m_txtInfo, m.multiplicator() < 2 || m.freeroundAll() < 2
+                                ? std::string()
+                                : localizable("slots.server_present.free_game", "free game:") + " 1 " +
+                                      localizable("slots.server_present.of", "of") + " " +
+                                      std::to_string(m.freeroundAll()) + ", " +
+                                      localizable("slots.server_present.multiplier", "multiplier:") +
+                                      std::to_string(m.multiplicator()));
+        return;
+    }
+    if (gamble)
+        setLabel(m_txtInfo, m.win() < 1 ? localizable("slots.server_present.gamble_over", "gamble.. game over")
+                                        : localizable("slots.server_present.gamble_doubled_to",
+                                                      "Gamble succeed! Doubled to") +
+                                              " " + BVMSlotUtil::points(m.win(), false));
+    else
+        setLabel(m_txtInfo, m.bonusWin() < 1 ? localizable("slots.server_present.bonus_end", "bonus end")
+                                             : BVMSlotUtil::points(m.bonusWin(), true) + " " +
+                                                   localizable("slots.present.points_won", "points won."));
+    setLabel(m_txtWin, BVMSlotUtil::points(m.win(), true));
 }
 
 void BVWSlot::onBonusToSpin(const Common::BVEventPtr&)

@@ -4,6 +4,7 @@
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
 #include "core/BVData.h"
+#include "core/BVResources.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
@@ -18,6 +19,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace BV::Test::SlotKit {
 namespace {
@@ -192,10 +195,13 @@ struct CellAnimsMachine : CellAnims {
     std::shared_ptr<BVWSlot> w;
 
     virtual const char* handle() const { return "slots_paradise"; }
+    virtual std::shared_ptr<Common::BVResourceFolder> resources() const
+    {
+        return std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources");
+    }
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        runtime.setResources(resources());
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eSpinStop, BVES::eAnimPassive, BVES::eAnimActive, BVES::eAnimStart,
@@ -295,13 +301,20 @@ TEST_F(CellAnimsMachine, AWinningLinesCellsAnimateFromItsLeadAndThePassiveDispla
         const std::vector<std::string>& window;
         int32_t lead, passiveLead;
         std::vector<int32_t> wild;
+        bool onlyWilds = false;
     } cases[] = {
         {"three bells", kBells, 3, 1, {}},
         {"a wild in front", kWildBells, 3, 2, {1}},
+        // The bells' line with wilds in their place: no cell to mirror, each plays its own.
+        {"only wilds", kBells, 1, 1, {1, 2, 3}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        spin(c.window);
+        spin(c.window, [&](Game::Slots::BVMSlotSpinResult& r) {
+            if (c.onlyWilds)
+                for (int32_t p : {1, 2, 3})
+                    r.m_window[static_cast<size_t>(p - 1)] = 1;
+        });
         auto r = w->m_modelSlot->result();
         ASSERT_EQ(r->combinationCount(), 1);
         ASSERT_EQ(r->combination(0)->cells, std::vector<int32_t>({1, 2, 3}));
@@ -390,6 +403,159 @@ TEST_F(CellAnimsMachine, TheNextLineKeepsTheSameCellsRunningAndStopsOthers)
         }
         untilHeard(BVES::eAnimPassive, listener->count(BVES::eAnimPassive) + 1);
     }
+}
+
+// A machine of its own for the double symbols: the paradise model with one combination more, two
+// cherries from the left, shown on the double cells.
+class DoublesResources : public Common::BVResourceFolder {
+public:
+    std::optional<std::string> loadText(const std::string& path) override
+    {
+        if (path != "xml/slots/slots_doubles_model")
+            return m_dir.loadText(path);
+        auto text = m_dir.loadText("xml/slots/slots_paradise_model");
+        const auto at = text ? text->find("  </combinations>") : std::string::npos;
+        if (at != std::string::npos)
+            text->insert(at, "    <k id=\"22\" pay=\"30:0\" symbols=\"6:2\" positions=\"except:21\" type=\"left\" "
+                             "multi=\"1\"/>\n");
+        return text;
+    }
+
+private:
+    Platform::BVResourceDir m_dir{std::filesystem::path(BV_SOURCE_DIR) / "resources"};
+};
+
+struct CellAnimsDoubles : CellAnimsMachine {
+    const char* handle() const override { return "slots_doubles"; }
+    std::shared_ptr<Common::BVResourceFolder> resources() const override
+    {
+        return std::make_shared<DoublesResources>();
+    }
+    std::shared_ptr<Platform::BVAnimator> doubleAt(int32_t p) const
+    {
+        return p >= 1 && p <= static_cast<int32_t>(w->m_animatorsDouble.size()) ? w->m_animatorsDouble[p - 1]
+                                                                                 : nullptr;
+    }
+    static bool shown(const std::shared_ptr<Platform::BVAnimator>& a) { return a && a->node()->activeSelf(); }
+    // Ticks until `e` has been heard `count` times; the ticks it took.
+    int32_t ticksUntil(const char* e, size_t count)
+    {
+        int32_t f = 0;
+        for (; f < 500 && listener->count(e) < count; ++f)
+            tick(1);
+        return f;
+    }
+};
+
+// Bells across the top row; reel 2 shows a bell on its middle row too: a double bell over
+// positions 2 and 7.
+const std::vector<std::string> kDoubleBell = {"3", "3", "3", "4", "5", "4", "3", "6", "7", "8",
+                                              "5", "6", "7", "8", "4"};
+// Two cherries from the left on the middle row, and nothing else.
+const std::vector<std::string> kTwoCherries = {"3", "4", "5", "7", "8", "6", "6", "7", "8", "4",
+                                               "5", "3", "4", "7", "8"};
+
+TEST_F(CellAnimsDoubles, EachPositionBelowTheTopRowHasADoubleOverItsCellAndTheOneAbove)
+{
+    ASSERT_EQ(w->m_animatorsDouble.size(), 15u);
+    scene.frame();
+    for (int32_t p = 1; p <= 15; ++p) {
+        SCOPED_TRACE(p);
+        const auto d = doubleAt(p);
+        if (p <= 5) {
+            EXPECT_FALSE(d) << "no cell above the top row";
+            continue;
+        }
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(shown(d)) << "inactive until a double symbol uses it";
+        d->node()->setActive(true);
+        at(p)->node()->setActive(true);
+        at(p - 5)->node()->setActive(true);
+        scene.frame();
+        const auto box = d->node()->worldRect();
+        const auto lower = at(p)->node()->worldRect();
+        const auto upper = at(p - 5)->node()->worldRect();
+        EXPECT_NEAR(box.x, lower.x, 1.0f);
+        EXPECT_NEAR(box.width, lower.width, 1.0f);
+        EXPECT_NEAR(std::min(box.y, box.y + box.height), std::min(upper.y, lower.y), 1.5f);
+        EXPECT_NEAR(std::max(box.y, box.y + box.height), std::max(upper.y + upper.height, lower.y + lower.height),
+                    1.5f);
+        for (int32_t q : {p, p - 5})
+            at(q)->node()->setActive(false);
+        d->node()->setActive(false);
+    }
+    ASSERT_TRUE(w->m_lightning);
+    EXPECT_FALSE(shown(w->m_lightning));
+}
+
+TEST_F(CellAnimsDoubles, AMultiSymbolLineAnimatesItsDoubleCellsAndNoCellOfItsOwn)
+{
+    spin(kTwoCherries, [](Game::Slots::BVMSlotSpinResult& r) {
+        ASSERT_GE(r.combinationCount(), 1);
+        EXPECT_EQ(r.combination(0)->id, 22);
+        EXPECT_EQ(r.combination(0)->cells, (std::vector<int32_t>{6, 7}));
+    });
+    untilHeard(BVES::eAnimActive, listener->count(BVES::eAnimActive) + 1);
+    tick(2);
+    for (int32_t p : {6, 7}) {
+        SCOPED_TRACE(p);
+        ASSERT_TRUE(shown(doubleAt(p)));
+        EXPECT_TRUE(doubleAt(p)->isEnabled());
+        EXPECT_EQ(doubleAt(p)->currentState(), "06") << "the cherry's state, chosen by \"id\"";
+    }
+    EXPECT_EQ(activeCells(), std::vector<int32_t>{}) << "the double cells show it, not the single ones";
+    EXPECT_EQ(w->m_animatorDouble, doubleAt(7)) << "the last one taken into use";
+    // The next spin switches them off; the last one taken stays remembered.
+    w->m_modelSlot->stateScriptSet("spin");
+    w->spin();
+    tick(1);
+    EXPECT_FALSE(shown(doubleAt(6)));
+    EXPECT_FALSE(shown(doubleAt(7)));
+    EXPECT_EQ(w->m_animatorDouble, doubleAt(7));
+}
+
+TEST_F(CellAnimsDoubles, AFreezeFlashesOverTheFirstDoubleAndSendsItsTwoStepsOnTheClock)
+{
+    for (const char* e : {BVES::eFreezeOther, BVES::eFreezeEnd})
+        listener->hear(e);
+    spin(kDoubleBell);
+    ASSERT_EQ(w->m_modelSlot->result()->posDouble(0), 7);
+    const size_t actives = listener->count(BVES::eAnimActive), passives = listener->count(BVES::eAnimPassive);
+    // At the stop, before the presentation's first line.
+    w->eventSend(BVES::eFreeze);
+    tick(1);
+    ASSERT_TRUE(shown(w->m_lightning));
+    EXPECT_EQ(w->m_lightning->node()->transform().anchorMin().x, at(7)->node()->transform().anchorMin().x);
+    EXPECT_EQ(w->m_lightning->node()->transform().anchorMax().y, at(7)->node()->transform().anchorMax().y);
+    ASSERT_EQ(w->m_animatorDouble, doubleAt(7));
+    EXPECT_TRUE(shown(doubleAt(7)));
+    EXPECT_EQ(doubleAt(7)->getInteger("id"), 3);
+
+    const int32_t toOther = ticksUntil(BVES::eFreezeOther, 1);
+    EXPECT_NEAR(toOther * 0.02, 2.0, 0.05);
+    EXPECT_EQ(listener->count(BVES::eFreezeEnd), 0u);
+    const int32_t toEnd = ticksUntil(BVES::eFreezeEnd, 1);
+    EXPECT_NEAR(toEnd * 0.02, 2.5, 0.05);
+    EXPECT_FALSE(shown(doubleAt(7)));
+    EXPECT_FALSE(shown(w->m_lightning));
+    EXPECT_EQ(w->m_animatorDouble, doubleAt(7)) << "remembered after the freeze";
+    EXPECT_EQ(listener->count(BVES::eAnimActive), actives) << "the freeze switched the presentation off";
+    EXPECT_EQ(listener->count(BVES::eAnimPassive), passives);
+
+    // A later freeze over another double keeps the remembered one and takes no other.
+    const std::vector<std::string> otherDouble = {"3", "4", "5", "7", "8", "6", "3", "7", "8", "8",
+                                                  "5", "6", "4", "7", "4"};
+    spin(otherDouble);
+    const int32_t p = w->m_modelSlot->result()->posDouble(0);
+    ASSERT_NE(p, 7);
+    ASSERT_TRUE(doubleAt(p));
+    w->eventSend(BVES::eFreeze);
+    tick(1);
+    EXPECT_TRUE(shown(w->m_lightning));
+    EXPECT_FALSE(shown(doubleAt(p)));
+    EXPECT_EQ(w->m_animatorDouble, doubleAt(7));
+    ticksUntil(BVES::eFreezeEnd, 2);
+    EXPECT_FALSE(shown(w->m_lightning));
 }
 
 // Bells on the top row and plums on the middle row of reels 1 to 3: two ways to win.

@@ -528,13 +528,21 @@ TEST_F(SlotMachineScript, AFreeSpinDeductsNothingAndShowsNoStop)
 }
 
 // The notice at a spin's start: "spin..." for a paid spin; in the free games which one runs of
-// all of them, with the multiplier and the series' win when a multiplier counts.
+// all of them, with the multiplier and the series' win when a multiplier counts. The frame round
+// the reels and the notice's background stand while the free games run.
 TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
 {
     open();
+    ASSERT_TRUE(w->m_freespinBorder && w->m_infoBack);
+    auto freeGamesShown = [&] {
+        EXPECT_EQ(w->m_freespinBorder->activeSelf(), w->m_infoBack->activeSelf());
+        return w->m_freespinBorder->activeSelf();
+    };
+    EXPECT_FALSE(freeGamesShown()) << "hidden as the machine opens";
     w->spin();
     tick(1);
     EXPECT_EQ(w->m_txtInfo->text(), "spin...");
+    EXPECT_FALSE(freeGamesShown());
     result(kLoss);
     until([&] { return count(BVES::eAnimPassive) == 1; });
 
@@ -549,9 +557,88 @@ TEST_F(SlotMachineScript, TheNoticeTellsWhichFreeGameRuns)
         w->freespin();
         tick(1);
         EXPECT_EQ(w->m_txtInfo->text(), c.notice);
+        EXPECT_TRUE(freeGamesShown());
         result(kLoss);
         until([&] { return !w->isSpinOrStopping(); });
         tick(2);
+    }
+    // The first paid spin after the series takes them away.
+    w->m_modelSlot->stateScriptSet("spin");
+    w->spin();
+    tick(1);
+    EXPECT_FALSE(freeGamesShown());
+    result(kLoss);
+    until([&] { return !w->isSpinOrStopping(); });
+}
+
+// A jackpot that falls by more than 99.99 points was won by someone, unless this machine is in
+// its own bonus; a smaller fall or a growth leaves the notice.
+TEST_F(SlotMachineScript, AJackpotsFallTellsThatSomeoneHasWonIt)
+{
+    open();
+    const struct Case {
+        const char* name;
+        bool mega;
+        int64_t change;
+        const char* state;
+        bool told;
+    } cases[] = {
+        {"lite falls by 99.99", false, -9999, "spin", false},
+        {"lite falls by 100", false, -10000, "spin", true},
+        {"mega falls by 100", true, -10000, "freespin", true},
+        {"mega grows", true, 500000, "spin", false},
+        {"a fall in the bonus", false, -1000000, "bonus", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->m_txtInfo->setText("before");
+        w->m_modelSlot->stateScriptSet(c.state);
+        auto& model = *w->m_modelSlot;
+        if (c.mega) {
+            model.jackpotMegaSet(50000000);
+            w->m_txtInfo->setText("before");
+            model.jackpotMegaSet(50000000 + c.change);
+        } else {
+            model.jackpotLiteSet(2500000);
+            w->m_txtInfo->setText("before");
+            model.jackpotLiteSet(2500000 + c.change);
+        }
+        EXPECT_EQ(w->m_txtInfo->text(), c.told ? "Someone has won the jackpot!" : "before");
+    }
+}
+
+// The notice and the win field after a bonus or a gamble: its win, or that it ended with none; the
+// multiplied free games' bonus announces the series instead.
+TEST_F(SlotMachineScript, TheNoticeAfterABonusOrAGambleTellsItsWin)
+{
+    open();
+    const struct Case {
+        const char* name;
+        const char* event;
+        int32_t id;
+        int64_t bonusWinHundredths;
+        int32_t win, freeAll, multi;
+        const char* info;
+        const char* winField;
+    } cases[] = {
+        {"a bonus with a win", BVES::eBonusEnd, 23, 123400, 1234, 0, 1, "1 234 points won.", "1 234"},
+        {"a bonus without", BVES::eBonusEnd, 23, 0, 0, 0, 1, "bonus end", "0"},
+        {"the multiplied free games", BVES::eBonusEnd, 9, 0, 0, 10, 3, "free game: 1 of 10, multiplier:3", nullptr},
+        {"the free games with no multiplier", BVES::eBonusEnd, 9, 0, 0, 10, 1, "", nullptr},
+        {"a gamble won", BVES::eGambleEnd, 4, 0, 240, 0, 1, "Gamble succeed! Doubled to 240", "240"},
+        {"a gamble lost", BVES::eGambleEnd, 4, 0, 0, 0, 1, "gamble.. game over", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& model = *w->m_modelSlot;
+        model.stateScriptSet("spin");
+        model.bonusWinSet(c.bonusWinHundredths);
+        model.winSet(c.win);
+        model.freeroundSet(c.freeAll, c.freeAll, 0, c.multi);
+        w->m_txtWin->setText("before");
+        model.eventSend(c.event, std::make_shared<Game::Slots::BVMSlotBonusOrGambleResult>(c.id, c.win));
+        EXPECT_EQ(w->m_txtInfo->text(), c.info);
+        EXPECT_EQ(w->m_txtWin->text(), c.winField ? c.winField : "before");
     }
 }
 

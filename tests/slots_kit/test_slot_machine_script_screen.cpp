@@ -10,9 +10,11 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotLevels.h"
+#include "game/slots/BVVSlotPopup.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
+#include "ui/style/BVVStyle.h"
 
 #ifdef BV_SLOTS_WINDOW
 #include "tests/support/BVShotPixels.h"
@@ -131,6 +133,29 @@ TEST_P(ScriptMachineScreen, PassesTheChecksWithItsJackpotsAndLevels)
             EXPECT_FALSE(rect(part).overlaps(rect(other))) << part << " over " << other;
 }
 
+// Every row of the reels shows its symbol at least a touch target high, on a sideways phone too
+// (where the controls' bands stand beside the reels), and nothing of the controls lies on them.
+TEST_P(ScriptMachineScreen, TheReelsSymbolsAreLargeAndClearOfTheControls)
+{
+    tick(2);
+    auto content = root->find("SafeArea/Content");
+    const auto reels = content->find("Reels")->worldRect();
+    for (int32_t k = 1; k <= 5; ++k)
+        for (int32_t row = 1; row <= 3; ++row) {
+            SCOPED_TRACE("reel " + std::to_string(k) + " row " + std::to_string(row));
+            auto picture = content->find("Reels/Reel" + std::to_string(k) + "/Row" + std::to_string(row) + "/Picture");
+            ASSERT_TRUE(picture);
+            const auto box = picture->worldRect();
+            EXPECT_GE(std::min(box.width, box.height), Views::Style::touchMin);
+        }
+    for (const char* band : {"Bets", "Controls", "SpinBand", "Info", "Texts"}) {
+        auto n = content->find(band);
+        ASSERT_TRUE(n) << band;
+        EXPECT_FALSE(reels.overlaps(n->worldRect())) << band << " over the reels";
+    }
+    EXPECT_EQ(check(root), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
@@ -180,6 +205,27 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         k.send(Game::Slots::BVES::eFreespinFirst);
         k.frames(2);
         shoot("slot-script-jackpots-freegames");
+        // A free game stopping on a double bell (reel 2), frozen: the lightning over it, the
+        // frame round the reels and the notice's background.
+        if (w->m_popup)
+            w->m_popup->hidePopup();
+        w->freespin();
+        auto r = w->m_modelSlot->spinResult({"3", "3", "3", "4", "5", "4", "3", "6", "7", "8", "5", "6", "7", "8", "4"});
+        ASSERT_TRUE(r);
+        w->m_modelSlot->eventSend(Game::Slots::BVES::eSpinResult, r);
+        auto tick = [&](int32_t n) {
+            for (int32_t i = 0; i < n; ++i) {
+                k.probe.advance(20);
+                k.bus->update();
+                k.scene.frame();
+            }
+        };
+        for (int32_t f = 0; f < 400 && (w->m_reelStopCount < 5 || w->isSpinOrStopping()); ++f)
+            tick(1);
+        k.send(Game::Slots::BVES::eFreeze);
+        tick(20);
+        EXPECT_TRUE(w->m_lightning && w->m_lightning->node()->activeInHierarchy());
+        shoot("slot-script-freeze");
         root->destroy();
         k.frames(1);
     }

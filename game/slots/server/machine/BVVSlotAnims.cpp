@@ -493,8 +493,7 @@ void BVVSlotAnims::showWinLine(int32_t index)
         const int32_t p = c->cell(0);
         m_animatorDouble = doubleAt(p);
         if (m_animatorDouble) {
-            activate(m_animatorDouble, true);
-            m_animatorDouble->setEnabled(true);
+            BVVSlotAnimCell::doubleTake(m_animatorDouble);
             m_animatorDouble->setInteger("id", m_result->symbol(p));
         }
         if (m_lines)
@@ -506,8 +505,7 @@ void BVVSlotAnims::showWinLine(int32_t index)
         for (int32_t p : c->cells) {
             if (auto a = doubleAt(p)) {
                 m_animatorDouble = a;
-                activate(a, true);
-                a->setEnabled(true);
+                BVVSlotAnimCell::doubleTake(a);
                 BVVSlotAnimCell::animSlot(a, m_result->symbol(p), c->id, "", m_combs, m_isTransition);
             }
             eventSend(BVES::eAnimStart, slotBox<int32_t>(p));
@@ -767,24 +765,8 @@ void BVVSlotAnims::onFreeze(const Common::BVEventPtr&)
     Game::Slots::BVES::LogWarning("### BVVSlotAnim onFreeze ###");
     animOff(true);
     const int32_t p = m_result ? m_result->posDouble(0) : 0;
-    if (m_lightning && m_lightning->node()) {
-        if (auto cell = animatorAt(p); cell && cell->node()) {
-            const auto& from = cell->node()->transform();
-            auto& to = m_lightning->node()->transform();
-            to.setAnchors(from.anchorMin(), from.anchorMax());
-            to.setAnchoredPosition(from.anchoredPosition());
-            to.setOffsetMin(from.offsetMin());
-            to.setOffsetMax(from.offsetMax());
-        }
-        activate(m_lightning, true);
-        if (!m_animatorDouble)
-            if (auto a = doubleAt(p)) {
-                m_animatorDouble = a;
-                activate(a, true);
-                a->setEnabled(true);
-                a->setInteger("id", m_result ? m_result->symbol(p) : 0);
-            }
-    }
+    BVVSlotAnimCell::freezeStart(m_lightning, animatorAt(p), m_animatorDouble, doubleAt(p),
+                                 m_result ? m_result->symbol(p) : 0);
     after(kFreeze, 2.0, [this] { freezeOther(); });
 }
 
@@ -798,11 +780,7 @@ void BVVSlotAnims::freezeOther()
 void BVVSlotAnims::freezeEnd()
 {
     Game::Slots::BVES::LogWarning("### freezeEnd ###");
-    if (m_animatorDouble) {
-        m_animatorDouble->play(BVVSlotAnimCell::stateIdle);
-        activate(m_animatorDouble, false);
-    }
-    activate(m_lightning, false);
+    BVVSlotAnimCell::freezeRest(m_animatorDouble, m_lightning);
     eventSend(BVES::eFreezeEnd);
 }
 
