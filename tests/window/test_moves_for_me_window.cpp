@@ -90,7 +90,7 @@ struct DurakByItself {
             still = 0;
             tries = 0;
         }
-        if (++still < 30)
+        if (++still < 20)
             return false;
         if (still % 150 == 0)
             tries = 0;
@@ -193,6 +193,7 @@ TEST_P(MovesForMeWindow, DurakWithoutPressingTakeOrPassTakesAndPassesForMeOnScre
         d.r.player.shots = dir;
         d.r.player.shotName = std::string("durak-for-me-") + GetParam();
     }
+    d.r.player.settle = 20; // a whole game in the suite's time: the flicked card needs no longer
     d.r.player.move = [&d](Game::BVVGame& g) { return d.move(g); };
     ASSERT_TRUE(d.r.run("")) << d.r.service.text;
     ASSERT_TRUE(d.r.player.failure.empty()) << d.r.player.failure;
