@@ -152,10 +152,10 @@ void BVVBuraPlaceMy::onSetModel(const BVMGamePlacePtr& model)
     m_bura = std::dynamic_pointer_cast<BVMBuraPlace>(model);
 }
 
-void BVVBuraPlaceMy::showNick(bool on)
+void BVVBuraPlaceMy::showNick()
 {
     if (m_nick)
-        m_nick->setActive(on);
+        m_nick->setActive(true);
 }
 
 void BVVBuraPlaceMy::hideButtons()
@@ -163,7 +163,7 @@ void BVVBuraPlaceMy::hideButtons()
     setShown(m_buttonRed, false);
     setShown(m_buttonGreen, false);
     setShown(m_buttonBack, false);
-    showNick(true);
+    showNick();
 }
 
 void BVVBuraPlaceMy::showRed(const char* key, const char* text)
@@ -171,7 +171,7 @@ void BVVBuraPlaceMy::showRed(const char* key, const char* text)
     buttonTitleRed(localizable(key, text));
     setShown(m_buttonRed, true);
     setShown(m_buttonBack, true);
-    showNick(false);
+    showNick();
 }
 
 void BVVBuraPlaceMy::showGreen(const char* key, const char* text)
@@ -179,7 +179,7 @@ void BVVBuraPlaceMy::showGreen(const char* key, const char* text)
     buttonTitleGreen(localizable(key, text));
     setShown(m_buttonGreen, true);
     setShown(m_buttonBack, true);
-    showNick(false);
+    showNick();
 }
 
 void BVVBuraPlaceMy::onStart()
@@ -260,7 +260,7 @@ void BVVBuraPlaceMy::blockButton()
     setShown(m_buttonRed, false);
     setShown(m_buttonGreen, false);
     setShown(m_buttonBack, false);
-    showNick(true);
+    showNick();
 }
 
 void BVVBuraPlaceMy::updateBura()
@@ -272,7 +272,7 @@ void BVVBuraPlaceMy::updateBura()
     auto* view = table();
     if (!m || !seat || !view || seat->m_state == BVMGamePlaceStateMiss || !m->table().m_gameInfo) {
         setShown(m_buttonBack, true);
-        showNick(false);
+        showNick();
         return;
     }
     const int32_t me = seat->id();

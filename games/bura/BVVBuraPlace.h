@@ -81,7 +81,8 @@ private:
     void setUp();
     std::shared_ptr<BVMBura> bura() const;
     BVVBura* table() const;
-    void showNick(bool on);
+    // My nick: my seat's buttons stand in a row of their own below it, so it stays while they show.
+    void showNick();
     void showGreen(const char* key, const char* text);
     void showRed(const char* key, const char* text);
     void hideButtons();

@@ -112,6 +112,8 @@ void BVMDurak::onOptions()
     const int32_t me = myPosition();
     if (me < 0 || m_table.hasAvailableMoves(me) || m_table.m_seats[me].scoreGame > 0)
         return;
+    logMsg(std::string("onOptions: I have no move, so the ") + (me == m_table.m_next ? "take" : "pass") +
+           " is made for me");
     if (me == m_table.m_next)
         take();
     else
@@ -252,8 +254,12 @@ void BVMDurak::autoReply(bool afterTurn, bool always)
     } else {
         reply = m_table.autoReply(me, afterTurn);
     }
-    if (reply)
-        send(BVDurakRecords::move(*reply));
+    if (!reply)
+        return;
+    // Nobody pressed anything: the log says why the move went.
+    const char* what = reply->kind == BVDurakMove::Take ? "take" : reply->kind == BVDurakMove::Phase ? "end of my turn" : "pass";
+    logMsg(std::string("autoReply: I have no move, so the ") + what + " is made for me");
+    send(BVDurakRecords::move(*reply));
 }
 
 void BVMDurak::onReceive(const BVErrorPtr& error, const BVDataPtr& data)

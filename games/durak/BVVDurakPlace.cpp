@@ -156,10 +156,10 @@ std::shared_ptr<BVMDurak> BVVDurakPlaceMy::durak() const
     return m_game ? std::dynamic_pointer_cast<BVMDurak>(m_game->model()) : nullptr;
 }
 
-void BVVDurakPlaceMy::showNick(bool on)
+void BVVDurakPlaceMy::showNick()
 {
     if (m_placeBase && m_placeBase->m_user)
-        setShown(m_placeBase->m_user->m_nick, on);
+        setShown(m_placeBase->m_user->m_nick, true);
 }
 
 void BVVDurakPlaceMy::onSetModel(const BVMGamePlacePtr& model)
@@ -253,7 +253,7 @@ void BVVDurakPlaceMy::blockButton()
     setShown(m_buttonRed, false);
     setShown(m_buttonGreen, false);
     setShown(m_buttonBack, false);
-    showNick(true);
+    showNick();
 }
 
 void BVVDurakPlaceMy::updateDurak()
@@ -276,7 +276,7 @@ void BVVDurakPlaceMy::updateDurak()
         setShown(m_buttonRed, false);
         setShown(m_buttonGreen, false);
         setShown(m_buttonBack, false);
-        showNick(true);
+        showNick();
     } else if (me == m->next()) {
         // I defend: the take while an attack stands unbeaten and no take is declared.
         buttonTitleRed(localizable("durak.durak_game_take", "Take"));
@@ -284,7 +284,7 @@ void BVVDurakPlaceMy::updateDurak()
         setShown(m_buttonBack, false);
         const bool red = t.hasUnbeaten() && !taking;
         setShown(m_buttonRed, red);
-        showNick(!red);
+        showNick();
     } else {
         // I attack or may throw in: the pass once every card is beaten, or after a declared take.
         setShown(m_buttonRed, false);
@@ -297,12 +297,12 @@ void BVVDurakPlaceMy::updateDurak()
         if (fieldEmpty || handEmpty)
             hidden = true;
         setShown(m_buttonGreen, !hidden);
-        showNick(hidden);
+        showNick();
         if (priority && me == m->current() && !fieldEmpty && (m->getphase() == 0 || m->getphase() == 3)) {
             m_phaseEnd = true;
             buttonTitleGreen(localizable("durak.durak_game_turn", "Done"));
             setShown(m_buttonGreen, true);
-            showNick(false);
+            showNick();
         }
     }
     if (m_game->canPerformActions()) {
@@ -312,7 +312,7 @@ void BVVDurakPlaceMy::updateDurak()
             setShown(b, false);
         setShown(m_buttonBack, false);
         setShown(m_buttonEmpty, true);
-        showNick(true);
+        showNick();
     }
 }
 

@@ -69,7 +69,8 @@ protected:
 
 private:
     std::shared_ptr<BVMDurak> durak() const;
-    void showNick(bool on);
+    // My nick: my seat's buttons stand in a row of their own below it, so it stays while they show.
+    void showNick();
     // My cards: touchable when the model offers them (and the priority lets me), the others dimmed.
     void updateCards();
 };

@@ -364,6 +364,10 @@ void BVMTysachaPlaceBase::doHitCard(float delay, const BVCardPtr& card, bool sen
     if (isOwn() && send) {
         sendTurn({{"type", "kon"}, {"card", std::to_string(cid)}});
         handActive(false);
+    } else if (isOwn()) {
+        // A card of mine the server played (my time ran out): my offer is over.
+        logMsg("hitCard: the server moved for me, card " + std::to_string(cid));
+        handActive(false);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameTemplates.h"
+#include "game/views/BVVGameUser.h"
 #include "games/bura/BVABura.h"
 #include "games/bura/BVBuraRecords.h"
 #include "games/bura/BVMBura.h"
@@ -595,11 +596,6 @@ TEST(TableShapeCheck, EachFaultIsNamed)
     }
 }
 
-#ifdef BV_DURAK_UI_WINDOW
-// A bout at each table, drawn: my client plays its own legal moves (through its rules model, as
-// its table view would) until cards lie on the field.
-struct TableLayoutShots : TableLayouts {};
-
 bool fieldHasCards(LiveTable& t)
 {
     auto v = t.view();
@@ -644,6 +640,68 @@ void playOnce(LiveTable& t, std::mt19937& rng)
             m->turn(Game::Bura::buraWriteList(plays[rng() % plays.size()]));
     }
 }
+
+// My seat's name, while the rules show my Take or Pass: the nick stays shown, with its text, clear
+// of every button of my seat (they stand in a row of their own under it). My client plays its
+// legal cards until a red or green button shows.
+struct MyNameWithButtons : TableLayouts {};
+
+TEST_P(MyNameWithButtons, MyNameStaysWhileTakeOrPassShows)
+{
+    const auto& game = games()[std::get<0>(GetParam())];
+    LiveTable t(game, *Platform::BVDeviceProfile::byName(std::get<1>(GetParam())));
+    std::string why;
+    ASSERT_TRUE(t.seatAndDeal(why)) << why;
+    std::mt19937 rng(5);
+    int64_t frames = 0;
+    auto seat = [&]() -> Game::BVVGamePlaceMy* {
+        auto v = t.view();
+        return v ? dynamic_cast<Game::BVVGamePlaceMy*>(v->placeMy()) : nullptr;
+    };
+    auto buttonShown = [&] {
+        auto* s = seat();
+        return s && ((s->m_buttonRed && shownNode(s->m_buttonRed->node())) ||
+                     (s->m_buttonGreen && shownNode(s->m_buttonGreen->node())));
+    };
+    ASSERT_TRUE(t.w.until(
+        [&] {
+            if (buttonShown())
+                return true;
+            if (++frames % 30 == 0)
+                playOnce(t, rng);
+            return false;
+        },
+        30000))
+        << "neither Take nor Pass showed";
+    t.w.client.frames(2);
+    const std::string said = t.w.client.with([&]() -> std::string {
+        auto* s = seat();
+        if (!s || !buttonShown())
+            return "the button went before the look";
+        auto user = s->m_placeBase ? s->m_placeBase->m_user : nullptr;
+        auto nick = user ? user->m_nick : nullptr;
+        if (!nick || !shownNode(nick->node()))
+            return "my nick is hidden";
+        if (nick->text().empty())
+            return "my nick shows no text";
+        const auto at = nick->node()->worldRect();
+        std::string out;
+        for (const auto& b : {s->m_buttonRed, s->m_buttonGreen, s->m_buttonEmpty})
+            if (b && shownNode(b->node()) && overlap(at, b->node()->worldRect()))
+                out += "my nick " + text(at) + " under the button " + text(b->node()->worldRect()) + "; ";
+        return out;
+    });
+    EXPECT_EQ(said, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MyNameWithButtons,
+                         ::testing::Combine(::testing::Values<size_t>(0, 1), ::testing::ValuesIn(kProfiles)),
+                         paramName);
+
+#ifdef BV_DURAK_UI_WINDOW
+// A bout at each table, drawn: my client plays its own legal moves (through its rules model, as
+// its table view would) until cards lie on the field.
+struct TableLayoutShots : TableLayouts {};
 
 TEST_P(TableLayoutShots, ABoutDrawn)
 {

@@ -2,6 +2,8 @@
 // receiving seat, the checks that refuse a move, and the clear after the round.
 #include "tests/thousand/BVTysachaFixture.h"
 
+#include "core/BVCommon.h"
+
 #include "core/BVData.h"
 
 namespace BV::Test::Tysacha {
@@ -183,6 +185,25 @@ TEST_F(TysachaDeal, ASecondCardInOneTrickIsRefused)
     ASSERT_TRUE(client.roundTrip(peer));
     EXPECT_EQ(turns().size(), 1u);
     EXPECT_EQ(model()->m_field->cardCountNoGap(), 1);
+}
+
+// The server plays a card of mine while it is offered to me (my time ran out): the card goes from
+// my hand to my spot on the table, my other cards take no more touches, and the log says so.
+TEST_F(TysachaDeal, ACardTheServerPlaysForMeLeavesMyHandAndEndsMyOffer)
+{
+    dealt();
+    offered(me, "turn", {{"cards", ids(mine)}});
+    const int32_t card = cd(2, 10);
+    myHand->calls.clear();
+    moved(me, {{"type", "kon"}, {"table_cards", std::to_string(card)}});
+    EXPECT_FALSE(my()->m_hand->cardFind(card));
+    ASSERT_TRUE(model()->m_field->cardAt(2));
+    EXPECT_EQ(model()->m_field->cardAt(2)->id(), card);
+    ASSERT_FALSE(myHand->calls.empty());
+    EXPECT_EQ(myHand->calls.front().rfind("active 0", 0), 0u) << myHand->calls.front();
+    EXPECT_NE(Common::BVCommon::logHistory().find("the server moved for me, card " + std::to_string(card)),
+              std::string::npos);
+    EXPECT_TRUE(turns().empty()) << "nothing is sent for it";
 }
 
 // A move whose mover's element names another user than the seat at its index changes nothing;

@@ -1,0 +1,224 @@
+// Moves my client makes for me, seen in the window: at Durak a person who never presses Take or
+// Pass still plays to the game's result, since a seat with no move left takes (when it defends)
+// or passes by itself. Each such move says so in the log, a take for me gathers the table's cards
+// into my hand on screen, and my seat's name stays shown while my Take or Pass button shows.
+
+#include "game/views/BVVGame.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameUser.h"
+#include "games/durak/BVMDurak.h"
+#include "games/durak/BVVDurak.h"
+#include "games/durak/BVVDurakPlace.h"
+
+#include "tests/window/BVWindowMouse.h"
+
+#include "game/cards/hands/BVVCardField.h"
+#include "game/cards/hands/BVVCardHandActive.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVPieceParts.h"
+#include "host/BVHostLogFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+namespace Card = Game::Cards::Card;
+namespace Durak = Game::Durak;
+
+// The card lies in my hand's row (not on its way there).
+bool inRow(const Game::BVVGame& view, const std::shared_ptr<Card::BVVCard>& card)
+{
+    auto row = view.m_gameLayer ? view.m_gameLayer->find("Player 0 Field") : nullptr;
+    if (!row || !card || !card->node())
+        return false;
+    const auto r = Platform::boundsOf(row->worldCorners());
+    const auto c = Platform::boundsOf(card->node()->worldCorners());
+    const float y = c.y + c.height / 2.0f, x = c.x + c.width / 2.0f;
+    return y >= r.y - r.height && y <= r.y + 2.0f * r.height && x >= r.x - r.width && x <= r.x + 2.0f * r.width;
+}
+
+size_t countOf(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// A take made for me: the cards that lay on the field when it was declared.
+struct TakeSeen {
+    std::set<int32_t> cards;
+    int frames = 0;     // since the bout ended
+    bool ended = false; // the field emptied
+    bool gathered = false;
+};
+
+struct DurakByItself {
+    TableRun r;
+    std::string last, failure;
+    int still = 0, tries = 0;
+    bool takeWasMine = false; // the fall-back pressed Take: the next take is my own
+    bool takingSeen = false;
+    std::vector<TakeSeen> takes;
+    int nameChecks = 0;
+
+    // My move, once the table is still: a card the view offers me to one place, by a flick. No
+    // button, unless the table stays still far longer than a made-for-me move takes (a card I
+    // could beat with goes to more than one place: the flick cannot choose).
+    bool move(Game::BVVGame& g)
+    {
+        auto* view = dynamic_cast<Durak::BVVDurak*>(&g);
+        auto m = view ? view->durak() : nullptr;
+        auto* seat = view ? dynamic_cast<Durak::BVVDurakPlaceMy*>(view->placeMy()) : nullptr;
+        if (!m || !seat || !seat->m_hand)
+            return false;
+        watchTakes(*view, *m, *seat);
+        checkName(*seat);
+        const auto state = m->saveRecoverData()->toString();
+        if (state != last) {
+            last = state;
+            still = 0;
+            tries = 0;
+        }
+        if (++still < 20)
+            return false;
+        if (still % 150 == 0)
+            tries = 0;
+        if (still > 2400) {
+            r.player.failure = "stuck: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
+                               std::to_string(shown(seat->m_buttonGreen)) + " in " + state;
+            return false;
+        }
+        // The hand's last cards first (its trumps and high cards): spent early, they leave me
+        // bouts I cannot beat later, which I take without a press.
+        auto& pieces = seat->m_hand->pieces();
+        if (tries < 2)
+            for (auto at = pieces.rbegin(); at != pieces.rend(); ++at)
+                if (auto v = at->lock(); v && v->model() && v->m_active && inRow(*view, v)) {
+                    auto it = m->getAvail().find(v->model()->id());
+                    if (it != m->getAvail().end() && it->second.size() == 1 && r.player.mouse.flick(v->node())) {
+                        ++tries;
+                        ++r.player.flicks;
+                        return true;
+                    }
+                }
+        if (still < 600)
+            return false;
+        for (auto& b : {seat->m_buttonGreen, seat->m_buttonRed})
+            if (shown(b) && r.player.mouse.click(b->node())) {
+                takeWasMine = takeWasMine || b == seat->m_buttonRed;
+                ++tries;
+                ++r.player.buttons;
+                return true;
+            }
+        return false;
+    }
+
+    // A take declared at my seat that I did not press; its cards end in my hand's row.
+    void watchTakes(Durak::BVVDurak& view, Durak::BVMDurak& m, Durak::BVVDurakPlaceMy& seat)
+    {
+        const auto& t = m.table();
+        auto me = seat.model();
+        const bool myTake = me && m.takes() == 1 && m.next() == me->id();
+        if (myTake && !takingSeen) {
+            if (!takeWasMine) {
+                TakeSeen s;
+                for (int32_t c : t.m_field)
+                    if (c > 0)
+                        s.cards.insert(c);
+                takes.push_back(s);
+                if (r.player.mouse.window)
+                    r.player.shoot(*r.player.mouse.window, "take-for-me-" + std::to_string(takes.size()));
+            }
+            takeWasMine = false;
+        }
+        takingSeen = myTake;
+        for (auto& s : takes) {
+            if (s.gathered)
+                continue;
+            if (!s.ended && std::all_of(t.m_field.begin(), t.m_field.end(), [](int32_t c) { return c <= 0; }))
+                s.ended = true;
+            if (!s.ended || ++s.frames < 60)
+                continue;
+            std::set<int32_t> inHand;
+            for (auto& w : seat.m_hand->pieces())
+                if (auto v = w.lock(); v && v->model() && inRow(view, v))
+                    inHand.insert(v->model()->id());
+            s.gathered = std::includes(inHand.begin(), inHand.end(), s.cards.begin(), s.cards.end());
+            if (!s.gathered && s.frames > 400)
+                r.player.failure = "a take made for me left its cards off my hand's row";
+        }
+    }
+
+    // While Take or Pass shows, my name shows beside it.
+    void checkName(Durak::BVVDurakPlaceMy& seat)
+    {
+        if (!shown(seat.m_buttonRed) && !shown(seat.m_buttonGreen))
+            return;
+        auto user = seat.m_placeBase ? seat.m_placeBase->m_user : nullptr;
+        if (!user || !user->m_nick || !shown(user->m_nick) || user->m_nick->text().empty())
+            r.player.failure = "my name is gone while my Take or Pass button shows";
+        if (nameChecks++ == 0 && r.player.mouse.window)
+            r.player.shoot(*r.player.mouse.window, "button");
+    }
+};
+
+std::string readLog(const std::filesystem::path& data)
+{
+    std::ifstream in(data / Host::BVHostLogFile::kName, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct MovesForMeWindow : ::testing::TestWithParam<const char*> {};
+
+TEST_P(MovesForMeWindow, DurakWithoutPressingTakeOrPassTakesAndPassesForMeOnScreenAndPlaysToTheResult)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    DurakByItself d;
+    d.r.device = GetParam();
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"); dir && *dir) {
+        d.r.player.shots = dir;
+        d.r.player.shotName = std::string("durak-for-me-") + GetParam();
+    }
+    d.r.player.settle = 20; // a whole game in the suite's time: the flicked card needs no longer
+    d.r.player.move = [&d](Game::BVVGame& g) { return d.move(g); };
+    ASSERT_TRUE(d.r.run("")) << d.r.service.text;
+    ASSERT_TRUE(d.r.player.failure.empty()) << d.r.player.failure;
+    EXPECT_TRUE(d.r.player.finished) << "no result: " << d.r.player.flicks << " flicks, " << d.r.player.buttons
+                                     << " buttons";
+    const auto log = readLog(d.r.data.path());
+    const size_t forMe = countOf(log, "is made for me");
+    EXPECT_GT(forMe, 0u) << "no move was made for me";
+    // Every take made for me is one the log tells of, and each gathered the table on screen.
+    EXPECT_GE(countOf(log, "the take is made for me"), d.takes.size());
+    // A take whose cards stay off my row fails the run (the deals differ from run to run; most
+    // have several takes for me, and one that ends the game is looked at no more once the result
+    // shows).
+    EXPECT_GT(d.nameChecks, 0) << "my Take or Pass never showed";
+    std::cout << "moves made for me: " << forMe << ", takes among them seen on screen: " << d.takes.size() << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MovesForMeWindow, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string n = info.param;
+                             std::replace(n.begin(), n.end(), '-', '_');
+                             return n;
+                         });
+
+} // namespace
+} // namespace BV::Test
+
+#endif
