@@ -189,6 +189,67 @@ std::vector<std::pair<std::string, std::string>> BVBankList::addresses(const BVD
     return out;
 }
 
+namespace {
+
+// The progress element: the bonus it counts towards, its steps and texts.
+void readProgress(BVMBuy& o, const BVData& e, const BVBankList::Log& log)
+{
+    o.setId(number(e, "bonus_id", log));
+    o.m_bonusId = o.id();
+    o.m_type = 8;
+    o.m_group = "progress";
+    if (o.id() == 57)
+        o.m_theme = "pill";
+    o.m_available = false;
+    o.m_total = number(e, "total", log);
+    o.m_current = number(e, "current", log);
+    o.m_lifetime = number(e, "lifetime_left", log);
+    if (auto info = e.node("info")) {
+        o.m_title = decoded(*info, "title");
+        o.m_description = decoded(*info, "desc");
+    } else {
+        o.m_title.clear();
+    }
+    o.m_steps = steps(e.node("steps"));
+}
+
+// An activity element: its progress and mask, its texts, its icons' and calls' addresses.
+void readActivity(BVMBuy& o, const BVData& e, const BVBankListContext& context, const BVBankList::Log& log)
+{
+    o.setId(number(e, "activity_id", log));
+    o.m_bonusId = o.id();
+    o.m_type = 12;
+    o.m_group = "activity";
+    o.m_available = e.attrInt("active") == 1;
+    o.m_total = number(e, "progress_total", log);
+    o.m_current = number(e, "progress_current", log);
+    if (auto mask = e.attrStr("progress_mask")) {
+        size_t from = 0;
+        while (true) {
+            size_t comma = mask->find(',', from);
+            o.m_mask.push_back(BVCommon::stringToInt(mask->substr(from, comma - from)));
+            if (comma == std::string::npos)
+                break;
+            from = comma + 1;
+        }
+    }
+    o.m_actionType = text(e, "action_type");
+    o.m_url = text(e, "url");
+    o.m_lifetime = number(e, "lifetime_left", log);
+    o.m_title = decoded(e, "title");
+    o.m_description = decoded(e, "desc");
+    if (e.isAttr("comment"))
+        o.m_progressLabel = decoded(e, "comment");
+    if (auto icons = e.node("icons"))
+        for (auto& [k, v] : BVBankList::addresses(*icons, context, true, log))
+            o.m_icons.emplace(k, v);
+    if (auto api = e.node("api"))
+        for (auto& [k, v] : BVBankList::addresses(*api, context, false, log))
+            o.m_api.emplace(k, v);
+}
+
+} // namespace
+
 BVBankGroups BVBankList::read(const BVData& root, const BVBankListContext& context, const Log& log)
 {
     BVBankGroups out;
@@ -211,59 +272,14 @@ BVBankGroups BVBankList::read(const BVData& root, const BVBankListContext& conte
         auto o = std::make_shared<BVMBuy>();
         common(*o, *e, log);
         if (e->isName("progress")) {
-            o->setId(number(*e, "bonus_id", log));
-            o->m_bonusId = o->id();
-            o->m_type = 8;
-            o->m_group = "progress";
-            if (o->id() == 57)
-                o->m_theme = "pill";
-            o->m_available = false;
-            o->m_total = number(*e, "total", log);
-            o->m_current = number(*e, "current", log);
-            o->m_lifetime = number(*e, "lifetime_left", log);
-            if (auto info = e->node("info")) {
-                o->m_title = decoded(*info, "title");
-                o->m_description = decoded(*info, "desc");
-            } else {
-                o->m_title.clear();
-            }
-            o->m_steps = steps(e->node("steps"));
+            readProgress(*o, *e, log);
             if (out.group("progress") && !out.group("progress")->empty())
                 say(log, "second progress element ignored");
             store("progress", "progress", o);
             continue;
         }
         if (e->isName("activity")) {
-            o->setId(number(*e, "activity_id", log));
-            o->m_bonusId = o->id();
-            o->m_type = 12;
-            o->m_group = "activity";
-            o->m_available = e->attrInt("active") == 1;
-            o->m_total = number(*e, "progress_total", log);
-            o->m_current = number(*e, "progress_current", log);
-            if (auto mask = e->attrStr("progress_mask")) {
-                size_t from = 0;
-                while (true) {
-                    size_t comma = mask->find(',', from);
-                    o->m_mask.push_back(BVCommon::stringToInt(mask->substr(from, comma - from)));
-                    if (comma == std::string::npos)
-                        break;
-                    from = comma + 1;
-                }
-            }
-            o->m_actionType = text(*e, "action_type");
-            o->m_url = text(*e, "url");
-            o->m_lifetime = number(*e, "lifetime_left", log);
-            o->m_title = decoded(*e, "title");
-            o->m_description = decoded(*e, "desc");
-            if (e->isAttr("comment"))
-                o->m_progressLabel = decoded(*e, "comment");
-            if (auto icons = e->node("icons"))
-                for (auto& [k, v] : addresses(*icons, context, true, log))
-                    o->m_icons.emplace(k, v);
-            if (auto api = e->node("api"))
-                for (auto& [k, v] : addresses(*api, context, false, log))
-                    o->m_api.emplace(k, v);
+            readActivity(*o, *e, context, log);
             store("activity", std::to_string(o->id()), o);
             continue;
         }

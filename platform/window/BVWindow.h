@@ -4,7 +4,7 @@
 // itself out for them and text keeps its size in pixels) that draws the scene's draw list
 // each frame and hands mouse, keys and typing to the scene as a device's touches and keys
 // would come. The host chooses it at
-// start-up; nothing above the platform knows it runs. SDL stays inside the .cpp file. It
+// start-up; nothing above the platform knows it runs. SDL stays inside the window's own files. It
 // holds the scene by reference (the scene outlives it). Main thread only; one at a time.
 
 #include "platform/device/BVDeviceProfile.h"

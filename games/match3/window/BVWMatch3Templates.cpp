@@ -194,24 +194,14 @@ private:
     float m_w = -1, m_h = -1;
 };
 
-BVNodePtr buildWindow()
+// The top bar: Leave, the balance and the sound toggle.
+void topBar(const BVNodePtr& safe, BVWMatch3& w, BVVMatch3Sounds& sounds)
 {
-    auto root = Platform::BVNode::make("Match3Window");
-    Kit::fill(root);
-    Kit::backdrop(root, Style::background);
-    root->addComponent<Views::BVVSafeArea>();
-    auto safe = part(root, "SafeArea");
-    Kit::fill(safe);
-    auto w = root->addComponent<BVWMatch3>();
-    auto sounds = root->addComponent<BVVMatch3Sounds>();
-    safe->addComponent<BVWMatch3Layout>();
-
-    // ---- Top bar
     auto top = part(safe, "Top");
     Kit::backdrop(top, Style::bar);
     auto exitNode = part(top, "Exit");
     Kit::place(exitNode, {0.0f, 0.5f}, {96.0f, Style::touchMin}, {Style::gap, 0.0f});
-    textButton(exitNode, w->localizable("match3.leave", "Leave"), Kit::ButtonKind::Secondary);
+    textButton(exitNode, w.localizable("match3.leave", "Leave"), Kit::ButtonKind::Secondary);
     auto balance = part(top, "BalanceBox");
     Kit::place(balance, {1.0f, 0.5f}, {160.0f, Style::touchMin}, {-(Style::touchMin + 2 * Style::gap), 0.0f});
     auto balanceLabel = part(balance, "Balance");
@@ -220,23 +210,13 @@ BVNodePtr buildWindow()
     balance->addComponent<BVVMatch3Balance>();
     auto sound = part(top, "Sound");
     Kit::place(sound, {1.0f, 0.5f}, {Style::touchMin, Style::touchMin}, {-Style::gap, 0.0f});
-    sounds->m_toggleSound = toggle(sound, "♪");
-    sounds->m_toggleSound->setIsOnWithoutNotify(true);
+    sounds.m_toggleSound = toggle(sound, "♪");
+    sounds.m_toggleSound->setIsOnWithoutNotify(true);
+}
 
-    // ---- The round's figures
-    auto info = part(safe, "Info");
-    Kit::row(info, Style::gap, 0.0f, false);
-    for (auto [name, key, text, value] :
-         {std::tuple{"StepsBox", "steps", "Moves", "Steps"}, std::tuple{"WinBox", "win", "Win", "PointWin"},
-          std::tuple{"DoubleBox", "double", "Super game", "PointDoubleBet"},
-          std::tuple{"RatingBox", "rating", "Rating", "Rating"}}) {
-        auto f = figure(info, name, w->localizable(std::string("match3.") + key, text), value);
-        Kit::prefer(f, 80.0f, kInfo);
-    }
-    auto points = part(safe, "Points");
-    Kit::label(points, Style::textBody, Style::gold)->setRaycastTarget(false);
-
-    // ---- Rating bar and points progress
+// The rating bar and the points' progress with its cursor.
+void progressBars(const BVNodePtr& safe)
+{
     auto bet = part(safe, "ProgressBet");
     Kit::image(bet, "match3_track");
     auto betBack = part(bet, "BackActive");
@@ -279,8 +259,11 @@ BVNodePtr buildWindow()
     pw->m_cursor = cursor;
     pw->m_animCursor = animCursor;
     pw->m_animBack = animBack;
+}
 
-    // ---- Field, its multiplier bar and the flying scores
+// The board's place (the corner field in it), its multiplier bar and the flying scores.
+void fieldParts(const BVNodePtr& safe)
+{
     auto field = part(safe, "Field");
     Kit::image(field, "match3_field");
     // The corner field plays the board, when the field views have registered their templates.
@@ -313,6 +296,100 @@ BVNodePtr buildWindow()
     Kit::place(templateLabel, {0.0f, 1.0f}, {120.0f, 40.0f});
     scoreView->m_txt = Kit::label(templateLabel, Style::textBody, Style::text);
     scoreView->m_txt->setRaycastTarget(false);
+}
+
+// The pay table over everything, hidden until asked for.
+BVNodePtr payTablePanel(const BVNodePtr& safe, BVWMatch3& w)
+{
+    auto payTable = scrimPanel(safe, "PayTable", 300.0f, 360.0f);
+    auto pt = payTable->addComponent<BVVMatch3PayTable>();
+    auto payPanel = payTable->find("Panel");
+    auto rows = part(payPanel, "Rows");
+    Kit::fill(rows, Style::padding, Style::padding + kRow, Style::padding, Style::padding);
+    Kit::column(rows, 2.0f, 0.0f, false);
+    const char* names[] = {"Three", "Four", "Five", "Corner", "Row line", "Column line", "Bomb", "Lightning"};
+    const char* keys[] = {"triplet", "quartet", "quintet", "tl", "hor_line", "vert_line", "bomb", "lightning"};
+    for (int32_t i = 0; i < 8; ++i) {
+        auto row = part(rows, "Row" + std::to_string(i));
+        Kit::prefer(row, -1.0f, 30.0f);
+        auto name = part(row, "Name");
+        name->transform().setAnchors({0.0f, 0.0f}, {0.6f, 1.0f});
+        name->transform().setSizeDelta({0.0f, 0.0f});
+        Kit::label(name, Style::textSmall, Style::text, Align::MiddleLeft)
+            ->setText(w.localizable(std::string("match3.pay_") + keys[i], names[i]));
+        auto value = part(row, "Value");
+        value->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
+        value->transform().setSizeDelta({0.0f, 0.0f});
+        pt->m_combs.push_back(Kit::label(value, Style::textSmall, Style::gold, Align::MiddleRight));
+    }
+    auto payClose = part(payPanel, "Close");
+    Kit::place(payClose, {0.5f, 0.0f}, {120.0f, Style::touchMin}, {0.0f, Style::padding});
+    textButton(payClose, w.localizable("match3.close", "Close"), Kit::ButtonKind::Secondary);
+    payTable->setActive(false);
+    return payTable;
+}
+
+// The round's titles over the board, with the shade under them.
+void titleParts(const BVNodePtr& safe, BVWMatch3& w)
+{
+    auto titles = part(safe, "Titles");
+    Kit::fill(titles);
+    auto tv = titles->addComponent<BVVMatch3Title>();
+    auto shadow = part(titles, "Shadow");
+    Kit::fill(shadow);
+    Kit::backdrop(shadow, Style::scrim)->setRaycastTarget(false);
+    tv->m_shadow = shadow;
+    auto titleNode = [&](const std::string& name, const std::string& key, const std::string& text) {
+        auto n = part(titles, name);
+        Kit::place(n, {0.5f, 0.5f}, {300.0f, 80.0f});
+        Kit::image(n, "match3_title")->setRaycastTarget(false);
+        auto l = Kit::label(part(n, "Label"), Style::textTitle, Style::text);
+        Kit::fill(l->node(), Style::padding, 0.0f, Style::padding, 0.0f);
+        l->setText(w.localizable("match3." + key, text));
+        l->setRaycastTarget(false);
+        return n;
+    };
+    for (const char* t : kTitles)
+        tv->m_titles.push_back(titleNode(t, Views::BVVObject::lower(t), t));
+    tv->m_gamewin = titleNode("GameWin", "gamewin", "Game won!");
+    tv->m_gameover = titleNode("GameOver", "gameover", "Game over");
+    tv->m_youwin = titleNode("YouWin", "youwin", "You win!");
+    tv->m_bigwin = titleNode("BigWin", "bigwin", "Big win!");
+    tv->m_megawin = titleNode("MegaWin", "megawin", "Mega win!");
+    tv->m_totalclear = titleNode("TotalClear", "totalclear", "Total clear!");
+    tv->m_chestisdown = titleNode("ChestIsDown", "chestisdown", "The chest is down!");
+}
+
+BVNodePtr buildWindow()
+{
+    auto root = Platform::BVNode::make("Match3Window");
+    Kit::fill(root);
+    Kit::backdrop(root, Style::background);
+    root->addComponent<Views::BVVSafeArea>();
+    auto safe = part(root, "SafeArea");
+    Kit::fill(safe);
+    auto w = root->addComponent<BVWMatch3>();
+    auto sounds = root->addComponent<BVVMatch3Sounds>();
+    safe->addComponent<BVWMatch3Layout>();
+
+    topBar(safe, *w, *sounds);
+
+    // ---- The round's figures
+    auto info = part(safe, "Info");
+    Kit::row(info, Style::gap, 0.0f, false);
+    for (auto [name, key, text, value] :
+         {std::tuple{"StepsBox", "steps", "Moves", "Steps"}, std::tuple{"WinBox", "win", "Win", "PointWin"},
+          std::tuple{"DoubleBox", "double", "Super game", "PointDoubleBet"},
+          std::tuple{"RatingBox", "rating", "Rating", "Rating"}}) {
+        auto f = figure(info, name, w->localizable(std::string("match3.") + key, text), value);
+        Kit::prefer(f, 80.0f, kInfo);
+    }
+    auto points = part(safe, "Points");
+    Kit::label(points, Style::textBody, Style::gold)->setRaycastTarget(false);
+
+    progressBars(safe);
+
+    fieldParts(safe);
 
     // ---- Bets
     auto bets = part(safe, "Bets");
@@ -350,31 +427,7 @@ BVNodePtr buildWindow()
     textButton(pay, w->localizable("match3.pay", "Pays"), Kit::ButtonKind::Secondary);
 
     // ---- Over everything: pay table, rules, titles, popup
-    auto payTable = scrimPanel(safe, "PayTable", 300.0f, 360.0f);
-    auto pt = payTable->addComponent<BVVMatch3PayTable>();
-    auto payPanel = payTable->find("Panel");
-    auto rows = part(payPanel, "Rows");
-    Kit::fill(rows, Style::padding, Style::padding + kRow, Style::padding, Style::padding);
-    Kit::column(rows, 2.0f, 0.0f, false);
-    const char* names[] = {"Three", "Four", "Five", "Corner", "Row line", "Column line", "Bomb", "Lightning"};
-    const char* keys[] = {"triplet", "quartet", "quintet", "tl", "hor_line", "vert_line", "bomb", "lightning"};
-    for (int32_t i = 0; i < 8; ++i) {
-        auto row = part(rows, "Row" + std::to_string(i));
-        Kit::prefer(row, -1.0f, 30.0f);
-        auto name = part(row, "Name");
-        name->transform().setAnchors({0.0f, 0.0f}, {0.6f, 1.0f});
-        name->transform().setSizeDelta({0.0f, 0.0f});
-        Kit::label(name, Style::textSmall, Style::text, Align::MiddleLeft)
-            ->setText(w->localizable(std::string("match3.pay_") + keys[i], names[i]));
-        auto value = part(row, "Value");
-        value->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
-        value->transform().setSizeDelta({0.0f, 0.0f});
-        pt->m_combs.push_back(Kit::label(value, Style::textSmall, Style::gold, Align::MiddleRight));
-    }
-    auto payClose = part(payPanel, "Close");
-    Kit::place(payClose, {0.5f, 0.0f}, {120.0f, Style::touchMin}, {0.0f, Style::padding});
-    textButton(payClose, w->localizable("match3.close", "Close"), Kit::ButtonKind::Secondary);
-    payTable->setActive(false);
+    auto payTable = payTablePanel(safe, *w);
 
     auto rulesPanel = scrimPanel(safe, "Rules", 320.0f, 360.0f);
     auto rv = rulesPanel->addComponent<BVVMatch3Rules>();
@@ -386,32 +439,7 @@ BVNodePtr buildWindow()
     Kit::place(rulesClose, {0.5f, 0.0f}, {120.0f, Style::touchMin}, {0.0f, Style::padding});
     textButton(rulesClose, w->localizable("match3.close", "Close"), Kit::ButtonKind::Secondary);
 
-    auto titles = part(safe, "Titles");
-    Kit::fill(titles);
-    auto tv = titles->addComponent<BVVMatch3Title>();
-    auto shadow = part(titles, "Shadow");
-    Kit::fill(shadow);
-    Kit::backdrop(shadow, Style::scrim)->setRaycastTarget(false);
-    tv->m_shadow = shadow;
-    auto titleNode = [&](const std::string& name, const std::string& key, const std::string& text) {
-        auto n = part(titles, name);
-        Kit::place(n, {0.5f, 0.5f}, {300.0f, 80.0f});
-        Kit::image(n, "match3_title")->setRaycastTarget(false);
-        auto l = Kit::label(part(n, "Label"), Style::textTitle, Style::text);
-        Kit::fill(l->node(), Style::padding, 0.0f, Style::padding, 0.0f);
-        l->setText(w->localizable("match3." + key, text));
-        l->setRaycastTarget(false);
-        return n;
-    };
-    for (const char* t : kTitles)
-        tv->m_titles.push_back(titleNode(t, Views::BVVObject::lower(t), t));
-    tv->m_gamewin = titleNode("GameWin", "gamewin", "Game won!");
-    tv->m_gameover = titleNode("GameOver", "gameover", "Game over");
-    tv->m_youwin = titleNode("YouWin", "youwin", "You win!");
-    tv->m_bigwin = titleNode("BigWin", "bigwin", "Big win!");
-    tv->m_megawin = titleNode("MegaWin", "megawin", "Mega win!");
-    tv->m_totalclear = titleNode("TotalClear", "totalclear", "Total clear!");
-    tv->m_chestisdown = titleNode("ChestIsDown", "chestisdown", "The chest is down!");
+    titleParts(safe, *w);
 
     auto popup = overlayPanel(safe, "Popup", 320.0f, 120.0f);
     auto pv = popup->addComponent<BVVMatch3Popup>();

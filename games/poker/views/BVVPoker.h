@@ -38,6 +38,8 @@ public:
     static constexpr const char* templateName = "BVVPoker";
     static constexpr const char* eventWaitTimer = "poker_wait_timer";
     static constexpr const char* eventPlaceChips = "event_place_chips";
+    // A button's width in the bar under my seat.
+    static constexpr float barButtonWidth = 96.0f;
 
     BVVPoker() : BVVGame("BVVPoker") {}
 

@@ -102,29 +102,8 @@ public:
         const Platform::BVRect local = area->localRect();
         const float k = local.width / world.width;
         const Platform::BVRect r{0.0f, 0.0f, local.width, local.height};
-        float top = 0.0f, bottom = 0.0f, minX = r.width, maxX = 0.0f;
-        float upperMin = r.width, upperMax = 0.0f, lowerMax = 0.0f;
-        if (auto seats = m_seats.lock())
-            for (const auto& layout : seats->children()) {
-                if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
-                    continue;
-                for (const auto& seat : layout->children()) {
-                    if (!seat->activeSelf() || seat->children().empty())
-                        continue;
-                    const Platform::BVRect w = Platform::boundsOf(seat->worldCorners());
-                    const Platform::BVRect s{(w.x - world.x) * k, (w.y - world.y) * k, w.width * k, w.height * k};
-                    minX = std::min(minX, s.x);
-                    maxX = std::max(maxX, s.x + s.width);
-                    if (s.y + s.height / 2.0f > r.y + r.height / 2.0f) {
-                        top = std::max(top, r.y + r.height - s.y);
-                        upperMin = std::min(upperMin, s.x);
-                        upperMax = std::max(upperMax, s.x + s.width);
-                    } else {
-                        bottom = std::max(bottom, s.y + s.height - r.y);
-                        lowerMax = std::max(lowerMax, s.x + s.width);
-                    }
-                }
-            }
+        const std::array<float, 7> edges = seatEdges(world, k, r);
+        const auto [top, bottom, minX, maxX, upperMin, upperMax, lowerMax] = edges;
         const float band = r.height - top - bottom;
         // Around the seats only where they stand in a column of their own in the middle.
         const bool column = minX - r.x >= 0.25f * r.width && r.x + r.width - maxX >= 0.25f * r.width;
@@ -140,7 +119,6 @@ public:
             mode = 2;
         else if (r.width > 1.5f * band)
             mode = 1;
-        const std::array<float, 7> edges{top, bottom, minX, maxX, upperMin, upperMax, lowerMax};
         if (mode == m_mode && r == m_rect && edges == m_edges)
             return;
         m_mode = mode;
@@ -183,39 +161,9 @@ public:
                 sizeDice(boxes);
             }
             break;
-        case 4: {
-            // The band between the seats above and mine below.
-            const float bandTop = top + g, bandBottom = bottom + g;
-            const float free = std::max(upperMin - r.x, r.x + r.width - upperMax) - 2.0f * g;
-            const bool onLeft = upperMin - r.x >= r.x + r.width - upperMax;
-            const float x0 = onLeft ? g : upperMax - r.x + g;
-            // At two seats: mine in a column of three rows of two beside my seat, the other's
-            // beside the top seat; the rows take the whole band.
-            const float lowFree = r.x + r.width - lowerMax - 2.0f * g;
-            if (!row && free >= kOthersMinWidth && kBoxHeight <= top - 2.0f * g && lowFree >= kTallMinWidth &&
-                sizeDice(free, bottom - 2.0f * g, lowFree, true)) {
-                keepMine(m_beside);
-                inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
-                inset(m_beside, lowerMax - r.x + g, g, g, r.height - bottom + g);
-                inset(m_table, g, bandBottom, g, bandTop);
-            } else if (free >= kBoxesMinWidth && sizeDice(free, top - 2.0f * g)) {
-                inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
-                inset(m_table, g, bandBottom, g, bandTop);
-            } else if (free >= kBoxesMinWidth && sizeDice(r.width - 2.0f * g, top - 2.0f * g, free)) {
-                // Mine beside the top seat, the others' under the table: the rows keep more height.
-                keepMine(m_beside);
-                inset(m_beside, x0, r.height - top + g, r.width - x0 - free, g);
-                const float boxes = boxesHeight();
-                inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
-                inset(m_table, g, bandBottom + boxes + g, g, bandTop);
-            } else {
-                sizeDice(r.width - 2.0f * g, 0.0f);
-                const float boxes = boxesHeight();
-                inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
-                inset(m_table, g, bandBottom + boxes + g, g, bandTop);
-            }
+        case 4:
+            layOutNarrow(r, top, bottom, upperMin, upperMax, lowerMax, row);
             break;
-        }
         case 1: {
             const float w = r.width - 2.0f * g;
             inset(m_table, g, g + bottom, g + 0.38f * w, g + top);
@@ -238,6 +186,75 @@ public:
     static constexpr float bandMin() { return kBandMin; }
 
 private:
+    // The seats' extents in the area's units `r` (`k` of them a world unit): how far the seats
+    // above reach down from the top and those below up from the bottom, the seats' left and right
+    // ends, the upper seats' left and right ends and the lower seats' right end.
+    std::array<float, 7> seatEdges(const Platform::BVRect& world, float k, const Platform::BVRect& r) const
+    {
+        float top = 0.0f, bottom = 0.0f, minX = r.width, maxX = 0.0f;
+        float upperMin = r.width, upperMax = 0.0f, lowerMax = 0.0f;
+        if (auto seats = m_seats.lock())
+            for (const auto& layout : seats->children()) {
+                if (!layout->activeSelf() || layout->name().rfind("Layout", 0) != 0)
+                    continue;
+                for (const auto& seat : layout->children()) {
+                    if (!seat->activeSelf() || seat->children().empty())
+                        continue;
+                    const Platform::BVRect w = Platform::boundsOf(seat->worldCorners());
+                    const Platform::BVRect s{(w.x - world.x) * k, (w.y - world.y) * k, w.width * k, w.height * k};
+                    minX = std::min(minX, s.x);
+                    maxX = std::max(maxX, s.x + s.width);
+                    if (s.y + s.height / 2.0f > r.y + r.height / 2.0f) {
+                        top = std::max(top, r.y + r.height - s.y);
+                        upperMin = std::min(upperMin, s.x);
+                        upperMax = std::max(upperMax, s.x + s.width);
+                    } else {
+                        bottom = std::max(bottom, s.y + s.height - r.y);
+                        lowerMax = std::max(lowerMax, s.x + s.width);
+                    }
+                }
+            }
+        return {top, bottom, minX, maxX, upperMin, upperMax, lowerMax};
+    }
+
+    // Upright and narrow: the score table in the band between the seats above and mine below,
+    // the boxes beside a seat where there is room, else under the table.
+    void layOutNarrow(const Platform::BVRect& r, float top, float bottom, float upperMin, float upperMax,
+                      float lowerMax, bool row)
+    {
+        const float g = Style::gap;
+        // The band between the seats above and mine below.
+        const float bandTop = top + g, bandBottom = bottom + g;
+        const float free = std::max(upperMin - r.x, r.x + r.width - upperMax) - 2.0f * g;
+        const bool onLeft = upperMin - r.x >= r.x + r.width - upperMax;
+        const float x0 = onLeft ? g : upperMax - r.x + g;
+        // At two seats: mine in a column of three rows of two beside my seat, the other's
+        // beside the top seat; the rows take the whole band.
+        const float lowFree = r.x + r.width - lowerMax - 2.0f * g;
+        if (!row && free >= kOthersMinWidth && kBoxHeight <= top - 2.0f * g && lowFree >= kTallMinWidth &&
+            sizeDice(free, bottom - 2.0f * g, lowFree, true)) {
+            keepMine(m_beside);
+            inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
+            inset(m_beside, lowerMax - r.x + g, g, g, r.height - bottom + g);
+            inset(m_table, g, bandBottom, g, bandTop);
+        } else if (free >= kBoxesMinWidth && sizeDice(free, top - 2.0f * g)) {
+            inset(m_boxes, x0, r.height - top + g, r.width - x0 - free, g);
+            inset(m_table, g, bandBottom, g, bandTop);
+        } else if (free >= kBoxesMinWidth && sizeDice(r.width - 2.0f * g, top - 2.0f * g, free)) {
+            // Mine beside the top seat, the others' under the table: the rows keep more height.
+            keepMine(m_beside);
+            inset(m_beside, x0, r.height - top + g, r.width - x0 - free, g);
+            const float boxes = boxesHeight();
+            inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
+            inset(m_table, g, bandBottom + boxes + g, g, bandTop);
+        } else {
+            sizeDice(r.width - 2.0f * g, 0.0f);
+            const float boxes = boxesHeight();
+            inset(m_boxes, g, bandBottom, g, r.height - bandBottom - boxes);
+            inset(m_table, g, bandBottom + boxes + g, g, bandTop);
+        }
+    }
+
     // My box into `column` (last, under the others' in the boxes' column).
     void keepMine(const BVNodePtr& column)
     {

@@ -113,6 +113,95 @@ void payTable(BVWSlot& machine, const Platform::BVNodePtr& safe, const std::weak
         onClick(close->component<Platform::BVButton>(), weak, [](BVWSlot& m) { m.infoHide(); });
 }
 
+// The reels of kRows cells each, over them the cell animators, then the pay lines and their caps.
+void reelParts(BVWSlot& machine, const Platform::BVNodePtr& reels, const std::weak_ptr<BVWSlot>& weak,
+               const std::shared_ptr<Platform::BVLabel>& txtInfo, const std::shared_ptr<Platform::BVLabel>& txtWin)
+{
+    for (int32_t k = 1; k <= kReels; ++k) {
+        auto r = reels->addChild("Reel" + std::to_string(k));
+        r->transform().setAnchors({static_cast<float>(k - 1) / kReels, 0.0f}, {static_cast<float>(k) / kReels, 1.0f});
+        r->transform().setSizeDelta({-Style::gap, 0.0f});
+        Kit::backdrop(r, Style::surfaceRaised);
+        r->addComponent<Platform::BVRectMask>();
+        auto reel = r->addComponent<BVVSlotReel>();
+        reel->m_id = k;
+        reel->m_fitRows = true;
+        reel->m_slot = weak;
+        for (int32_t row = 0; row < kRows; ++row) {
+            auto cell = r->addChild("Row" + std::to_string(row + 1));
+            cell->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+            cell->transform().setSizeDelta({-Style::gap, kPitch - Style::gap});
+            cell->transform().setAnchoredPosition({0.0f, kPitch * static_cast<float>(1 - row)});
+            auto image = cell->addComponent<Platform::BVImageGraphic>();
+            image->setPreserveAspect(true);
+            reel->m_slots.push_back(image);
+        }
+        machine.m_reels.push_back(reel);
+    }
+    // Over the reels: the cell animators, then the pay lines and their caps.
+    auto anims = reels->addComponent<BVVSlotAnims>();
+    anims->m_txtInfo = txtInfo;
+    anims->m_txtWin = txtWin;
+    anims->m_animators.resize(kReels * kRows);
+    auto cells = reels->addChild("Cells");
+    Kit::fill(cells);
+    for (int32_t k = 1; k <= kReels; ++k)
+        for (int32_t row = 0; row < kRows; ++row) {
+            auto c = Game::Slots::BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
+                                                         kCellSymbols);
+            c->transform().setAnchors(
+                {static_cast<float>(k - 1) / kReels, static_cast<float>(kRows - 1 - row) / kRows},
+                {static_cast<float>(k) / kReels, static_cast<float>(kRows - row) / kRows});
+            c->transform().setSizeDelta({-Style::gap, -Style::gap});
+            auto symbol = c->addChild("Symbol");
+            symbol->setSiblingIndex(0);
+            Kit::fill(symbol);
+            auto picture = symbol->addComponent<Platform::BVImageGraphic>();
+            picture->setPreserveAspect(true);
+            picture->setRaycastTarget(false);
+            // Window positions count from the bottom row: reel + reels x (row from the bottom).
+            const int32_t p = k + kReels * (kRows - 1 - row);
+            anims->m_animators[static_cast<size_t>(p - 1)] = c->component<Platform::BVAnimator>();
+        }
+    auto linesNode = reels->addChild("Lines");
+    Kit::fill(linesNode);
+    auto lines = linesNode->addComponent<Game::Slots::BVVSlotLines>();
+    lines->m_capLeft = Game::Slots::BVSlotPresentTemplate::capTemplate(true);
+    lines->m_capRight = Game::Slots::BVSlotPresentTemplate::capTemplate(false);
+    machine.m_lines = lines;
+}
+
+// The controls' presses reach the machine while it lives.
+void wireControls(BVWSlot& machine, const std::weak_ptr<BVWSlot>& weak, Game::Slots::BVSlotPressRelay& press,
+                  Platform::BVNode& autoNode)
+{
+    auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
+    onClick(btn(machine.m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
+    onClick(btn(machine.m_btnStop), weak, [](BVWSlot& m) { m.stop(); });
+    onClick(btn(machine.m_btnAuto), weak, [](BVWSlot& m) { m.autoStop(); });
+    onClick(btn(machine.m_btnBetMinus), weak, [](BVWSlot& m) { m.onBetMinus(); });
+    onClick(btn(machine.m_btnBetPlus), weak, [](BVWSlot& m) { m.onBetPlus(); });
+    onClick(btn(machine.m_btnLinesMinus), weak, [](BVWSlot& m) { m.onLinesMinus(); });
+    onClick(btn(machine.m_btnLinesPlus), weak, [](BVWSlot& m) { m.onLinesPlus(); });
+    onClick(btn(machine.m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
+    onClick(btn(machine.m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
+    onClick(btn(machine.m_btnInfo), weak, [](BVWSlot& m) { m.info(); });
+    onClick(btn(machine.m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
+    press.onDown.add([weak] {
+        if (auto m = weak.lock())
+            m->onSpinPointerDown();
+    });
+    press.onUp.add([weak] {
+        if (auto m = weak.lock())
+            m->onSpinPointerUp();
+    });
+    if (auto toggle = autoNode.component<Platform::BVToggle>())
+        toggle->onValueChanged.add([weak](bool) {
+            if (auto m = weak.lock(); m && !m->isRetire())
+                m->autoplay();
+        });
+}
+
 Platform::BVNodePtr buildMachine()
 {
     auto n = Platform::BVNode::make(BVWSlot::templateName);
@@ -179,58 +268,7 @@ Platform::BVNodePtr buildMachine()
     } else {
         Kit::fill(reels, side, Style::padding + band * 3.0f + titles, side, top);
     }
-    for (int32_t k = 1; k <= kReels; ++k) {
-        auto r = reels->addChild("Reel" + std::to_string(k));
-        r->transform().setAnchors({static_cast<float>(k - 1) / kReels, 0.0f}, {static_cast<float>(k) / kReels, 1.0f});
-        r->transform().setSizeDelta({-Style::gap, 0.0f});
-        Kit::backdrop(r, Style::surfaceRaised);
-        r->addComponent<Platform::BVRectMask>();
-        auto reel = r->addComponent<BVVSlotReel>();
-        reel->m_id = k;
-        reel->m_fitRows = true;
-        reel->m_slot = weak;
-        for (int32_t row = 0; row < kRows; ++row) {
-            auto cell = r->addChild("Row" + std::to_string(row + 1));
-            cell->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-            cell->transform().setSizeDelta({-Style::gap, kPitch - Style::gap});
-            cell->transform().setAnchoredPosition({0.0f, kPitch * static_cast<float>(1 - row)});
-            auto image = cell->addComponent<Platform::BVImageGraphic>();
-            image->setPreserveAspect(true);
-            reel->m_slots.push_back(image);
-        }
-        machine->m_reels.push_back(reel);
-    }
-    // Over the reels: the cell animators, then the pay lines and their caps.
-    auto anims = reels->addComponent<BVVSlotAnims>();
-    anims->m_txtInfo = txtInfo;
-    anims->m_txtWin = txtWin;
-    anims->m_animators.resize(kReels * kRows);
-    auto cells = reels->addChild("Cells");
-    Kit::fill(cells);
-    for (int32_t k = 1; k <= kReels; ++k)
-        for (int32_t row = 0; row < kRows; ++row) {
-            auto c = Game::Slots::BVVSlotAnimCell::build(cells, "Cell" + std::to_string(k) + std::to_string(row + 1),
-                                                         kCellSymbols);
-            c->transform().setAnchors(
-                {static_cast<float>(k - 1) / kReels, static_cast<float>(kRows - 1 - row) / kRows},
-                {static_cast<float>(k) / kReels, static_cast<float>(kRows - row) / kRows});
-            c->transform().setSizeDelta({-Style::gap, -Style::gap});
-            auto symbol = c->addChild("Symbol");
-            symbol->setSiblingIndex(0);
-            Kit::fill(symbol);
-            auto picture = symbol->addComponent<Platform::BVImageGraphic>();
-            picture->setPreserveAspect(true);
-            picture->setRaycastTarget(false);
-            // Window positions count from the bottom row: reel + reels x (row from the bottom).
-            const int32_t p = k + kReels * (kRows - 1 - row);
-            anims->m_animators[static_cast<size_t>(p - 1)] = c->component<Platform::BVAnimator>();
-        }
-    auto linesNode = reels->addChild("Lines");
-    Kit::fill(linesNode);
-    auto lines = linesNode->addComponent<Game::Slots::BVVSlotLines>();
-    lines->m_capLeft = Game::Slots::BVSlotPresentTemplate::capTemplate(true);
-    lines->m_capRight = Game::Slots::BVSlotPresentTemplate::capTemplate(false);
-    machine->m_lines = lines;
+    reelParts(*machine, reels, weak, txtInfo, txtWin);
 
     // Bet per line and total bet, lines; then Leave, the maximal bet and autoplay; then spin.
     auto bets = below->addChild("Bets");
@@ -276,31 +314,7 @@ Platform::BVNodePtr buildMachine()
     presentViews(*machine, content, autoNode);
     payTable(*machine, safe, weak);
 
-    auto btn = [](const BVWSlot::Button& b) { return b ? b->m_btn : nullptr; };
-    onClick(btn(machine->m_btnSpin), weak, [](BVWSlot& m) { m.spin(); });
-    onClick(btn(machine->m_btnStop), weak, [](BVWSlot& m) { m.stop(); });
-    onClick(btn(machine->m_btnAuto), weak, [](BVWSlot& m) { m.autoStop(); });
-    onClick(btn(machine->m_btnBetMinus), weak, [](BVWSlot& m) { m.onBetMinus(); });
-    onClick(btn(machine->m_btnBetPlus), weak, [](BVWSlot& m) { m.onBetPlus(); });
-    onClick(btn(machine->m_btnLinesMinus), weak, [](BVWSlot& m) { m.onLinesMinus(); });
-    onClick(btn(machine->m_btnLinesPlus), weak, [](BVWSlot& m) { m.onLinesPlus(); });
-    onClick(btn(machine->m_btnBetMax), weak, [](BVWSlot& m) { m.onBetMax(); });
-    onClick(btn(machine->m_btnLeave), weak, [](BVWSlot& m) { m.exit(); });
-    onClick(btn(machine->m_btnInfo), weak, [](BVWSlot& m) { m.info(); });
-    onClick(btn(machine->m_btnGamble), weak, [](BVWSlot& m) { m.gamble(); });
-    press->onDown.add([weak] {
-        if (auto m = weak.lock())
-            m->onSpinPointerDown();
-    });
-    press->onUp.add([weak] {
-        if (auto m = weak.lock())
-            m->onSpinPointerUp();
-    });
-    if (auto toggle = autoNode->component<Platform::BVToggle>())
-        toggle->onValueChanged.add([weak](bool) {
-            if (auto m = weak.lock(); m && !m->isRetire())
-                m->autoplay();
-        });
+    wireControls(*machine, weak, *press, *autoNode);
     if (const auto& games = BVWSlot::gamesBuild())
         games(safe);
     // The match-3 bonus and gamble window, when its library is installed.

@@ -38,6 +38,151 @@ void write(const BVWMatch3::Label& l, const std::string& text)
 constexpr const char* kPays[] = {"pay_triplet", "pay_quartet", "pay_quintet", "pay_tl",
                                  "pay_hor_line", "pay_vert_line", "pay_bomb", "pay_lightning"};
 
+// The six boosters in a row, each a toggle with its icon and count.
+void boosterRow(const std::shared_ptr<BVWMatch3>& w, const Platform::BVNodePtr& boosters)
+{
+    const char* icons[] = {"match3_blast", "match3_line_hor", "match3_bomb", "match3_lightning", "match3_select",
+                           "match3_badge"};
+    for (int32_t k = 1; k <= BVVMatch3Boosters::kKinds; ++k) {
+        auto t = Kit::part(boosters, "Booster" + std::to_string(k));
+        const float x0 = static_cast<float>(k - 1) / BVVMatch3Boosters::kKinds;
+        t->transform().setAnchors({x0, 0.0f}, {x0 + 1.0f / BVVMatch3Boosters::kKinds, 1.0f});
+        t->transform().setSizeDelta({-Style::gap, 0.0f});
+        Kit::backdrop(t, Style::surface);
+        t->addComponent<Platform::BVToggle>();
+        auto icon = Kit::part(t, "Icon");
+        icon->transform().setAnchors({0.05f, 0.1f}, {0.6f, 0.9f});
+        icon->transform().setSizeDelta({0.0f, 0.0f});
+        auto image = Kit::image(icon, icons[k - 1]);
+        image->setPreserveAspect(true);
+        image->setRaycastTarget(false);
+        auto count = Kit::part(t, "Label");
+        count->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
+        count->transform().setSizeDelta({0.0f, 0.0f});
+        Kit::label(count, Style::textSmall)->setRaycastTarget(false);
+        auto toggle = t->addComponent<Game::Slots::BVGameToggle>();
+        w->m_boosters->m_toggles[static_cast<size_t>(k - 1)] = toggle;
+        w->m_boosters->m_icons[static_cast<size_t>(k - 1)] = image;
+        std::weak_ptr<BVVMatch3Boosters> panel = w->m_boosters;
+        t->component<Platform::BVToggle>()->onValueChanged.add([panel](bool) {
+            if (auto p = panel.lock(); p && !p->isRetire())
+                p->onToggleChanged();
+        });
+    }
+}
+
+// The pay table: two rows of four, or four rows of two at the side. Returns its rows' height.
+float payTable(const std::shared_ptr<BVWMatch3>& w, const Platform::BVNodePtr& side, bool sideways)
+{
+    const int32_t perRow = sideways ? 2 : 4;
+    const int32_t rowsOf = 8 / perRow;
+    const float payRow = Style::textSmall * (sideways ? 1.7f : 2.4f);
+    auto pays = Kit::part(side, "PayTable");
+    Kit::bottomBand(pays, payRow * static_cast<float>(rowsOf) + Style::gap, 0.0f);
+    Kit::backdrop(pays, Style::surface);
+    w->m_payTable = pays->addComponent<BVVMatch3PayTable>();
+    for (int32_t i = 0; i < 8; ++i) {
+        auto cell = Kit::part(pays, std::string("Pay_") + kPays[i]);
+        const float x0 = static_cast<float>(i % perRow) / static_cast<float>(perRow);
+        const float y0 = 1.0f - static_cast<float>(i / perRow + 1) / static_cast<float>(rowsOf);
+        cell->transform().setAnchors({x0, y0}, {x0 + 1.0f / static_cast<float>(perRow), y0 + 1.0f / static_cast<float>(rowsOf)});
+        cell->transform().setSizeDelta({-Style::gap, -Style::gap});
+        auto name = Kit::part(cell, "Name");
+        name->transform().setAnchors({0.0f, 0.0f}, {0.62f, 1.0f});
+        name->transform().setSizeDelta({0.0f, 0.0f});
+        auto nameLabel = Kit::label(name, Style::textSmall, Style::textMuted, Align::MiddleRight);
+        nameLabel->setText(w->localizable(std::string("match3.") + kPays[i]));
+        auto value = Kit::part(cell, "Points");
+        value->transform().setAnchors({0.64f, 0.0f}, {1.0f, 1.0f});
+        value->transform().setSizeDelta({0.0f, 0.0f});
+        w->m_payTable->m_combs.push_back(Kit::label(value, Style::textSmall, Style::text, Align::MiddleLeft));
+    }
+    return payRow * static_cast<float>(rowsOf);
+}
+
+// Right of the board, upright: the turn's multiplier bar and the gamble's double-win gauge, each
+// `gauge` wide.
+void progressStrip(const std::shared_ptr<BVWMatch3>& w, const Platform::BVNodePtr& play, float gauge)
+{
+    auto strip = Kit::part(play, "Progress");
+    strip->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    strip->transform().setPivot({1.0f, 0.5f});
+    strip->transform().setSizeDelta({gauge * 2.0f + Style::gap, -Style::padding * 2.0f});
+    auto bar = Kit::part(strip, "Multiplier");
+    bar->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    bar->transform().setPivot({0.0f, 0.5f});
+    bar->transform().setSizeDelta({gauge, 0.0f});
+    Kit::backdrop(bar, Style::surface);
+    w->m_progress = bar->addComponent<BVVMatch3Progress>();
+    w->m_progress->m_starter = Kit::part(bar, "Start");
+    w->m_progress->m_starter->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    w->m_progress->m_starter->transform().setPivot({0.5f, 0.0f});
+    w->m_progress->m_starter->transform().setSizeDelta({0.0f, 4.0f});
+    Kit::backdrop(w->m_progress->m_starter, Style::gold)->setRaycastTarget(false);
+    w->m_progress->m_scaler = Kit::part(bar, "Fill");
+    w->m_progress->m_scaler->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.25f});
+    w->m_progress->m_scaler->transform().setPivot({0.5f, 0.0f});
+    w->m_progress->m_scaler->transform().setSizeDelta({0.0f, 0.0f});
+    Kit::backdrop(w->m_progress->m_scaler, Style::gold)->setRaycastTarget(false);
+    w->m_progress->m_up = Kit::part(bar, "Marker");
+    w->m_progress->m_up->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    w->m_progress->m_up->transform().setSizeDelta({4.0f, 6.0f});
+    Kit::backdrop(w->m_progress->m_up, Style::text)->setRaycastTarget(false);
+
+    auto dbl = Kit::part(strip, "DoubleWin");
+    dbl->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
+    dbl->transform().setPivot({1.0f, 0.5f});
+    dbl->transform().setSizeDelta({gauge, 0.0f});
+    Kit::backdrop(dbl, Style::surface);
+    w->m_progressDouble = dbl->addComponent<BVVMatch3ProgressDouble>();
+    auto reached = Kit::part(dbl, "Reached");
+    Kit::fill(reached);
+    Kit::backdrop(reached, Style::success)->setRaycastTarget(false);
+    w->m_progressDouble->m_animBack = reached;
+    auto target = Kit::part(dbl, "Target");
+    target->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    target->transform().setSizeDelta({0.0f, 2.0f});
+    Kit::backdrop(target, Style::text)->setRaycastTarget(false);
+    auto cursor = Kit::part(dbl, "Cursor");
+    cursor->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    cursor->transform().setSizeDelta({6.0f, 6.0f});
+    Kit::backdrop(cursor, Style::gold)->setRaycastTarget(false);
+    w->m_progressDouble->m_cursor = cursor;
+    auto glow = Kit::part(cursor, "Glow");
+    Kit::fill(glow, -3.0f, -3.0f, -3.0f, -3.0f);
+    Kit::backdrop(glow, Style::text)->setRaycastTarget(false);
+    w->m_progressDouble->m_animCursor = glow;
+}
+
+// The banners over the board, a shade behind them.
+void banners(const std::shared_ptr<BVWMatch3>& w, const Platform::BVNodePtr& board)
+{
+    auto banners = Kit::part(board, "Banners");
+    Kit::fill(banners);
+    auto titles = banners->addComponent<BVVMatch3Title>();
+    titles->m_match3 = w;
+    auto shade = Kit::part(banners, "Shade");
+    Kit::fill(shade);
+    Kit::backdrop(shade, Style::scrim)->setRaycastTarget(false);
+    titles->m_shadow = shade->addComponent<Views::BVVObject>();
+    const auto bannerOf = [&](const std::string& name, const std::string& key) {
+        auto b = Kit::part(banners, name);
+        b->transform().setAnchors({0.0f, 0.4f}, {1.0f, 0.6f});
+        b->transform().setSizeDelta({0.0f, 0.0f});
+        auto l = Kit::label(b, Style::textTitle * 1.5f, Style::gold);
+        l->setText(w->localizable(key));
+        l->setRaycastTarget(false);
+        auto v = b->addComponent<Views::BVVObject>();
+        b->setActive(false);
+        return v;
+    };
+    titles->m_titles = {bannerOf("Excellent", "match3.excellent"), bannerOf("Fantastic", "match3.fantastic")};
+    titles->m_doublewin = bannerOf("DoubleWin", "slots.match3.double_win");
+    titles->m_chestisdown = bannerOf("ChestIsDown", "match3.chestisdown");
+    shade->setActive(false);
+    w->m_titles = titles;
+}
+
 } // namespace
 
 std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent, FieldKind kind)
@@ -94,59 +239,9 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent, F
     Kit::topBand(boosters, line, texts + Style::gap);
     w->m_boosters = boosters->addComponent<BVVMatch3Boosters>();
     w->m_boosters->m_match3 = w;
-    const char* icons[] = {"match3_blast", "match3_line_hor", "match3_bomb", "match3_lightning", "match3_select",
-                           "match3_badge"};
-    for (int32_t k = 1; k <= BVVMatch3Boosters::kKinds; ++k) {
-        auto t = Kit::part(boosters, "Booster" + std::to_string(k));
-        const float x0 = static_cast<float>(k - 1) / BVVMatch3Boosters::kKinds;
-        t->transform().setAnchors({x0, 0.0f}, {x0 + 1.0f / BVVMatch3Boosters::kKinds, 1.0f});
-        t->transform().setSizeDelta({-Style::gap, 0.0f});
-        Kit::backdrop(t, Style::surface);
-        t->addComponent<Platform::BVToggle>();
-        auto icon = Kit::part(t, "Icon");
-        icon->transform().setAnchors({0.05f, 0.1f}, {0.6f, 0.9f});
-        icon->transform().setSizeDelta({0.0f, 0.0f});
-        auto image = Kit::image(icon, icons[k - 1]);
-        image->setPreserveAspect(true);
-        image->setRaycastTarget(false);
-        auto count = Kit::part(t, "Label");
-        count->transform().setAnchors({0.6f, 0.0f}, {1.0f, 1.0f});
-        count->transform().setSizeDelta({0.0f, 0.0f});
-        Kit::label(count, Style::textSmall)->setRaycastTarget(false);
-        auto toggle = t->addComponent<Game::Slots::BVGameToggle>();
-        w->m_boosters->m_toggles[static_cast<size_t>(k - 1)] = toggle;
-        w->m_boosters->m_icons[static_cast<size_t>(k - 1)] = image;
-        std::weak_ptr<BVVMatch3Boosters> panel = w->m_boosters;
-        t->component<Platform::BVToggle>()->onValueChanged.add([panel](bool) {
-            if (auto p = panel.lock(); p && !p->isRetire())
-                p->onToggleChanged();
-        });
-    }
+    boosterRow(w, boosters);
 
-    // The pay table: two rows of four, or four rows of two at the side.
-    const int32_t perRow = sideways ? 2 : 4;
-    const int32_t rowsOf = 8 / perRow;
-    const float payRow = Style::textSmall * (sideways ? 1.7f : 2.4f);
-    auto pays = Kit::part(side, "PayTable");
-    Kit::bottomBand(pays, payRow * static_cast<float>(rowsOf) + Style::gap, 0.0f);
-    Kit::backdrop(pays, Style::surface);
-    w->m_payTable = pays->addComponent<BVVMatch3PayTable>();
-    for (int32_t i = 0; i < 8; ++i) {
-        auto cell = Kit::part(pays, std::string("Pay_") + kPays[i]);
-        const float x0 = static_cast<float>(i % perRow) / static_cast<float>(perRow);
-        const float y0 = 1.0f - static_cast<float>(i / perRow + 1) / static_cast<float>(rowsOf);
-        cell->transform().setAnchors({x0, y0}, {x0 + 1.0f / static_cast<float>(perRow), y0 + 1.0f / static_cast<float>(rowsOf)});
-        cell->transform().setSizeDelta({-Style::gap, -Style::gap});
-        auto name = Kit::part(cell, "Name");
-        name->transform().setAnchors({0.0f, 0.0f}, {0.62f, 1.0f});
-        name->transform().setSizeDelta({0.0f, 0.0f});
-        auto nameLabel = Kit::label(name, Style::textSmall, Style::textMuted, Align::MiddleRight);
-        nameLabel->setText(w->localizable(std::string("match3.") + kPays[i]));
-        auto value = Kit::part(cell, "Points");
-        value->transform().setAnchors({0.64f, 0.0f}, {1.0f, 1.0f});
-        value->transform().setSizeDelta({0.0f, 0.0f});
-        w->m_payTable->m_combs.push_back(Kit::label(value, Style::textSmall, Style::text, Align::MiddleLeft));
-    }
+    const float paysHigh = payTable(w, side, sideways);
 
     // The board between the texts and the pay table, or right of them.
     auto play = Kit::part(content, "Play");
@@ -155,58 +250,11 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent, F
         play->transform().setSizeDelta({-Style::gap, 0.0f});
         play->transform().setAnchoredPosition({Style::gap / 2.0f, 0.0f});
     } else {
-        Kit::fill(play, 0.0f, payRow * static_cast<float>(rowsOf) + Style::gap * 2.0f, 0.0f, line * 4.0f + Style::gap * 2.0f);
+        Kit::fill(play, 0.0f, paysHigh + Style::gap * 2.0f, 0.0f, line * 4.0f + Style::gap * 2.0f);
     }
     // Right of the board, upright: the turn's multiplier bar and the gamble's double-win gauge.
     const float gauge = 22.0f;
-    auto strip = Kit::part(play, "Progress");
-    strip->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
-    strip->transform().setPivot({1.0f, 0.5f});
-    strip->transform().setSizeDelta({gauge * 2.0f + Style::gap, -Style::padding * 2.0f});
-    auto bar = Kit::part(strip, "Multiplier");
-    bar->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-    bar->transform().setPivot({0.0f, 0.5f});
-    bar->transform().setSizeDelta({gauge, 0.0f});
-    Kit::backdrop(bar, Style::surface);
-    w->m_progress = bar->addComponent<BVVMatch3Progress>();
-    w->m_progress->m_starter = Kit::part(bar, "Start");
-    w->m_progress->m_starter->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    w->m_progress->m_starter->transform().setPivot({0.5f, 0.0f});
-    w->m_progress->m_starter->transform().setSizeDelta({0.0f, 4.0f});
-    Kit::backdrop(w->m_progress->m_starter, Style::gold)->setRaycastTarget(false);
-    w->m_progress->m_scaler = Kit::part(bar, "Fill");
-    w->m_progress->m_scaler->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.25f});
-    w->m_progress->m_scaler->transform().setPivot({0.5f, 0.0f});
-    w->m_progress->m_scaler->transform().setSizeDelta({0.0f, 0.0f});
-    Kit::backdrop(w->m_progress->m_scaler, Style::gold)->setRaycastTarget(false);
-    w->m_progress->m_up = Kit::part(bar, "Marker");
-    w->m_progress->m_up->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    w->m_progress->m_up->transform().setSizeDelta({4.0f, 6.0f});
-    Kit::backdrop(w->m_progress->m_up, Style::text)->setRaycastTarget(false);
-
-    auto dbl = Kit::part(strip, "DoubleWin");
-    dbl->transform().setAnchors({1.0f, 0.0f}, {1.0f, 1.0f});
-    dbl->transform().setPivot({1.0f, 0.5f});
-    dbl->transform().setSizeDelta({gauge, 0.0f});
-    Kit::backdrop(dbl, Style::surface);
-    w->m_progressDouble = dbl->addComponent<BVVMatch3ProgressDouble>();
-    auto reached = Kit::part(dbl, "Reached");
-    Kit::fill(reached);
-    Kit::backdrop(reached, Style::success)->setRaycastTarget(false);
-    w->m_progressDouble->m_animBack = reached;
-    auto target = Kit::part(dbl, "Target");
-    target->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    target->transform().setSizeDelta({0.0f, 2.0f});
-    Kit::backdrop(target, Style::text)->setRaycastTarget(false);
-    auto cursor = Kit::part(dbl, "Cursor");
-    cursor->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    cursor->transform().setSizeDelta({6.0f, 6.0f});
-    Kit::backdrop(cursor, Style::gold)->setRaycastTarget(false);
-    w->m_progressDouble->m_cursor = cursor;
-    auto glow = Kit::part(cursor, "Glow");
-    Kit::fill(glow, -3.0f, -3.0f, -3.0f, -3.0f);
-    Kit::backdrop(glow, Style::text)->setRaycastTarget(false);
-    w->m_progressDouble->m_animCursor = glow;
+    progressStrip(w, play, gauge);
 
     auto board = Kit::part(play, "Board");
     Kit::fill(board, 0.0f, 0.0f, gauge * 2.0f + Style::gap * 2.0f, 0.0f);
@@ -236,31 +284,7 @@ std::shared_ptr<BVWMatch3> BVWMatch3::build(const Platform::BVNodePtr& parent, F
 
     w->m_sounds = n->addChild("Sounds")->addComponent<BVVMatch3Sounds>();
 
-    // The banners over the board, a shade behind them.
-    auto banners = Kit::part(board, "Banners");
-    Kit::fill(banners);
-    auto titles = banners->addComponent<BVVMatch3Title>();
-    titles->m_match3 = w;
-    auto shade = Kit::part(banners, "Shade");
-    Kit::fill(shade);
-    Kit::backdrop(shade, Style::scrim)->setRaycastTarget(false);
-    titles->m_shadow = shade->addComponent<Views::BVVObject>();
-    const auto bannerOf = [&](const std::string& name, const std::string& key) {
-        auto b = Kit::part(banners, name);
-        b->transform().setAnchors({0.0f, 0.4f}, {1.0f, 0.6f});
-        b->transform().setSizeDelta({0.0f, 0.0f});
-        auto l = Kit::label(b, Style::textTitle * 1.5f, Style::gold);
-        l->setText(w->localizable(key));
-        l->setRaycastTarget(false);
-        auto v = b->addComponent<Views::BVVObject>();
-        b->setActive(false);
-        return v;
-    };
-    titles->m_titles = {bannerOf("Excellent", "match3.excellent"), bannerOf("Fantastic", "match3.fantastic")};
-    titles->m_doublewin = bannerOf("DoubleWin", "slots.match3.double_win");
-    titles->m_chestisdown = bannerOf("ChestIsDown", "match3.chestisdown");
-    shade->setActive(false);
-    w->m_titles = titles;
+    banners(w, board);
 
     return w;
 }
