@@ -36,7 +36,7 @@ void active(const Board::NodePtr& n, bool on)
 
 } // namespace
 
-BVVSlotBonusWD::BVVSlotBonusWD() : BVVSlotBonusGame("BVVSlotBonusWD", BVMSlotModel::BONUS_TYPE_WD) {}
+BVVSlotBonusWD::BVVSlotBonusWD() : BVVSlotBonusBoard("BVVSlotBonusWD", BVMSlotModel::BONUS_TYPE_WD) {}
 
 std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::build(const Board::NodePtr& parent, int32_t boxes)
 {
@@ -118,12 +118,8 @@ void BVVSlotBonusWD::bind()
         });
 }
 
-void BVVSlotBonusWD::fit()
+void BVVSlotBonusWD::fit(const Platform::BVRect& r)
 {
-    auto n = m_kit ? node() : nullptr;
-    if (!n || !m_fit.changed(n))
-        return;
-    const auto r = n->localRect();
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The grid between the title and the win at the bottom, wider than tall on a wide screen.
     const float top = h - (Style::textTitle * 2.0f + pad) - gap;

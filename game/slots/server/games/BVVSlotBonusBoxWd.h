@@ -17,7 +17,7 @@ class BVOutline;
 
 namespace BV::Slot::Bonus {
 
-class BVVSlotBonusWD : public BVVSlotBonusGame {
+class BVVSlotBonusWD : public BVVSlotBonusBoard {
 public:
     using Button = Board::Button;
     using Label = Board::Label;
@@ -52,14 +52,10 @@ protected:
     void offer(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
-    void sceneUpdate() override { fit(); }
-    bool scenePerFrame() const override { return m_kit; }
 
 private:
     void bind();
-    void fit();
-    bool m_kit = false;
-    BonusFit m_fit;
+    void fit(const Platform::BVRect& r) override;
     Button box(int32_t pos) const;
     std::shared_ptr<Platform::BVAnimator> content(int32_t pos) const;
     void boxesEnable(bool on);
