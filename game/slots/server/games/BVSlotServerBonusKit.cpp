@@ -331,6 +331,14 @@ Label label(const NodePtr& parent, const std::string& name)
     return parent->addChild(name)->addComponent<Platform::BVLabel>();
 }
 
+NodePtr popup(const NodePtr& parent, const std::string& name)
+{
+    auto n = parent->addChild(name);
+    n->addComponent<Platform::BVImageGraphic>();
+    label(n, "Text");
+    return n;
+}
+
 int32_t draw(int32_t n)
 {
     auto r = Platform::BVRandom::current();

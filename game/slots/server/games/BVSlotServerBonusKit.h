@@ -134,6 +134,8 @@ Label textIn(const NodePtr& node);
 Button button(const NodePtr& parent, const std::string& name);
 // A text view on its own node.
 Label label(const NodePtr& parent, const std::string& name);
+// A panel named `name`: its picture and on it the text view "Text".
+NodePtr popup(const NodePtr& parent, const std::string& name);
 // An uniform draw in [0, n) from the client's seeded source (0 without one).
 int32_t draw(int32_t n);
 // The history or table entries of an offer: the fields of each ","-separated entry.

@@ -19,9 +19,6 @@ namespace BV::Slot::Bonus {
 
 class BVVSlotBonusWD : public BVVSlotBonusBoard {
 public:
-    using Button = Board::Button;
-    using Label = Board::Label;
-
     BVVSlotBonusWD();
     // `boxes` boxes with their animators and point texts, the win text and popup, on plain nodes.
     static std::shared_ptr<BVVSlotBonusWD> build(const Board::NodePtr& parent, int32_t boxes = 6);

@@ -71,6 +71,13 @@ BVVSlotBonusTreasuryfind::BVVSlotBonusTreasuryfind()
 {
 }
 
+void BVVSlotBonusBoard::onPress(const Button& b, std::function<void()> op, std::function<bool()> offered)
+{
+    bonusOnPress(
+        b, token(), [this, offered = std::move(offered)] { return !isRetire() && (!offered || offered()); },
+        std::move(op));
+}
+
 void BVVSlotBonusBoard::sceneUpdate()
 {
     auto n = m_kit ? node() : nullptr;
@@ -114,20 +121,10 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::build(const 
 
 void BVVSlotBonusTreasuryfind::bind()
 {
-    auto token = this->token();
     for (int32_t i = 1; i <= cells(); ++i)
-        m_buttons[static_cast<size_t>(i - 1)]->m_btn->onClick.add([token, this, i] {
-            if (!token.expired() && !isRetire())
-                selectCell(i);
-        });
-    m_btnCollect->m_btn->onClick.add([token, this] {
-        if (!token.expired() && !isRetire() && m_btnCollect->isEnable())
-            collect();
-    });
-    m_btnDecline->m_btn->onClick.add([token, this] {
-        if (!token.expired() && !isRetire() && m_btnDecline->isEnable())
-            decline();
-    });
+        onPress(m_buttons[static_cast<size_t>(i - 1)], [this, i] { selectCell(i); });
+    onPress(m_btnCollect, [this] { collect(); }, [this] { return m_btnCollect->isEnable(); });
+    onPress(m_btnDecline, [this] { decline(); }, [this] { return m_btnDecline->isEnable(); });
 }
 
 std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(const Board::NodePtr& parent, int32_t cells)
@@ -509,9 +506,7 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::build(const Board::N
     g->m_headText = Board::label(root, "Head");
     g->m_roundText = Board::label(root, "Rounds");
     g->m_winText = Board::label(root, "Win");
-    g->m_winPopup = root->addChild("WinPopup");
-    g->m_winPopup->addComponent<Platform::BVImageGraphic>();
-    Board::label(g->m_winPopup, "Text");
+    g->m_winPopup = Board::popup(root, "WinPopup");
     root->setActive(false);
     return g;
 }
@@ -589,12 +584,8 @@ void BVVSlotBonusTreasure::fit(const Platform::BVRect& r)
 
 void BVVSlotBonusTreasure::bind()
 {
-    auto token = this->token();
     for (size_t i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->m_btn->onClick.add([token, this, i] {
-            if (!token.expired() && !isRetire())
-                selectBox(static_cast<int32_t>(i) + 1);
-        });
+        onPress(m_boxes[i], [this, i] { selectBox(static_cast<int32_t>(i) + 1); });
 }
 
 void BVVSlotBonusTreasure::sprite(size_t box, size_t k)

@@ -11,6 +11,7 @@
 #include "platform/scene/BVSprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +33,13 @@ namespace BV::Slot::Bonus {
 class BVVSlotBonusBoard : public BVVSlotBonusGame {
 public:
     using BVVSlotBonusGame::BVVSlotBonusGame;
+    using Button = Board::Button;
+    using Label = Board::Label;
 
 protected:
+    // A press of `b` runs `op` while the bonus is not retired and `offered()` holds (always
+    // without it).
+    void onPress(const Button& b, std::function<void()> op, std::function<bool()> offered = nullptr);
     void sceneUpdate() override;
     bool scenePerFrame() const override { return m_kit; }
     // The kit's screen laid out in `r`, the component node's own rectangle.
@@ -46,9 +52,6 @@ private:
 
 class BVVSlotBonusTreasuryfind : public BVVSlotBonusBoard {
 public:
-    using Button = Board::Button;
-    using Label = Board::Label;
-
     BVVSlotBonusTreasuryfind();
     // A row of `cells` cells, the collect and decline buttons, the counter and the game-over
     // panel, on plain nodes (hidden).
@@ -107,9 +110,6 @@ private:
 
 class BVVSlotBonusTreasure : public BVVSlotBonusBoard {
 public:
-    using Button = Board::Button;
-    using Label = Board::Label;
-
     BVVSlotBonusTreasure();
     // A grid of `boxes` boxes with their contents, the texts and the win popup, on plain nodes.
     static std::shared_ptr<BVVSlotBonusTreasure> build(const Board::NodePtr& parent, int32_t boxes = 9);
