@@ -1,6 +1,7 @@
 #include "game/board/BVMBoardSeat.h"
 
 #include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameContext.h"
 #include "game/framework/BVMGameUser.h"
 #include "model/users/BVMUser.h"
 
@@ -42,6 +43,17 @@ void boardSeatColours(const Common::BVObject& by, const BVMGame& game, const Com
         else
             by.logErr("onRoundBegin: seat " + std::to_string(place->id()) + " gets colour \"" +
                    user->attrStr("game.color").value_or("none") + "\"; it keeps " + std::to_string(seat->m_color));
+    }
+}
+
+void boardContextColours(const BVMGame& game, const BVMGameContext& context)
+{
+    for (int32_t i = 0; i < game.placeCount(); ++i) {
+        auto place = game.placeAt(i);
+        auto* seat = dynamic_cast<BVBoardSeat*>(place.get());
+        auto it = place ? context.m_dataUsers.find(place->id()) : context.m_dataUsers.end();
+        if (seat && it != context.m_dataUsers.end() && it->second)
+            seat->m_color = it->second->attrInt("game.color");
     }
 }
 

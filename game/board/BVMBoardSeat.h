@@ -36,6 +36,9 @@ int32_t boardSeatUser(const BVMGamePlace* seat);
 // its colour. A user who is not the one at that seat is logged. The log is `by`'s.
 void boardSeatColours(const Common::BVObject& by, const BVMGame& game, const Common::BVDataPtr& users);
 
+// The colours a table's context gives its board seats: each seat its user's "game.color".
+void boardContextColours(const BVMGame& game, const BVMGameContext& context);
+
 template <class Base>
 class BVMBoardSeatOf : public Base, public BVBoardSeat {
 public:
