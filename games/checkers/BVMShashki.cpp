@@ -68,6 +68,9 @@ void BVMShashki::onContext(const BVMGameContextPtr& context)
     if (!m_board)
         return;
     m_board->setColor(myColor());
+    // The context is the whole table: a second one (a reconnect) replaces the board instead of
+    // stacking its pieces on the first one's.
+    m_board->clean();
     if (context->m_dataGame)
         placeChips(context->m_dataGame->node("board"));
 }
