@@ -29,7 +29,7 @@ TEST_P(SlotCannonWindow, FourShotsAimedAndFiredByMouseAndTheMachineComesBack)
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     SlotServerByMouse m("cannon", GetParam(), {"--slot-bonus-id", "13"});
     const std::string& shot = m.shot;
-    int spins = 0, shots = 0;
+    int spins = 0, shots = 0, hovers = 0;
     const std::vector<int32_t> ships{2, 1, 3, 4};
     std::vector<int32_t> aimed; // the cannon's direction after the mouse went over each ship
     int64_t balanceIn = -1; // the user's balance (hundredths) as the bonus opened
@@ -59,10 +59,15 @@ TEST_P(SlotCannonWindow, FourShotsAimedAndFiredByMouseAndTheMachineComesBack)
             }
             break;
         case 1: // the mouse over the ship: the cannon follows
+            // Moved there on a few frames: the display may move the pointer to where it really
+            // stands when another window on it closes.
             if (!m.r.player.mouse.hover(ship()->node()))
                 return m.fail("ship " + std::to_string(ships[static_cast<size_t>(shots)]) + " is not on the screen");
-            m.step = 2;
-            m.waitUntil = m.frames + 5;
+            if (++hovers == 3) {
+                hovers = 0;
+                m.step = 2;
+            }
+            m.waitUntil = m.frames + (m.step == 2 ? 5 : 2);
             break;
         case 2: // fire
             aimed.push_back(cannon->m_mousePos);
