@@ -5,6 +5,7 @@
 // seat derives from BVMBoardSeatOf<BVMGamePlace> (another user's seat) or
 // BVMBoardSeatOf<BVMGamePlaceMy> (the user's own). Main thread only.
 
+#include "core/BVData.h"
 #include "game/framework/BVMGamePlace.h"
 #include "model/tables/BVMPlace.h"
 
@@ -26,6 +27,17 @@ protected:
     // The round's score goes unless a round runs; the game's score and the colour unless a game does.
     void seatClear(BVMGamePlace& seat);
 };
+
+// The user id at the seat, 0 for an empty seat.
+int32_t boardSeatUser(const BVMGamePlace* seat);
+
+// The round's colours from its "users" node, its users in seat order: each board seat takes its
+// user's "game.color"; any value other than 1 (white) or 2 (black) is logged and the seat keeps
+// its colour. A user who is not the one at that seat is logged. The log is `by`'s.
+void boardSeatColours(const Common::BVObject& by, const BVMGame& game, const Common::BVDataPtr& users);
+
+// The colours a table's context gives its board seats: each seat its user's "game.color".
+void boardContextColours(const BVMGame& game, const BVMGameContext& context);
 
 template <class Base>
 class BVMBoardSeatOf : public Base, public BVBoardSeat {

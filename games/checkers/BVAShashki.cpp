@@ -4,6 +4,7 @@
 #include "games/checkers/BVMShashkiConvention.h"
 
 #include "core/BVData.h"
+#include "game/board/BVMBoardSeat.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameUser.h"
 #include "game/framework/IBVGameHost.h"
@@ -12,13 +13,6 @@
 #include "ui/media/sound/ISounds.h"
 
 namespace BV::Game::Shashki {
-
-namespace {
-int32_t userIdOf(const BVMGamePlace* seat)
-{
-    return seat && seat->m_user && seat->m_user->m_user ? seat->m_user->m_user->id() : 0;
-}
-} // namespace
 
 void BVAShashki::registerController()
 {
@@ -55,26 +49,7 @@ void BVAShashki::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
     auto model = shashki();
     if (isError(error) || !model || !data || !model->m_board)
         return;
-    if (auto users = data->node("users")) {
-        int32_t position = 0;
-        for (int32_t i = 0; i < users->nodeCount(); ++i) {
-            auto user = users->node(i);
-            if (!user->isName("user"))
-                continue;
-            auto place = model->placeAt(position++);
-            auto* seat = dynamic_cast<BVShashkiSeat*>(place.get());
-            if (!seat)
-                continue;
-            if (userIdOf(place.get()) != user->attrInt("id"))
-                logErr("<color=red><b>onRoundBegin</b></color> invalid place order in context");
-            const int32_t color = user->attrInt("game.color");
-            if (color == 1 || color == 2)
-                seat->m_color = color;
-            else
-                logErr("onRoundBegin: seat " + std::to_string(place->id()) + " gets colour \"" +
-                       user->attrStr("game.color").value_or("none") + "\"; it keeps " + std::to_string(seat->m_color));
-        }
-    }
+    Board::boardSeatColours(*this, *model, data->node("users"));
     model->m_board->setColor(model->myColor());
     // A round that begins before the last one's delayed clear would stack its pieces on the old.
     model->m_board->clean();
@@ -129,9 +104,9 @@ void BVAShashki::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, cons
         const bool turn = user->isNode("turn");
         if (!seat || (turn && seat->id() != place->id()))
             continue;
-        if (userIdOf(seat.get()) != user->attrInt("id")) {
+        if (Board::boardSeatUser(seat.get()) != user->attrInt("id")) {
             logErr("<color=red><b>onTurnMake</b></color> invalid place order in turn! seat " +
-                   std::to_string(seat->id()) + " holds user " + std::to_string(userIdOf(seat.get())) +
+                   std::to_string(seat->id()) + " holds user " + std::to_string(Board::boardSeatUser(seat.get())) +
                    ", the report names " + user->attrStr("id").value_or("none"));
             return;
         }

@@ -64,15 +64,13 @@ void BVMShashki::onContext(const BVMGameContextPtr& context)
 {
     if (!context)
         return;
-    for (const auto& place : m_places) {
-        auto* seat = dynamic_cast<BVShashkiSeat*>(place.get());
-        auto it = context->m_dataUsers.find(place->id());
-        if (seat && it != context->m_dataUsers.end() && it->second)
-            seat->m_color = it->second->attrInt("game.color");
-    }
+    Board::boardContextColours(*this, *context);
     if (!m_board)
         return;
     m_board->setColor(myColor());
+    // The context is the whole table: a second one (a reconnect) replaces the board instead of
+    // stacking its pieces on the first one's.
+    m_board->clean();
     if (context->m_dataGame)
         placeChips(context->m_dataGame->node("board"));
 }

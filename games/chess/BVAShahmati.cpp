@@ -5,6 +5,7 @@
 #include "games/chess/BVShahmatiWire.h"
 
 #include "core/BVData.h"
+#include "game/board/BVMBoardSeat.h"
 #include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
 #include "game/framework/BVMGameUser.h"
@@ -19,13 +20,6 @@ template class BVGameControllerOf<BVGameCentralizedBase, Shahmati::BVMShahmati,
 }
 
 namespace BV::Game::Shahmati {
-
-namespace {
-int32_t userIdOf(const BVMGamePlace* seat)
-{
-    return seat && seat->m_user && seat->m_user->m_user ? seat->m_user->m_user->id() : 0;
-}
-} // namespace
 
 void BVAShahmati::registerController()
 {
@@ -45,26 +39,7 @@ void BVAShahmati::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
     auto model = shahmati();
     if (isError(error) || !model || !data || !model->m_board)
         return;
-    if (auto users = data->node("users")) {
-        int32_t position = 0;
-        for (int32_t i = 0; i < users->nodeCount(); ++i) {
-            auto user = users->node(i);
-            if (!user->isName("user"))
-                continue;
-            auto place = model->placeAt(position++);
-            auto* seat = dynamic_cast<BVShahmatiSeat*>(place.get());
-            if (!seat)
-                continue;
-            if (userIdOf(place.get()) != user->attrInt("id"))
-                logErr("<color=red><b>onRoundBegin</b></color> invalid place order in context");
-            const int32_t color = user->attrInt("game.color");
-            if (color == 1 || color == 2)
-                seat->m_color = color;
-            else
-                logErr("onRoundBegin: seat " + std::to_string(place->id()) + " gets colour \"" +
-                       user->attrStr("game.color").value_or("none") + "\"; it keeps " + std::to_string(seat->m_color));
-        }
-    }
+    Board::boardSeatColours(*this, *model, data->node("users"));
     auto& board = *model->m_board;
     board.setColor(model->myColor());
     // A round that begins before the last one's delayed clear has run would put its pieces on
@@ -130,9 +105,9 @@ void BVAShahmati::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, con
         auto seat = model->placeAt(position++);
         if (!user->isNode("turn") || !seat || seat->id() != place->id())
             continue;
-        if (userIdOf(seat.get()) != user->attrInt("id")) {
+        if (Board::boardSeatUser(seat.get()) != user->attrInt("id")) {
             logErr("<color=red><b>onTurnMake</b></color> invalid place order in turn! seat " + std::to_string(seat->id()) +
-                   " holds user " + std::to_string(userIdOf(seat.get())) + ", the report names " +
+                   " holds user " + std::to_string(Board::boardSeatUser(seat.get())) + ", the report names " +
                    user->attrStr("id").value_or("none"));
             return;
         }

@@ -81,12 +81,7 @@ void BVMShahmati::onContext(const BVMGameContextPtr& context)
 {
     if (!context)
         return;
-    for (const auto& place : m_places) {
-        auto* seat = dynamic_cast<BVShahmatiSeat*>(place.get());
-        auto it = context->m_dataUsers.find(place->id());
-        if (seat && it != context->m_dataUsers.end() && it->second)
-            seat->m_color = it->second->attrInt("game.color");
-    }
+    Board::boardContextColours(*this, *context);
     if (!m_board)
         return;
     m_board->setColor(myColor());

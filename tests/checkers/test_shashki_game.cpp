@@ -297,6 +297,15 @@ TEST_F(ShashkiReturn, TheContextRebuildsColoursAndBoard)
     EXPECT_EQ(seatOf(kOther)->m_color, 1);
     EXPECT_EQ(board().color(), 2);
     EXPECT_EQ(pieces(), "9:1 11:1 50:8");
+
+    // A later context (a reconnect) replaces the board.
+    auto again = std::make_shared<Context::BVMShashkiContext>();
+    again->load(nullptr, Common::BVData::bvDataFromString(
+                             R"(<answer><data><users><user places="2"><game color="2"/></user></users>)"
+                             R"(<game><board><chip set="9" color="1"/><chip set="30" color="2"/></board></game>)"
+                             R"(</data></answer>)"));
+    model()->onContext(again);
+    EXPECT_EQ(pieces(), "9:1 30:2");
 }
 
 } // namespace

@@ -2,188 +2,50 @@
 // a spin dealt with three wilds on the middle line grants the wheel; the win presentation hands
 // over, the wheel asks the script to start and to spin, rests on the script's sector, confirms
 // the game to the table, and the table settles the bonus's win on the balance.
-#include "tests/support/BVQuietGameWindow.h"
-#include "tests/session/test_session_fixture.h"
-#include "tests/slots_kit/BVSlotKitFixture.h"
-#include "tests/service/BVServiceSlots.h"
-#include "tests/support/BVPackPeerTableJoin.h"
-#include "tests/support/BVPeerNet.h"
+#include "tests/slots_bonus/BVSlotRoadFixture.h"
 
-#include "game/adapters/BVAdapterCore.h"
-#include "game/adapters/BVAdapterCreator.h"
-#include "game/adapters/BVAdapterServices.h"
-#include "game/adapters/BVAGameController.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/framework/IBVGameHost.h"
-#include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVMSlotTemplate.h"
-#include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
+#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
-#include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 #include "game/slots/triplets/BVWTriplets.h"
-#include "model/tables/BVMTable.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
-#include "ui/bars/BVVNavBars.h"
 
-#include <chrono>
-#include <filesystem>
 #include <sstream>
-#include <thread>
 
 namespace BV::Test::SlotBonus {
 namespace {
 
-using Game::Slots::BVASlotTemplate;
 using Game::Slots::BVES;
 using Game::Slots::BVVSlotBonusBoxes;
 using Game::Slots::BVVSlotBonusWheel;
 using Game::Slots::BVVSlotGambleDice;
-using Game::Slots::BVVSlotTemplate;
 using Game::Slots::BVWSlot;
 
-// The game window: the script machine's view under its game place.
-class ScriptWindow : public BVQuietGameWindow {
-public:
-    explicit ScriptWindow(Platform::BVScene& scene)
-    {
-        auto window = scene.root()->addChild("Window");
-        window->addChild("NavBar")->addComponent<Views::BVVNavBarLobby>();
-        place = window->addChild("GamePlace");
-        place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        place->transform().setSizeDelta({0.0f, 0.0f});
-    }
-    std::string windowName() const override { return "ScriptWindow"; }
-    Game::IBVVGamePtr LoadGameView() override
-    {
-        auto t = BVVSlotTemplate::registerTemplate("BVVSlotTemplateScript", BVWSlot::registerTemplate());
-        viewNode = t->build();
-        place->addChild(viewNode);
-        view = viewNode->component<BVVSlotTemplate>();
-        return view;
-    }
-    void destroyGameView() override
-    {
-        if (viewNode)
-            viewNode->destroy();
-        viewNode = nullptr;
-        view = nullptr;
-    }
-
-    Platform::BVNodePtr place, viewNode;
-    std::shared_ptr<BVVSlotTemplate> view;
-};
-
-struct Host : Game::IBVGameHost {
-    std::weak_ptr<Modules::BVSession> session;
-    int32_t userId() const override { return BVPackPeer::kUser; }
-    int64_t balance() const override
-    {
-        auto s = session.lock();
-        return s ? s->balance() : 0;
-    }
-};
-
-constexpr const char* kLoss = "3,4,5,6,7,8,9,1,2,6,4,5,6,7,8";
-
-struct SlotBonusRoad : ::testing::Test {
-    BVPackPeer peer;
-    std::unique_ptr<BVPeer> node = BVPeerNet::tlsPeer();
-    BVPackPeerTableJoin joins{peer};
-    std::unique_ptr<BVServiceSlots> service;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    Platform::BVScene scene;
-    std::shared_ptr<BVASlotTemplate> game = std::make_shared<BVASlotTemplate>();
-    std::shared_ptr<ScriptWindow> window = std::make_shared<ScriptWindow>(scene);
-    std::shared_ptr<Host> host = std::make_shared<Host>();
-    std::shared_ptr<SlotKit::Listener> heard;
-    std::string handle;
-    Models::BVMTablePtr tableModel;
-    std::shared_ptr<Game::BVAdapterCore> adapter;
-
+struct SlotBonusRoad : SlotRoadFixture {
     explicit SlotBonusRoad(std::string machine = "slots_paradise", std::vector<std::string> windows = {},
                            int32_t bonusEvery = 1, int32_t bonusId = 0)
-        : handle(std::move(machine)), tableModel(std::make_shared<Models::BVMTable>(handle, 1, 1))
+        : SlotRoadFixture(std::move(machine), "ScriptWindow")
     {
         BVServiceSlots::Config config;
-        config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
-        config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
         config.bonusEvery = bonusEvery;
         config.bonusId = bonusId;
         config.windows = std::move(windows);
         if (config.windows.empty() && handle == "slots_paradise")
             config.windows = {kLoss};
-        service = std::make_unique<BVServiceSlots>(peer, joins, handle, *node, config);
-        joins.admit(service->path());
-        // The locator names the script node.
-        std::string body = peer.locatorOk();
-        const std::string from = "nodejs=\"", self = "127.0.0.1:" + std::to_string(peer.peer().port());
-        if (auto at = body.find(from + self); at != std::string::npos)
-            body.replace(at, from.size() + self.size(), from + "127.0.0.1:" + std::to_string(node->port()));
-        peer.locatorBody(body);
-        scene.setSize(720.0f, 1280.0f);
-        client.m_rt.runtime().setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        BVWSlot::autoplayFlag() = false;
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        host->session = client.m_session;
-        Game::IBVGameHost::install(host);
-        adapter = Game::BVAdapterCreator::adapter(handle);
-        heard = scene.root()->addChild("Heard")->addComponent<SlotKit::Listener>();
-        heard->scene = &scene;
-        for (const char* e : {BVES::eBonusOrGambleInit, BVES::eBonusEnd, BVES::eScriptInitEnd})
-            heard->hear(e);
-    }
-    ~SlotBonusRoad() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-        Game::IBVGameHost::install(nullptr);
-    }
-    bool pump(const std::function<bool()>& pred, int steps = 3000)
-    {
-        for (int i = 0; i < steps; ++i) {
-            if (pred())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            client.step();
-            scene.frame();
-        }
-        return pred();
-    }
-    std::shared_ptr<BVWSlot> machine() const
-    {
-        return window->view ? std::dynamic_pointer_cast<BVWSlot>(window->view->m_slot) : nullptr;
+        serve(std::move(config), {BVES::eBonusOrGambleInit, BVES::eBonusEnd, BVES::eScriptInitEnd});
     }
     // Signed in at the table with the machine's script started: the machine in `m` and its game
     // `G`; none, with the failure reported, when any of it did not come.
     template <class G>
     std::shared_ptr<G> seated(std::shared_ptr<BVWSlot>& m)
     {
-        m = nullptr;
-        if (!client.signInGuest() || !adapter || !adapter->createGame(tableModel, window)) {
-            ADD_FAILURE() << "no seat at the table";
-            return nullptr;
-        }
-        if (!pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) {
-            ADD_FAILURE() << "the script never started; violations: " << service->violations().size();
-            return nullptr;
-        }
-        m = machine();
+        m = seat() ? machine() : nullptr;
         return m ? m->node()->componentInChildren<G>(true) : nullptr;
     }
 };

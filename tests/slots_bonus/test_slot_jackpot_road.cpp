@@ -3,86 +3,21 @@
 // the machine's jackpot request every 5 s finds the lite jackpot grown and its counter counts
 // up to it; a blackjack hand that busts sets the coin's level back to 1 and the row walks down.
 // Free games granted by the service open the free-game panel, which follows the rounds.
-#include "tests/support/BVQuietGameWindow.h"
-#include "tests/session/test_session_fixture.h"
-#include "tests/slots_kit/BVSlotKitFixture.h"
-#include "tests/service/BVServiceSlots.h"
-#include "tests/support/BVPackPeerTableJoin.h"
-#include "tests/support/BVPeerNet.h"
+#include "tests/slots_bonus/BVSlotRoadFixture.h"
 
-#include "game/adapters/BVAdapterCore.h"
-#include "game/adapters/BVAdapterCreator.h"
-#include "game/adapters/BVAdapterServices.h"
-#include "game/adapters/BVAGameController.h"
-#include "game/framework/IBVGameHost.h"
-#include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVVSlotFreeGames.h"
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/BVVSlotLevels.h"
-#include "game/slots/BVVSlotTemplate.h"
 #include "game/slots/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
-#include "model/tables/BVMTable.h"
-#include "platform/files/BVResourceDir.h"
-#include "platform/scene/BVScene.h"
-#include "ui/bars/BVVNavBars.h"
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
 
 namespace BV::Test::SlotBonus {
 namespace {
 
 using Game::Slots::BVES;
 using Game::Slots::BVWSlot;
-
-// The game window: the script machine's view under its game place.
-class JackpotWindow : public BVQuietGameWindow {
-public:
-    explicit JackpotWindow(Platform::BVScene& scene)
-    {
-        auto window = scene.root()->addChild("Window");
-        window->addChild("NavBar")->addComponent<Views::BVVNavBarLobby>();
-        place = window->addChild("GamePlace");
-        place->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        place->transform().setSizeDelta({0.0f, 0.0f});
-    }
-    std::string windowName() const override { return "JackpotWindow"; }
-    Game::IBVVGamePtr LoadGameView() override
-    {
-        auto t = Game::Slots::BVVSlotTemplate::registerTemplate("BVVSlotTemplateScript", BVWSlot::registerTemplate());
-        viewNode = t->build();
-        place->addChild(viewNode);
-        view = viewNode->component<Game::Slots::BVVSlotTemplate>();
-        return view;
-    }
-    void destroyGameView() override
-    {
-        if (viewNode)
-            viewNode->destroy();
-        viewNode = nullptr;
-        view = nullptr;
-    }
-
-    Platform::BVNodePtr place, viewNode;
-    std::shared_ptr<Game::Slots::BVVSlotTemplate> view;
-};
-
-struct Host : Game::IBVGameHost {
-    std::weak_ptr<Modules::BVSession> session;
-    int32_t userId() const override { return BVPackPeer::kUser; }
-    int64_t balance() const override
-    {
-        auto s = session.lock();
-        return s ? s->balance() : 0;
-    }
-};
-
-// No line pays, no scatter: a loss.
-constexpr const char* kLoss = "3,4,5,6,7,8,9,1,2,6,4,5,6,7,8";
 
 // "1 234" -> 1234; -1 for an empty or other text.
 int64_t pointsOf(const std::string& text)
@@ -100,83 +35,13 @@ int64_t pointsOf(const std::string& text)
     return any ? v : -1;
 }
 
-struct SlotJackpotRoad : ::testing::Test {
-    BVPackPeer peer;
-    std::unique_ptr<BVPeer> node = BVPeerNet::tlsPeer();
-    BVPackPeerTableJoin joins{peer};
-    std::unique_ptr<BVServiceSlots> service;
-    BVSessionClient client{&peer};
-    Common::BVRuntime::Scope scope{client.m_rt.runtime()};
-    Platform::BVScene scene;
-    std::shared_ptr<Game::Slots::BVASlotTemplate> game = std::make_shared<Game::Slots::BVASlotTemplate>();
-    std::shared_ptr<JackpotWindow> window = std::make_shared<JackpotWindow>(scene);
-    std::shared_ptr<Host> host = std::make_shared<Host>();
-    std::shared_ptr<SlotKit::Listener> heard;
-    Models::BVMTablePtr tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
-    std::shared_ptr<Game::BVAdapterCore> adapter;
+struct SlotJackpotRoad : SlotRoadFixture {
+    SlotJackpotRoad() : SlotRoadFixture("slots_paradise", "JackpotWindow") {}
 
-    void open(const BVServiceSlots::Config& extra)
+    void open(const BVServiceSlots::Config& config)
     {
-        BVServiceSlots::Config config = extra;
-        config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
-        config.model = BVServiceSlots::modelText(BV_SOURCE_DIR, "slots_paradise");
-        service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise", *node, config);
-        joins.admit(service->path());
-        // The locator names the script node.
-        std::string body = peer.locatorOk();
-        const std::string from = "nodejs=\"", self = "127.0.0.1:" + std::to_string(peer.peer().port());
-        if (auto at = body.find(from + self); at != std::string::npos)
-            body.replace(at, from.size() + self.size(), from + "127.0.0.1:" + std::to_string(node->port()));
-        peer.locatorBody(body);
-        scene.setSize(720.0f, 1280.0f);
-        client.m_rt.runtime().setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        BVWSlot::autoplayFlag() = false;
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        host->session = client.m_session;
-        Game::IBVGameHost::install(host);
-        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
-        heard = scene.root()->addChild("Heard")->addComponent<SlotKit::Listener>();
-        heard->scene = &scene;
-        for (const char* e : {BVES::eScriptInitEnd, BVES::eBonusEnd, BVES::eAnimPassive, BVES::eFreespinResult})
-            heard->hear(e);
-        ASSERT_TRUE(client.signInGuest());
-        ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
-        ASSERT_TRUE(pump([&] { return heard->count(BVES::eScriptInitEnd) == 1; })) << service->violations().size();
-        ASSERT_TRUE(machine());
-    }
-    ~SlotJackpotRoad() override
-    {
-        if (adapter)
-            adapter->destroy(true);
-        Game::BVAdapterServices::install(nullptr);
-        Game::IBVGameHost::install(nullptr);
-    }
-    // Steps of 20 ms of the client's clock (a short real wait for the sockets in each).
-    bool pump(const std::function<bool()>& pred, int steps = 3000)
-    {
-        for (int i = 0; i < steps; ++i) {
-            if (pred())
-                return true;
-            step();
-        }
-        return pred();
-    }
-    void step()
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        client.step();
-        scene.frame();
-    }
-    std::shared_ptr<BVWSlot> machine() const
-    {
-        return window->view ? std::dynamic_pointer_cast<BVWSlot>(window->view->m_slot) : nullptr;
+        serve(config, {BVES::eScriptInitEnd, BVES::eBonusEnd, BVES::eAnimPassive, BVES::eFreespinResult});
+        ASSERT_TRUE(seat());
     }
     std::shared_ptr<Game::Slots::BVVSlotJackpotField> field(const std::string& name) const
     {

@@ -2,27 +2,16 @@
 // (targets, safe area, texts, contrast) aiming, with a ball in flight, resumed and over; the
 // cannon turns towards the mouse wherever the ship stands on the screen; with a display, drawn
 // to be looked at.
-#include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
-#include "tests/support/BVShippedTexts.h"
 
-#include "core/BVData.h"
-#include "game/framework/BVGameCentralizedSlot.h"
-#include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
-#include "game/slots/server/games/BVSlotBonusesInstall.h"
 #include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/engine/BVTouchInput.h"
-#include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVControls.h"
 #include "ui/view/BVVObject.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace BV::Test::SlotKit {
 namespace {

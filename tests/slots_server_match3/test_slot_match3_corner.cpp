@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3CornerGeometry,
 } // namespace BV::Test::SlotMatch3Window
 
 #ifdef BV_SLOT_MATCH3_WINDOW
-#include "platform/window/BVWindow.h"
+#include "tests/slots_server_match3/BVSlotMatch3WindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 
 namespace BV::Test::SlotMatch3Window {
@@ -359,26 +359,18 @@ TEST_P(SlotMatch3CornerShots, ATurn)
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     CornerClient c(GetParam());
     c.open(19, infoOf(3));
-    Platform::BVWindow window(c.scene, c.device.profile);
-    std::string error;
-    if (!window.open("slot match3 corner window", error))
-        GTEST_SKIP() << "no window: " << error;
-    auto move = Slot::Match3::BVMMatch3Moves::possibleMoves(c.model->engine(), false);
-    ASSERT_TRUE(move);
-    c.window->m_field->swapCells(move->fx, move->fy, move->sx, move->sy);
-    c.answer(19, 9, 3, 2);
+    Match3WindowShot shot(c);
+    if (!shot.open("slot match3 corner window"))
+        GTEST_SKIP() << "no window: " << shot.error;
+    ASSERT_TRUE(Match3WindowShot::swapFirst(c));
     // Mid-turn, with a combination's points floating over the board.
     ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimCombStart) >= 1; }));
     c.frames(22);
     const auto dir = shotsDir(c.device.tmp);
-    auto file = dir / (std::string("slot-match3-corner-turn-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(shot.draw(dir / (std::string("slot-match3-corner-turn-") + GetParam() + ".png"))) << shot.error;
     ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimTurnEnd) == 1; }));
     c.frames(5);
-    file = dir / (std::string("slot-match3-corner-rest-") + GetParam() + ".png");
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ASSERT_TRUE(shot.draw(dir / (std::string("slot-match3-corner-rest-") + GetParam() + ".png"))) << shot.error;
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3CornerShots,

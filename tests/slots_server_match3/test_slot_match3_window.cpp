@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowGeometry,
 } // namespace BV::Test::SlotMatch3Window
 
 #ifdef BV_SLOT_MATCH3_WINDOW
-#include "platform/window/BVWindow.h"
+#include "tests/slots_server_match3/BVSlotMatch3WindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 
 namespace BV::Test::SlotMatch3Window {
@@ -225,14 +225,10 @@ TEST_P(SlotMatch3WindowShots, ATurnAndThePopup)
     c.model->engine().boosterCountSet(1, 2);
     c.model->engine().boosterCountSet(3, 1);
     c.open(19, infoOf(3));
-    Platform::BVWindow window(c.scene, c.device.profile);
-    std::string error;
-    if (!window.open("slot match3 window", error))
-        GTEST_SKIP() << "no window: " << error;
-    auto move = Slot::Match3::BVMMatch3Moves::possibleMoves(c.model->engine(), false);
-    ASSERT_TRUE(move);
-    c.window->m_field->swapCells(move->fx, move->fy, move->sx, move->sy);
-    c.answer(19, 9, 3, 2);
+    Match3WindowShot shot(c);
+    if (!shot.open("slot match3 window"))
+        GTEST_SKIP() << "no window: " << shot.error;
+    ASSERT_TRUE(Match3WindowShot::swapFirst(c));
     ASSERT_TRUE(c.until([&] { return c.listener->count(BVEM::eAnimTurnEnd) == 1; }));
     c.frames(5);
     const auto dir = shotsDir(c.device.tmp);
@@ -240,9 +236,7 @@ TEST_P(SlotMatch3WindowShots, ATurnAndThePopup)
         if (std::string(name) == "popup")
             c.window->m_popup->winShow();
         c.frames(2);
-        auto file = dir / (std::string("slot-match3-") + name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        ASSERT_TRUE(shot.draw(dir / (std::string("slot-match3-") + name + "-" + GetParam() + ".png"))) << shot.error;
     }
 }
 

@@ -127,6 +127,20 @@ void colorButtons(const BVNodePtr& n, const std::shared_ptr<G>& g, float fromBot
     onClick<G>(g->m_take->m_btn, weak, [](G& x) { x.onTake(); });
 }
 
+// The suits dealt before in a row of five under the card, newest on the left.
+void historyRow(const BVNodePtr& n, std::vector<BVVSlotGambleCardColor::Image>& history)
+{
+    auto row = n->addChild("History");
+    Kit::place(row, {0.5f, 0.3f}, {5 * 40.0f + 4 * Style::gap, 40.0f});
+    Kit::row(row, Style::gap, 0.0f, false);
+    for (int32_t i = 0; i < 5; ++i) {
+        auto h = row->addChild("Card" + std::to_string(i + 1));
+        Kit::prefer(h, 40.0f, 40.0f);
+        history.push_back(Kit::image(h, "card_back"));
+        history.back()->setRaycastTarget(false);
+    }
+}
+
 std::vector<Platform::BVSpritePtr> suitPictures()
 {
     return {Kit::sprite("card_suit_spades"), Kit::sprite("card_suit_clubs"), Kit::sprite("card_suit_diamonds"),
@@ -153,16 +167,7 @@ std::shared_ptr<BVVSlotGambleCardColor> BVVSlotGambleCardColor::build(const BVNo
     g->m_card->setRaycastTarget(false);
     dealt->setActive(false);
 
-    // The suits dealt before, newest on the left.
-    auto history = n->addChild("History");
-    Kit::place(history, {0.5f, 0.3f}, {5 * 40.0f + 4 * Style::gap, 40.0f});
-    Kit::row(history, Style::gap, 0.0f, false);
-    for (int32_t i = 0; i < 5; ++i) {
-        auto h = history->addChild("Card" + std::to_string(i + 1));
-        Kit::prefer(h, 40.0f, 40.0f);
-        g->m_history.push_back(Kit::image(h, "card_back"));
-        g->m_history.back()->setRaycastTarget(false);
-    }
+    historyRow(n, g->m_history);
     colorButtons(n, g, Style::padding);
     g->m_animator = n->addComponent<Platform::BVAnimator>();
     n->setActive(false);
@@ -190,15 +195,7 @@ std::shared_ptr<BVVSlotGambleCardColorLamps> BVVSlotGambleCardColorLamps::build(
         lamp->setActive(false);
         (red ? g->m_red_big : g->m_black_big) = lamp;
     }
-    auto history = n->addChild("History");
-    Kit::place(history, {0.5f, 0.3f}, {5 * 40.0f + 4 * Style::gap, 40.0f});
-    Kit::row(history, Style::gap, 0.0f, false);
-    for (int32_t i = 0; i < 5; ++i) {
-        auto h = history->addChild("Card" + std::to_string(i + 1));
-        Kit::prefer(h, 40.0f, 40.0f);
-        g->m_history.push_back(Kit::image(h, "card_back"));
-        g->m_history.back()->setRaycastTarget(false);
-    }
+    historyRow(n, g->m_history);
     colorButtons(n, g, Style::padding);
     for (const auto& b : {g->m_red, g->m_take, g->m_black}) {
         auto outline = b->node()->addComponent<Platform::BVOutline>();

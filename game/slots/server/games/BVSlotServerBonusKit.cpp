@@ -1,6 +1,9 @@
 #include "game/slots/server/games/BVSlotServerBonusKit.h"
 
+#include "core/BVCommon.h"
 #include "game/slots/BVSlotWidgets.h"
+#include "platform/engine/BVAnimator.h"
+#include "platform/engine/BVRandom.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVEffects.h"
 #include "platform/scene/BVGraphics.h"
@@ -11,6 +14,7 @@
 
 namespace BV::Slot::Bonus {
 
+using Common::BVCommon;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
@@ -26,6 +30,17 @@ BonusScreen bonusScreen(const Platform::BVNodePtr& parent, const std::string& na
     Kit::topBand(title, Style::textTitle * 2.0f, Style::padding, Style::padding);
     s.title = Kit::label(title, Style::textTitle);
     return s;
+}
+
+void bonusOnPress(const std::shared_ptr<Game::Slots::BVGameButton>& b, std::weak_ptr<Views::BVVObject*> token,
+                  std::function<bool()> offered, std::function<void()> op)
+{
+    if (!b || !b->m_btn)
+        return;
+    b->m_btn->onClick.add([token = std::move(token), offered = std::move(offered), op = std::move(op)] {
+        if (!token.expired() && offered())
+            op();
+    });
 }
 
 bool BonusFit::changed(const Platform::BVNodePtr& n)
@@ -279,5 +294,73 @@ void bonusLampStep(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>
     for (size_t i = 0; i < n; ++i)
         bonusLamp(buttons[i], i == found);
 }
+
+namespace Board {
+
+std::shared_ptr<Platform::BVAnimator> animatorOf(const NodePtr& node)
+{
+    return node ? node->component<Platform::BVAnimator>() : nullptr;
+}
+
+std::shared_ptr<Platform::BVAnimator> animatorOf(const Image& image)
+{
+    return animatorOf(image ? image->node() : nullptr);
+}
+
+Label textIn(const NodePtr& node)
+{
+    if (!node)
+        return nullptr;
+    if (auto l = node->component<Platform::BVLabel>())
+        return l;
+    return node->componentInChildren<Platform::BVLabel>(true);
+}
+
+Button button(const NodePtr& parent, const std::string& name)
+{
+    auto n = parent->addChild(name);
+    auto b = n->addComponent<Game::Slots::BVGameButton>();
+    b->m_btn = n->addComponent<Platform::BVButton>();
+    b->m_image = n->addComponent<Platform::BVImageGraphic>();
+    b->m_highlight = n->addComponent<Platform::BVOutline>();
+    return b;
+}
+
+Label label(const NodePtr& parent, const std::string& name)
+{
+    return parent->addChild(name)->addComponent<Platform::BVLabel>();
+}
+
+NodePtr popup(const NodePtr& parent, const std::string& name)
+{
+    auto n = parent->addChild(name);
+    n->addComponent<Platform::BVImageGraphic>();
+    label(n, "Text");
+    return n;
+}
+
+int32_t draw(int32_t n)
+{
+    auto r = Platform::BVRandom::current();
+    return r ? r->range(0, n) : 0;
+}
+
+std::vector<std::vector<std::string>> entries(const std::string& text)
+{
+    std::vector<std::vector<std::string>> out;
+    if (text.empty())
+        return out;
+    for (const auto& e : BVCommon::stringToArray(text, ","))
+        out.push_back(BVCommon::stringToArray(e, ":"));
+    return out;
+}
+
+void tint(const Button& b, float grey)
+{
+    if (b && b->m_image)
+        b->m_image->setColor({grey, grey, grey, 1.0f});
+}
+
+} // namespace Board
 
 } // namespace BV::Slot::Bonus

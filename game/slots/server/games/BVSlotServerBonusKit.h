@@ -6,16 +6,22 @@
 #include "platform/scene/BVGeometry.h"
 #include "platform/scene/BVNode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <cstdint>
 #include <vector>
 
 namespace BV::Platform {
+class BVAnimator;
+class BVImageGraphic;
 class BVLabel;
-}
+} // namespace BV::Platform
 namespace BV::Game::Slots {
 class BVGameButton;
+}
+namespace BV::Views {
+class BVVObject;
 }
 
 namespace BV::Slot::Bonus {
@@ -34,6 +40,12 @@ BonusScreen bonusScreen(const Platform::BVNodePtr& parent, const std::string& na
 std::shared_ptr<Game::Slots::BVGameButton> bonusButton(const Platform::BVNodePtr& parent, const std::string& name,
                                                        const std::string& caption, Platform::BVVector2 anchor,
                                                        float width);
+
+// A press of `b` runs `op` while the screen of `token` lives and `offered()` holds: a screen
+// offers each of its operations only at some steps of its game. The button is not held, so that
+// it is not kept alive through its own click.
+void bonusOnPress(const std::shared_ptr<Game::Slots::BVGameButton>& b, std::weak_ptr<Views::BVVObject*> token,
+                  std::function<bool()> offered, std::function<void()> op);
 
 // The button's caption label, or none.
 std::shared_ptr<Platform::BVLabel> bonusButtonLabel(const std::shared_ptr<Game::Slots::BVGameButton>& b);
@@ -105,5 +117,30 @@ void bonusLamp(const std::shared_ptr<Game::Slots::BVGameButton>& b, bool on);
 // and puts the others out; else the light moves from the first lit open choice to the next
 // open one, wrapping round; none lit when no choice is open.
 void bonusLampStep(const std::vector<std::shared_ptr<Game::Slots::BVGameButton>>& buttons);
+
+// Helpers the board bonuses share.
+namespace Board {
+using Button = std::shared_ptr<Game::Slots::BVGameButton>;
+using Label = std::shared_ptr<Platform::BVLabel>;
+using Image = std::shared_ptr<Platform::BVImageGraphic>;
+using NodePtr = std::shared_ptr<Platform::BVNode>;
+
+// The animator on the image's node, or none.
+std::shared_ptr<Platform::BVAnimator> animatorOf(const Image& image);
+std::shared_ptr<Platform::BVAnimator> animatorOf(const NodePtr& node);
+// The first text under `node`, hidden ones included.
+Label textIn(const NodePtr& node);
+// A pressable place on a board: a button with its picture and its lamp (outline).
+Button button(const NodePtr& parent, const std::string& name);
+// A text view on its own node.
+Label label(const NodePtr& parent, const std::string& name);
+// A panel named `name`: its picture and on it the text view "Text".
+NodePtr popup(const NodePtr& parent, const std::string& name);
+// An uniform draw in [0, n) from the client's seeded source (0 without one).
+int32_t draw(int32_t n);
+// The history or table entries of an offer: the fields of each ","-separated entry.
+std::vector<std::vector<std::string>> entries(const std::string& text);
+void tint(const Button& b, float grey);
+} // namespace Board
 
 } // namespace BV::Slot::Bonus

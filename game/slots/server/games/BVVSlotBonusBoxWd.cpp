@@ -36,7 +36,7 @@ void active(const Board::NodePtr& n, bool on)
 
 } // namespace
 
-BVVSlotBonusWD::BVVSlotBonusWD() : BVVSlotBonusGame("BVVSlotBonusWD", BVMSlotModel::BONUS_TYPE_WD) {}
+BVVSlotBonusWD::BVVSlotBonusWD() : BVVSlotBonusBoard("BVVSlotBonusWD", BVMSlotModel::BONUS_TYPE_WD) {}
 
 std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::build(const Board::NodePtr& parent, int32_t boxes)
 {
@@ -54,9 +54,7 @@ std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::build(const Board::NodePtr& pare
     }
     g->m_winText = Board::label(root, "Win");
     g->m_winTextOutline = g->m_winText->node()->addComponent<Platform::BVOutline>();
-    g->m_winPopup = root->addChild("WinPopup");
-    g->m_winPopup->addComponent<Platform::BVImageGraphic>();
-    Board::label(g->m_winPopup, "Text");
+    g->m_winPopup = Board::popup(root, "WinPopup");
     g->bind();
     root->setActive(false);
     return g;
@@ -110,20 +108,12 @@ std::shared_ptr<BVVSlotBonusWD> BVVSlotBonusWD::buildKit(const Board::NodePtr& p
 
 void BVVSlotBonusWD::bind()
 {
-    auto token = this->token();
     for (size_t i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->m_btn->onClick.add([token, this, i] {
-            if (!token.expired() && !isRetire())
-                selectBox(static_cast<int32_t>(i) + 1);
-        });
+        onPress(m_boxes[i], [this, i] { selectBox(static_cast<int32_t>(i) + 1); });
 }
 
-void BVVSlotBonusWD::fit()
+void BVVSlotBonusWD::fit(const Platform::BVRect& r)
 {
-    auto n = m_kit ? node() : nullptr;
-    if (!n || !m_fit.changed(n))
-        return;
-    const auto r = n->localRect();
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The grid between the title and the win at the bottom, wider than tall on a wide screen.
     const float top = h - (Style::textTitle * 2.0f + pad) - gap;

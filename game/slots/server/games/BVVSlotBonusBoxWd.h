@@ -17,11 +17,8 @@ class BVOutline;
 
 namespace BV::Slot::Bonus {
 
-class BVVSlotBonusWD : public BVVSlotBonusGame {
+class BVVSlotBonusWD : public BVVSlotBonusBoard {
 public:
-    using Button = Board::Button;
-    using Label = Board::Label;
-
     BVVSlotBonusWD();
     // `boxes` boxes with their animators and point texts, the win text and popup, on plain nodes.
     static std::shared_ptr<BVVSlotBonusWD> build(const Board::NodePtr& parent, int32_t boxes = 6);
@@ -52,14 +49,10 @@ protected:
     void offer(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
-    void sceneUpdate() override { fit(); }
-    bool scenePerFrame() const override { return m_kit; }
 
 private:
     void bind();
-    void fit();
-    bool m_kit = false;
-    BonusFit m_fit;
+    void fit(const Platform::BVRect& r) override;
     Button box(int32_t pos) const;
     std::shared_ptr<Platform::BVAnimator> content(int32_t pos) const;
     void boxesEnable(bool on);

@@ -5,7 +5,6 @@
 #include "game/slots/BVMSlotConfig.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
-#include "platform/engine/BVRandom.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
 #include "game/slots/BVSlotWidgets.h"
@@ -154,10 +153,7 @@ BVVSlotBonusRGB::BVVSlotBonusRGB() : BVVSlotBonusGame("BVVSlotBonusRGB", kId)
 
 int32_t BVVSlotBonusRGB::drawn(int32_t n) const
 {
-    if (m_random)
-        return m_random(n);
-    auto r = Platform::BVRandom::current();
-    return r ? r->range(0, n) : 0;
+    return m_random ? m_random(n) : Board::draw(n);
 }
 
 std::string BVVSlotBonusRGB::text(const std::string& suffix) const
@@ -440,33 +436,25 @@ std::shared_ptr<BVVSlotBonusRGB> BVVSlotBonusRGB::buildKit(const Platform::BVNod
 
 void BVVSlotBonusRGB::press(const Button& b, void (BVVSlotBonusRGB::*op)())
 {
-    if (!b || !b->m_btn)
-        return;
-    auto token = this->token();
     // A press counts only while its operation is offered: the first one takes the button away.
-    // The button by its address: holding it here would keep it alive through its own click.
     const auto* button = b.get();
-    b->m_btn->onClick.add([token, this, button, op] {
-        if (token.expired() || !isOpen())
-            return;
-        const bool offered = (button == m_chColorsButton.get() && m_btnChColors) ||
-                             (button == m_spinButton.get() && m_btnSpin) || (button == m_stopButton.get() && m_btnStop) ||
-                             (button == m_collectButton.get() && m_btnCollect);
-        if (offered)
-            (this->*op)();
-    });
+    bonusOnPress(
+        b, token(),
+        [this, button] {
+            return isOpen() && ((button == m_chColorsButton.get() && m_btnChColors) ||
+                                (button == m_spinButton.get() && m_btnSpin) ||
+                                (button == m_stopButton.get() && m_btnStop) ||
+                                (button == m_collectButton.get() && m_btnCollect));
+        },
+        [this, op] { (this->*op)(); });
 }
 
 void BVVSlotBonusRGB::fit()
 {
     auto n = m_stageNode ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     const float top = h - (Style::textTitle * 2.0f + pad);
     const float button = Style::touchMin * 1.25f, line = Style::touchMin;

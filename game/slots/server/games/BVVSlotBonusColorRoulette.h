@@ -6,6 +6,7 @@
 // not win close. No views: the bonus's view turns its wheel and colours its lights by it.
 // Angles are degrees, times milliseconds. Main thread only.
 
+#include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotGameBase.h"
 #include "platform/scene/BVNode.h"
 
@@ -152,7 +153,7 @@ private:
     void fit();
     void draw();
     void press(const Button& b, void (BVVSlotBonusRGB::*op)());
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     Platform::BVVector2 m_wheelAt{0.0f, 0.0f};
 };
 

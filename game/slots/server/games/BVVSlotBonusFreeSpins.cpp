@@ -7,7 +7,6 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "platform/engine/BVAnimator.h"
-#include "platform/engine/BVRandom.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
@@ -24,11 +23,6 @@ using Common::BVCommon;
 
 namespace {
 
-int32_t draw(int32_t n)
-{
-    auto r = Platform::BVRandom::current();
-    return r ? r->range(0, n) : 0;
-}
 
 std::vector<std::string> split(const std::string& text, const std::string& by)
 {
@@ -413,7 +407,7 @@ void BVVSlotBonusFreespinAndMultiOnRoulette::open()
     m_valueOnReelOut = m_valueOnReelIn = 0;
     m_symbolReelIndex = m_symbolReelIndex_in = 0;
     m_isSpin = m_isSpinMin = false;
-    m_wheels.place(draw(12), draw(12));
+    m_wheels.place(Board::draw(12), Board::draw(12));
     speed = speed_in = 2;
     m_wheels.coast(true);
     turnWheels();

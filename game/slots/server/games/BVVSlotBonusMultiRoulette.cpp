@@ -7,7 +7,6 @@
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"
-#include "platform/engine/BVRandom.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
@@ -23,14 +22,6 @@ using Game::Slots::BVES;
 using Game::Slots::BVMSlotUtil;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
-
-namespace {
-int32_t draw(int32_t n)
-{
-    auto r = Platform::BVRandom::current();
-    return r ? r->range(0, n) : 0;
-}
-} // namespace
 
 BVVSlotBonusMultiRoulette::BVVSlotBonusMultiRoulette()
     : BVVSlotBonusGame("BVVSlotBonusMultiRoulette", Slots::BVMSlotModel::BONUS_MULTI_ROULETTE)
@@ -118,7 +109,7 @@ void BVVSlotBonusMultiRoulette::open()
     m_winSize = 0;
     m_actions.clear();
     m_isSpin = m_isSpinMin = false;
-    m_wheels.place(draw(12), draw(12));
+    m_wheels.place(Board::draw(12), Board::draw(12));
     turnWheels();
     if (m_btnSpin)
         m_btnSpin->setActive(false);

@@ -8,7 +8,6 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "platform/engine/BVAnimator.h"
-#include "platform/engine/BVRandom.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
@@ -27,18 +26,6 @@ namespace Style = Views::Style;
 namespace {
 
 constexpr int32_t kBoxes = 4;
-
-int32_t draw(int32_t n)
-{
-    auto r = Platform::BVRandom::current();
-    return r ? r->range(0, n) : 0;
-}
-
-std::shared_ptr<Platform::BVAnimator> animatorOf(const std::shared_ptr<Platform::BVImageGraphic>& image)
-{
-    auto n = image ? image->node() : nullptr;
-    return n ? n->component<Platform::BVAnimator>() : nullptr;
-}
 
 } // namespace
 
@@ -121,7 +108,7 @@ std::string BVVSlotBonusFreespinQuest::contentState(int32_t pos) const
 {
     if (pos < 1 || pos > static_cast<int32_t>(m_boxesContent.size()))
         return "";
-    auto a = animatorOf(m_boxesContent[static_cast<size_t>(pos - 1)]);
+    auto a = Board::animatorOf(m_boxesContent[static_cast<size_t>(pos - 1)]);
     return a ? a->currentState() : "";
 }
 
@@ -294,7 +281,7 @@ void BVVSlotBonusFreespinQuest::replay(int32_t c, const std::string& freespins)
     if (i < m_boxesContent.size() && m_boxesContent[i]) {
         if (auto n = m_boxesContent[i]->node())
             n->setActive(true);
-        if (auto a = animatorOf(m_boxesContent[i]))
+        if (auto a = Board::animatorOf(m_boxesContent[i]))
             a->play("anim" + std::to_string(c), 1.0f);
     }
     std::erase(m_girlsFree, c);
@@ -329,7 +316,7 @@ void BVVSlotBonusFreespinQuest::selectBox(int32_t pos)
             return;
         }
         // The last content left is drawn only when it is the only one.
-        const int32_t index = n == 1 ? 0 : draw(n - 1);
+        const int32_t index = n == 1 ? 0 : Board::draw(n - 1);
         content = m_girlsFree[static_cast<size_t>(index)];
     }
     m_boxCurrent = pos;
@@ -357,7 +344,7 @@ void BVVSlotBonusFreespinQuest::animCell()
     if (i < m_boxesContent.size() && m_boxesContent[i]) {
         if (auto n = m_boxesContent[i]->node())
             n->setActive(true);
-        if (auto a = animatorOf(m_boxesContent[i]))
+        if (auto a = Board::animatorOf(m_boxesContent[i]))
             a->play("anim" + std::to_string(m_contentCurrent));
     }
     auto s = sounds();

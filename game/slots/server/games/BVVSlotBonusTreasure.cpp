@@ -26,66 +26,6 @@ using Slots::BVMSlotModel;
 namespace Kit = Views::Kit;
 namespace Style = Views::Style;
 
-namespace Board {
-
-std::shared_ptr<Platform::BVAnimator> animatorOf(const NodePtr& node)
-{
-    return node ? node->component<Platform::BVAnimator>() : nullptr;
-}
-
-std::shared_ptr<Platform::BVAnimator> animatorOf(const Image& image)
-{
-    return animatorOf(image ? image->node() : nullptr);
-}
-
-Label textIn(const NodePtr& node)
-{
-    if (!node)
-        return nullptr;
-    if (auto l = node->component<Platform::BVLabel>())
-        return l;
-    return node->componentInChildren<Platform::BVLabel>(true);
-}
-
-Button button(const NodePtr& parent, const std::string& name)
-{
-    auto n = parent->addChild(name);
-    auto b = n->addComponent<Game::Slots::BVGameButton>();
-    b->m_btn = n->addComponent<Platform::BVButton>();
-    b->m_image = n->addComponent<Platform::BVImageGraphic>();
-    b->m_highlight = n->addComponent<Platform::BVOutline>();
-    return b;
-}
-
-Label label(const NodePtr& parent, const std::string& name)
-{
-    return parent->addChild(name)->addComponent<Platform::BVLabel>();
-}
-
-int32_t draw(int32_t n)
-{
-    auto r = Platform::BVRandom::current();
-    return r ? r->range(0, n) : 0;
-}
-
-std::vector<std::vector<std::string>> entries(const std::string& text)
-{
-    std::vector<std::vector<std::string>> out;
-    if (text.empty())
-        return out;
-    for (const auto& e : BVCommon::stringToArray(text, ","))
-        out.push_back(BVCommon::stringToArray(e, ":"));
-    return out;
-}
-
-void tint(const Button& b, float grey)
-{
-    if (b && b->m_image)
-        b->m_image->setColor({grey, grey, grey, 1.0f});
-}
-
-} // namespace Board
-
 namespace {
 
 // A win panel: the figure the game writes at the bottom, what it is above it (the figure alone
@@ -127,8 +67,22 @@ void showNode(const Board::NodePtr& n, bool on)
 // ---- Treasuryfind
 
 BVVSlotBonusTreasuryfind::BVVSlotBonusTreasuryfind()
-    : BVVSlotBonusGame("BVVSlotBonusTreasuryfind", BVMSlotModel::BONUS_TYPE_TREASURYFIND)
+    : BVVSlotBonusBoard("BVVSlotBonusTreasuryfind", BVMSlotModel::BONUS_TYPE_TREASURYFIND)
 {
+}
+
+void BVVSlotBonusBoard::onPress(const Button& b, std::function<void()> op, std::function<bool()> offered)
+{
+    bonusOnPress(
+        b, token(), [this, offered = std::move(offered)] { return !isRetire() && (!offered || offered()); },
+        std::move(op));
+}
+
+void BVVSlotBonusBoard::sceneUpdate()
+{
+    auto n = m_kit ? node() : nullptr;
+    if (n && m_fit.changed(n))
+        fit(n->localRect());
 }
 
 std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::build(const Board::NodePtr& parent, int32_t cells)
@@ -167,20 +121,10 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::build(const 
 
 void BVVSlotBonusTreasuryfind::bind()
 {
-    auto token = this->token();
     for (int32_t i = 1; i <= cells(); ++i)
-        m_buttons[static_cast<size_t>(i - 1)]->m_btn->onClick.add([token, this, i] {
-            if (!token.expired() && !isRetire())
-                selectCell(i);
-        });
-    m_btnCollect->m_btn->onClick.add([token, this] {
-        if (!token.expired() && !isRetire() && m_btnCollect->isEnable())
-            collect();
-    });
-    m_btnDecline->m_btn->onClick.add([token, this] {
-        if (!token.expired() && !isRetire() && m_btnDecline->isEnable())
-            decline();
-    });
+        onPress(m_buttons[static_cast<size_t>(i - 1)], [this, i] { selectCell(i); });
+    onPress(m_btnCollect, [this] { collect(); }, [this] { return m_btnCollect->isEnable(); });
+    onPress(m_btnDecline, [this] { decline(); }, [this] { return m_btnDecline->isEnable(); });
 }
 
 std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(const Board::NodePtr& parent, int32_t cells)
@@ -232,12 +176,8 @@ std::shared_ptr<BVVSlotBonusTreasuryfind> BVVSlotBonusTreasuryfind::buildKit(con
     return g;
 }
 
-void BVVSlotBonusTreasuryfind::fit()
+void BVVSlotBonusTreasuryfind::fit(const Platform::BVRect& r)
 {
-    auto n = m_kit ? node() : nullptr;
-    if (!n || !m_fit.changed(n))
-        return;
-    const auto r = n->localRect();
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     const float button = Style::touchMin * 1.25f;
     // Under the title the counter, at the bottom the two buttons, the row of cells between.
@@ -549,7 +489,7 @@ void BVVSlotBonusTreasuryfind::leaving()
 
 // ---- Treasure
 
-BVVSlotBonusTreasure::BVVSlotBonusTreasure() : BVVSlotBonusGame("BVVSlotBonusTreasure", BVMSlotModel::BONUS_TYPE_TREASURE) {}
+BVVSlotBonusTreasure::BVVSlotBonusTreasure() : BVVSlotBonusBoard("BVVSlotBonusTreasure", BVMSlotModel::BONUS_TYPE_TREASURE) {}
 
 std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::build(const Board::NodePtr& parent, int32_t boxes)
 {
@@ -566,9 +506,7 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::build(const Board::N
     g->m_headText = Board::label(root, "Head");
     g->m_roundText = Board::label(root, "Rounds");
     g->m_winText = Board::label(root, "Win");
-    g->m_winPopup = root->addChild("WinPopup");
-    g->m_winPopup->addComponent<Platform::BVImageGraphic>();
-    Board::label(g->m_winPopup, "Text");
+    g->m_winPopup = Board::popup(root, "WinPopup");
     root->setActive(false);
     return g;
 }
@@ -619,12 +557,8 @@ std::shared_ptr<BVVSlotBonusTreasure> BVVSlotBonusTreasure::buildKit(const Board
     return g;
 }
 
-void BVVSlotBonusTreasure::fit()
+void BVVSlotBonusTreasure::fit(const Platform::BVRect& r)
 {
-    auto n = m_kit ? node() : nullptr;
-    if (!n || !m_fit.changed(n))
-        return;
-    const auto r = n->localRect();
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The grid between the head line under the title and the figures at the bottom.
     const float top = h - (Style::textTitle * 2.0f + pad) - Style::touchMin - gap;
@@ -640,7 +574,7 @@ void BVVSlotBonusTreasure::fit()
         if (m_boxes[k])
             bonusAt(m_boxes[k]->node(), x, y, {side, side});
         if (k < m_boxesContent.size() && m_boxesContent[k])
-            if (auto c = m_boxesContent[k]->node(); c && c->parent() != n)
+            if (auto c = m_boxesContent[k]->node(); c && c->parent() != node())
                 bonusAt(c->parent(), x, y, {side, side});
         bonusLamp(m_boxes[k], isLampOn(m_boxes[k]));
     }
@@ -650,12 +584,8 @@ void BVVSlotBonusTreasure::fit()
 
 void BVVSlotBonusTreasure::bind()
 {
-    auto token = this->token();
     for (size_t i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->m_btn->onClick.add([token, this, i] {
-            if (!token.expired() && !isRetire())
-                selectBox(static_cast<int32_t>(i) + 1);
-        });
+        onPress(m_boxes[i], [this, i] { selectBox(static_cast<int32_t>(i) + 1); });
 }
 
 void BVVSlotBonusTreasure::sprite(size_t box, size_t k)

@@ -11,6 +11,7 @@
 #include "platform/scene/BVSprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,34 +28,30 @@ class BVGameButton;
 
 namespace BV::Slot::Bonus {
 
-// Helpers the board bonuses share.
-namespace Board {
-using Button = std::shared_ptr<Game::Slots::BVGameButton>;
-using Label = std::shared_ptr<Platform::BVLabel>;
-using Image = std::shared_ptr<Platform::BVImageGraphic>;
-using NodePtr = std::shared_ptr<Platform::BVNode>;
-
-// The animator on the image's node, or none.
-std::shared_ptr<Platform::BVAnimator> animatorOf(const Image& image);
-std::shared_ptr<Platform::BVAnimator> animatorOf(const NodePtr& node);
-// The first text under `node`, hidden ones included.
-Label textIn(const NodePtr& node);
-// A pressable place on a board: a button with its picture and its lamp (outline).
-Button button(const NodePtr& parent, const std::string& name);
-// A text view on its own node.
-Label label(const NodePtr& parent, const std::string& name);
-// An uniform draw in [0, n) from the client's seeded source (0 without one).
-int32_t draw(int32_t n);
-// The history or table entries of an offer: the fields of each ","-separated entry.
-std::vector<std::vector<std::string>> entries(const std::string& text);
-void tint(const Button& b, float grey);
-} // namespace Board
-
-class BVVSlotBonusTreasuryfind : public BVVSlotBonusGame {
+// A board bonus drawn on plain nodes or with the kit (`m_kit`): the kit's screen is laid out
+// again on each frame its size has changed.
+class BVVSlotBonusBoard : public BVVSlotBonusGame {
 public:
+    using BVVSlotBonusGame::BVVSlotBonusGame;
     using Button = Board::Button;
     using Label = Board::Label;
 
+protected:
+    // A press of `b` runs `op` while the bonus is not retired and `offered()` holds (always
+    // without it).
+    void onPress(const Button& b, std::function<void()> op, std::function<bool()> offered = nullptr);
+    void sceneUpdate() override;
+    bool scenePerFrame() const override { return m_kit; }
+    // The kit's screen laid out in `r`, the component node's own rectangle.
+    virtual void fit(const Platform::BVRect& r) = 0;
+    bool m_kit = false;
+
+private:
+    BonusFit m_fit;
+};
+
+class BVVSlotBonusTreasuryfind : public BVVSlotBonusBoard {
+public:
     BVVSlotBonusTreasuryfind();
     // A row of `cells` cells, the collect and decline buttons, the counter and the game-over
     // panel, on plain nodes (hidden).
@@ -100,14 +97,10 @@ protected:
     void history(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
-    void sceneUpdate() override { fit(); }
-    bool scenePerFrame() const override { return m_kit; }
 
 private:
     void bind();
-    void fit();
-    bool m_kit = false;
-    BonusFit m_fit;
+    void fit(const Platform::BVRect& r) override;
     // The history's (cell, win) pairs on the board.
     std::vector<std::pair<int32_t, int32_t>> historyOf(const BVDataPtr& bonus) const;
     Button cell(int32_t pos) const;
@@ -115,11 +108,8 @@ private:
     std::string handle() const;
 };
 
-class BVVSlotBonusTreasure : public BVVSlotBonusGame {
+class BVVSlotBonusTreasure : public BVVSlotBonusBoard {
 public:
-    using Button = Board::Button;
-    using Label = Board::Label;
-
     BVVSlotBonusTreasure();
     // A grid of `boxes` boxes with their contents, the texts and the win popup, on plain nodes.
     static std::shared_ptr<BVVSlotBonusTreasure> build(const Board::NodePtr& parent, int32_t boxes = 9);
@@ -152,14 +142,10 @@ protected:
     void offer(const BVDataPtr& bonus) override;
     void make(const BVDataPtr& bonus) override;
     void leaving() override;
-    void sceneUpdate() override { fit(); }
-    bool scenePerFrame() const override { return m_kit; }
 
 private:
     void bind();
-    void fit();
-    bool m_kit = false;
-    BonusFit m_fit;
+    void fit(const Platform::BVRect& r) override;
     void boxesEnable(bool on);
     void sprite(size_t box, size_t k);
 };

@@ -59,14 +59,10 @@ std::shared_ptr<BVVSlotBonusTreasuryQuest> BVVSlotBonusTreasuryQuest::build(cons
 {
     auto root = parent->addChild("BonusTreasuryQuest");
     auto g = root->addComponent<BVVSlotBonusTreasuryQuest>();
-    std::weak_ptr<BVVSlotBonusTreasuryQuest> weak = g;
     for (int32_t i = 1; i <= targets; ++i) {
         const std::string n = std::to_string(i);
         auto b = Board::button(root, "Ship" + n);
-        b->m_btn->onClick.add([weak, i] {
-            if (auto s = weak.lock(); s && !s->isRetire())
-                s->onBtnPress(i);
-        });
+        g->wire(b, i);
         g->m_buttons.push_back(b);
         auto hit = root->addChild("Hit" + n)->addComponent<Platform::BVImageGraphic>();
         hit->node()->addComponent<Platform::BVAnimator>()->addState("anim" + n, {"anim" + n, 1.0f, false, {}});
@@ -111,7 +107,6 @@ std::shared_ptr<BVVSlotBonusTreasuryQuest> BVVSlotBonusTreasuryQuest::buildKit(c
     auto info = s.root->addChild("Info");
     Kit::topBand(info, Style::touchMin, Style::textTitle * 2.0f + Style::padding, Style::padding);
     g->m_infoText = Kit::label(info, Style::textHeading, Style::gold);
-    std::weak_ptr<BVVSlotBonusTreasuryQuest> weak = g;
     for (int32_t i = 1; i <= targets; ++i) {
         const std::string n = std::to_string(i);
         auto water = s.root->addChild("Water" + n);
@@ -164,24 +159,22 @@ std::shared_ptr<BVVSlotBonusTreasuryQuest> BVVSlotBonusTreasuryQuest::buildKit(c
     Kit::label(over, Style::textTitle, Style::gold);
     g->m_gameover->setActive(false);
     for (int32_t i = 1; i <= targets; ++i)
-        g->m_buttons[static_cast<size_t>(i - 1)]->m_btn->onClick.add([weak, i] {
-            if (auto q = weak.lock(); q && !q->isRetire())
-                q->onBtnPress(i);
-        });
+        g->wire(g->m_buttons[static_cast<size_t>(i - 1)], i);
     s.root->setActive(false);
     return g;
+}
+
+void BVVSlotBonusTreasuryQuest::wire(const Button& b, int32_t pos)
+{
+    bonusOnPress(b, token(), [this] { return !isRetire(); }, [this, pos] { onBtnPress(pos); });
 }
 
 void BVVSlotBonusTreasuryQuest::fit()
 {
     auto n = m_kit ? node() : nullptr;
-    if (!n)
+    if (!n || !m_fit.changed(n))
         return;
     const auto r = n->localRect();
-    if (std::abs(r.width - m_fitW) < 0.5f && std::abs(r.height - m_fitH) < 0.5f)
-        return;
-    m_fitW = r.width;
-    m_fitH = r.height;
     const float w = r.width, h = r.height, pad = Style::padding, gap = Style::gap;
     // The ships in a row under the counter, the water below them, the cannon at the bottom
     // centre with room for its barrel to turn.

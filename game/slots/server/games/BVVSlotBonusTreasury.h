@@ -85,8 +85,10 @@ protected:
 private:
     bool pointer(float& x, float& y, float& width) const;
     void fit();
+    // Ship `pos`'s press aims there.
+    void wire(const Button& b, int32_t pos);
     bool m_kit = false;
-    float m_fitW = 0.0f, m_fitH = 0.0f;
+    BonusFit m_fit;
     float m_pivotY = 0.0f; // the cannon's pivot above the bottom edge
     Button target(int32_t pos) const;
     void targetsEnable(bool on);

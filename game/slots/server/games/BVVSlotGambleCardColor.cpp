@@ -150,14 +150,25 @@ void BVVSlotGambleCardColor::make(const BVDataPtr& bonus)
             m_card->node()->setActive(true);
     }
     m_lastWin = bonus->attrLong("turn.win");
-    auto* s = sounds();
-    if (m_lastWin != 0) {
-        buttonsEnable(false);
-        if (s)
-            s->continueDoubleLoop(s->playDoubleWin());
+    if (stepWon())
         return;
-    }
-    if (s) {
+    stepLost();
+    onNextOfferEnd(2.5, [this] { finish(m_lastWin); });
+}
+
+bool BVVSlotGambleCardColor::stepWon()
+{
+    if (m_lastWin == 0)
+        return false;
+    buttonsEnable(false);
+    if (auto* s = sounds())
+        s->continueDoubleLoop(s->playDoubleWin());
+    return true;
+}
+
+void BVVSlotGambleCardColor::stepLost()
+{
+    if (auto* s = sounds()) {
         s->playOneShot("double_lose");
         s->stopDoubleLoop(false);
     }
@@ -165,7 +176,6 @@ void BVVSlotGambleCardColor::make(const BVDataPtr& bonus)
     write(m_txt_win, "");
     write(m_txt_info, "");
     buttonsEnable(false);
-    onNextOfferEnd(2.5, [this] { finish(m_lastWin); });
 }
 
 void BVVSlotGambleCardColor::nextStep()
@@ -385,24 +395,12 @@ void BVVSlotGambleCardColorSuit::make(const BVDataPtr& bonus)
         return;
     m_last_card = bonus->attrInt("turn.card");
     m_lastWin = bonus->attrLong("turn.win");
-    auto* s = sounds();
-    if (m_lastWin != 0) {
-        buttonsEnable(false);
-        if (s)
-            s->continueDoubleLoop(s->playDoubleWin());
+    if (stepWon())
         return;
-    }
     if (m_cards_count >= 0 && m_cards_count < static_cast<int32_t>(m_historyCards.size()))
         if (auto c = m_historyCards[static_cast<size_t>(m_cards_count)])
             c->showCard(m_last_card);
-    if (s) {
-        s->playOneShot("double_lose");
-        s->stopDoubleLoop(false);
-    }
-    write(m_txt_bet, "");
-    write(m_txt_win, "");
-    write(m_txt_info, "");
-    buttonsEnable(false);
+    stepLost();
     onNextOfferEnd(3.0, [this] {
         logMsg("!!! gambleExit !!!");
         finish(m_lastWin);

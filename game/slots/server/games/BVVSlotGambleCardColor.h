@@ -86,6 +86,10 @@ protected:
     // The prompt and choices of an offer that allows a deal; `take` whether the win may be taken.
     virtual void prompt(bool take);
     void betShow(const BVDataPtr& bonus);
+    // A step's result in m_lastWin: won, the choices off and the gamble's music going on (true);
+    // lost, the losing sound, the texts emptied and the choices off.
+    bool stepWon();
+    void stepLost();
 };
 
 // The look with lamps: a light runs over the choice boxes every 0.3 s, a large lamp shows the
