@@ -302,10 +302,11 @@ TEST_F(SlotReelCorners, TheFreezeCrossFadesTheDoubleToTheExpandingPictureAndTint
     ASSERT_TRUE(shownSprite(1, 1));
     EXPECT_EQ(shownSprite(1, 1)->name, "expanding_6") << "the fade's picture stays";
 
-    // The others' freeze: each bell row fades too, the rest turns to shadows; 0.8 s later the
-    // rows outside the window take drawn shadows.
-    w->eventSend(BVES::eFreezeOther);
-    tick(1);
+    // The others' freeze, which the machine's presentation sends 2 s after the freeze: each bell
+    // row fades too, the rest turns to shadows; 0.8 s later the rows outside the window take
+    // drawn shadows.
+    EXPECT_NE(reels[4]->motion()->images()[0].base.kind, BVSlotReelMotion::Picture::Kind::Shadow);
+    tick(30);
     EXPECT_EQ(reels[4]->motion()->images()[0].base.kind, BVSlotReelMotion::Picture::Kind::Shadow);
     EXPECT_FALSE(tinted(5, 0));
     EXPECT_NE(reels[0]->motion()->images()[3].base.kind, BVSlotReelMotion::Picture::Kind::Shadow);
