@@ -82,10 +82,15 @@ struct Table {
     }
 };
 
+// Torn down at the end of main, not at exit: by then statics first used by the runs (after the
+// table was made) would already be gone under its destructor.
+std::unique_ptr<Table> g_table;
+
 Table& table()
 {
-    static Table t;
-    return t;
+    if (!g_table)
+        g_table = std::make_unique<Table>();
+    return *g_table;
 }
 
 class Sink : public Common::BVObject {
@@ -135,4 +140,13 @@ BENCHMARK(BM_BusBaselineSameEvent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    g_table.reset();
+    benchmark::Shutdown();
+    return 0;
+}
