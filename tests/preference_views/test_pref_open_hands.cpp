@@ -41,7 +41,8 @@ struct OpenCase {
 
 Platform::BVDeviceProfile profileOf(const OpenCase& c)
 {
-    const auto& p = *Platform::BVDeviceProfile::byName(c.device);
+    const auto found = Platform::BVDeviceProfile::byName(c.device); // by value: keep it past this line
+    const auto& p = *found;
     return c.window() ? inADesktopWindow(p, c.desktopWidth, c.desktopHeight) : p;
 }
 
