@@ -31,6 +31,13 @@ BVVector2 sizeOf(const Platform::BVRect& r)
     return {r.width, r.height};
 }
 
+bool sideways(BVScreenOrientation o)
+{
+    return o == BVScreenOrientation::LandscapeLeft || o == BVScreenOrientation::LandscapeRight;
+}
+
+bool sideways(BVVector2 resolution) { return resolution.y < resolution.x; }
+
 bool differ(BVVector2 a, BVVector2 b)
 {
     float dx = a.x - b.x, dy = a.y - b.y;
@@ -102,11 +109,7 @@ void BVVSafeArea::sceneAwake()
         s.lastSafeArea = sizeOf(p->screen()->safeArea());
         // The first screen sets the orientation too: a window that starts sideways never sees
         // a change that would set it.
-        if (p->profile().mobile)
-            s.isLandscape = s.lastOrientation == BVScreenOrientation::LandscapeLeft ||
-                            s.lastOrientation == BVScreenOrientation::LandscapeRight;
-        else
-            s.isLandscape = s.lastResolution.y < s.lastResolution.x;
+        s.isLandscape = p->profile().mobile ? sideways(s.lastOrientation) : sideways(s.lastResolution);
         s.screenChangeVarsInitialized = true;
     }
 }
@@ -171,7 +174,7 @@ void BVVSafeArea::sceneUpdate()
         auto res = resolution(screen);
         if (differ(res, s.lastResolution)) {
             s.lastResolution = res;
-            s.isLandscape = res.y < res.x;
+            s.isLandscape = sideways(res);
             s.onResolutionChange();
         }
         return;
@@ -180,7 +183,7 @@ void BVVSafeArea::sceneUpdate()
     if (o != s.lastOrientation) {
         s.lastOrientation = o;
         s.lastResolution = resolution(screen);
-        s.isLandscape = o == BVScreenOrientation::LandscapeLeft || o == BVScreenOrientation::LandscapeRight;
+        s.isLandscape = sideways(o);
         s.onOrientationChange();
     }
     auto area = sizeOf(screen.safeArea());
