@@ -42,12 +42,15 @@ function(bv_area)
 endfunction()
 
 # bv_tests(NAME <executable> DIR <folder under tests/> DEPS <targets...> [ENV <VAR=value...>]
-#          [WINDOW <gtest filter>])
+#          [WINDOW <gtest filter>] [TIMEOUT <seconds per test, 180 unless set>])
 # One GoogleTest executable per tested area; every .cpp in the folder is a test source. The
 # WINDOW tests draw in a desktop window: in a sanitized build they run without the leak check,
 # as the window tests do (what the display libraries keep cannot be traced to a module).
 function(bv_tests)
-  cmake_parse_arguments(A "" "NAME;DIR;WINDOW" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;DIR;WINDOW;TIMEOUT" "DEPS;ENV" ${ARGN})
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 180)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -79,6 +82,6 @@ function(bv_tests)
     # Only the sanitized window area sets one: drawn tests, as above.
     gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${A_ENV}")
   else()
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${A_TIMEOUT})
   endif()
 endfunction()

@@ -56,6 +56,17 @@ TEST_P(ShahmatiSeats, PlayersAndWatcherShowTheServiceBoard)
             continue;
         const size_t mover = offered(0).empty() ? 1 : 0;
         EXPECT_TRUE(offered(1 - mover).empty()) << "one seat is offered a move at a time";
+        // The watcher's context can come after the players' offer: every seat is given until
+        // the pump's guard to show the service's board before it is compared.
+        h.pumpAll([&] {
+            for (size_t k = 0; k < 3; ++k)
+                if (h.seats[k]->with([&] {
+                        return client(k)->reports != s.plies ||
+                               positionText(client(k)->shown()) != positionText(s.position.board);
+                    }))
+                    return false;
+            return true;
+        });
         for (size_t k = 0; k < 3; ++k) {
             ASSERT_EQ(client(k)->reports, s.plies) << "seat " << k << ", move " << moves;
             ASSERT_EQ(positionText(client(k)->shown()), positionText(s.position.board)) << "seat " << k;
