@@ -9,9 +9,16 @@ namespace BV::Test::Shashki {
 std::vector<std::string> ShashkiTest::queue() const
 {
     std::vector<std::string> out;
-    for (const auto& s : board().steps()) {
+    const auto& steps = board().steps();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const auto& s = steps[i];
         if (auto king = std::dynamic_pointer_cast<BVMShashkaKing>(s)) {
             auto cell = king->m_shashka && king->m_shashka->cell() ? king->m_shashka->cell() : king->m_cellFrom;
+            // The crowned piece is named by the cell it stood on as the queue was made: the
+            // board's timer may already have begun a move of it on a slow run.
+            for (size_t j = i; j-- > 0;)
+                if (steps[j]->m_begin && steps[j]->m_cellTo == cell && steps[j]->m_cellFrom)
+                    cell = steps[j]->m_cellFrom;
             out.push_back("king " + (cell ? std::to_string(cell->id()) : std::string("?")));
         } else if (auto del = std::dynamic_pointer_cast<Game::Board::BVMShashkaDel>(s)) {
             out.push_back("del " + (del->m_cell ? std::to_string(del->m_cell->id()) : std::string("?")));

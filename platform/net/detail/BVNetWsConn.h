@@ -78,6 +78,7 @@ private:
     BVNetWebSocket::Handlers m_handlers;
     bool m_writing = false;
     bool m_pinging = false;
+    boost::system::error_code m_pingError; // what ended our last ping, if it failed
     bool m_closing = false;
     bool m_finished = false;
 };
@@ -229,7 +230,11 @@ void BVNetWsConn<Stream>::armPing()
             return;
         if (!self->m_pinging) {
             self->m_pinging = true;
-            self->m_ws.async_ping({}, [self](const boost::system::error_code&) { self->m_pinging = false; });
+            self->m_ws.async_ping({}, [self](const boost::system::error_code& ec) {
+                self->m_pinging = false;
+                if (ec)
+                    self->m_pingError = ec;
+            });
         }
         self->armPing();
     });
@@ -250,6 +255,16 @@ void BVNetWsConn<Stream>::onEnded(const boost::system::error_code& ec)
                 handlers.onClose(code, text);
         });
         return;
+    }
+    // The stream hands its first error (its idle time-out among them) to the first of its
+    // operations that looks; the read then ends only "aborted". What we did not abort was
+    // our ping's error, or the stream's own time-out taken by its keep-alive ping.
+    if (ec == asio::error::operation_aborted && !this->m_aborted && !m_closing) {
+        if (m_pingError) {
+            fail(this->classify(m_pingError, BVNetError::closed), m_pingError.message());
+            return;
+        }
+        this->m_timedOut = true;
     }
     fail(this->classify(ec, BVNetError::closed), ec.message());
 }
