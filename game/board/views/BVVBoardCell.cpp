@@ -3,6 +3,7 @@
 #include "game/board/BVMBoardCell.h"
 #include "game/board/BVMShashka.h"
 #include "game/board/views/BVVBoard.h"
+#include "game/board/views/BVVBoardLink.h"
 #include "game/board/views/BVVShashka.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVSelf.h"
@@ -35,20 +36,7 @@ std::shared_ptr<BVVBoardCell> BVVBoardCell::cell(
 
 void BVVBoardCell::setModel(const BVMBoardCellPtr& model)
 {
-    auto old = m_model.lock();
-    if (old == model)
-        return;
-    if (old) {
-        destroy();
-        return;
-    }
-    if (!model)
-        return;
-    m_model = model;
-    model->setView(selfOf(this));
-    create();
-    // Touchable as its model from the start, not only from its first refresh.
-    update();
+    linkModel(*this, m_model, model);
 }
 
 void BVVBoardCell::update()

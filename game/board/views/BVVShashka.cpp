@@ -3,6 +3,7 @@
 #include "game/board/BVMBoardCell.h"
 #include "game/board/BVMShashka.h"
 #include "game/board/views/BVVBoard.h"
+#include "game/board/views/BVVBoardLink.h"
 #include "game/board/views/BVVBoardCell.h"
 #include "game/board/views/BVVBoardParts.h"
 #include "game/views/BVVGame.h"
@@ -36,20 +37,7 @@ std::shared_ptr<BVVShashka> BVVShashka::shashka(const Platform::BVTemplatePtr& t
 
 void BVVShashka::setModel(const BVMShashkaPtr& model)
 {
-    auto old = m_model.lock();
-    if (old == model)
-        return;
-    if (old) {
-        destroy();
-        return;
-    }
-    if (!model)
-        return;
-    m_model = model;
-    model->setView(selfOf(this));
-    create();
-    // Touchable as its model from the start, not only from its first refresh.
-    update();
+    linkModel(*this, m_model, model);
 }
 
 void BVVShashka::update()
