@@ -44,7 +44,10 @@ BVOptions optionsOf(bool longGame)
                      .defaults(1)
                      .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
                      .checking(&R::isWholeNumber)
-                     .writing([](int32_t v) { return std::to_string(colourOf(v)); }),
+                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
+                     .offers({"nardi.nardi_convention_cvet", "cvet"},
+                             {{"1", "White", "nardi.nardi_convention_color_white"},
+                              {"2", "Black", "nardi.nardi_convention_color_black"}}),
                  R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText)},
         .info = {{.attr = "color",
                   .title = {"nardi.nardi_full_info_color", kFallback},
@@ -66,9 +69,24 @@ BVOptions optionsOf(bool longGame)
         o.lines.push_back(whenOn("mars", "nardi.nardi_infotable_mars"));
         return o;
     }
-    o.rows.push_back(R::number("maxscore", &M::m_winsNumber).defaults(1).checking(&R::isWholeNumber).searched());
+    o.rows.push_back(R::number("maxscore", &M::m_winsNumber)
+                         .defaults(1)
+                         .checking(&R::isWholeNumber)
+                         .searched()
+                         .offers({"nardi.nardi_convention_maxscore", "maxscore"},
+                                 {{"1", "1", "nardi.nardi_convention_maxscore_1"},
+                                  {"3", "3", "nardi.nardi_convention_maxscore_3"},
+                                  {"5", "5", "nardi.nardi_convention_maxscore_5"},
+                                  {"7", "7", "nardi.nardi_convention_maxscore_7"}}));
     o.rows.push_back(R::flag("upstake", &M::m_dave).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searched());
-    o.rows.push_back(R::flag("type", &M::m_type, 2, 1).defaults(2).checking(&R::isWholeNumber).searched());
+    // The game type's first option switches it on.
+    o.rows.push_back(R::flag("type", &M::m_type, 2, 1)
+                         .defaults(2)
+                         .checking(&R::isWholeNumber)
+                         .searched()
+                         .offers({"nardi.nardi_convention_type", "type"},
+                                 {{"2", "On", "nardi.nardi_convention_type_on"},
+                                  {"1", "Off", "nardi.nardi_convention_type_off"}}));
     o.info.push_back(yesNo("upstake", "nardi.nardik_full_info_dave"));
     o.info.push_back({.attr = "maxscore", .title = {"nardi.nardik_full_info_wins", kFallback}});
     o.info.push_back({.attr = "type",
