@@ -28,10 +28,7 @@ std::shared_ptr<BVVShashka> BVVShashka::shashka(const Platform::BVTemplatePtr& t
             "shashka: " + std::string(!board ? "no board view in the game view" : "no piece view in the template"));
         return nullptr;
     }
-    board->node()->addChild(n);
-    view->m_owner = parent;
-    view->m_board = board;
-    board->activeAdd(view);
+    joinBoard(n, view, view->m_board, board, parent);
     return view;
 }
 
@@ -124,23 +121,8 @@ void BVVShashka::destroy()
     moveDone();
     clear();
     onDestroy();
-    if (auto model = m_model.lock()) {
-        m_model.reset();
-        if (model->view().get() == static_cast<IBVVShashka*>(this))
-            model->setView(nullptr);
-    }
-    m_model.reset();
-    if (m_owner) {
-        auto board = m_board.lock();
-        if (!board)
-            board = m_owner->findFirst<BVVBoard>();
-        if (board && keep)
-            board->activeDel(keep);
-        eventUnsignAll();
-        if (auto n = node(); n && !n->isDestroyed())
-            n->destroy();
-    }
-    m_owner = nullptr;
+    unlinkModel(m_model, static_cast<const IBVVShashka*>(this));
+    leaveBoard(*this, m_board, keep);
 }
 
 void BVVShashka::onTouch()
