@@ -70,6 +70,9 @@ bool BVMOptionsConvention::readRows(const BVDataPtr& data)
         if (r.type == BVOptionType::Local) {
             r.set(*this, r.byDefault.value_or(0));
         } else if (r.travels()) {
+            if (r.checks && data && data->isAttr(r.attr))
+                if (const auto text = data->attrStr(r.attr).value_or(""); !r.checks(text))
+                    logErr("loadConvention: \"" + r.attr + "\" is malformed (\"" + text + "\")");
             // Read leniently, as these attributes always were: a text that is no number reads as 0
             // (a switch: off).
             if (r.reads)
@@ -105,10 +108,17 @@ void BVMOptionsConvention::useDefault(const std::string& key)
         if (!p.filterOnly) {
             if (p.attr == "places")
                 m_placeCount = toInt(*value);
+            else if (p.attr == "times")
+                setClocks(*value);
             else if (auto* r = row(p.attr); r && r->set)
                 r->set(*this, toInt(*value));
         }
-        setFilter(p.attr, {*value});
+        if (p.fieldOnly)
+            continue;
+        if (p.otherwise && value == &*p.otherwise && !p.otherwiseFilter.empty())
+            setFilter(p.attr, p.otherwiseFilter);
+        else
+            setFilter(p.attr, {*value});
     }
 }
 
@@ -128,12 +138,24 @@ BVDataPtr BVMOptionsConvention::saveConditions()
     if (auto current = currentFilter())
         return current;
     auto data = BVData::bvData("conditions");
+    for (const auto& r : m_options.rows)
+        if (r.condition && r.conditionFirst && r.travels())
+            data->attrAdd(r.attr, r.searchText(*this));
     data->attrAdd("bets", m_bet);
     data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
     for (const auto& r : m_options.rows)
-        if (r.condition && r.travels())
+        if (r.condition && !r.conditionFirst && r.travels())
             data->attrAdd(r.attr, r.searchText(*this));
     return data;
+}
+
+void BVMOptionsConvention::setClocks(const std::string& value)
+{
+    const auto plus = value.find('+');
+    if (plus == std::string::npos)
+        return;
+    m_timeGame = toInt(value.substr(0, plus));
+    m_timeTurn = toInt(value.substr(plus + 1));
 }
 
 std::string BVMOptionsConvention::text(const BVOptionText& t) const

@@ -39,6 +39,8 @@ protected:
     bool readRows(const BVDataPtr& data);
 
 private:
+    // A "times" preset's "<game>+<turn>" into the clocks.
+    void setClocks(const std::string& value);
     std::string text(const BVOptionText& t) const;
     const BVOptions& m_options;
 };

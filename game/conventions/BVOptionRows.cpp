@@ -1,5 +1,7 @@
 #include "game/conventions/BVOptionRows.h"
 
+#include <charconv>
+
 namespace BV::Game {
 
 BVOptionRow BVOptionRow::constant(std::string attr, std::string value)
@@ -76,7 +78,7 @@ std::string BVOptionRow::wire(const BVMGameConvention& c) const
         return compute(c);
     if (type == BVOptionType::Fixed || !get)
         return fixed;
-    return std::to_string(get(c));
+    return writes ? writes(get(c)) : std::to_string(get(c));
 }
 
 std::string BVOptionRow::searchText(const BVMGameConvention& c) const
@@ -90,6 +92,45 @@ std::string BVOptionRow::shown(const BVMGameConvention& c) const
         return fixed;
     const int32_t v = get(c);
     return shows ? shows(v) : std::to_string(v);
+}
+
+BVOptionRow&& BVOptionRow::checking(std::function<bool(std::string_view)> test) &&
+{
+    checks = std::move(test);
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::writing(std::function<std::string(int32_t)> text) &&
+{
+    writes = std::move(text);
+    return std::move(*this);
+}
+
+BVOptionRow&& BVOptionRow::searchedFirst() &&
+{
+    condition = true;
+    conditionFirst = true;
+    return std::move(*this);
+}
+
+bool BVOptionRow::isWholeNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int32_t out = 0;
+    const char* e = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), e, out);
+    return !text.empty() && ec == std::errc() && ptr == e;
+}
+
+bool BVOptionRow::isSwitchText(std::string_view text)
+{
+    return text == "true" || text == "yes" || text == "false" || text == "no" || isWholeNumber(text);
+}
+
+int32_t BVOptionRow::switchValue(const std::optional<std::string>& text)
+{
+    return text && (*text == "1" || *text == "true" || *text == "yes") ? 1 : 0;
 }
 
 const BVOptionRow* BVOptions::row(const std::string& attr) const

@@ -99,6 +99,22 @@ struct BVOptionRow {
     BVOptionRow&& reading(std::function<int32_t(const std::optional<std::string>&)> value) &&;
     BVOptionRow&& offers(BVOptionText groupTitle, std::vector<BVOptionChoice> options) &&;
 
+    // ---- Checked reading, an own wire form and an early condition
+    // Set: a present text it refuses is logged as malformed (and still read as it always was).
+    std::function<bool(std::string_view)> checks;
+    std::function<std::string(int32_t)> writes; // its value as the wire writes it (default: the number)
+    bool conditionFirst = false;                // its condition goes before the bet and the times
+
+    BVOptionRow&& checking(std::function<bool(std::string_view)> test) &&;
+    BVOptionRow&& writing(std::function<std::string(int32_t)> text) &&;
+    BVOptionRow&& searchedFirst() &&;
+    // The whole text is a number ("+" allowed).
+    static bool isWholeNumber(std::string_view text);
+    // A switch's text: "1", "true" or "yes" (on), "false", "no" or any other number (off).
+    static bool isSwitchText(std::string_view text);
+    // A switch as it always read: 1 for "1", "true" or "yes", else 0 (absent too).
+    static int32_t switchValue(const std::optional<std::string>& text);
+
     bool travels() const { return type == BVOptionType::Number || type == BVOptionType::Flag; }
     bool isOn(const BVMGameConvention& c) const;
     // The value as the wire and the filters write it.
@@ -114,6 +130,11 @@ struct BVOptionPreset {
     std::vector<std::pair<std::vector<std::string>, std::string>> byKey; // keys -> value
     std::optional<std::string> otherwise; // the value for any other key (none: nothing changes)
     bool filterOnly = false;              // only the filter takes the value, the field keeps its own
+    // ---- Board games' forms
+    // Set: for any other key the filter takes these values (the field still takes `otherwise`).
+    std::vector<std::string> otherwiseFilter;
+    bool fieldOnly = false; // only the field takes the value, the filter stays as it was
+    // "times" takes "<game seconds>+<turn seconds>" into both clocks unless filterOnly.
 };
 
 // A pair of the table information: the title and the option's value as a text.

@@ -50,8 +50,10 @@ bool BVANardi::onCreate()
 
 BVMGameConventionPtr BVANardi::onConventionReceive(const BVDataPtr& data)
 {
+    // Options that do not read are no options: the table keeps its own.
     auto convention = std::make_shared<Convention::BVMNardiConvention>(gameHandle());
-    convention->loadConvention(data);
+    if (!convention->loadConvention(data))
+        return nullptr;
     return convention;
 }
 

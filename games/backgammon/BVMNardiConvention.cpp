@@ -12,25 +12,109 @@ using BV::Common::BVData;
 
 namespace {
 
-std::string twoDigits(int32_t v)
+int32_t colourOf(int32_t code)
 {
-    v = v < 0 ? 0 : v;
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    return code == 1 ? 1 : 2;
 }
 
-std::string mmss(int32_t seconds) { return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60); }
+constexpr const char* kFallback = "qq";
 
-const char* onOff(bool v) { return v ? "1" : "0"; }
-
-bool isKey(const std::string& key, std::initializer_list<const char*> names)
+BVOptionInfo yesNo(const char* attr, const char* title)
 {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return key == n; });
+    return {.attr = attr,
+            .title = {title, kFallback},
+            .value = BVOptionInfo::Value::OnOff,
+            .on = {"nardi.nardi_info_yes", kFallback},
+            .off = {"nardi.nardi_info_no", kFallback}};
+}
+
+BVOptionLine whenOn(const char* attr, const char* text)
+{
+    return {.attr = attr, .kind = BVOptionLine::Kind::WhenOn, .text = {text}};
+}
+
+BVOptions optionsOf(bool longGame)
+{
+    using M = BVMNardiConvention;
+    using R = BVOptionRow;
+    BVOptions o{
+        .infoStem = "nardi.nardi_infotable_",
+        .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
+                 R::number("color", &M::m_color)
+                     .defaults(1)
+                     .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
+                     .checking(&R::isWholeNumber)
+                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
+                     .offers({"nardi.nardi_convention_cvet", "cvet"},
+                             {{"1", "White", "nardi.nardi_convention_color_white"},
+                              {"2", "Black", "nardi.nardi_convention_color_black"}}),
+                 R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText)},
+        .info = {{.attr = "color",
+                  .title = {"nardi.nardi_full_info_color", kFallback},
+                  .value = BVOptionInfo::Value::OnOff,
+                  .on = {"nardi.nardi_info_white", kFallback},
+                  .off = {"nardi.nardi_info_black", kFallback}},
+                 yesNo("swapsides", "nardi.nardi_full_info_swap")},
+        .lines = {whenOn("swapsides", "nardi.nardi_infotable_swap")},
+    };
+    // The doubling and its match of seven, and the game type.
+    o.presets = {{.attr = "color", .otherwise = "1", .fieldOnly = true},
+                 {.attr = "swapsides", .byKey = {{{"dave", "qdave"}, "1"}}, .otherwise = "0", .fieldOnly = true},
+                 {.attr = "maxscore", .byKey = {{{"dave", "qdave"}, "7"}}, .otherwise = "1"},
+                 {.attr = "upstake", .byKey = {{{"dave", "qdave"}, "1"}}, .otherwise = "0"},
+                 {.attr = "type", .byKey = {{{"type", "qtype"}, "2"}}, .otherwise = "1"}};
+    if (longGame) {
+        o.rows.push_back(R::flag("mars", &M::m_mars).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searched());
+        o.info.push_back(yesNo("mars", "nardi.nardid_full_info_mars"));
+        o.lines.push_back(whenOn("mars", "nardi.nardi_infotable_mars"));
+        return o;
+    }
+    o.rows.push_back(R::number("maxscore", &M::m_winsNumber)
+                         .defaults(1)
+                         .checking(&R::isWholeNumber)
+                         .searched()
+                         .offers({"nardi.nardi_convention_maxscore", "maxscore"},
+                                 {{"1", "1", "nardi.nardi_convention_maxscore_1"},
+                                  {"3", "3", "nardi.nardi_convention_maxscore_3"},
+                                  {"5", "5", "nardi.nardi_convention_maxscore_5"},
+                                  {"7", "7", "nardi.nardi_convention_maxscore_7"}}));
+    o.rows.push_back(R::flag("upstake", &M::m_dave).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searched());
+    // The game type's first option switches it on.
+    o.rows.push_back(R::flag("type", &M::m_type, 2, 1)
+                         .defaults(2)
+                         .checking(&R::isWholeNumber)
+                         .searched()
+                         .offers({"nardi.nardi_convention_type", "type"},
+                                 {{"2", "On", "nardi.nardi_convention_type_on"},
+                                  {"1", "Off", "nardi.nardi_convention_type_off"}}));
+    o.info.push_back(yesNo("upstake", "nardi.nardik_full_info_dave"));
+    o.info.push_back({.attr = "maxscore", .title = {"nardi.nardik_full_info_wins", kFallback}});
+    o.info.push_back({.attr = "type",
+                      .title = {"nardi.nardi_convention_type", kFallback},
+                      .value = BVOptionInfo::Value::OnOff,
+                      .on = {"nardi.nardi_convention_type_on", kFallback},
+                      .off = {"nardi.nardi_convention_type_off", kFallback}});
+    o.lines.push_back(
+        {.attr = "maxscore", .kind = BVOptionLine::Kind::Keyed, .text = {"nardi.nardi_infotable_wins", kFallback}});
+    o.lines.push_back(whenOn("upstake", "nardi.nardi_infotable_dave"));
+    o.lines.push_back({.attr = "type",
+                       .kind = BVOptionLine::Kind::OnOff,
+                       .text = {"nardi.nardi_convention_type_on"},
+                       .after = {"nardi.nardi_convention_type_off"}});
+    return o;
 }
 
 } // namespace
 
+const BVOptions& BVMNardiConvention::options(const std::string& handle)
+{
+    static const BVOptions longGame = optionsOf(true);
+    static const BVOptions shortGame = optionsOf(false);
+    return handle == "nardid" ? longGame : shortGame;
+}
+
 BVMNardiConvention::BVMNardiConvention(std::string name)
-    : BVMGameConvention(std::move(name), "BVMNardiConvention")
+    : BVMOptionsConvention(name, "BVMNardiConvention", options(name))
 {
     m_placesList = {2};
     m_placeCount = 2;
@@ -38,22 +122,6 @@ BVMNardiConvention::BVMNardiConvention(std::string name)
     setFilter("places", {"2"});
     for (const char* key : {"times", "mars", "upstake", "maxscore", "type"})
         setFilter(key, {});
-}
-
-bool BVMNardiConvention::loadConvention(const BVDataPtr& data)
-{
-    if (!BVMGameConvention::loadConvention(data))
-        return false;
-    m_color = data->attrInt("color") == 1 ? 1 : 2;
-    m_colorChange = data->attrBool("swapsides");
-    if (isLong()) {
-        m_mars = data->attrBool("mars");
-    } else if (isShort()) {
-        m_winsNumber = data->attrInt("maxscore");
-        m_dave = data->attrBool("upstake");
-        m_type = data->attrInt("type") == 2;
-    }
-    return true;
 }
 
 std::string BVMNardiConvention::betRangeWithMars() const
@@ -85,22 +153,8 @@ std::string BVMNardiConvention::betRangeWithMars() const
 
 BVDataPtr BVMNardiConvention::saveConvention(bool filter)
 {
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("color", m_color == 1 ? 1 : 2);
-    data->attrAdd("swapsides", onOff(m_colorChange));
-    if (isLong()) {
-        data->attrAdd("mars", onOff(m_mars));
-    } else {
-        data->attrAdd("maxscore", m_winsNumber);
-        data->attrAdd("upstake", onOff(m_dave));
-        data->attrAdd("type", m_type ? 2 : 1);
-    }
-    if (filter && isLong() && m_mars)
+    auto data = BVMOptionsConvention::saveConvention(filter);
+    if (data && filter && isLong() && m_mars)
         if (auto filters = data->node("filters"))
             filters->attrSet("bets", betRangeWithMars());
     return data;
@@ -108,10 +162,9 @@ BVDataPtr BVMNardiConvention::saveConvention(bool filter)
 
 void BVMNardiConvention::useDefault()
 {
-    BVMGameConvention::useDefault();
-    m_colorChange = false;
+    BVMOptionsConvention::useDefault();
+    // The other handle's fields too, which its rows do not hold.
     m_mars = false;
-    m_color = 1;
     m_winsNumber = 1;
     m_dave = false;
     m_type = true;
@@ -133,91 +186,18 @@ void BVMNardiConvention::useDefault(const std::string& key)
         const int32_t turn = m_timeTurnList.empty() ? m_timeTurn : m_timeTurnList.front();
         setFilter("times", {std::to_string(game) + "+" + std::to_string(turn)});
     }
-    // The mars group.
-    m_color = 1;
-    m_colorChange = false;
-    if (isKey(key, {"mars", "qmars"})) {
-        m_mars = true;
+    // The mars group: any other key opens both.
+    m_mars = key == "mars" || key == "qmars";
+    if (m_mars)
         setFilter("mars", {"1"});
-    } else if (key == "nomars") {
-        m_mars = false;
-        setFilter("mars", {"0"});
-    } else {
-        m_mars = false;
-        setFilter("mars", {"1", "0"});
-    }
-    // The doubling group.
-    m_color = 1;
-    if (isKey(key, {"dave", "qdave"})) {
-        m_colorChange = true;
-        m_winsNumber = 7;
-        m_dave = true;
-        setFilter("maxscore", {"7"});
-        setFilter("upstake", {"1"});
-    } else {
-        m_colorChange = false;
-        m_winsNumber = 1;
-        m_dave = false;
-        setFilter("maxscore", {"1"});
-        setFilter("upstake", {"0"});
-    }
-    // The type.
-    m_type = isKey(key, {"type", "qtype"});
-    setFilter("type", {m_type ? "2" : "1"});
-}
-
-BVDataPtr BVMNardiConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
-    if (isLong()) {
-        data->attrAdd("mars", onOff(m_mars));
-    } else {
-        data->attrAdd("maxscore", m_winsNumber);
-        data->attrAdd("upstake", onOff(m_dave));
-        data->attrAdd("type", m_type ? 2 : 1);
-    }
-    return data;
-}
-
-std::vector<std::pair<std::string, std::string>> BVMNardiConvention::displayableFields()
-{
-    auto yesNo = [this](bool v) { return localizable(v ? "nardi.nardi_info_yes" : "nardi.nardi_info_no", "qq"); };
-    std::vector<std::pair<std::string, std::string>> out;
-    out.emplace_back(localizable("nardi.nardi_full_info_color", "qq"),
-        localizable(m_color == 1 ? "nardi.nardi_info_white" : "nardi.nardi_info_black", "qq"));
-    out.emplace_back(localizable("nardi.nardi_full_info_swap", "qq"), yesNo(m_colorChange));
-    if (isLong()) {
-        out.emplace_back(localizable("nardi.nardid_full_info_mars", "qq"), yesNo(m_mars));
-    } else {
-        out.emplace_back(localizable("nardi.nardik_full_info_dave", "qq"), yesNo(m_dave));
-        out.emplace_back(localizable("nardi.nardik_full_info_wins", "qq"), std::to_string(m_winsNumber));
-        out.emplace_back(localizable("nardi.nardi_convention_type", "qq"),
-            localizable(m_type ? "nardi.nardi_convention_type_on" : "nardi.nardi_convention_type_off", "qq"));
-    }
-    return out;
-}
-
-std::vector<std::string> BVMNardiConvention::displayableFields2()
-{
-    std::vector<std::string> out;
-    out.push_back(localizable("nardi.nardi_infotable_bet", "qq") + BVCommon::moneyFormatted(m_bet / 100));
-    out.push_back(localizable("nardi.nardi_infotable_time", "qq") + mmss(m_timeGame) + " / " + mmss(m_timeTurn));
-    if (m_colorChange)
-        out.push_back(localizable("nardi.nardi_infotable_swap"));
-    if (isLong()) {
-        if (m_mars)
-            out.push_back(localizable("nardi.nardi_infotable_mars"));
-    } else {
-        out.push_back(localizable("nardi.nardi_infotable_wins" + std::to_string(m_winsNumber), "qq"));
-        if (m_dave)
-            out.push_back(localizable("nardi.nardi_infotable_dave"));
-        out.push_back(localizable(m_type ? "nardi.nardi_convention_type_on" : "nardi.nardi_convention_type_off"));
-    }
-    return out;
+    else
+        setFilter("mars", key == "nomars" ? std::vector<std::string>{"0"} : std::vector<std::string>{"1", "0"});
+    BVMOptionsConvention::useDefault(key);
+    // The other handle's fields, which its rows do not hold.
+    const bool dave = key == "dave" || key == "qdave";
+    m_winsNumber = dave ? 7 : 1;
+    m_dave = dave;
+    m_type = key == "type" || key == "qtype";
 }
 
 std::string BVMNardiConvention::betToString()

@@ -1,10 +1,10 @@
 #pragma once
 // BVMNardiConvention: the table options of backgammon for either handle, "nardid" (long game)
-// or "nardik" (short game): the colour asked for, side swapping, the long game's mars rule,
-// the short game's match length, doubling cube and game type, with their wire form in the
+// or "nardik" (short game), declared as rows: the colour asked for, side swapping, the long
+// game's mars rule, the short game's match length, doubling cube and game type, with their wire form in the
 // "convention" element, the quick-play presets and conditions, and the table-list lines.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <cstdint>
 #include <string>
@@ -13,22 +13,22 @@
 
 namespace BV::Game::Nardi::Convention {
 
-class BVMNardiConvention : public BVMGameConvention {
+class BVMNardiConvention : public BVMOptionsConvention {
 public:
     explicit BVMNardiConvention(std::string name);
+
+    // The rows of a handle: the long game's, or the short game's for any other.
+    static const BVOptions& options(const std::string& handle);
 
     bool isLong() const { return m_name == "nardid"; }
     bool isShort() const { return m_name == "nardik"; }
 
-    bool loadConvention(const BVDataPtr& data) override;
+    // A mars table's filter accepts the doubled stakes too.
     BVDataPtr saveConvention(bool filter) override;
     void useDefault() override;
     // "quick", "slow", "mars"/"qmars", "nomars", "dave"/"qdave", "type"/"qtype"; any other key
     // keeps the times and plays without mars or doubling.
     void useDefault(const std::string& key) override;
-    BVDataPtr saveConditions() override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override;
-    std::vector<std::string> displayableFields2() override;
     std::string betToString() override;
 
     // The bets a mars table accepts: the bet list with the doubled stakes in between, up to

@@ -32,8 +32,10 @@ bool BVAShashki::onCreate()
 
 BVMGameConventionPtr BVAShashki::onConventionReceive(const BVDataPtr& data)
 {
+    // Options that do not read are no options: the table keeps its own.
     auto convention = std::make_shared<Convention::BVMShashkiConvention>(gameHandle());
-    convention->loadConvention(data);
+    if (!convention->readConvention(data))
+        return nullptr;
     return convention;
 }
 

@@ -8,27 +8,92 @@
 namespace BV::Game::Shashki::Convention {
 
 using BV::Common::BVCommon;
-using BV::Common::BVData;
 
 namespace {
 // The clocks of Russian checkers as quick-play "times" values, in the presets' order.
 const std::vector<std::string> kShashkiTimes{"180+3", "600+5", "1800+5"};
 
-std::string twoDigits(int32_t v)
+enum class Kind { Shashki, Poddavki, Ugolki };
+
+int32_t colourOf(int32_t code)
 {
-    v = std::max(v, 0);
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    return code == 1 ? 1 : 2;
 }
 
-std::string mmss(int32_t seconds)
+BVOptions optionsOf(Kind kind)
 {
-    seconds = std::max(seconds, 0);
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+    using M = BVMShashkiConvention;
+    using R = BVOptionRow;
+    const bool corners = kind == Kind::Ugolki;
+    R layout = R::number("config", &M::m_layout)
+                   .defaults(1)
+                   .checking(&R::isWholeNumber)
+                   .offers({"shashki.convention.layout", "Layout"}, {{"1", "9", "shashki.convention.layout_9"},
+                                                                     {"2", "12", "shashki.convention.layout_12"},
+                                                                     {"3", "10", "shashki.convention.layout_10"}});
+    if (corners)
+        layout.condition = true;
+    BVOptions o{
+        .infoStem = "shashki.infotable.",
+        .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
+                 R::number("color", &M::m_color)
+                     .defaults(1)
+                     .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
+                     .checking(&R::isWholeNumber)
+                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
+                     .offers({"shashki.convention.cvet", "Colour"}, {{"1", "White", "shashki.convention.white"},
+                                                                    {"2", "Black", "shashki.convention.black"}}),
+                 R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searchedFirst(),
+                 std::move(layout),
+                 // The limitation travels as 50 for on.
+                 R::number("house", &M::m_limitation)
+                     .defaults(0)
+                     .checking(&R::isWholeNumber)
+                     .reading([](const std::optional<std::string>& t) { return BVCommon::stringToInt(t) > 0 ? 1 : 0; })
+                     .writing([](int32_t v) { return std::string(v >= 1 ? "50" : "0"); })
+                     .onWhen([](int32_t v) { return v >= 1; })
+                     .offers({"shashki.convention.limitation", "Limitation"},
+                             {{"0", "Off", "shashki.convention.limitation_off"},
+                              {"1", "On", "shashki.convention.limitation_on"}})},
+        .info = {{.attr = "swapsides",
+                  .title = {"shashki.info.title_swapsides"},
+                  .value = BVOptionInfo::Value::OnOff,
+                  .on = {"shashki.info.yes"},
+                  .off = {"shashki.info.no"}}},
+        .lines = {{.attr = "swapsides", .kind = BVOptionLine::Kind::WhenOn, .text = {"shashki.infotable.swap"}}},
+    };
+    if (kind == Kind::Shashki)
+        o.filters.push_back("times");
+    o.filters.insert(o.filters.end(), {"color", "swapsides"});
+    if (corners)
+        o.filters.push_back("config");
+    o.presets = {{.attr = "color", .otherwise = "1", .filterOnly = true, .otherwiseFilter = {"1", "2"}},
+                 {.attr = "swapsides", .otherwise = "0", .filterOnly = true, .otherwiseFilter = {"0", "1"}}};
+    if (corners) {
+        o.presets.push_back({.attr = "config", .otherwise = "1", .filterOnly = true});
+        o.lines.push_back({.attr = "config", .text = {"shashki.infotable.layout_"}});
+        o.lines.push_back({.attr = "house", .kind = BVOptionLine::Kind::WhenOn, .text = {"shashki.infotable.limitation"}});
+    }
+    if (kind == Kind::Shashki)
+        o.presets.push_back({.attr = "times",
+                             .byKey = {{{"m3", "mm3"}, "180+3"}, {{"m30", "mm30"}, "1800+5"}},
+                             .otherwise = "600+5"});
+    else
+        o.presets.push_back({.attr = "times", .otherwise = "60+20", .fieldOnly = true});
+    return o;
 }
 } // namespace
 
+const BVOptions& BVMShashkiConvention::options(const std::string& handle)
+{
+    static const BVOptions shashki = optionsOf(Kind::Shashki);
+    static const BVOptions poddavki = optionsOf(Kind::Poddavki);
+    static const BVOptions ugolki = optionsOf(Kind::Ugolki);
+    return handle == "shashki" ? shashki : handle == "ugolki" ? ugolki : poddavki;
+}
+
 BVMShashkiConvention::BVMShashkiConvention(std::string name)
-    : BVMGameConvention(std::move(name), "BVMShashkiConvention")
+    : BVMOptionsConvention(name, "BVMShashkiConvention", options(name))
 {
     if (isShashki()) {
         m_timesList = {"3m <i>+3s</i>", "10m <i>+5s</i>", "30m <i>+5s</i>"};
@@ -45,22 +110,17 @@ BVMShashkiConvention::BVMShashkiConvention(std::string name)
     }
     m_placesList = {2};
     m_placeCount = 2;
-    if (isShashki())
-        setFilter("times", {});
-    setFilter("color", {});
-    setFilter("swapsides", {});
-    if (isUgolki())
-        setFilter("config", {});
+}
+
+bool BVMShashkiConvention::readConvention(const BVDataPtr& data)
+{
+    return BVMOptionsConvention::loadConvention(data);
 }
 
 bool BVMShashkiConvention::loadConvention(const BVDataPtr& data)
 {
-    if (!BVMGameConvention::loadConvention(data))
+    if (!readConvention(data))
         return false;
-    m_color = data->attrInt("color") == 1 ? 1 : 2;
-    m_colorChange = data->attrBool("swapsides");
-    m_layout = data->attrInt("config");
-    m_limitation = data->attrInt("house") > 0 ? 1 : 0;
     auto times = std::find_if(m_filters.begin(), m_filters.end(), [](const auto& f) { return f.first == "times"; });
     if (times == m_filters.end())
         return true;
@@ -81,90 +141,6 @@ bool BVMShashkiConvention::loadConvention(const BVDataPtr& data)
     }
     times->second = std::move(kept);
     return true;
-}
-
-BVDataPtr BVMShashkiConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("color", m_color == 1 ? 1 : 2);
-    data->attrAdd("swapsides", m_colorChange ? "1" : "0");
-    data->attrAdd("config", m_layout);
-    data->attrAdd("house", m_limitation >= 1 ? 50 : 0);
-    return data;
-}
-
-void BVMShashkiConvention::useDefault()
-{
-    BVMGameConvention::useDefault();
-    m_color = 1;
-    m_colorChange = false;
-    m_layout = 1;
-    m_limitation = 0;
-}
-
-void BVMShashkiConvention::useDefault(const std::string& key)
-{
-    setFilter("color", {"1", "2"});
-    setFilter("swapsides", {"0", "1"});
-    if (isUgolki())
-        setFilter("config", {"1"});
-    if (!isShashki()) {
-        m_timeTurn = 20;
-        m_timeGame = 60;
-        return;
-    }
-    if (key == "m3" || key == "mm3") {
-        setFilter("times", {"180+3"});
-        m_timeTurn = 3;
-        m_timeGame = 180;
-    } else if (key == "m30" || key == "mm30") {
-        setFilter("times", {"1800+5"});
-        m_timeTurn = 5;
-        m_timeGame = 1800;
-    } else {
-        setFilter("times", {"600+5"});
-        m_timeTurn = 5;
-        m_timeGame = 600;
-    }
-}
-
-BVDataPtr BVMShashkiConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("swapsides", m_colorChange ? "1" : "0");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
-    if (isUgolki())
-        data->attrAdd("config", m_layout);
-    return data;
-}
-
-std::vector<std::pair<std::string, std::string>> BVMShashkiConvention::displayableFields()
-{
-    return {{localizable("shashki.info.title_swapsides"),
-             localizable(m_colorChange ? "shashki.info.yes" : "shashki.info.no")}};
-}
-
-std::vector<std::string> BVMShashkiConvention::displayableFields2()
-{
-    std::vector<std::string> lines{
-        localizable("shashki.infotable.bet", "qq") + BVCommon::moneyFormatted(m_bet / 100),
-        localizable("shashki.infotable.time", "qq") + mmss(m_timeGame) + " / " + mmss(m_timeTurn)};
-    if (m_colorChange)
-        lines.push_back(localizable("shashki.infotable.swap"));
-    if (isUgolki()) {
-        lines.push_back(localizable("shashki.infotable.layout_") + std::to_string(m_layout));
-        if (m_limitation >= 1)
-            lines.push_back(localizable("shashki.infotable.limitation"));
-    }
-    return lines;
 }
 
 } // namespace BV::Game::Shashki::Convention

@@ -8,7 +8,6 @@
 namespace BV::Game::Shahmati::Convention {
 
 using BV::Common::BVCommon;
-using BV::Common::BVData;
 
 namespace {
 // The clocks a quick-play "times" filter may hold, as the server spells them.
@@ -17,6 +16,11 @@ constexpr const char* kTimes[] = {"180+3", "600+5", "1800+5"};
 std::string twoDigits(int32_t v)
 {
     return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+int32_t colourOf(int32_t code)
+{
+    return code == 1 ? 1 : 2;
 }
 } // namespace
 
@@ -32,8 +36,38 @@ std::string clockTextShort(int32_t seconds)
     return std::to_string(seconds / 60) + ":" + twoDigits(seconds % 60);
 }
 
+const BVOptions& BVMShahmatiConvention::options()
+{
+    using M = BVMShahmatiConvention;
+    using R = BVOptionRow;
+    static const BVOptions o{
+        .infoStem = "shahmati.infotable.",
+        .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
+                 R::number("color", &M::m_color)
+                     .defaults(1)
+                     .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
+                     .checking(&R::isWholeNumber)
+                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
+                     .offers({"shahmati.convention.cvet", "Colour"}, {{"1", "White", "shahmati.convention.white"},
+                                                                     {"2", "Black", "shahmati.convention.black"}}),
+                 R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searchedFirst()},
+        .filters = {"times", "color", "swapsides"},
+        .presets = {{.attr = "color", .otherwise = "1", .filterOnly = true, .otherwiseFilter = {"1", "2"}},
+                    {.attr = "swapsides", .otherwise = "0", .filterOnly = true, .otherwiseFilter = {"0", "1"}},
+                    {.attr = "times",
+                     .byKey = {{{"mm3", "m3"}, "180+3"}, {{"mm10", "m10"}, "600+5"}, {{"mm30", "m30"}, "1800+5"}}}},
+        .info = {{.attr = "swapsides",
+                  .title = {"shahmati.info.title_swapsides"},
+                  .value = BVOptionInfo::Value::OnOff,
+                  .on = {"shahmati.info.yes"},
+                  .off = {"shahmati.info.no"}}},
+        .lines = {{.attr = "swapsides", .kind = BVOptionLine::Kind::WhenOn, .text = {"shahmati.infotable.swap"}}},
+    };
+    return o;
+}
+
 BVMShahmatiConvention::BVMShahmatiConvention(std::string name)
-    : BVMGameConvention(std::move(name), "BVMShahmatiConvention")
+    : BVMOptionsConvention(std::move(name), "BVMShahmatiConvention", options())
 {
     m_placesList = {2};
     m_placeCount = 2;
@@ -42,16 +76,12 @@ BVMShahmatiConvention::BVMShahmatiConvention(std::string name)
     m_timeGameList = {180, 600, 1800};
     m_timeTurn = 5;
     m_timeGame = 600;
-    for (const char* key : {"times", "color", "swapsides"})
-        setFilter(key, {});
 }
 
 bool BVMShahmatiConvention::readConvention(const BVDataPtr& data)
 {
-    if (!BVMGameConvention::loadConvention(data))
+    if (!BVMOptionsConvention::loadConvention(data))
         return false;
-    m_color = data->attrInt("color") == 1 ? 1 : 2;
-    m_colorChange = data->attrBool("swapsides");
     auto* times = filter("times");
     std::vector<std::string> kept;
     if (times) {
@@ -72,75 +102,6 @@ bool BVMShahmatiConvention::loadConvention(const BVDataPtr& data)
         return false;
     auto* times = filter("times");
     return times && !times->empty();
-}
-
-void BVMShahmatiConvention::useDefault()
-{
-    BVMGameConvention::useDefault();
-    m_colorChange = false;
-    m_color = 1;
-}
-
-BVDataPtr BVMShahmatiConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("color", m_color == 1 ? 1 : 2);
-    data->attrAdd("swapsides", m_colorChange ? "1" : "0");
-    return data;
-}
-
-void BVMShahmatiConvention::useDefault(const std::string& key)
-{
-    setFilter("color", {"1", "2"});
-    setFilter("swapsides", {"0", "1"});
-    struct Preset {
-        const char* name;
-        const char* shortName;
-        int32_t turn;
-        int32_t game;
-        const char* times;
-    };
-    static constexpr Preset kPresets[] = {
-        {"mm3", "m3", 3, 180, "180+3"}, {"mm10", "m10", 5, 600, "600+5"}, {"mm30", "m30", 5, 1800, "1800+5"}};
-    for (const auto& p : kPresets)
-        if (key == p.name || key == p.shortName) {
-            m_timeTurn = p.turn;
-            m_timeGame = p.game;
-            setFilter("times", {p.times});
-            return;
-        }
-}
-
-BVDataPtr BVMShahmatiConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("swapsides", m_colorChange ? "1" : "0");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
-    return data;
-}
-
-std::vector<std::pair<std::string, std::string>> BVMShahmatiConvention::displayableFields()
-{
-    return {{localizable("shahmati.info.title_swapsides"),
-             localizable(m_colorChange ? "shahmati.info.yes" : "shahmati.info.no")}};
-}
-
-std::vector<std::string> BVMShahmatiConvention::displayableFields2()
-{
-    std::vector<std::string> lines{
-        localizable("shahmati.infotable.bet", "qq") + BVCommon::moneyFormatted(m_bet / 100),
-        localizable("shahmati.infotable.time", "qq") + clockText(m_timeGame) + " / " + clockText(m_timeTurn)};
-    if (m_colorChange)
-        lines.push_back(localizable("shahmati.infotable.swap"));
-    return lines;
 }
 
 } // namespace BV::Game::Shahmati::Convention

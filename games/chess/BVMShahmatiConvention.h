@@ -1,10 +1,10 @@
 #pragma once
 // BVMShahmatiConvention: the options of a chess table on top of the framework's: two seats,
 // three clocks (3 min + 3 s, 10 min + 5 s, 30 min + 5 s), the creator's colour and whether the
-// seats exchange colours after every round; their wire form in the "convention" element, the
+// seats exchange colours after every round, declared as rows; their wire form in the "convention" element, the
 // quick-play presets and conditions, and the lines of the table information screens.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <cstdint>
 #include <string>
@@ -13,24 +13,22 @@
 
 namespace BV::Game::Shahmati::Convention {
 
-class BVMShahmatiConvention : public BVMGameConvention {
+class BVMShahmatiConvention : public BVMOptionsConvention {
 public:
     explicit BVMShahmatiConvention(std::string name);
+
+    static const BVOptions& options();
 
     // Reads the element; true only when the quick-play "times" filter still holds one of the
     // three clocks (other entries are dropped).
     bool loadConvention(const BVDataPtr& data) override;
     // Reads the element and answers whether it read at all, whatever its time filter holds:
-    // the form the controller takes a table's options in.
+    // the form the controller takes a table's options in. A value a row cannot read is logged
+    // and keeps the row's value.
     bool readConvention(const BVDataPtr& data);
-    void useDefault() override;
-    BVDataPtr saveConvention(bool filter) override;
-    std::vector<std::pair<std::string, std::string>> displayableFields() override;
-    std::vector<std::string> displayableFields2() override;
     // "m3"/"mm3", "m10"/"mm10", "m30"/"mm30" choose a clock; every key opens both colours and
     // both exchange choices.
-    void useDefault(const std::string& key) override;
-    BVDataPtr saveConditions() override;
+    using BVMOptionsConvention::useDefault;
 
     // 1 white, 2 black.
     int32_t m_color = 1;

@@ -3,6 +3,7 @@
 #include "game/board/BVMBoardCell.h"
 #include "game/board/BVMShashka.h"
 #include "game/board/views/BVVBoard.h"
+#include "game/board/views/BVVBoardLink.h"
 #include "game/board/views/BVVShashka.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVSelf.h"
@@ -26,29 +27,13 @@ std::shared_ptr<BVVBoardCell> BVVBoardCell::cell(
             "cell: " + std::string(!view ? "no cell view in the template" : "no board view to place it in"));
         return nullptr;
     }
-    board->node()->addChild(n);
-    view->m_owner = parent;
-    view->m_board = board;
-    board->activeAdd(view);
+    joinBoard(n, view, view->m_board, board, parent);
     return view;
 }
 
 void BVVBoardCell::setModel(const BVMBoardCellPtr& model)
 {
-    auto old = m_model.lock();
-    if (old == model)
-        return;
-    if (old) {
-        destroy();
-        return;
-    }
-    if (!model)
-        return;
-    m_model = model;
-    model->setView(selfOf(this));
-    create();
-    // Touchable as its model from the start, not only from its first refresh.
-    update();
+    linkModel(*this, m_model, model);
 }
 
 void BVVBoardCell::update()
@@ -86,23 +71,8 @@ void BVVBoardCell::destroy()
     for (auto& p : pieces)
         if (auto v = std::dynamic_pointer_cast<BVVShashka>(p))
             v->destroy();
-    if (auto model = m_model.lock()) {
-        m_model.reset();
-        if (model->view().get() == static_cast<IBVVBoardCell*>(this))
-            model->setView(nullptr);
-    }
-    m_model.reset();
-    if (m_owner) {
-        auto board = m_board.lock();
-        if (!board)
-            board = m_owner->findFirst<BVVBoard>();
-        if (board && keep)
-            board->activeDel(keep);
-        eventUnsignAll();
-        if (auto n = node(); n && !n->isDestroyed())
-            n->destroy();
-    }
-    m_owner = nullptr;
+    unlinkModel(m_model, static_cast<const IBVVBoardCell*>(this));
+    leaveBoard(*this, m_board, keep);
 }
 
 void BVVBoardCell::onTouch()

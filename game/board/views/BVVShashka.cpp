@@ -3,6 +3,7 @@
 #include "game/board/BVMBoardCell.h"
 #include "game/board/BVMShashka.h"
 #include "game/board/views/BVVBoard.h"
+#include "game/board/views/BVVBoardLink.h"
 #include "game/board/views/BVVBoardCell.h"
 #include "game/board/views/BVVBoardParts.h"
 #include "game/views/BVVGame.h"
@@ -27,29 +28,13 @@ std::shared_ptr<BVVShashka> BVVShashka::shashka(const Platform::BVTemplatePtr& t
             "shashka: " + std::string(!board ? "no board view in the game view" : "no piece view in the template"));
         return nullptr;
     }
-    board->node()->addChild(n);
-    view->m_owner = parent;
-    view->m_board = board;
-    board->activeAdd(view);
+    joinBoard(n, view, view->m_board, board, parent);
     return view;
 }
 
 void BVVShashka::setModel(const BVMShashkaPtr& model)
 {
-    auto old = m_model.lock();
-    if (old == model)
-        return;
-    if (old) {
-        destroy();
-        return;
-    }
-    if (!model)
-        return;
-    m_model = model;
-    model->setView(selfOf(this));
-    create();
-    // Touchable as its model from the start, not only from its first refresh.
-    update();
+    linkModel(*this, m_model, model);
 }
 
 void BVVShashka::update()
@@ -136,23 +121,8 @@ void BVVShashka::destroy()
     moveDone();
     clear();
     onDestroy();
-    if (auto model = m_model.lock()) {
-        m_model.reset();
-        if (model->view().get() == static_cast<IBVVShashka*>(this))
-            model->setView(nullptr);
-    }
-    m_model.reset();
-    if (m_owner) {
-        auto board = m_board.lock();
-        if (!board)
-            board = m_owner->findFirst<BVVBoard>();
-        if (board && keep)
-            board->activeDel(keep);
-        eventUnsignAll();
-        if (auto n = node(); n && !n->isDestroyed())
-            n->destroy();
-    }
-    m_owner = nullptr;
+    unlinkModel(m_model, static_cast<const IBVVShashka*>(this));
+    leaveBoard(*this, m_board, keep);
 }
 
 void BVVShashka::onTouch()

@@ -4,6 +4,7 @@
 
 #include "core/BVCommon.h"
 #include "game/conventions/BVConventionPage.h"
+#include "game/conventions/BVOptionRows.h"
 #include "game/conventions/BVVConventionChoice.h"
 #include "game/framework/IBVGameHost.h"
 #include "ui/view/BVVSelectable.h"
@@ -16,11 +17,14 @@ namespace {
 namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 
-const std::vector<CK::Option> kColours{{"1", "White"}, {"2", "Black"}};
+// The switches' groups: "1" on and "2" off.
 const std::vector<CK::Option> kOnOff{{"1", "Yes"}, {"2", "No"}};
-// The game type's first option switches it on.
-const std::vector<CK::Option> kType{{"2", "On"}, {"1", "Off"}};
-const std::vector<CK::Option> kMaxscore{{"1", "1"}, {"3", "3"}, {"5", "5"}, {"7", "7"}};
+
+// A row of the short game's (the colour is both games').
+const BVOptionRow& row(const char* attr)
+{
+    return *BVMNardiConvention::options("nardik").row(attr);
+}
 
 int32_t valueOf(const std::shared_ptr<Views::BVVSelectableGroup>& g)
 {
@@ -46,7 +50,8 @@ void texts(const Views::BVVObject& s, const std::shared_ptr<Platform::BVLabel>& 
 void sides(BVVNardiConvention& s, const CK::Frame& f)
 {
     using S = BVVNardiConvention;
-    s.m_vyborCvetaSelectable = Page::radioRow<S>(f, "VyborCveta", s.m_vyborCvetaTitle, kColours, &S::onVyborCvetaChange);
+    s.m_vyborCvetaSelectable = Page::radioRow<S>(f, "VyborCveta", s.m_vyborCvetaTitle, Page::choicesOf(row("color")),
+                                                 &S::onVyborCvetaChange);
     s.m_changeColorSelectable =
         Page::radioRow<S>(f, "ChangeColor", s.m_changeColorTitle, kOnOff, &S::onChangeColorChange);
 }
@@ -77,8 +82,10 @@ Platform::BVNodePtr shortNode()
     return Page::createPage<S>({Page::Seats::Fixed, {}, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
         sides(s, f);
         s.m_changeDaveSelectable = Page::radioRow(f, "ChangeDave", s.m_changeDaveTitle, kOnOff, &S::onChangeDaveChange);
-        s.m_changeTypeSelectable = Page::radioRow(f, "ChangeType", s.m_changeTypeTitle, kType, &S::onChangeTypeChange);
-        s.m_maxscoreSelectable = Page::radioRow(f, "Maxscore", s.m_maxscoreTitle, kMaxscore, &S::onMaxscoreChange);
+        s.m_changeTypeSelectable = Page::radioRow(f, "ChangeType", s.m_changeTypeTitle, Page::choicesOf(row("type")),
+                                                  &S::onChangeTypeChange);
+        s.m_maxscoreSelectable = Page::radioRow(f, "Maxscore", s.m_maxscoreTitle, Page::choicesOf(row("maxscore")),
+                                                &S::onMaxscoreChange);
         betToNardi(s, f);
     });
 }
@@ -110,11 +117,7 @@ void BVVNardiConvention::onBetChangeNardi(int32_t index)
 
 void BVVNardiConvention::onAwake()
 {
-    texts(*this, m_vyborCvetaTitle, m_vyborCvetaSelectable, "cvet", {});
-    if (m_vyborCvetaSelectable) {
-        m_vyborCvetaSelectable->setText(localizable("nardi.nardi_convention_color_white", "White"), 0);
-        m_vyborCvetaSelectable->setText(localizable("nardi.nardi_convention_color_black", "Black"), 1);
-    }
+    Page::rowTexts(*this, row("color"), m_vyborCvetaTitle, m_vyborCvetaSelectable);
     texts(*this, m_changeColorTitle, m_changeColorSelectable, "change_color", {"on", "off"});
 }
 
@@ -125,7 +128,7 @@ void BVVNardiConvention::onStart()
     if (!model)
         return;
     if (m_vyborCvetaSelectable)
-        m_vyborCvetaSelectable->setSelected(std::to_string(model->m_color));
+        m_vyborCvetaSelectable->setSelected(std::to_string(row("color").get(*model)));
     if (m_changeColorSelectable)
         m_changeColorSelectable->setSelected(model->m_colorChange ? "1" : "2");
 }
@@ -133,7 +136,7 @@ void BVVNardiConvention::onStart()
 void BVVNardiConvention::onVyborCvetaChange(bool)
 {
     if (auto model = nardi(); model && m_vyborCvetaSelectable)
-        model->m_color = valueOf(m_vyborCvetaSelectable);
+        row("color").set(*model, valueOf(m_vyborCvetaSelectable));
 }
 
 void BVVNardiConvention::onChangeColorChange(bool)
@@ -205,8 +208,8 @@ void BVVNardikConvention::onAwake()
 {
     BVVNardiConvention::onAwake();
     texts(*this, m_changeDaveTitle, m_changeDaveSelectable, "dave", {"on", "off"});
-    texts(*this, m_changeTypeTitle, m_changeTypeSelectable, "type", {"on", "off"});
-    texts(*this, m_maxscoreTitle, m_maxscoreSelectable, "maxscore", {"1", "3", "5", "7"});
+    Page::rowTexts(*this, row("type"), m_changeTypeTitle, m_changeTypeSelectable);
+    Page::rowTexts(*this, row("maxscore"), m_maxscoreTitle, m_maxscoreSelectable);
 }
 
 void BVVNardikConvention::onStart()
@@ -218,9 +221,9 @@ void BVVNardikConvention::onStart()
     if (m_changeDaveSelectable)
         m_changeDaveSelectable->setSelected(model->m_dave ? "1" : "2");
     if (m_changeTypeSelectable)
-        m_changeTypeSelectable->setSelected(model->m_type ? "2" : "1");
+        m_changeTypeSelectable->setSelected(row("type").wire(*model));
     if (m_maxscoreSelectable)
-        m_maxscoreSelectable->setSelected(std::to_string(model->m_winsNumber));
+        m_maxscoreSelectable->setSelected(row("maxscore").wire(*model));
 }
 
 void BVVNardikConvention::onChangeDaveChange(bool)
@@ -232,13 +235,13 @@ void BVVNardikConvention::onChangeDaveChange(bool)
 void BVVNardikConvention::onChangeTypeChange(bool)
 {
     if (auto model = nardi(); model && m_changeTypeSelectable)
-        model->m_type = valueOf(m_changeTypeSelectable) == 2;
+        row("type").set(*model, valueOf(m_changeTypeSelectable));
 }
 
 void BVVNardikConvention::onMaxscoreChange(bool)
 {
     if (auto model = nardi(); model && m_maxscoreSelectable)
-        model->m_winsNumber = valueOf(m_maxscoreSelectable);
+        row("maxscore").set(*model, valueOf(m_maxscoreSelectable));
 }
 
 } // namespace BV::Game::Nardi::Convention

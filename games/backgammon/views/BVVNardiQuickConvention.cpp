@@ -3,6 +3,7 @@
 #include "games/backgammon/BVMNardiConvention.h"
 
 #include "game/conventions/BVConventionPage.h"
+#include "game/conventions/BVOptionRows.h"
 #include "game/conventions/BVQuickRules.h"
 #include "game/conventions/BVVGameConvention.h"
 #include "game/framework/IBVGameHost.h"
@@ -19,8 +20,12 @@ namespace CK = ConventionKit;
 
 const std::vector<CK::Option> kMars{{"1", "Yes"}, {"0", "No"}};
 const std::vector<CK::Option> kDave{{"1", "On"}, {"0", "Off"}};
-const std::vector<CK::Option> kType{{"2", "On"}, {"1", "Off"}};
-const std::vector<CK::Option> kMaxscore{{"1", "1"}, {"3", "3"}, {"5", "5"}, {"7", "7"}};
+
+// The short game's groups its rows offer.
+std::vector<CK::Option> shortChoices(const char* attr)
+{
+    return Page::choicesOf(*BVMNardiConvention::options("nardik").row(attr));
+}
 
 bool has(const std::vector<std::string>& values, const char* v)
 {
@@ -66,8 +71,9 @@ Platform::BVNodePtr shortNode()
     return Page::quickPage<S>([](S& s, const CK::Frame& f) {
         s.m_timeSelectable = Page::multiRow<S>(f, "Time", s.m_timeTitle, Page::quickTimes(), &S::onChangeTimeChange);
         s.m_daveSelectable = Page::multiRow<S>(f, "Dave", s.m_daveTitle, kDave, &S::onChangeDaveChange);
-        s.m_typeSelectable = Page::multiRow<S>(f, "Type", s.m_typeTitle, kType, &S::onChangeTypeChange);
-        s.m_maxscoreSelectable = Page::multiRow<S>(f, "Maxscore", s.m_maxscoreTitle, kMaxscore, &S::onMaxscoreChange);
+        s.m_typeSelectable = Page::multiRow<S>(f, "Type", s.m_typeTitle, shortChoices("type"), &S::onChangeTypeChange);
+        s.m_maxscoreSelectable = Page::multiRow<S>(f, "Maxscore", s.m_maxscoreTitle, shortChoices("maxscore"),
+                                                   &S::onMaxscoreChange);
     });
 }
 

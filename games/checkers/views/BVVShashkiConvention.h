@@ -1,10 +1,9 @@
 #pragma once
-// BVVShashkiConvention: the create-table screen of the checkers games: the common controls,
-// the colour the creator plays, swapping colours after each round and the clock (its own game
-// and turn texts over two choices of the presets). BVVUgolkiConvention, the corners game's
-// screen, adds the starting layout and the limitation rule. Main thread only.
+// BVVShashkiConvention: the create-table screen of the checkers games: the two-sided board
+// games' clock, colour and swap rows (BVVSidesConvention). BVVUgolkiConvention, the corners
+// game's screen, adds the starting layout and the limitation rule. Main thread only.
 
-#include "game/conventions/BVVGameConvention.h"
+#include "game/conventions/BVVSidesConvention.h"
 
 #include "platform/scene/BVTemplate.h"
 
@@ -12,36 +11,33 @@ namespace BV::Game::Shashki::Convention {
 
 class BVMShashkiConvention;
 
-class BVVShashkiConvention : public BVVGameConvention {
+class BVVShashkiConvention : public BVVSidesConvention {
 public:
     static constexpr const char* templateName = "BVVShashkiConvention";
 
-    explicit BVVShashkiConvention(const char* className = "BVVShashkiConvention") : BVVGameConvention(className) {}
+    explicit BVVShashkiConvention(const char* className = "BVVShashkiConvention")
+        : BVVSidesConvention(className, "shashki", "Shashki")
+    {
+    }
 
     // The screen's template, registered once with the calling client's library.
     static Platform::BVTemplatePtr convention();
 
     // ---- Control handlers
-    void onTimeChangeShashki(int32_t index);
-    void onVyborCvetaChange(bool selected);
-    void onChangeColorChange(bool selected);
     void onLayoutChange(bool selected);
     void onLimitationChange(bool selected);
 
     std::shared_ptr<BVMShashkiConvention> shashki() const;
 
-    std::shared_ptr<Platform::BVLabel> m_vyborCvetaTitle;
-    std::shared_ptr<Views::BVVSelectableGroup> m_vyborCvetaSelectable;
-    std::shared_ptr<Platform::BVLabel> m_changeColorTitle;
-    std::shared_ptr<Views::BVVSelectableGroup> m_changeColorSelectable;
     std::shared_ptr<Platform::BVLabel> m_layoutTitle;
     std::shared_ptr<Views::BVVSelectableGroup> m_layoutSelectable;
     std::shared_ptr<Platform::BVLabel> m_limitationTitle;
     std::shared_ptr<Views::BVVSelectableGroup> m_limitationSelectable;
-    std::shared_ptr<Platform::BVLabel> m_timeGameShashki;
-    std::shared_ptr<BVVConventionChoice> m_timeGameDropdownShashki;
-    std::shared_ptr<Platform::BVLabel> m_timeTurnShashki;
-    std::shared_ptr<BVVConventionChoice> m_timeTurnDropdownShashki;
+    // The clock's controls under this game's names.
+    std::shared_ptr<Platform::BVLabel>& m_timeGameShashki = m_clockGame;
+    std::shared_ptr<BVVConventionChoice>& m_timeGameDropdownShashki = m_clockGameChoice;
+    std::shared_ptr<Platform::BVLabel>& m_timeTurnShashki = m_clockTurn;
+    std::shared_ptr<BVVConventionChoice>& m_timeTurnDropdownShashki = m_clockTurnChoice;
 
 protected:
     void onAwake() override;

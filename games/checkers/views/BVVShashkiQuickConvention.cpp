@@ -3,6 +3,7 @@
 #include "games/checkers/BVMShashkiConvention.h"
 
 #include "game/conventions/BVConventionPage.h"
+#include "game/conventions/BVOptionRows.h"
 #include "game/conventions/BVQuickRules.h"
 #include "ui/view/BVVSelectable.h"
 
@@ -14,7 +15,11 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 using Convention::BVMShashkiConvention;
 
-const std::vector<CK::Option> kLayouts{{"1", "9"}, {"2", "12"}, {"3", "10"}};
+// The corners game's layouts, as its row offers them.
+const BVOptionRow& layoutRow()
+{
+    return *BVMShashkiConvention::options("ugolki").row("config");
+}
 
 // Russian checkers chooses its clock, the corners game its layout: one template serves all
 // three handles and the screen hides what its game has not.
@@ -25,7 +30,8 @@ Platform::BVNodePtr quickNode()
         s.m_colorSelectable = Page::multiRow<S>(f, "Color", s.m_colorTitle, S::colours(), &S::onColorChange);
         s.m_swapSelectable = Page::multiRow<S>(f, "Swap", s.m_swapTitle, S::swaps(), &S::onSwapChange);
         s.m_timeSelectable = Page::multiRow<S>(f, "Time", s.m_timeTitle, S::times(), &S::onTimeChange);
-        s.m_layoutSelectable = Page::multiRow<S>(f, "Layout", s.m_layoutTitle, kLayouts, &S::onLayoutChange);
+        s.m_layoutSelectable = Page::multiRow<S>(f, "Layout", s.m_layoutTitle, Page::choicesOf(layoutRow()),
+                                                 &S::onLayoutChange);
     });
 }
 
@@ -44,12 +50,7 @@ BVMGameConventionPtr BVVShashkiQuickConvention::makeModel(const std::string& han
 void BVVShashkiQuickConvention::onAwake()
 {
     sidesTexts("shashki");
-    Page::setText(m_layoutTitle, localizable("shashki.convention.layout", "Layout"));
-    if (m_layoutSelectable) {
-        m_layoutSelectable->setText(localizable("shashki.convention.layout_9", "9"), 0);
-        m_layoutSelectable->setText(localizable("shashki.convention.layout_12", "12"), 1);
-        m_layoutSelectable->setText(localizable("shashki.convention.layout_10", "10"), 2);
-    }
+    Page::rowTexts(*this, layoutRow(), m_layoutTitle, m_layoutSelectable);
 }
 
 void BVVShashkiQuickConvention::onCreate()

@@ -1,9 +1,8 @@
 #pragma once
-// BVVShahmatiConvention: the create-table screen of chess: the common controls, the colour the
-// creator plays, exchanging colours after every round, and the clock (its game and turn texts
-// over two choices of the three presets). Main thread only.
+// BVVShahmatiConvention: the create-table screen of chess: the two-sided board games' clock,
+// colour and swap rows (BVVSidesConvention) over the three clock presets. Main thread only.
 
-#include "game/conventions/BVVGameConvention.h"
+#include "game/conventions/BVVSidesConvention.h"
 
 #include "platform/scene/BVTemplate.h"
 
@@ -11,39 +10,25 @@ namespace BV::Game::Shahmati::Convention {
 
 class BVMShahmatiConvention;
 
-class BVVShahmatiConvention : public BVVGameConvention {
+class BVVShahmatiConvention : public BVVSidesConvention {
 public:
     static constexpr const char* templateName = "BVVShahmatiConvention";
 
-    BVVShahmatiConvention() : BVVGameConvention("BVVShahmatiConvention") {}
+    BVVShahmatiConvention() : BVVSidesConvention("BVVShahmatiConvention", "shahmati", "Shahmati") {}
 
     // The screen's template, registered once with the calling client's library.
     static Platform::BVTemplatePtr convention();
 
-    // ---- Control handlers
-    void onTimeChangeShahmati(int32_t index);
-    void onVyborCvetaChange(bool selected);
-    void onChangeColorChange(bool selected);
-
     std::shared_ptr<BVMShahmatiConvention> shahmati() const;
 
-    std::shared_ptr<Platform::BVLabel> m_vyborCvetaTitle;
-    std::shared_ptr<Views::BVVSelectableGroup> m_vyborCvetaSelectable;
-    std::shared_ptr<Platform::BVLabel> m_changeColorTitle;
-    std::shared_ptr<Views::BVVSelectableGroup> m_changeColorSelectable;
-    std::shared_ptr<Platform::BVLabel> m_timeGameShahmati;
-    std::shared_ptr<BVVConventionChoice> m_timeGameDropdownShahmati;
-    std::shared_ptr<Platform::BVLabel> m_timeTurnShahmati;
-    std::shared_ptr<BVVConventionChoice> m_timeTurnDropdownShahmati;
+    // The clock's controls under this game's names.
+    std::shared_ptr<Platform::BVLabel>& m_timeGameShahmati = m_clockGame;
+    std::shared_ptr<BVVConventionChoice>& m_timeGameDropdownShahmati = m_clockGameChoice;
+    std::shared_ptr<Platform::BVLabel>& m_timeTurnShahmati = m_clockTurn;
+    std::shared_ptr<BVVConventionChoice>& m_timeTurnDropdownShahmati = m_clockTurnChoice;
 
 protected:
-    void onAwake() override;
-    void onStart() override;
     BVMGameConventionPtr makeModel(const std::string& handle) override;
-
-private:
-    // Both choices to the preset of the current game time.
-    void showTimes();
 };
 
 } // namespace BV::Game::Shahmati::Convention
