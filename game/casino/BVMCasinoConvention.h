@@ -1,9 +1,9 @@
 #pragma once
 // BVMCasinoConvention: the options every casino table has beside the stake: the betting time
-// picked from its list, hidden bets and one-player mode. Each table's own convention reads and
-// writes them in its "convention" element.
+// picked from its list, hidden bets and one-player mode. Each table declares them among its own
+// rows, which read and write its "convention" element.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +12,9 @@
 
 namespace BV::Game::Casino {
 
-class BVMCasinoConvention : public BVMGameConvention {
+class BVMCasinoConvention : public BVMOptionsConvention {
 public:
-    using BVMGameConvention::BVMGameConvention;
+    using BVMOptionsConvention::BVMOptionsConvention;
 
     int32_t m_hideBet = 0;
     int32_t m_timeBet = 30;

@@ -114,6 +114,8 @@ struct BVOptionPreset {
     std::vector<std::pair<std::vector<std::string>, std::string>> byKey; // keys -> value
     std::optional<std::string> otherwise; // the value for any other key (none: nothing changes)
     bool filterOnly = false;              // only the filter takes the value, the field keeps its own
+    // Any other key: the filter takes the row's own value as the wire writes it.
+    bool otherwiseOwn = false;
 };
 
 // A pair of the table information: the title and the option's value as a text.
@@ -158,8 +160,15 @@ struct BVOptions {
     std::optional<int32_t> (*strictRead)(std::string_view text) = nullptr;
     // Strict rows: an absent attribute reads as 0 instead of keeping its value.
     bool absentReadsZero = false;
+    // The searched conditions carry the bet and the times besides the searched rows.
+    bool conditionBet = true;
+    bool conditionTimes = true;
 
     const BVOptionRow* row(const std::string& attr) const;
 };
+
+// A whole decimal number (an optional "+" or "-" before the digits) and nothing else: the
+// strict reading of a row, as the framework reads its own numbers.
+std::optional<int32_t> optionNumber(std::string_view text);
 
 } // namespace BV::Game

@@ -18,14 +18,18 @@ namespace CK = ConventionKit;
 using Convention::BVMPokerConvention;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"4", "4"}, {"6", "6"}};
-const std::vector<CK::Option> kTypes{{"1", "Limit"}, {"2", "Pot limit"}, {"3", "No limit"}};
+
+const BVOptionRow& typeRow()
+{
+    return *BVMPokerConvention::options().row("typebet");
+}
 
 Platform::BVNodePtr quickNode()
 {
     using S = BVVPokerQuickConvention;
     return Page::quickPage<S>([](S& s, const CK::Frame& f) {
         s.m_placesSelectable = Page::multiRow(f, "Places", s.m_placesTitle, kSeats, &S::onPlacesChange);
-        s.m_typeSelectable = Page::multiRow(f, "Type", s.m_typeTitle, kTypes, &S::onTypeChange);
+        s.m_typeSelectable = Page::multiRow(f, "Type", s.m_typeTitle, Page::choicesOf(typeRow()), &S::onTypeChange);
         // The betting types are two words in most languages: they wrap in their cells, in the
         // caption size so that two lines fit.
         for (const auto& option : s.m_typeSelectable->m_toggles)
@@ -51,12 +55,7 @@ BVMGameConventionPtr BVVPokerQuickConvention::makeModel(const std::string& handl
 void BVVPokerQuickConvention::onAwake()
 {
     Page::setText(m_placesTitle, localizable("game.game_convention_players", "Players"));
-    Page::setText(m_typeTitle, localizable("poker.poker_type", "Betting"));
-    if (m_typeSelectable) {
-        m_typeSelectable->setText(localizable("poker.poker_type_limit", "Limit"), 0);
-        m_typeSelectable->setText(localizable("poker.poker_type_pot", "Pot limit"), 1);
-        m_typeSelectable->setText(localizable("poker.poker_type_nolimit", "No limit"), 2);
-    }
+    Page::rowTexts(*this, typeRow(), m_typeTitle, m_typeSelectable);
 }
 
 void BVVPokerQuickConvention::onCreate()
@@ -73,7 +72,7 @@ void BVVPokerQuickConvention::onStart()
     if (!m_model)
         return;
     preset(m_placesSelectable, "places");
-    preset(m_typeSelectable, "typebet");
+    preset(m_typeSelectable, typeRow().attr.c_str());
     onPlacesChange(true);
     onTypeChange(true);
     onBetUpdate();
@@ -98,8 +97,9 @@ void BVVPokerQuickConvention::onTypeChange(bool)
     auto model = std::dynamic_pointer_cast<BVMPokerConvention>(m_model);
     if (!model || m_presetting || !m_typeSelectable)
         return;
-    if (auto n = BVQuickRules::number(store(m_typeSelectable, "typebet"), {3, false, m_preferMini, {}}, m_key))
-        model->m_typeBet = *n;
+    if (auto n = BVQuickRules::number(store(m_typeSelectable, typeRow().attr.c_str()), {3, false, m_preferMini, {}},
+                                      m_key))
+        typeRow().set(*model, *n);
 }
 
 } // namespace BV::Game::Poker
