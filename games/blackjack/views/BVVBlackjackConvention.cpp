@@ -114,19 +114,10 @@ void BVVBlackjackConvention::onTimeGameChange(int32_t index)
 
 // ---- Quick play
 
-namespace {
-
-Platform::BVNodePtr quickNode()
+const BVQuickScreen& BVVBlackjackQuickConvention::screen()
 {
-    using S = BVVBlackjackQuickConvention;
-    return ConventionPage::quickPage<S>(nullptr);
-}
-
-} // namespace
-
-Platform::BVTemplatePtr BVVBlackjackQuickConvention::registerTemplate()
-{
-    return ConventionPage::registerOnce(templateName, quickNode);
+    static const BVQuickScreen s{.options = &BVMBlackjackConvention::options};
+    return s;
 }
 
 BVMGameConventionPtr BVVBlackjackQuickConvention::makeModel(const std::string& handle)

@@ -118,17 +118,10 @@ void BVVRouletteConvention::onGameTypeChange(bool)
 
 // ---- Quick play
 
-namespace {
-Platform::BVNodePtr quickNode()
+const BVQuickScreen& BVVRouletteQuickConvention::screen()
 {
-    using S = BVVRouletteQuickConvention;
-    return Page::quickPage<S>([](S&, const CK::Frame&) {});
-}
-} // namespace
-
-Platform::BVTemplatePtr BVVRouletteQuickConvention::registerTemplate()
-{
-    return Page::registerOnce(templateName, quickNode);
+    static const BVQuickScreen s{.options = &BVMRouletteConvention::options};
+    return s;
 }
 
 BVMGameConventionPtr BVVRouletteQuickConvention::makeModel(const std::string& handle)
