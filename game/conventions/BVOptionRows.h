@@ -4,6 +4,8 @@
 // gives it, when it reads as on, the choices the screens offer and the title they show.
 // BVOptions: a game's rows in wire order with its quick-play filters and presets and the pairs
 // and lines of its table information. BVMOptionsConvention reads and writes a table from them.
+// A row may name one of the framework's attributes: it is read again after the framework and
+// written in the framework's place.
 
 #include <cstdint>
 #include <functional>

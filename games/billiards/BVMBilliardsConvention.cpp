@@ -32,7 +32,9 @@ const BVOptions& BVMBilliardsConvention::options()
         .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
                  R::flag("swapsides", &M::m_swapSides)
                      .defaults(1)
-                     .reading([](const std::optional<std::string>& text) { return BVCommon::stringToBool(text) ? 1 : 0; })
+                     .reading([](const std::optional<std::string>& text) {
+                         return BVCommon::stringToBool(text) ? 1 : 0;
+                     })
                      .offers({"billiards.convention.swapsides", "Swap sides"}, yesNo),
                  R::number("cursor", &M::m_cursor).defaults(1),
                  R::number("safety", &M::m_safety).defaults(0).offers({"billiards.convention.safety", "Safety"}, yesNo),

@@ -25,26 +25,13 @@ const BVOptions& BVMBlackjackConvention::options()
 {
     using M = BVMBlackjackConvention;
     using R = BVOptionRow;
-    static const BVOptions o{
-        .rows = {R::constant("places", std::to_string(kPlaces)), R::local("chcn", &M::m_chipCount, kChips),
+    // The mode is read but a table always sends several players.
+    static const BVOptions o =
+        casinoOptions({R::constant("places", std::to_string(kPlaces)), R::local("chcn", &M::m_chipCount, kChips),
                  R::number("chpr", &M::m_chipPrice).defaults(1000), R::number("bet", &M::m_bet).defaults(2000),
                  R::constant("observe", "1"), R::local("turntime", &M::m_timeTurn, 0),
-                 R::number("roundtime", &M::m_timeGame).defaults(kDefaultRoundTime), R::constant("swapsides", "1"),
-                 R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("oneplay", "0"),
-                 R::number("hidebet", &M::m_hideBet)
-                     .defaults(0)
-                     .offers({"blackjack.convention.hidebet", ""},
-                             {{"0", "Shown", "blackjack.convention.hidebet_0"},
-                              {"1", "Hidden", "blackjack.convention.hidebet_1"}}),
-                 R::number("timebet", &M::m_timeBet).defaults(30)},
-        // A value that is no number refuses the element (logged, nothing changed); an absent
-        // one reads as 0, as these attributes always did.
-        .strictRead = &optionNumber,
-        .absentReadsZero = true,
-        // A quick-play search sends no conditions of its own.
-        .conditionBet = false,
-        .conditionTimes = false,
-    };
+                 R::number("roundtime", &M::m_timeGame).defaults(kDefaultRoundTime)},
+                R::constant("oneplay", "0"), "blackjack.convention.", "");
     return o;
 }
 

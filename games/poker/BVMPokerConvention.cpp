@@ -23,7 +23,8 @@ const BVOptions& BVMPokerConvention::options()
     using R = BVOptionRow;
     // The framework's attributes are read again as poker always read them: an absent one is 0.
     static const BVOptions o{
-        .rows = {R::number("places", &M::m_placeCount).defaults(6), R::number("chcn", &M::m_chipCount).defaults(kChipCount),
+        .rows = {R::number("places", &M::m_placeCount).defaults(6),
+                 R::number("chcn", &M::m_chipCount).defaults(kChipCount),
                  R::number("chpr", &M::m_chipPrice).defaults(100), R::number("bet", &M::m_bet).defaults(5000),
                  R::number("fee", &M::m_fee).defaults(10), R::number("turntime", &M::m_timeTurn).defaults(20),
                  R::number("roundtime", &M::m_timeGame).defaults(0), R::constant("observe", "1"),

@@ -12,31 +12,17 @@ const BVOptions& BVMRouletteConvention::options()
 {
     using M = BVMRouletteConvention;
     using R = BVOptionRow;
-    static const BVOptions o{
-        .rows = {R::constant("places", std::to_string(kPlaces)), R::constant("observe", "1"),
-                 R::local("chcn", &M::m_chipCount, 1), R::number("chpr", &M::m_chipPrice).defaults(500),
-                 R::number("bet", &M::m_bet).defaults(500), R::local("turntime", &M::m_timeTurn, 0),
-                 R::local("roundtime", &M::m_timeGame, 0), R::constant("swapsides", "1"),
-                 R::constant("insurance", "0"), R::constant("team_size", "1"),
-                 R::number("oneplay", &M::m_onePlay)
-                     .defaults(0)
-                     .offers({"roulette.convention.game_type", "Game"},
-                             {{"0", "Several players", "roulette.convention.game_type_0"},
-                              {"1", "One player", "roulette.convention.game_type_1"}}),
-                 R::number("hidebet", &M::m_hideBet)
-                     .defaults(0)
-                     .offers({"roulette.convention.hidebet", "Bets of others"},
-                             {{"0", "Shown", "roulette.convention.hidebet_0"},
-                              {"1", "Hidden", "roulette.convention.hidebet_1"}}),
-                 R::number("timebet", &M::m_timeBet).defaults(30)},
-        // A value that is no number refuses the element (logged, nothing changed); an absent
-        // one reads as 0, as these attributes always did.
-        .strictRead = &optionNumber,
-        .absentReadsZero = true,
-        // A quick-play search sends no conditions of its own.
-        .conditionBet = false,
-        .conditionTimes = false,
-    };
+    static const BVOptions o = casinoOptions(
+        {R::constant("places", std::to_string(kPlaces)), R::constant("observe", "1"),
+         R::local("chcn", &M::m_chipCount, 1), R::number("chpr", &M::m_chipPrice).defaults(500),
+         R::number("bet", &M::m_bet).defaults(500), R::local("turntime", &M::m_timeTurn, 0),
+         R::local("roundtime", &M::m_timeGame, 0)},
+        R::number("oneplay", &M::m_onePlay)
+            .defaults(0)
+            .offers({"roulette.convention.game_type", "Game"},
+                    {{"0", "Several players", "roulette.convention.game_type_0"},
+                     {"1", "One player", "roulette.convention.game_type_1"}}),
+        "roulette.convention.", "Bets of others");
     return o;
 }
 

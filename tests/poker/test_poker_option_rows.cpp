@@ -86,8 +86,8 @@ TEST(PokerOptionRows, TheQuickPlayFileKeepsItsFiltersAndTheSearchHasNoTimes)
     Common::BVRuntime runtime;
     Common::BVRuntime::Scope scope{runtime};
     BVMPokerConvention c("pokers_texas");
-    ASSERT_TRUE(c.loadConvention(BVData::bvDataFromString(
-        R"(<convention chcn="50" chpr="200" typebet="2" betMax="25000"><filters places="2,6" typebet="1,2"/></convention>)")));
+    ASSERT_TRUE(c.loadConvention(BVData::bvDataFromString(R"(<convention chcn="50" chpr="200" typebet="2" betMax="25000">)"
+                                                          R"(<filters places="2,6" typebet="1,2"/></convention>)")));
     auto saved = c.saveConvention(true);
     auto filters = saved ? saved->node("filters") : nullptr;
     ASSERT_TRUE(filters);

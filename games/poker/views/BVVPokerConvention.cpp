@@ -30,7 +30,8 @@ Platform::BVNodePtr conventionNode()
 {
     using S = BVVPokerConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
-        s.m_typeBetSelectable = Page::radioRow(f, "TypeBet", s.m_typeBetTitle, Page::choicesOf(typeRow()), &S::onTypeBetChange);
+        s.m_typeBetSelectable =
+            Page::radioRow(f, "TypeBet", s.m_typeBetTitle, Page::choicesOf(typeRow()), &S::onTypeBetChange);
         for (const auto& option : s.m_typeBetSelectable->m_toggles)
             if (option->m_text) {
                 option->m_text->setFontSize(Views::Style::textSmall);
