@@ -29,7 +29,9 @@ template <class Model, class Convention, class Context>
 BVMGameConventionPtr BVACasino<Model, Convention, Context>::onConventionReceive(const BVDataPtr& data)
 {
     auto convention = std::make_shared<Convention>(gameHandle());
-    convention->loadConvention(data);
+    // Options that do not read are none: the table keeps the ones it had.
+    if (!convention->loadConvention(data))
+        return nullptr;
     return convention;
 }
 

@@ -30,7 +30,8 @@ bool BVMOptionsConvention::loadConvention(const BVDataPtr& data)
     // Strict rows are checked before the framework reads, so a refused value changes nothing.
     if (m_options.strictRead && data)
         for (const auto& r : m_options.rows)
-            if (r.travels() && data->isAttr(r.attr) && !m_options.strictRead(data->attrStr(r.attr).value_or(""))) {
+            if (r.travels() && !r.reads && data->isAttr(r.attr) &&
+                !m_options.strictRead(data->attrStr(r.attr).value_or(""))) {
                 logErr("loadConvention: \"" + r.attr + "\" is not a number");
                 return false;
             }
@@ -47,6 +48,10 @@ bool BVMOptionsConvention::readRows(const BVDataPtr& data)
         for (const auto& r : m_options.rows) {
             if (!r.travels())
                 continue;
+            if (r.reads) { // a row with its own reading keeps it
+                values.emplace_back(&r, r.reads(data->attrStr(r.attr)));
+                continue;
+            }
             if (!data->isAttr(r.attr)) {
                 if (m_options.absentReadsZero)
                     values.emplace_back(&r, 0);
@@ -103,13 +108,17 @@ void BVMOptionsConvention::useDefault(const std::string& key)
             }
         if (!value && p.otherwise)
             value = &*p.otherwise;
+        std::string own;
+        if (!value && p.otherwiseOwn)
+            if (const auto* r = row(p.attr))
+                value = &(own = r->wire(*this));
         if (!value)
             continue;
         if (!p.filterOnly) {
             if (p.attr == "places")
                 m_placeCount = toInt(*value);
             else if (p.attr == "times")
-                setClocks(*value);
+                presetTimes(*value);
             else if (auto* r = row(p.attr); r && r->set)
                 r->set(*this, toInt(*value));
         }
@@ -129,7 +138,7 @@ BVDataPtr BVMOptionsConvention::saveConvention(bool filter)
         return nullptr;
     for (const auto& r : m_options.rows)
         if (r.type != BVOptionType::Local)
-            data->attrAdd(r.attr, r.wire(*this));
+            putRow(*data, r);
     return data;
 }
 
@@ -141,21 +150,14 @@ BVDataPtr BVMOptionsConvention::saveConditions()
     for (const auto& r : m_options.rows)
         if (r.condition && r.conditionFirst && r.travels())
             data->attrAdd(r.attr, r.searchText(*this));
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
+    if (m_options.conditionBet)
+        data->attrAdd("bets", m_bet);
+    if (m_options.conditionTimes)
+        data->attrAdd("times", std::to_string(m_timeGame) + "+" + std::to_string(m_timeTurn));
     for (const auto& r : m_options.rows)
         if (r.condition && !r.conditionFirst && r.travels())
             data->attrAdd(r.attr, r.searchText(*this));
     return data;
-}
-
-void BVMOptionsConvention::setClocks(const std::string& value)
-{
-    const auto plus = value.find('+');
-    if (plus == std::string::npos)
-        return;
-    m_timeGame = toInt(value.substr(0, plus));
-    m_timeTurn = toInt(value.substr(plus + 1));
 }
 
 std::string BVMOptionsConvention::text(const BVOptionText& t) const
@@ -214,6 +216,31 @@ std::vector<std::string> BVMOptionsConvention::displayableFields2()
         }
     }
     return out;
+}
+
+// ---- Rows over the framework's attributes, and preset times
+
+void BVMOptionsConvention::putRow(BVData& data, const BVOptionRow& r) const
+{
+    // A row naming an attribute the framework wrote keeps its place and gives its value.
+    if (data.isAttr(r.attr))
+        data.attrSet(r.attr, r.wire(*this));
+    else
+        data.attrAdd(r.attr, r.wire(*this));
+}
+
+void BVMOptionsConvention::presetTimes(const std::string& value)
+{
+    // "<game seconds>+<turn seconds>"; anything else keeps the times.
+    const size_t plus = value.find('+');
+    if (plus == std::string::npos)
+        return;
+    const auto game = optionNumber(std::string_view(value).substr(0, plus));
+    const auto turn = optionNumber(std::string_view(value).substr(plus + 1));
+    if (!game || !turn)
+        return;
+    m_timeGame = *game;
+    m_timeTurn = *turn;
 }
 
 } // namespace BV::Game

@@ -39,9 +39,10 @@ protected:
     bool readRows(const BVDataPtr& data);
 
 private:
-    // A "times" preset's "<game>+<turn>" into the clocks.
-    void setClocks(const std::string& value);
     std::string text(const BVOptionText& t) const;
+    void putRow(Common::BVData& data, const BVOptionRow& r) const;
+    // A preset of "times" that is not only the filter's: the game's and the turn's seconds.
+    void presetTimes(const std::string& value);
     const BVOptions& m_options;
 };
 

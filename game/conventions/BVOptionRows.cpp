@@ -141,4 +141,19 @@ const BVOptionRow* BVOptions::row(const std::string& attr) const
     return nullptr;
 }
 
+std::optional<int32_t> optionNumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return std::nullopt;
+    }
+    int32_t out = 0;
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), last, out);
+    if (text.empty() || ec != std::errc() || ptr != last)
+        return std::nullopt;
+    return out;
+}
+
 } // namespace BV::Game

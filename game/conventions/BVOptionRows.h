@@ -4,6 +4,8 @@
 // gives it, when it reads as on, the choices the screens offer and the title they show.
 // BVOptions: a game's rows in wire order with its quick-play filters and presets and the pairs
 // and lines of its table information. BVMOptionsConvention reads and writes a table from them.
+// A row may name one of the framework's attributes: it is read again after the framework and
+// written in the framework's place.
 
 #include <cstdint>
 #include <functional>
@@ -130,11 +132,12 @@ struct BVOptionPreset {
     std::vector<std::pair<std::vector<std::string>, std::string>> byKey; // keys -> value
     std::optional<std::string> otherwise; // the value for any other key (none: nothing changes)
     bool filterOnly = false;              // only the filter takes the value, the field keeps its own
-    // ---- Board games' forms
+    // "times" takes "<game seconds>+<turn seconds>" into both clocks unless filterOnly.
     // Set: for any other key the filter takes these values (the field still takes `otherwise`).
     std::vector<std::string> otherwiseFilter;
     bool fieldOnly = false; // only the field takes the value, the filter stays as it was
-    // "times" takes "<game seconds>+<turn seconds>" into both clocks unless filterOnly.
+    // Any other key: the filter takes the row's own value as the wire writes it.
+    bool otherwiseOwn = false;
 };
 
 // A pair of the table information: the title and the option's value as a text.
@@ -179,8 +182,15 @@ struct BVOptions {
     std::optional<int32_t> (*strictRead)(std::string_view text) = nullptr;
     // Strict rows: an absent attribute reads as 0 instead of keeping its value.
     bool absentReadsZero = false;
+    // The searched conditions carry the bet and the times besides the searched rows.
+    bool conditionBet = true;
+    bool conditionTimes = true;
 
     const BVOptionRow* row(const std::string& attr) const;
 };
+
+// A whole decimal number (an optional "+" or "-" before the digits) and nothing else: the
+// strict reading of a row, as the framework reads its own numbers.
+std::optional<int32_t> optionNumber(std::string_view text);
 
 } // namespace BV::Game

@@ -24,6 +24,8 @@ std::optional<int32_t> BVQuickRules::number(const std::vector<std::string>& sele
     for (const auto& r : rule.keyRules)
         if (r.key == key && std::find(values.begin(), values.end(), r.value) != values.end())
             return toInt(r.value);
+    if (!rule.always.empty() && std::find(values.begin(), values.end(), rule.always) != values.end())
+        return toInt(rule.always);
     std::vector<int32_t> numbers;
     for (const auto& v : values)
         numbers.push_back(toInt(v));

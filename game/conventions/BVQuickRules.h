@@ -21,6 +21,7 @@ struct BVQuickNumber {
     bool firstTwo = false; // only the first two selected values count
     bool preferLarger = false;
     std::vector<BVQuickKeyRule> keyRules;
+    std::string always; // a value that wins whenever it is among the selected ones, whatever the key
 };
 
 class BVQuickRules {

@@ -1,6 +1,7 @@
 #include "game/conventions/BVVOptionsQuickConvention.h"
 
 #include "game/conventions/BVMOptionsConvention.h"
+#include "ui/style/BVVStyle.h"
 #include "ui/view/BVVSelectable.h"
 
 #include <algorithm>
@@ -36,6 +37,15 @@ std::vector<CK::Option> only(const std::vector<CK::Option>& all, const std::vect
                 out.push_back(o);
     return out;
 }
+
+void wrapTexts(const std::shared_ptr<Views::BVVSelectableMultiGroup>& group)
+{
+    for (const auto& option : group->m_toggles)
+        if (option->m_text) {
+            option->m_text->setFontSize(Views::Style::textSmall);
+            option->m_text->setOverflow(Platform::BVLabel::Overflow::Wrap);
+        }
+}
 } // namespace
 
 void BVVOptionsQuickConvention::build(BVVOptionsQuickConvention& s, const CK::Frame& f)
@@ -52,11 +62,16 @@ void BVVOptionsQuickConvention::build(BVVOptionsQuickConvention& s, const CK::Fr
         s.m_alternatives.emplace_back();
         if (g.alternatives.empty()) {
             s.m_groups.push_back(CK::multi(f.content, g.node, s.choicesOf(g), change));
+            if (g.wrapped)
+                wrapTexts(s.m_groups.back());
             continue;
         }
         const auto all = s.choicesOf(g);
-        for (const auto& a : g.alternatives)
+        for (const auto& a : g.alternatives) {
             s.m_alternatives.back().push_back(CK::multi(f.content, a.node, only(all, a.values), change));
+            if (g.wrapped)
+                wrapTexts(s.m_alternatives.back().back());
+        }
         s.m_groups.push_back(s.m_alternatives.back().front());
     }
 }

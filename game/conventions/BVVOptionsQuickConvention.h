@@ -59,6 +59,9 @@ struct BVQuickGroup {
     // A value the stored and sent filter always carries besides the choices (joining adds it,
     // the next screen strips it); empty: none.
     std::string marker;
+    // The options' texts are several words: they wrap in their cells, in the caption size so
+    // that two lines fit.
+    bool wrapped = false;
 };
 
 struct BVQuickScreen {

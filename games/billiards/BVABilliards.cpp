@@ -58,7 +58,9 @@ void BVABilliards::onAnalyseTableData(const BVDataPtr& data)
 BVMGameConventionPtr BVABilliards::onConventionReceive(const BVDataPtr& data)
 {
     auto convention = std::make_shared<BVMBilliardsConvention>(gameHandle());
-    convention->loadConvention(data);
+    // Options that do not read are none: the table keeps the ones it had.
+    if (!convention->loadConvention(data))
+        return nullptr;
     return convention;
 }
 

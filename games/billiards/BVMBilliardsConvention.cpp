@@ -22,8 +22,40 @@ bool hasLimits(const std::string& custom)
 
 } // namespace
 
+const BVOptions& BVMBilliardsConvention::options()
+{
+    using M = BVMBilliardsConvention;
+    using R = BVOptionRow;
+    const std::vector<BVOptionChoice> yesNo{{"1", "Yes", "billiards.convention.yes"},
+                                            {"0", "No", "billiards.convention.no"}};
+    static const BVOptions o{
+        .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
+                 R::flag("swapsides", &M::m_swapSides)
+                     .defaults(1)
+                     .reading([](const std::optional<std::string>& text) {
+                         return BVCommon::stringToBool(text) ? 1 : 0;
+                     })
+                     .offers({"billiards.convention.swapsides", "Swap sides"}, yesNo),
+                 R::number("cursor", &M::m_cursor).defaults(1),
+                 R::number("safety", &M::m_safety).defaults(0).offers({"billiards.convention.safety", "Safety"}, yesNo),
+                 R::computed("custom", [](const BVMGameConvention& c) { return static_cast<const M&>(c).m_custom; })},
+        .filters = {"times", "swapsides", "safety"},
+        .presets = {{.attr = "safety", .otherwise = "0", .filterOnly = true},
+                    {.attr = "times",
+                     .byKey = {{{"s20", "ss20"}, "20+20"}, {{"s60", "ss60"}, "60+20"}, {{"s180", "ss180"}, "180+50"}}}},
+        // A value that is no number refuses the element (logged, nothing changed); an absent
+        // one reads as 0, as these attributes always did.
+        .strictRead = &optionNumber,
+        .absentReadsZero = true,
+        // A quick-play search sends no conditions of its own.
+        .conditionBet = false,
+        .conditionTimes = false,
+    };
+    return o;
+}
+
 BVMBilliardsConvention::BVMBilliardsConvention(std::string name)
-    : BVMGameConvention(std::move(name), "BVMBilliardsConvention")
+    : BVMOptionsConvention(std::move(name), "BVMBilliardsConvention", options())
 {
     m_placesList = {2};
     m_placeCount = 2;
@@ -33,9 +65,6 @@ BVMBilliardsConvention::BVMBilliardsConvention(std::string name)
     m_timeGameList = {20, 60, 180};
     m_timeTurn = 50;
     m_timeGame = 180;
-    m_filters.clear();
-    for (const char* key : {"times", "swapsides", "safety"})
-        setFilter(key, {});
     if (m_name == "snooker")
         m_customList = {"6,65", "6,100", "6,100"};
     else
@@ -45,11 +74,8 @@ BVMBilliardsConvention::BVMBilliardsConvention(std::string name)
 
 bool BVMBilliardsConvention::loadConvention(const BVDataPtr& data)
 {
-    if (!BVMGameConvention::loadConvention(data))
+    if (!BVMOptionsConvention::loadConvention(data))
         return false;
-    m_swapSides = data->attrBool("swapsides");
-    m_cursor = data->attrInt("cursor");
-    m_safety = data->attrInt("safety");
     if (auto custom = data->attrStr("custom")) {
         m_custom = *custom;
     } else {
@@ -60,27 +86,9 @@ bool BVMBilliardsConvention::loadConvention(const BVDataPtr& data)
     return true;
 }
 
-BVDataPtr BVMBilliardsConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    data->attrAdd("insurance", 0);
-    data->attrAdd("team_size", 1);
-    data->attrAdd("teams", "");
-    data->attrAdd("swapsides", m_swapSides ? "1" : "0");
-    data->attrAdd("cursor", m_cursor);
-    data->attrAdd("safety", m_safety);
-    data->attrAdd("custom", m_custom);
-    return data;
-}
-
 void BVMBilliardsConvention::useDefault()
 {
-    BVMGameConvention::useDefault();
-    m_swapSides = true;
-    m_cursor = 1;
-    m_safety = 0;
+    BVMOptionsConvention::useDefault();
     m_timeTurn = 50;
     m_timeGame = 180;
     m_custom = m_customList.size() > 2 ? m_customList[2] : std::string{};
@@ -88,21 +96,8 @@ void BVMBilliardsConvention::useDefault()
 
 void BVMBilliardsConvention::useDefault(const std::string& key)
 {
-    setFilter("safety", {"0"});
+    BVMOptionsConvention::useDefault(key);
     setFilter("swapsides", {"0", "1"});
-    if (key == "s20" || key == "ss20") {
-        m_timeTurn = 20;
-        m_timeGame = 20;
-        setFilter("times", {"20+20"});
-    } else if (key == "s60" || key == "ss60") {
-        m_timeTurn = 20;
-        m_timeGame = 60;
-        setFilter("times", {"60+20"});
-    } else if (key == "s180" || key == "ss180") {
-        m_timeTurn = 50;
-        m_timeGame = 180;
-        setFilter("times", {"180+50"});
-    }
 }
 
 int32_t BVMBilliardsConvention::strengthMin() const

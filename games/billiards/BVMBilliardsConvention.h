@@ -1,11 +1,12 @@
 #pragma once
 // BVMBilliardsConvention: the options of a pool or snooker table: two seats, three time
-// controls, the options "swapsides", "cursor" and "safety" (the server's to apply) and the cue's
-// strength limits "min,max", one pair per game time. BVMBilliardsContext keeps the board element
-// of a table's context message.
+// controls, the options "swapsides", "cursor" and "safety" (the server's to apply), declared as
+// rows, and the cue's strength limits "min,max", one pair per game time: a text that follows
+// the time when a table names none, so it is read beside the rows. BVMBilliardsContext keeps
+// the board element of a table's context message.
 
+#include "game/conventions/BVMOptionsConvention.h"
 #include "game/framework/BVMGameContext.h"
-#include "game/framework/BVMGameConvention.h"
 
 #include <cstdint>
 #include <string>
@@ -13,15 +14,20 @@
 
 namespace BV::Game::Billiards {
 
-class BVMBilliardsConvention : public BVMGameConvention {
+class BVMBilliardsConvention : public BVMOptionsConvention {
 public:
     explicit BVMBilliardsConvention(std::string name);
 
+    // The rows: the fixed team attributes, then "swapsides", "cursor", "safety" and "custom".
+    // Quick-play presets: "s20"/"ss20", "s60"/"ss60", "s180"/"ss180" pick the times; any key
+    // sets the "safety" and "swapsides" filters.
+    static const BVOptions& options();
+
+    // The rows, then the strength limits: the table's own, else those of its game time.
     bool loadConvention(const BVDataPtr& data) override;
-    BVDataPtr saveConvention(bool filter) override;
+    // The rows' defaults, the longest time and its strength limits.
     void useDefault() override;
-    // Quick-play presets: "s20"/"ss20", "s60"/"ss60", "s180"/"ss180"; any other key sets only
-    // the "safety" and "swapsides" filters.
+    // The presets, then both sides' values in the "swapsides" filter.
     void useDefault(const std::string& key) override;
 
     int32_t strengthMin() const;

@@ -21,8 +21,22 @@ int32_t stakeOf(int32_t chpr)
 }
 } // namespace
 
+const BVOptions& BVMBlackjackConvention::options()
+{
+    using M = BVMBlackjackConvention;
+    using R = BVOptionRow;
+    // The mode is read but a table always sends several players.
+    static const BVOptions o =
+        casinoOptions({R::constant("places", std::to_string(kPlaces)), R::local("chcn", &M::m_chipCount, kChips),
+                 R::number("chpr", &M::m_chipPrice).defaults(1000), R::number("bet", &M::m_bet).defaults(2000),
+                 R::constant("observe", "1"), R::local("turntime", &M::m_timeTurn, 0),
+                 R::number("roundtime", &M::m_timeGame).defaults(kDefaultRoundTime)},
+                R::constant("oneplay", "0"), "blackjack.convention.", "");
+    return o;
+}
+
 BVMBlackjackConvention::BVMBlackjackConvention(std::string name)
-    : BVMCasinoConvention(std::move(name), "BVMBlackjackConvention")
+    : BVMCasinoConvention(std::move(name), "BVMBlackjackConvention", options())
 {
     m_onePlay = 0;
     m_placeCount = kPlaces;
@@ -42,61 +56,23 @@ BVMBlackjackConvention::BVMBlackjackConvention(std::string name)
 
 bool BVMBlackjackConvention::loadConvention(const BVDataPtr& data)
 {
-    if (!BVMGameConvention::loadConvention(data))
+    if (!BVMCasinoConvention::loadConvention(data))
         return false;
-    m_timeTurn = 0;
     m_placeCount = kPlaces;
-    m_chipCount = kChips;
-    m_chipPrice = data->attrInt("chpr");
-    // The stake is two chips whatever "bet" says.
     m_bet = stakeOf(m_chipPrice);
     m_onePlay = data->attrInt("oneplay");
-    m_hideBet = data->attrInt("hidebet");
-    m_timeBet = data->attrInt("timebet");
-    m_timeGame = data->attrInt("roundtime");
     return true;
 }
 
 BVDataPtr BVMBlackjackConvention::saveConvention(bool)
 {
-    auto data = BVMGameConvention::saveConvention(false);
-    if (!data)
-        return nullptr;
-    logMsg("saveConvention roundtime=" + std::to_string(m_timeGame));
-    auto put = [&](const char* name, const std::string& value) {
-        if (data->isAttr(name))
-            data->attrSet(name, value);
-        else
-            data->attrAdd(name, value);
-    };
-    put("places", std::to_string(kPlaces));
-    put("chcn", std::to_string(m_chipCount));
-    put("chpr", std::to_string(m_chipPrice));
-    put("bet", std::to_string(m_bet));
-    put("observe", "1");
-    put("turntime", std::to_string(m_timeTurn));
-    put("roundtime", std::to_string(m_timeGame));
-    put("swapsides", "1");
-    put("insurance", "0");
-    put("team_size", "1");
-    put("oneplay", "0");
-    put("hidebet", std::to_string(m_hideBet));
-    put("timebet", std::to_string(m_timeBet));
-    return data;
+    return BVMCasinoConvention::saveConvention(false);
 }
 
 void BVMBlackjackConvention::useDefault()
 {
-    BVMGameConvention::useDefault();
+    BVMCasinoConvention::useDefault();
     m_onePlay = 0;
-    m_placeCount = kPlaces;
-    m_bet = 2000;
-    m_chipCount = kChips;
-    m_chipPrice = 1000;
-    m_timeTurn = 0;
-    m_hideBet = 0;
-    m_timeBet = 30;
-    m_timeGame = kDefaultRoundTime;
 }
 
 void BVMBlackjackConvention::setBets(int32_t chpr)

@@ -125,7 +125,9 @@ void BVAPoker::onLeaveAsCreator(const BVErrorPtr& error)
 BVMGameConventionPtr BVAPoker::onConventionReceive(const BVDataPtr& data)
 {
     auto convention = std::make_shared<Convention::BVMPokerConvention>(gameHandle());
-    convention->loadConvention(data);
+    // Options that do not read are none: the table keeps the ones it had.
+    if (!convention->loadConvention(data))
+        return nullptr;
     return convention;
 }
 

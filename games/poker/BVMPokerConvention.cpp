@@ -7,13 +7,51 @@
 
 namespace BV::Game::Poker::Convention {
 
-using BV::Common::BVData;
-
 namespace {
 constexpr int32_t kChipCount = 50;
+
+// Widened so a bad pair cannot overflow, then held to the field's range.
+int32_t buyIn(int32_t chipPrice, int32_t chipCount)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{chipPrice} * chipCount, INT32_MIN, INT32_MAX));
+}
 } // namespace
 
-BVMPokerConvention::BVMPokerConvention(std::string name) : BVMGameConvention(std::move(name), "BVMPokerConvention")
+const BVOptions& BVMPokerConvention::options()
+{
+    using M = BVMPokerConvention;
+    using R = BVOptionRow;
+    // The framework's attributes are read again as poker always read them: an absent one is 0.
+    static const BVOptions o{
+        .rows = {R::number("places", &M::m_placeCount).defaults(6),
+                 R::number("chcn", &M::m_chipCount).defaults(kChipCount),
+                 R::number("chpr", &M::m_chipPrice).defaults(100), R::number("bet", &M::m_bet).defaults(5000),
+                 R::number("fee", &M::m_fee).defaults(10), R::number("turntime", &M::m_timeTurn).defaults(20),
+                 R::number("roundtime", &M::m_timeGame).defaults(0), R::constant("observe", "1"),
+                 R::constant("swapsides", "1"), R::constant("insurance", "0"),
+                 R::number("ante", &M::m_ante).defaults(2), R::number("minplaces", &M::m_minPlaces).defaults(2),
+                 R::number("typebet", &M::m_typeBet)
+                     .defaults(BVPokerBetNoLimit)
+                     .searched()
+                     .offers({"poker.poker_type", "Betting"}, {{"1", "Limit", "poker.poker_type_limit"},
+                                                              {"2", "Pot limit", "poker.poker_type_pot"},
+                                                              {"3", "No limit", "poker.poker_type_nolimit"}})},
+        .filters = {"places", "typebet"},
+        .presets = {{.attr = "typebet",
+                     .byKey = {{{"lim"}, "1"}, {{"pot"}, "2"}, {{"unl"}, "3"}},
+                     .otherwiseOwn = true},
+                    {.attr = "places", .otherwise = "6", .filterOnly = true}},
+        // A value that is no number refuses the element (logged, nothing changed); an absent
+        // one reads as 0, as these attributes always did.
+        .strictRead = &optionNumber,
+        .absentReadsZero = true,
+        .conditionTimes = false,
+    };
+    return o;
+}
+
+BVMPokerConvention::BVMPokerConvention(std::string name)
+    : BVMOptionsConvention(std::move(name), "BVMPokerConvention", options())
 {
     m_typeBet = BVPokerBetNoLimit;
     m_placeCount = 6;
@@ -25,87 +63,14 @@ BVMPokerConvention::BVMPokerConvention(std::string name) : BVMGameConvention(std
     m_bet = 5000;
     m_betMax = 5000;
     m_betsList = {10000, 25000, 100000, 500000, 1000000, 2500000, 5000000, 10000000, 25000000, 50000000, 100000000};
-    m_filters.clear();
-    setFilter("places", {});
-    setFilter("typebet", {});
 }
 
 bool BVMPokerConvention::loadConvention(const BVDataPtr& data)
 {
-    if (!BVMGameConvention::loadConvention(data))
+    if (!BVMOptionsConvention::loadConvention(data))
         return false;
-    m_placeCount = data->attrInt("places");
-    m_chipCount = data->attrInt("chcn");
-    m_chipPrice = data->attrInt("chpr");
-    // The buy-in follows from the blinds, whatever "bet" says; widened so a bad pair cannot
-    // overflow, then held to the field's range.
-    const int64_t buyIn = static_cast<int64_t>(m_chipPrice) * m_chipCount;
-    m_bet = static_cast<int32_t>(std::clamp<int64_t>(buyIn, INT32_MIN, INT32_MAX));
-    m_fee = data->attrInt("fee");
-    m_timeTurn = data->attrInt("turntime");
-    m_timeGame = data->attrInt("roundtime");
-    m_ante = data->attrInt("ante");
-    m_minPlaces = data->attrInt("minplaces");
-    m_typeBet = data->attrInt("typebet");
+    m_bet = buyIn(m_chipPrice, m_chipCount);
     return true;
-}
-
-BVDataPtr BVMPokerConvention::saveConvention(bool filter)
-{
-    auto data = BVMGameConvention::saveConvention(filter);
-    if (!data)
-        return nullptr;
-    // attrSet keeps an attribute the base wrote in its place; attrAdd appends the others.
-    auto put = [&](const char* name, const std::string& value) {
-        if (data->isAttr(name))
-            data->attrSet(name, value);
-        else
-            data->attrAdd(name, value);
-    };
-    put("places", std::to_string(m_placeCount));
-    put("chcn", std::to_string(m_chipCount));
-    put("chpr", std::to_string(m_chipPrice));
-    put("bet", std::to_string(m_bet));
-    put("fee", std::to_string(m_fee));
-    put("turntime", std::to_string(m_timeTurn));
-    put("roundtime", std::to_string(m_timeGame));
-    put("observe", "1");
-    put("swapsides", "1");
-    put("insurance", "0");
-    put("ante", std::to_string(m_ante));
-    put("minplaces", std::to_string(m_minPlaces));
-    put("typebet", std::to_string(m_typeBet));
-    return data;
-}
-
-void BVMPokerConvention::useDefault()
-{
-    BVMGameConvention::useDefault();
-    m_bet = 5000;
-    m_chipCount = kChipCount;
-    m_chipPrice = 100;
-    m_private = false;
-    m_watch = true;
-    m_fee = 10;
-    m_timeTurn = 20;
-    m_placeCount = 6;
-    m_timeGame = 0;
-    m_ante = 2;
-    m_minPlaces = 2;
-    m_password.clear();
-    m_typeBet = BVPokerBetNoLimit;
-}
-
-void BVMPokerConvention::useDefault(const std::string& key)
-{
-    if (key == "lim")
-        m_typeBet = BVPokerBetLimit;
-    else if (key == "pot")
-        m_typeBet = BVPokerBetPotLimit;
-    else if (key == "unl")
-        m_typeBet = BVPokerBetNoLimit;
-    setFilter("typebet", {std::to_string(m_typeBet)});
-    setFilter("places", {"6"});
 }
 
 void BVMPokerConvention::overrideBet(const std::string& key)
@@ -123,22 +88,11 @@ void BVMPokerConvention::overrideBet(const std::string& key)
     m_chipPrice = m_chipCount == 0 ? 0 : m_bet / m_chipCount;
 }
 
-BVDataPtr BVMPokerConvention::saveConditions()
-{
-    if (auto current = currentFilter())
-        return current;
-    auto data = BVData::bvData("conditions");
-    data->attrAdd("bets", m_bet);
-    data->attrAdd("typebet", m_typeBet);
-    return data;
-}
-
 void BVMPokerConvention::setBets(int32_t chpr)
 {
     m_chipCount = kChipCount;
     m_chipPrice = chpr;
-    const int64_t buyIn = static_cast<int64_t>(chpr) * kChipCount;
-    m_bet = static_cast<int32_t>(std::clamp<int64_t>(buyIn, INT32_MIN, INT32_MAX));
+    m_bet = buyIn(chpr, kChipCount);
 }
 
 } // namespace BV::Game::Poker::Convention

@@ -1,17 +1,18 @@
 #pragma once
 // BVMPokerConvention: the options of a poker table over the framework's: bet type, ante, the
 // fewest players for a hand, and the chip price (the small blind) with the chip count that
-// make the buy-in. Money is hundredths. The wire form is the "convention" element; the
-// quick-play presets choose the bet type and the buy-in range.
+// make the buy-in. Money is hundredths. Declared as rows: the wire form in the "convention"
+// element, the defaults and the quick-play preset of the bet type; the buy-in read back from
+// the blinds and the buy-in ranges of the quick-play keys are computed beside them.
 
-#include "game/framework/BVMGameConvention.h"
+#include "game/conventions/BVMOptionsConvention.h"
 
 #include <cstdint>
 #include <string>
 
 namespace BV::Game::Poker::Convention {
 
-class BVMPokerConvention : public BVMGameConvention {
+class BVMPokerConvention : public BVMOptionsConvention {
 public:
     enum BVPokerBetType : int32_t {
         BVPokerBetTypeNone = 0,
@@ -22,12 +23,14 @@ public:
 
     explicit BVMPokerConvention(std::string name);
 
+    // The rows: the framework's attributes poker writes its own way, then fee, the fixed
+    // switches, ante, the fewest players and the bet type; "lim", "pot" and "unl" pick the
+    // bet type and every key a full table.
+    static const BVOptions& options();
+
+    // The rows, then the buy-in from the blinds, whatever "bet" says.
     bool loadConvention(const BVDataPtr& data) override;
-    BVDataPtr saveConvention(bool filter) override;
-    void useDefault() override;
-    void useDefault(const std::string& key) override;
     void overrideBet(const std::string& key) override;
-    BVDataPtr saveConditions() override;
 
     // Chip count 50 at the chip price chpr; the buy-in follows.
     void setBets(int32_t chpr);

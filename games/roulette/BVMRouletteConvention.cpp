@@ -8,8 +8,26 @@ namespace {
 constexpr int32_t kPlaces = 4;
 } // namespace
 
+const BVOptions& BVMRouletteConvention::options()
+{
+    using M = BVMRouletteConvention;
+    using R = BVOptionRow;
+    static const BVOptions o = casinoOptions(
+        {R::constant("places", std::to_string(kPlaces)), R::constant("observe", "1"),
+         R::local("chcn", &M::m_chipCount, 1), R::number("chpr", &M::m_chipPrice).defaults(500),
+         R::number("bet", &M::m_bet).defaults(500), R::local("turntime", &M::m_timeTurn, 0),
+         R::local("roundtime", &M::m_timeGame, 0)},
+        R::number("oneplay", &M::m_onePlay)
+            .defaults(0)
+            .offers({"roulette.convention.game_type", "Game"},
+                    {{"0", "Several players", "roulette.convention.game_type_0"},
+                     {"1", "One player", "roulette.convention.game_type_1"}}),
+        "roulette.convention.", "Bets of others");
+    return o;
+}
+
 BVMRouletteConvention::BVMRouletteConvention(std::string name)
-    : BVMCasinoConvention(std::move(name), "BVMRouletteConvention")
+    : BVMCasinoConvention(std::move(name), "BVMRouletteConvention", options())
 {
     m_placeCount = kPlaces;
     m_placesList = {kPlaces};
@@ -28,63 +46,16 @@ BVMRouletteConvention::BVMRouletteConvention(std::string name)
 
 bool BVMRouletteConvention::loadConvention(const BVDataPtr& data)
 {
-    if (!BVMGameConvention::loadConvention(data))
+    if (!BVMCasinoConvention::loadConvention(data))
         return false;
-    m_timeTurn = 0;
-    m_timeGame = 0;
-    m_placeCount = kPlaces;
-    m_chipCount = 1;
-    m_chipPrice = data->attrInt("chpr");
-    // The stake is the chip price whatever "bet" says.
+    m_placeCount = m_onePlay == 1 ? 1 : kPlaces;
     m_bet = m_chipPrice * m_chipCount;
-    m_onePlay = data->attrInt("oneplay");
-    if (m_onePlay == 1)
-        m_placeCount = 1;
-    m_hideBet = data->attrInt("hidebet");
-    m_timeBet = data->attrInt("timebet");
     return true;
 }
 
 BVDataPtr BVMRouletteConvention::saveConvention(bool)
 {
-    auto data = BVMGameConvention::saveConvention(false);
-    if (!data)
-        return nullptr;
-    // attrSet keeps an attribute the base wrote in its place; attrAdd appends the others.
-    auto put = [&](const char* name, const std::string& value) {
-        if (data->isAttr(name))
-            data->attrSet(name, value);
-        else
-            data->attrAdd(name, value);
-    };
-    put("places", std::to_string(kPlaces));
-    put("observe", "1");
-    put("chcn", std::to_string(m_chipCount));
-    put("chpr", std::to_string(m_chipPrice));
-    put("bet", std::to_string(m_bet));
-    put("turntime", std::to_string(m_timeTurn));
-    put("roundtime", std::to_string(m_timeGame));
-    put("swapsides", "1");
-    put("insurance", "0");
-    put("team_size", "1");
-    put("oneplay", std::to_string(m_onePlay));
-    put("hidebet", std::to_string(m_hideBet));
-    put("timebet", std::to_string(m_timeBet));
-    return data;
-}
-
-void BVMRouletteConvention::useDefault()
-{
-    BVMGameConvention::useDefault();
-    m_timeTurn = 0;
-    m_timeGame = 0;
-    m_onePlay = 0;
-    m_placeCount = kPlaces;
-    m_bet = 500;
-    m_chipCount = 1;
-    m_chipPrice = 500;
-    m_hideBet = 0;
-    m_timeBet = 30;
+    return BVMCasinoConvention::saveConvention(false);
 }
 
 void BVMRouletteConvention::setBets(int32_t chpr)

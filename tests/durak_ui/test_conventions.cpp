@@ -415,6 +415,10 @@ TEST(QuickRules, NumberFlagAndPreferredNumber)
              {{"2", "3", "4", "5"}, upTo3, "x", std::nullopt},             // longer than handled
              {{"4", "3", "2"}, {0, true, false, {}}, "x", 3},              // the first two only
              {{"2", "4"}, {3, false, false, {{"p3", "3"}}}, "p3", 2},      // the key's value not on
+             {{"4", "6"}, {3, false, false, {}, "6"}, "x", 6},              // the value that always wins
+             {{"2", "4"}, {3, false, false, {}, "6"}, "x", 2},              // ... not on: smallest
+             {{"6", "2", "4", "5"}, {3, false, false, {}, "6"}, "x", std::nullopt}, // longer than handled
+             {{"2", "6"}, {3, false, false, {{"p2", "2"}}, "6"}, "p2", 2},  // the key's rule first
          })
         EXPECT_EQ(BVQuickRules::number(c.values, c.rule, c.key), c.want) << c.values.size() << " " << c.key;
 

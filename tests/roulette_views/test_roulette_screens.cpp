@@ -120,3 +120,51 @@ INSTANTIATE_TEST_SUITE_P(Profiles, RouletteScreensOnDevice,
 
 } // namespace
 } // namespace BV::Test
+
+#ifdef BV_ROULETTE_VIEWS_WINDOW
+#include "tests/support/BVShippedTexts.h"
+#include "tests/window/BVWindowFixture.h"
+
+#include <filesystem>
+
+namespace BV::Test {
+namespace {
+
+const BVConventionOnDevice::Texts& noTexts()
+{
+    static const BVConventionOnDevice::Texts none;
+    return none;
+}
+
+// Drawn with the shipped English texts, to be looked at; the pictures go to BV_SHOTS_DIR when it
+// is set.
+struct RouletteScreenShots : BVConventionOnDevice {
+    RouletteScreenShots() : BVConventionOnDevice(noTexts()) { runtime.setLocalize(shippedEnglishLocalize()); }
+};
+
+TEST_P(RouletteScreenShots, BothScreensDrawn)
+{
+    std::unique_ptr<Platform::BVWindow> window;
+    openShotWindow(window, scene, profile, "roulette");
+    if (!window)
+        return;
+    const auto dir = shotsDir(tmp);
+    createScreen<BVVRouletteConvention>(BVVRouletteConvention::registerTemplate(), "roulette_europe");
+    ASSERT_TRUE(screen);
+    probe.step(3);
+    ASSERT_TRUE(drawnTo(*window, dir / (std::string("roulette-create-") + GetParam() + ".png")));
+    close();
+    quickScreen<BVVRouletteQuickConvention>(BVVRouletteQuickConvention::registerTemplate(), "roulette_europe",
+                                            "roulette");
+    ASSERT_TRUE(screen);
+    probe.step(3);
+    ASSERT_TRUE(drawnTo(*window, dir / (std::string("roulette-quick-") + GetParam() + ".png")));
+    close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, RouletteScreenShots, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+
+} // namespace
+} // namespace BV::Test
+#endif

@@ -15,8 +15,14 @@ namespace {
 namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 
-// Option "1" on, "2" off, as the start step selects them.
+// Option "1" on, "2" off, as the start step selects them (the rows' off is "0" on the wire;
+// the screen's own values stay). Their texts are the rows'.
 const std::vector<CK::Option> kYesNo{{"1", "Yes"}, {"2", "No"}};
+
+const BVOptionRow& row(const char* attr)
+{
+    return *BVMBilliardsConvention::options().row(attr);
+}
 
 template <class S>
 void bindTimes(S& s, const CK::Frame& f, void (S::*handler)(int32_t))
@@ -50,14 +56,6 @@ Platform::BVNodePtr snookerNode()
         s.m_strength = CK::text(f.content, "Strength");
         bindTimes(s, f, &S::onTimeChangeSnooker);
     });
-}
-
-void yesNoTexts(const Views::BVVObject& s, const std::shared_ptr<Views::BVVSelectableGroup>& g)
-{
-    if (!g)
-        return;
-    g->setText(s.localizable("billiards.convention.yes", "Yes"), 0);
-    g->setText(s.localizable("billiards.convention.no", "No"), 1);
 }
 
 std::string twoDigits(int32_t v)
@@ -98,8 +96,7 @@ std::shared_ptr<BVMBilliardsConvention> BVVBilliardsConvention::billiards() cons
 
 void BVVBilliardsConvention::onAwake()
 {
-    Page::setText(m_swapSidesTitle, localizable("billiards.convention.swapsides", "Swap sides"));
-    yesNoTexts(*this, m_swapSidesSelectable);
+    Page::rowTexts(*this, row("swapsides"), m_swapSidesTitle, m_swapSidesSelectable);
 }
 
 void BVVBilliardsConvention::onStart()
@@ -134,8 +131,7 @@ void BVVBilliardsConvention::onSwapChange(bool)
 void BVVSnookerConvention::onAwake()
 {
     BVVBilliardsConvention::onAwake();
-    Page::setText(m_safetyTitle, localizable("billiards.convention.safety", "Safety"));
-    yesNoTexts(*this, m_safetySelectable);
+    Page::rowTexts(*this, row("safety"), m_safetyTitle, m_safetySelectable);
     Page::setText(m_strengthTitle, localizable("billiards.convention.strength", "Cue strength"));
 }
 

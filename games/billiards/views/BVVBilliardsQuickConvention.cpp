@@ -14,15 +14,11 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 
 const std::vector<CK::Option> kTimes{{"20+20", "20 s"}, {"60+20", "1 min"}, {"180+50", "3 min"}};
-// The first option is "yes": its value is the one that switches the rule on.
-const std::vector<CK::Option> kYesNo{{"1", "Yes"}, {"0", "No"}};
 
-void yesNoTexts(const Views::BVVObject& s, const std::shared_ptr<Views::BVVSelectableMultiGroup>& g)
+// The rows' first option is "yes": its value is the one that switches the rule on.
+const BVOptionRow& row(const char* attr)
 {
-    if (!g)
-        return;
-    g->setText(s.localizable("billiards.convention.yes", "Yes"), 0);
-    g->setText(s.localizable("billiards.convention.no", "No"), 1);
+    return *BVMBilliardsConvention::options().row(attr);
 }
 
 template <class S>
@@ -30,7 +26,8 @@ void commonRows(S& s, const CK::Frame& f)
 {
     using B = BVVBilliardsQuickConvention;
     s.m_timeSelectable = Page::multiRow<B>(f, "Time", s.m_timeTitle, kTimes, &B::onTimeChange);
-    s.m_swapSelectable = Page::multiRow<B>(f, "Swap", s.m_swapTitle, kYesNo, &B::onSwapChange);
+    s.m_swapSelectable =
+        Page::multiRow<B>(f, "Swap", s.m_swapTitle, Page::choicesOf(row("swapsides")), &B::onSwapChange);
 }
 
 Platform::BVNodePtr poolNode()
@@ -44,7 +41,8 @@ Platform::BVNodePtr snookerNode()
     using S = BVVSnookerQuickConvention;
     return Page::quickPage<S>([](S& s, const CK::Frame& f) {
         commonRows(s, f);
-        s.m_safetySelectable = Page::multiRow<S>(f, "Safety", s.m_safetyTitle, kYesNo, &S::onSafetyChange);
+        s.m_safetySelectable = Page::multiRow<S>(f, "Safety", s.m_safetyTitle, Page::choicesOf(row("safety")),
+                                                  &S::onSafetyChange);
     });
 }
 
@@ -78,8 +76,7 @@ void BVVBilliardsQuickConvention::onAwake()
         m_timeSelectable->setText("1 " + localizable("time.min", "min"), 1);
         m_timeSelectable->setText("3 " + localizable("time.min", "min"), 2);
     }
-    Page::setText(m_swapTitle, localizable("billiards.convention.swapsides", "Swap sides"));
-    yesNoTexts(*this, m_swapSelectable);
+    Page::rowTexts(*this, row("swapsides"), m_swapTitle, m_swapSelectable);
 }
 
 void BVVBilliardsQuickConvention::onCreate()
@@ -105,8 +102,9 @@ void BVVBilliardsQuickConvention::onSwapChange(bool)
     auto model = billiards();
     if (!model || m_presetting || !m_swapSelectable)
         return;
-    if (auto on = BVQuickRules::flag(store(m_swapSelectable, "swapsides"), 1, m_preferSwap))
-        model->m_swapSides = *on;
+    const auto& r = row("swapsides");
+    if (auto on = BVQuickRules::flag(store(m_swapSelectable, r.attr.c_str()), r.onCode, m_preferSwap))
+        r.set(*model, *on ? r.onCode : r.offCode);
 }
 
 void BVVPool8QuickConvention::onStart()
@@ -123,8 +121,7 @@ void BVVPool8QuickConvention::onStart()
 void BVVSnookerQuickConvention::onAwake()
 {
     BVVBilliardsQuickConvention::onAwake();
-    Page::setText(m_safetyTitle, localizable("billiards.convention.safety", "Safety"));
-    yesNoTexts(*this, m_safetySelectable);
+    Page::rowTexts(*this, row("safety"), m_safetyTitle, m_safetySelectable);
 }
 
 void BVVSnookerQuickConvention::onCreate()
@@ -151,9 +148,10 @@ void BVVSnookerQuickConvention::onSafetyChange(bool)
     auto model = billiards();
     if (!model || m_presetting || !m_safetySelectable)
         return;
-    if (auto safety = BVQuickRules::number(store(m_safetySelectable, "safety"),
+    const auto& r = row("safety");
+    if (auto safety = BVQuickRules::number(store(m_safetySelectable, r.attr.c_str()),
                                            {.firstTwo = true, .preferLarger = m_preferSafety}, m_key))
-        model->m_safety = *safety;
+        r.set(*model, *safety);
 }
 
 } // namespace BV::Game::Billiards

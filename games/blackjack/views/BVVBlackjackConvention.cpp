@@ -18,7 +18,10 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 using Convention::BVMBlackjackConvention;
 
-const std::vector<CK::Option> kHideBet{{"0", "Shown"}, {"1", "Hidden"}};
+const BVOptionRow& hideBetRow()
+{
+    return *BVMBlackjackConvention::options().row("hidebet");
+}
 constexpr float kHideBetCell = 150.0f;
 
 Platform::BVNodePtr conventionNode()
@@ -32,7 +35,8 @@ Platform::BVNodePtr conventionNode()
         s.m_timeBetDropdown = CK::choice(f.content, "TimeBet", CK::call(f.root, &S::onTimeBetChange));
         s.m_timeTitle = CK::title(f.content, "TimeTitle");
         s.m_timeGameDropdown = CK::choice(f.content, "Time", CK::call(f.root, &S::onTimeGameChange));
-        s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, kHideBet, &S::onHideBetChange);
+        s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, Page::choicesOf(hideBetRow()),
+                                              &S::onHideBetChange);
         // Two options in cells wide enough for a whole word of any language: the kit's narrow
         // cells broke "Показывать" in the middle.
         if (auto grid = s.m_hideBetSelectable->node()->component<Platform::BVGridLayoutGroup>())
@@ -80,12 +84,9 @@ void BVVBlackjackConvention::onStart()
         m_timeGameDropdown->setValue(positionOf(model->m_timeBetList, model->m_timeGame),
                                      timeText(model->m_timeGame));
     }
-    Page::setText(m_hideBetTitle, localizable("blackjack.convention.hidebet"));
-    if (m_hideBetSelectable) {
-        m_hideBetSelectable->setText(localizable("blackjack.convention.hidebet_0"), 0);
-        m_hideBetSelectable->setText(localizable("blackjack.convention.hidebet_1"), 1);
+    Page::rowTexts(*this, hideBetRow(), m_hideBetTitle, m_hideBetSelectable);
+    if (m_hideBetSelectable)
         m_hideBetSelectable->setSelected(model->m_hideBet == 1 ? 1 : 0);
-    }
     Page::setText(m_betTitle, localizable("blackjack.convention.bet"));
     // The stake is twice a listed price: the picker shows that price; the stake stays as
     // loaded until the user picks one.
@@ -113,19 +114,10 @@ void BVVBlackjackConvention::onTimeGameChange(int32_t index)
 
 // ---- Quick play
 
-namespace {
-
-Platform::BVNodePtr quickNode()
+const BVQuickScreen& BVVBlackjackQuickConvention::screen()
 {
-    using S = BVVBlackjackQuickConvention;
-    return ConventionPage::quickPage<S>(nullptr);
-}
-
-} // namespace
-
-Platform::BVTemplatePtr BVVBlackjackQuickConvention::registerTemplate()
-{
-    return ConventionPage::registerOnce(templateName, quickNode);
+    static const BVQuickScreen s{.options = &BVMBlackjackConvention::options};
+    return s;
 }
 
 BVMGameConventionPtr BVVBlackjackQuickConvention::makeModel(const std::string& handle)

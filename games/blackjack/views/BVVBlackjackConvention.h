@@ -5,7 +5,7 @@
 // the common stake steppers alone. Main thread only.
 
 #include "game/casino/BVVCasinoConvention.h"
-#include "game/conventions/BVVGameQuickConvention.h"
+#include "game/conventions/BVVOptionsQuickConvention.h"
 
 #include "platform/scene/BVTemplate.h"
 
@@ -26,12 +26,14 @@ protected:
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 };
 
-class BVVBlackjackQuickConvention : public BVVGameQuickConvention {
+class BVVBlackjackQuickConvention : public BVVOptionsQuickConvention {
 public:
     static constexpr const char* templateName = "BVVBlackjackQuickConvention";
 
-    BVVBlackjackQuickConvention() : BVVGameQuickConvention("BVVBlackjackQuickConvention") {}
-    static Platform::BVTemplatePtr registerTemplate();
+    BVVBlackjackQuickConvention() : BVVOptionsQuickConvention("BVVBlackjackQuickConvention", screen()) {}
+
+    static Platform::BVTemplatePtr registerTemplate() { return registerQuick<BVVBlackjackQuickConvention>(); }
+    static const BVQuickScreen& screen();
 
 protected:
     BVMGameConventionPtr makeModel(const std::string& handle) override;

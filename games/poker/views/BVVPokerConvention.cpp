@@ -20,13 +20,18 @@ namespace CK = ConventionKit;
 using Convention::BVMPokerConvention;
 
 const std::vector<CK::Option> kSeats{{"2", "2"}, {"4", "4"}, {"6", "6"}};
-const std::vector<CK::Option> kTypes{{"1", "Limit"}, {"2", "Pot limit"}, {"3", "No limit"}};
+
+const BVOptionRow& typeRow()
+{
+    return *BVMPokerConvention::options().row("typebet");
+}
 
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVPokerConvention;
     return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
-        s.m_typeBetSelectable = Page::radioRow(f, "TypeBet", s.m_typeBetTitle, kTypes, &S::onTypeBetChange);
+        s.m_typeBetSelectable =
+            Page::radioRow(f, "TypeBet", s.m_typeBetTitle, Page::choicesOf(typeRow()), &S::onTypeBetChange);
         for (const auto& option : s.m_typeBetSelectable->m_toggles)
             if (option->m_text) {
                 option->m_text->setFontSize(Views::Style::textSmall);
@@ -59,11 +64,7 @@ BVMGameConventionPtr BVVPokerConvention::makeModel(const std::string& handle)
 
 void BVVPokerConvention::onAwake()
 {
-    if (m_typeBetSelectable) {
-        m_typeBetSelectable->setText(localizable("poker.poker_type_limit", "Limit"), 0);
-        m_typeBetSelectable->setText(localizable("poker.poker_type_pot", "Pot limit"), 1);
-        m_typeBetSelectable->setText(localizable("poker.poker_type_nolimit", "No limit"), 2);
-    }
+    Page::rowTexts(*this, typeRow(), m_typeBetTitle, m_typeBetSelectable);
 }
 
 void BVVPokerConvention::onStart()
@@ -72,10 +73,10 @@ void BVVPokerConvention::onStart()
     auto model = std::dynamic_pointer_cast<BVMPokerConvention>(m_model);
     if (!model)
         return;
-    Page::setText(m_typeBetTitle, localizable("poker.poker_type", "Betting"));
     Page::setText(m_betTitle, localizable("poker.poker_blind", "Blinds"));
+    // A new table starts at the row's default whatever the last one was.
     if (m_typeBetSelectable)
-        m_typeBetSelectable->setSelected("3");
+        m_typeBetSelectable->setSelected(std::to_string(typeRow().byDefault.value_or(0)));
     if (m_placeCountSelectable)
         m_placeCountSelectable->setSelected("6");
     Page::setText(m_buyin, Common::BVCommon::moneyFormatted2(model->m_bet));
@@ -108,7 +109,7 @@ void BVVPokerConvention::onBetChangePoker(int32_t index)
 void BVVPokerConvention::onTypeBetChange(bool)
 {
     if (auto model = std::dynamic_pointer_cast<BVMPokerConvention>(m_model); model && m_typeBetSelectable)
-        model->m_typeBet = Common::BVCommon::stringToInt(m_typeBetSelectable->selectedValue());
+        typeRow().set(*model, Common::BVCommon::stringToInt(m_typeBetSelectable->selectedValue()));
 }
 
 } // namespace BV::Game::Poker

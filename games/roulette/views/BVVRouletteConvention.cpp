@@ -18,17 +18,21 @@ namespace Page = ConventionPage;
 namespace CK = ConventionKit;
 using Convention::BVMRouletteConvention;
 
-const std::vector<CK::Option> kGameType{{"0", "Several players"}, {"1", "One player"}};
-const std::vector<CK::Option> kHideBet{{"0", "Shown"}, {"1", "Hidden"}};
+const BVOptionRow& row(const char* attr)
+{
+    return *BVMRouletteConvention::options().row(attr);
+}
 
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVRouletteConvention;
     return Page::createPage<S>({Page::Seats::None, {}, Page::Times::None}, [](S& s, const CK::Frame& f) {
-        s.m_gameTypeSelectable = Page::radioRow(f, "GameType", s.m_gameTypeTitle, kGameType, &S::onGameTypeChange);
+        s.m_gameTypeSelectable = Page::radioRow(f, "GameType", s.m_gameTypeTitle, Page::choicesOf(row("oneplay")),
+                                               &S::onGameTypeChange);
         s.m_timeBetTitle = CK::title(f.content, "TimeBetTitle");
         s.m_timeBetDropdown = CK::choice(f.content, "TimeBet", CK::call(f.root, &S::onTimeBetChange));
-        s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, kHideBet, &S::onHideBetChange);
+        s.m_hideBetSelectable = Page::radioRow(f, "HideBet", s.m_hideBetTitle, Page::choicesOf(row("hidebet")),
+                                              &S::onHideBetChange);
         // The stake picker answers roulette's own handler: a chip is the whole stake.
         if (s.m_betDropdown) {
             s.m_betDropdown->onChange.clear();
@@ -71,12 +75,9 @@ void BVVRouletteConvention::onStart()
     auto model = roulette(m_model);
     if (!model)
         return;
-    Page::setText(m_gameTypeTitle, localizable("roulette.convention.game_type", "Game"));
-    if (m_gameTypeSelectable) {
-        m_gameTypeSelectable->setText(localizable("roulette.convention.game_type_0", "Several players"), 0);
-        m_gameTypeSelectable->setText(localizable("roulette.convention.game_type_1", "One player"), 1);
+    Page::rowTexts(*this, row("oneplay"), m_gameTypeTitle, m_gameTypeSelectable);
+    if (m_gameTypeSelectable)
         m_gameTypeSelectable->setSelected(model->m_onePlay == 1 ? "1" : "0");
-    }
     Page::setText(m_timeBetTitle, localizable("roulette.convention.time_bet", "Betting time"));
     if (m_timeBetDropdown) {
         std::vector<std::string> labels;
@@ -91,12 +92,9 @@ void BVVRouletteConvention::onStart()
                                         : static_cast<int32_t>(at - model->m_timeBetList.begin()),
                                     std::to_string(model->m_timeBet));
     }
-    Page::setText(m_hideBetTitle, localizable("roulette.convention.hidebet", "Bets of others"));
-    if (m_hideBetSelectable) {
-        m_hideBetSelectable->setText(localizable("roulette.convention.hidebet_0", "Shown"), 0);
-        m_hideBetSelectable->setText(localizable("roulette.convention.hidebet_1", "Hidden"), 1);
+    Page::rowTexts(*this, row("hidebet"), m_hideBetTitle, m_hideBetSelectable);
+    if (m_hideBetSelectable)
         m_hideBetSelectable->setSelected(model->m_hideBet == 1 ? "1" : "0");
-    }
     Page::setText(m_betTitle, localizable("roulette.convention.bet", "Stake"));
     checkStake();
 }
@@ -113,24 +111,17 @@ void BVVRouletteConvention::onBetChangeRoulette(int32_t index)
 void BVVRouletteConvention::onGameTypeChange(bool)
 {
     if (auto model = roulette(m_model)) {
-        model->m_onePlay = selected(m_gameTypeSelectable);
+        row("oneplay").set(*model, selected(m_gameTypeSelectable));
         model->m_placeCount = model->m_onePlay == 1 ? 1 : 4;
     }
 }
 
 // ---- Quick play
 
-namespace {
-Platform::BVNodePtr quickNode()
+const BVQuickScreen& BVVRouletteQuickConvention::screen()
 {
-    using S = BVVRouletteQuickConvention;
-    return Page::quickPage<S>([](S&, const CK::Frame&) {});
-}
-} // namespace
-
-Platform::BVTemplatePtr BVVRouletteQuickConvention::registerTemplate()
-{
-    return Page::registerOnce(templateName, quickNode);
+    static const BVQuickScreen s{.options = &BVMRouletteConvention::options};
+    return s;
 }
 
 BVMGameConventionPtr BVVRouletteQuickConvention::makeModel(const std::string& handle)

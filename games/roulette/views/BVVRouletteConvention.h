@@ -5,7 +5,7 @@
 // BVVRouletteQuickConvention: the quick-play screen, the common bet steppers only.
 
 #include "game/casino/BVVCasinoConvention.h"
-#include "game/conventions/BVVGameQuickConvention.h"
+#include "game/conventions/BVVOptionsQuickConvention.h"
 
 #include "platform/scene/BVTemplate.h"
 
@@ -30,13 +30,14 @@ protected:
     BVMGameConventionPtr makeModel(const std::string& handle) override;
 };
 
-class BVVRouletteQuickConvention : public BVVGameQuickConvention {
+class BVVRouletteQuickConvention : public BVVOptionsQuickConvention {
 public:
     static constexpr const char* templateName = "BVVRouletteQuickConvention";
 
-    BVVRouletteQuickConvention() : BVVGameQuickConvention("BVVRouletteQuickConvention") {}
+    BVVRouletteQuickConvention() : BVVOptionsQuickConvention("BVVRouletteQuickConvention", screen()) {}
 
-    static Platform::BVTemplatePtr registerTemplate();
+    static Platform::BVTemplatePtr registerTemplate() { return registerQuick<BVVRouletteQuickConvention>(); }
+    static const BVQuickScreen& screen();
 
 protected:
     BVMGameConventionPtr makeModel(const std::string& handle) override;
