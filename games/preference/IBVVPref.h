@@ -40,6 +40,8 @@ public:
                                                                                  IBVMPrefPlace* reluctancePlace) = 0;
     virtual void closeSelfGameWindowForPlaceDueToReluctancePlace(IBVMPrefPlace* place,
                                                                  IBVMPrefPlace* reluctancePlace) = 0;
+    // The server moved for the seat: every window open for it closes without answering.
+    virtual void closeWindowsForPlace(IBVMPrefPlace* place) {}
 };
 
 class IBVVPrefPlace {
