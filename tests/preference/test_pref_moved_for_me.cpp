@@ -36,6 +36,22 @@ const MovedForMeCase kCases[] = {
      [](PrefDeal&) { return Attrs{{"gamestate", "1"}, {"set", "100"}}; },
      [](PrefDeal& t) { EXPECT_EQ(t.my()->m_order, 0) << "the pass made for me shows at my seat"; },
      [](PrefDeal& t) { t.my()->doTurnBid(6); }},
+    {"Contract",
+     [](PrefDeal& t) {
+         // I hold the bid; the others pass and the talon goes to me.
+         t.moved(BVPackPeer::kUser, {{"gamestate", "1"}, {"set", "6"}});
+         ASSERT_TRUE(t.my()->m_declarer);
+     },
+     [](PrefDeal&) { return Attrs{{"gamestate", "3"}, {"min_order", "6"}, {"lockmin", "1"}}; },
+     [](PrefDeal&) { return Attrs{{"gamestate", "3"}, {"set", "6"}, {"newstate", "5"}}; },
+     [](PrefDeal& t) {
+         EXPECT_EQ(t.model()->m_order, 6);
+         EXPECT_EQ(t.model()->m_state, BVPrefStateWhist);
+     },
+     [](PrefDeal& t) {
+         t.model()->m_state = BVPrefStateZakaz;
+         t.my()->doTurnBid(7);
+     }},
     {"Whist",
      [](PrefDeal&) {},
      [](PrefDeal&) { return Attrs{{"gamestate", "5"}, {"variant", "100,101"}}; },
