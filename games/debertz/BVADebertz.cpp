@@ -158,6 +158,7 @@ void BVADebertz::turnOfferUserMy(const BVDataPtr& user, BVMDebertzPlaceBase* sea
     auto turn = user ? user->node("turn") : nullptr;
     if (!my || !turn)
         return;
+    my->offerOpened();
     if (turn->isAttr("set_card"))
         my->offerCards(0.0f, my->m_hand->cardsUse(turn->attrStr("set_card")));
     if (turn->isAttr("replace"))
@@ -220,6 +221,8 @@ void BVADebertz::apply(const BVDataPtr& user, BVMDebertzPlaceBase* seat, bool mo
     // B. The move.
     if (auto turn = mover ? user->node("turn") : nullptr) {
         const std::string action = turn->attrStr("action").value_or("");
+        auto* my = own ? dynamic_cast<BVMDebertzPlaceMy*>(seat) : nullptr;
+        const bool forMe = my && my->endOfferMadeForMe(turn);
         if (action == "suit") {
             const int32_t t = turn->attrInt("suit");
             if (t != 0) {
@@ -238,7 +241,8 @@ void BVADebertz::apply(const BVDataPtr& user, BVMDebertzPlaceBase* seat, bool mo
                 model->m_state = BVMDebertz::stateTrump;
             }
         } else if (action == "replace") {
-            if (!own)
+            // Mine was carried out when I chose it; one made for me is shown now.
+            if (!own || forMe)
                 seat->turnReplace(turn->attrInt("replace"));
         } else if (action == "set_card") {
             const auto card = seat->m_hand->cardUse(turn->attrInt("set_card"));

@@ -80,6 +80,10 @@ public:
     // The own seat sets the orders when it is made; its hand sorts by them.
     std::shared_ptr<Place::Card::BVCardOrders> m_orders = std::make_shared<Place::Card::BVCardOrders>();
     int32_t m_state = stateNone;
+    // An offer to my seat that I have not answered yet, and whether the server has since moved
+    // for me (a late answer is then not sent).
+    bool m_myOfferOpen = false;
+    bool m_movedForMe = false;
 };
 
 } // namespace BV::Game::Debertz

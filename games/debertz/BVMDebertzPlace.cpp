@@ -279,10 +279,43 @@ IBVVDebertz* BVMDebertzPlaceMy::tableView() const
 
 void BVMDebertzPlaceMy::sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs)
 {
+    if (lateAnswer("sendTurn"))
+        return;
+    if (m_gameDebertz)
+        m_gameDebertz->m_myOfferOpen = false;
     auto turn = BV::Common::BVData::bvData("turn");
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
     sendTurnRecord(turn);
+}
+
+bool BVMDebertzPlaceMy::lateAnswer(const char* what) const
+{
+    if (!m_gameDebertz || !m_gameDebertz->m_movedForMe || m_gameDebertz->m_myOfferOpen)
+        return false;
+    logErr(std::string(what) + ": the server has moved for me; the answer is not sent");
+    return true;
+}
+
+void BVMDebertzPlaceMy::offerOpened()
+{
+    if (!m_gameDebertz)
+        return;
+    m_gameDebertz->m_myOfferOpen = true;
+    m_gameDebertz->m_movedForMe = false;
+}
+
+bool BVMDebertzPlaceMy::endOfferMadeForMe(const BVDataPtr& turn)
+{
+    if (!m_gameDebertz || !m_gameDebertz->m_myOfferOpen)
+        return false;
+    m_gameDebertz->m_myOfferOpen = false;
+    m_gameDebertz->m_movedForMe = true;
+    logMsg("turnMakeUserMy: the server moved for me " + (turn ? turn->toString() : std::string()));
+    if (auto* v = tableView())
+        v->closeQuestions(this);
+    handActive(false);
+    return true;
 }
 
 void BVMDebertzPlaceMy::turnCard(float delay, const BVCardPtr& card)
@@ -351,7 +384,7 @@ void BVMDebertzPlaceMy::offerBet(float, int32_t s1, int32_t s2, int32_t s3)
 
 void BVMDebertzPlaceMy::turnWithCard(const BVCardPtr& card)
 {
-    if (!card)
+    if (!card || lateAnswer("turnWithCard"))
         return;
     const int32_t cid = card->id();
     turnCard(0.0f, card);
@@ -370,7 +403,7 @@ void BVMDebertzPlaceMy::pass(float)
 
 void BVMDebertzPlaceMy::replace(float)
 {
-    if (state() != BVMDebertz::stateDrawing || m_replace == 0)
+    if (state() != BVMDebertz::stateDrawing || m_replace == 0 || lateAnswer("replace"))
         return;
     const int32_t card = m_replace;
     turnReplace(card);

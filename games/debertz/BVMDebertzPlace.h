@@ -189,11 +189,20 @@ public:
     void pass(float delay);
     void replace(float delay);
 
+    // An offer to my seat came: it stays open until I answer it.
+    void offerOpened();
+    // A move of my seat while my offer was open is one the server made for me: the offer ends
+    // (its windows close, my cards take no touch). False when I had answered it myself.
+    bool endOfferMadeForMe(const BVDataPtr& turn);
+
 protected:
     bool isOwn() const override { return true; }
 
 private:
     IBVVDebertz* tableView() const;
+    // An answer that comes after the server moved for me, before my next offer: not sent,
+    // nothing changes (logged).
+    bool lateAnswer(const char* what) const;
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
 };
 

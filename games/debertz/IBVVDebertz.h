@@ -30,6 +30,8 @@ public:
     virtual void showBetMake(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) = 0;
     // The exchange of the seat's offered card for the open trump card.
     virtual void showReplace(Place::BVMDebertzPlaceMy* place) = 0;
+    // The server moved for the seat: its open windows close without answering.
+    virtual void closeQuestions(Place::BVMDebertzPlaceMy* place) = 0;
 };
 
 class IBVVDebertzPlace {

@@ -124,7 +124,7 @@ void BVADevatka::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, cons
         auto user = data->node(i);
         if (!user->isName("user") || !user->node("turn"))
             continue;
-        auto* seat = dynamic_cast<BVMDevatkaPlace*>(model->placeAt(i).get());
+        auto* seat = dynamic_cast<BVMGamePlace*>(model->placeAt(i).get());
         if (!seat || seat->id() != mover)
             continue;
         if (userIdOf(seat) != user->attrInt("id")) {
@@ -133,8 +133,33 @@ void BVADevatka::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, cons
                    ", the report names " + user->attrStr("id").value_or("none"));
             return;
         }
-        turnMakeUser(user, seat);
+        if (auto* my = dynamic_cast<BVMDevatkaPlaceMy*>(seat))
+            turnMakeUserMy(user, my);
+        else if (auto* other = dynamic_cast<BVMDevatkaPlace*>(seat))
+            turnMakeUser(user, other);
     }
+}
+
+void BVADevatka::turnMakeUserMy(const BVDataPtr& user, BVMDevatkaPlaceMy* seat)
+{
+    auto model = devatka();
+    if (!model || !seat || !seat->m_hand)
+        return;
+    const int32_t id = user->attrInt("turn.set");
+    auto card = seat->m_hand->cardFind(id);
+    if (!card)
+        return;
+    logMsg("turnMakeUserMy: the server moved for me, card " + std::to_string(id));
+    seat->m_tmpset.reset();
+    seat->offerNone();
+    if (slotOf(id, model->m_deckSize) < 0) {
+        logErr("turnMakeUserMy: card " + std::to_string(id) + " has no slot in a deck of " +
+               std::to_string(model->m_deckSize) + "; it stays in my hand");
+        return;
+    }
+    model->turnWithCard(card, seat->id());
+    if (seat->m_hand->cardCountNoGap() > 0)
+        seat->setLight(BVMGamePlaceLightWhite);
 }
 
 void BVADevatka::turnMakeUser(const BVDataPtr& user, BVMDevatkaPlace* seat)

@@ -19,6 +19,7 @@ namespace Context {
 class BVMDevatkaContext;
 }
 class BVMDevatkaPlace;
+class BVMDevatkaPlaceMy;
 
 class BVADevatka : public BVGameControllerOf<BVGameCentralizedBase, BVMDevatka,
                                              Convention::BVMDevatkaConvention, Context::BVMDevatkaContext> {
@@ -39,8 +40,9 @@ public:
 
     // Another player's reported card: one of its face-down cards takes the id and is laid.
     void turnMakeUser(const BVDataPtr& user, BVMDevatkaPlace* seat);
-    // The own moves were laid when made.
-    void turnMakeUserMy(const BVDataPtr&, BVMDevatkaPlace*) {}
+    // The own moves were laid when made. A card of mine my hand still holds was played by the
+    // server for me (my time ran out): it is laid now and my offer is over.
+    void turnMakeUserMy(const BVDataPtr& user, BVMDevatkaPlaceMy* seat);
 };
 
 } // namespace BV::Game::Devatka

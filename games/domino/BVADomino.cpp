@@ -207,6 +207,7 @@ void BVADomino::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVMP
         model->m_wasReplace = false;
         return;
     }
+    m_myOfferOpen = true;
     for (const auto& b : my->m_hand->bones())
         b->m_possibleMoves = 0;
     const float delay = m_add > 0 ? kShadeDelay + kDrawStep * static_cast<float>(m_add) : 0.0f;
@@ -272,6 +273,7 @@ void BVADomino::onPass(const BV::Common::BVEventPtr&)
 void BVADomino::send(const BVDataPtr& turn)
 {
     logMsg("turn " + turn->toString());
+    m_myOfferOpen = false;
     gameTurnMake(turn);
 }
 
@@ -443,8 +445,9 @@ void BVADomino::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const
 }
 
 // My own moves were laid when sent, so their echo changes nothing. A move of my seat whose bone
-// my hand still holds is one the server made for me when my time ran out: it is laid, and my
-// offer (a pass still waiting to go, the lock buttons, my touchable bones) is over.
+// my hand still holds, or any move of my seat while my offer was unanswered (a pass made for
+// me too), is one the server made for me when my time ran out: it is laid, and my offer (a pass
+// still waiting to go, the doubles still to lay, the lock buttons, my touchable bones) is over.
 void BVADomino::turnMadeForMe(const BVDataPtr& data, BVMDominoPlaceBase* seat)
 {
     auto turn = data->node("turn");
@@ -455,8 +458,12 @@ void BVADomino::turnMadeForMe(const BVDataPtr& data, BVMDominoPlaceBase* seat)
         mine = id && seat->m_hand->boneFind(*id);
     }
     const bool passWaiting = eventIsSign(kPassEvent);
-    if (!mine && !passWaiting)
+    const bool open = m_myOfferOpen;
+    if (!mine && !passWaiting && !open)
         return;
+    m_myOfferOpen = false;
+    m_doubles.clear();
+    m_doublesPlaced.clear();
     logMsg("onTurnMake: the server moved for me " + turn->toString());
     if (passWaiting) {
         eventUnschedule(kPassEvent);

@@ -71,6 +71,8 @@ private:
     // Takes the listed wire texts from the stock into a seat's hand, one by one.
     int32_t draw(const std::vector<std::shared_ptr<BV::Game::Cards::Bone::BVMBone>>& bones, Place::BVMDominoPlaceBase* seat);
     void send(const BVDataPtr& turn);
+    // An offer to my seat that I have not answered yet.
+    bool m_myOfferOpen = false;
     // After the record went out: the lock buttons hidden, the light, the hand at rest.
     void turnDone();
 };

@@ -233,6 +233,9 @@ void BVAJoker::turnOfferUserMy(const BVDataPtr& user, BVMJokerPlaceBase* seat)
         return;
     turnOfferUser(user, seat);
     auto turn = user->node("turn");
+    // The ace search is acknowledged here at once; every other offer waits for me.
+    if (model->m_state != BVMJoker::stateAce)
+        my->offerOpened();
     switch (model->m_state) {
     case BVMJoker::stateAce: {
         auto ack = BV::Common::BVData::bvData("turn");
@@ -308,6 +311,9 @@ void BVAJoker::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const 
 void BVAJoker::turnMakeMover(const BVDataPtr& user, BVMJokerPlaceBase* seat, bool own)
 {
     auto model = joker();
+    if (own)
+        if (auto* my = dynamic_cast<BVMJokerPlaceMy*>(seat))
+            my->endOfferMadeForMe(user);
     switch (model->m_state) {
     case BVMJoker::stateDeal: {
         const int32_t trump = user->attrInt("turn.trump");

@@ -99,6 +99,10 @@ public:
     bool m_needTrump = false;
     std::string m_cardSet;
     bool m_bulletEnd = false;
+    // An offer to my seat that I have not answered yet, and whether the server has since moved
+    // for me (a late answer is then not sent).
+    bool m_myOfferOpen = false;
+    bool m_movedForMe = false;
 
 private:
     void refillDeck(int32_t count);

@@ -185,11 +185,45 @@ void BVMJokerPlaceMy::offerCards(float, const BVCardSetPtr& cards)
 
 void BVMJokerPlaceMy::sendTurn(const std::vector<std::pair<std::string, int32_t>>& attrs)
 {
+    if (m_gameJoker) {
+        if (m_gameJoker->m_movedForMe && !m_gameJoker->m_myOfferOpen) {
+            logErr("sendTurn: the server has moved for me; the answer is not sent");
+            return;
+        }
+        m_gameJoker->m_myOfferOpen = false;
+    }
     auto turn = BV::Common::BVData::bvData("turn");
     turn->attrAdd("state", jokerState());
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
     sendTurnRecord(turn);
+}
+
+void BVMJokerPlaceMy::offerOpened()
+{
+    if (!m_gameJoker)
+        return;
+    m_gameJoker->m_myOfferOpen = true;
+    m_gameJoker->m_movedForMe = false;
+}
+
+bool BVMJokerPlaceMy::endOfferMadeForMe(const BVDataPtr& user)
+{
+    if (!m_gameJoker || !m_gameJoker->m_myOfferOpen)
+        return false;
+    m_gameJoker->m_myOfferOpen = false;
+    m_gameJoker->m_movedForMe = true;
+    auto turn = user ? user->node("turn") : nullptr;
+    logMsg("turnMakeUserMy: the server moved for me " + (turn ? turn->toString() : std::string()));
+    if (auto* view = m_gameJoker->jokerView())
+        view->closeQuestions(this);
+    handActive(false);
+    // A joker I laid waits on my spot for its play code: the server played its own card instead.
+    const int32_t played = user ? user->attrInt("turn.card") : 0;
+    auto laid = jokerState() == BVMJoker::stateGame ? m_gameJoker->fieldCardAt(id() - 1) : nullptr;
+    if (laid && played >= 1 && laid->id() != BVMJoker::cardLocalToStandard(played) && m_hand)
+        laid->move(m_gameJoker->m_field, m_hand);
+    return true;
 }
 
 void BVMJokerPlaceMy::trump(float, int32_t suit)

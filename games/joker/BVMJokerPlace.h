@@ -106,6 +106,13 @@ public:
     void turnCard(float delay, const BVCardPtr& card) override;
     bool onCreate() override;
 
+    // An offer to my seat came: it stays open until I answer it.
+    void offerOpened();
+    // A move of my seat while my offer was open is one the server made for me: the offer ends
+    // (its windows close, my cards take no touch, a joker I had laid and not yet named goes
+    // back to my hand when the server played another card). False when I had answered it.
+    bool endOfferMadeForMe(const BVDataPtr& user);
+
     // Offered cards kept while the hand has no view yet; the seat view applies them.
     BVCardSetPtr m_cardsOffered;
     // The offered cards the hand view lights.

@@ -26,6 +26,8 @@ public:
     // A joker that leads the trick, and one played later in it.
     virtual void showJoker(BVMJokerPlaceMy* place) = 0;
     virtual void showJokerAdd(BVMJokerPlaceMy* place) = 0;
+    // The server moved for the seat: its open windows close without answering.
+    virtual void closeQuestions(BVMJokerPlaceMy* place) = 0;
     virtual void showJokerTip(int32_t tip) = 0;
     // Empties the tip a second later.
     virtual void hideJokerTip() = 0;

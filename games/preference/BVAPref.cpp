@@ -7,6 +7,7 @@
 #include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGamePlace.h"
 
+#include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
@@ -205,6 +206,7 @@ void BVAPref::turnOfferUserMy(const BVDataPtr& user, BVMPrefPlaceBase* seat)
     if (!model || !my || !turn)
         return;
     logMsg("turnOfferUserMy " + turn->toString());
+    my->offerOpened();
     switch (model->m_state) {
     case BVPrefStateTorgovlya:
         my->offerBidFromMinBidWithMisere(turn->attrInt("min_order"), turn->attrInt("lockmin"));
@@ -399,8 +401,12 @@ void BVAPref::turnMakeUserMy(const BVDataPtr& user, BVMPrefPlaceBase* seat)
     auto* my = dynamic_cast<BVMPrefPlaceMy*>(seat);
     if (!model || !turn || !my)
         return;
+    const bool forMe = my->endOfferMadeForMe(turn);
     switch (model->m_state) {
     case BVPrefStateSnos:
+        // My own discard left when I sent it; the server's goes from the line field or my hand.
+        if (forMe)
+            discardForMe(cards(turn, "set"), my);
         break;
     case BVPrefStateGame: {
         auto* passer = model->getPassPlace();
@@ -432,6 +438,22 @@ void BVAPref::turnMakeUserMy(const BVDataPtr& user, BVMPrefPlaceBase* seat)
     default:
         applyCommonMove(turn, seat);
         break;
+    }
+}
+
+void BVAPref::discardForMe(const std::string& list, BVMPrefPlaceMy* my)
+{
+    auto model = pref();
+    if (list.empty())
+        return;
+    for (const auto& id : split(list)) {
+        const int32_t cid = BV::Common::BVCommon::stringToInt(id);
+        if (auto card = model->m_lineField->cardFind(cid))
+            card->move(model->m_lineField, model->m_trash, kStepDelay);
+        else if (auto inHand = my->m_hand->cardFind(cid))
+            inHand->move(my->m_hand, model->m_trash, kStepDelay);
+        else
+            logErr("discardForMe: card " + id + " is neither on the line nor in my hand");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/framework/BVGameControllerOf.h"
 
 #include <memory>
+#include <string>
 
 namespace BV::Game::Pref {
 
@@ -19,6 +20,7 @@ class BVMPrefConvention;
 }
 class BVMPrefContext;
 class BVMPrefPlaceBase;
+class BVMPrefPlaceMy;
 
 class BVAPref : public BVGameControllerOf<BVGameCentralizedBase, BVMPref,
                                           Convention::BVMPrefConvention, BVMPrefContext> {
@@ -57,6 +59,8 @@ private:
     // The seat the server marks as the trick's winner takes it.
     void takeTrick(BVMPrefPlaceBase* seat);
     void echo(BVMPrefPlaceBase* seat);
+    // The two cards the server discarded for me, from the line field or my hand.
+    void discardForMe(const std::string& list, BVMPrefPlaceMy* my);
     std::string cards(const BVDataPtr& turn, const char* attr) const;
 };
 

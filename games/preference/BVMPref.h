@@ -89,6 +89,10 @@ public:
     std::shared_ptr<Card::BVMCardDeck> m_deck;
     std::shared_ptr<Card::BVMCardTrash> m_trash;
     int32_t m_state = BVPrefStateNone;
+    // An offer to my seat that I have not answered yet, and whether the server has since moved
+    // for me (a late answer of its window is then not sent).
+    bool m_myOfferOpen = false;
+    bool m_movedForMe = false;
     int32_t m_gameType = BVPrefGameTypeNone;
     int32_t m_order = BVPrefOrderNone;
 

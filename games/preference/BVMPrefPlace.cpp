@@ -71,11 +71,23 @@ std::shared_ptr<IBVVPrefHand> BVMPrefPlaceBase::handViewOf(const BVMPrefPlaceBas
 
 void BVMPrefPlaceBase::sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs)
 {
+    if (lateAnswer("sendTurn"))
+        return;
+    if (m_gamePref)
+        m_gamePref->m_myOfferOpen = false;
     auto turn = BV::Common::BVData::bvData("turn");
     turn->attrAdd("gamestate", prefState());
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
     sendTurnRecord(turn);
+}
+
+bool BVMPrefPlaceBase::lateAnswer(const char* what) const
+{
+    if (!m_gamePref || !m_gamePref->m_movedForMe || m_gamePref->m_myOfferOpen)
+        return false;
+    logErr(std::string(what) + ": the server has moved for me; the answer is not sent");
+    return true;
 }
 
 void BVMPrefPlaceBase::redraw()
@@ -498,7 +510,7 @@ void BVMPrefPlace::onRoundBegin(bool begin)
 void BVMPrefPlace::turnHitCardWithDelay(const BVCardPtr& card, float delay)
 {
     if (!card || prefState() != BVPrefStateGame || !m_gamePref || m_hand->cardPos(card) < 0 || !m_pass ||
-        !m_gamePref->m_roundField || m_gamePref->m_roundField->cardCountNoGap() > 2)
+        !m_gamePref->m_roundField || m_gamePref->m_roundField->cardCountNoGap() > 2 || lateAnswer("turnHitCardWithDelay"))
         return;
     hitCardWithDelay(card, delay);
     sendTurn({{"set", std::to_string(card->id())}});
@@ -676,8 +688,34 @@ void BVMPrefPlaceMy::cancelOfferSelfGameDueToReluctancePlace(IBVMPrefPlace* relu
         t->m_selfGame = false;
 }
 
+void BVMPrefPlaceMy::offerOpened()
+{
+    if (!m_gamePref)
+        return;
+    m_gamePref->m_myOfferOpen = true;
+    m_gamePref->m_movedForMe = false;
+}
+
+bool BVMPrefPlaceMy::endOfferMadeForMe(const BVDataPtr& turn)
+{
+    if (!m_gamePref || !m_gamePref->m_myOfferOpen)
+        return false;
+    m_gamePref->m_myOfferOpen = false;
+    m_gamePref->m_movedForMe = true;
+    logMsg("turnMakeUserMy: the server moved for me " + (turn ? turn->toString() : std::string()));
+    if (auto* v = tableView())
+        v->closeWindowsForPlace(this);
+    handActive(false);
+    if (auto* passer = m_gamePref->getPassPlace(); passer && passer != this)
+        if (auto v = passer->handView())
+            v->cardsPropertyActive(nullptr, false, false, 0.0f);
+    return true;
+}
+
 void BVMPrefPlaceMy::doTurnBid(int32_t bid)
 {
+    if (lateAnswer("doTurnBid"))
+        return;
     doSetBid(bid);
     sendTurn({{"set", std::to_string(bid)}});
 }
@@ -716,7 +754,8 @@ void BVMPrefPlaceMy::doTurnRequestSelfGame(int32_t variant)
 
 void BVMPrefPlaceMy::turnSnestiTwoCardsWithDelay(const BVCardSetPtr& cards, float delay)
 {
-    if (prefState() != BVPrefStateSnos || !cards || cards->cardCountNoGap() != 2 || !holdsAll(m_hand.get(), cards))
+    if (prefState() != BVPrefStateSnos || !cards || cards->cardCountNoGap() != 2 || !holdsAll(m_hand.get(), cards) ||
+        lateAnswer("turnSnestiTwoCardsWithDelay"))
         return;
     const std::string list = cards->toString();
     snestiTwoCardsWithDelay(cards, delay);
@@ -726,7 +765,7 @@ void BVMPrefPlaceMy::turnSnestiTwoCardsWithDelay(const BVCardSetPtr& cards, floa
 void BVMPrefPlaceMy::turnHitCardWithDelay(const BVCardPtr& card, float delay)
 {
     if (!card || prefState() != BVPrefStateGame || !m_gamePref || m_hand->cardPos(card) < 0 ||
-        !m_gamePref->m_roundField || m_gamePref->m_roundField->cardCountNoGap() > 2)
+        !m_gamePref->m_roundField || m_gamePref->m_roundField->cardCountNoGap() > 2 || lateAnswer("turnHitCardWithDelay"))
         return;
     const int32_t cid = card->id();
     hitCardWithDelay(card, delay);

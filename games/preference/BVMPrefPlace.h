@@ -190,6 +190,9 @@ protected:
     // Another seat's cards take no touch as they come in (its hand view switched off only those
     // it held when it was made): an offer lights the ones the user may play from it.
     void othersCardsOff();
+    // An answer that comes after the server moved for me, before my next offer: it is not sent
+    // and changes nothing (logged).
+    bool lateAnswer(const char* what) const;
     // A "turn" record with the deal state first, handed to the controller.
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
     void redraw();
@@ -245,6 +248,13 @@ public:
     void turnSnestiTwoCardsWithDelay(const BVCardSetPtr& cards, float delay);
     // Playing a card of the own hand.
     void turnHitCardWithDelay(const BVCardPtr& card, float delay) override;
+
+    // An offer to my seat came: it stays open until I answer it.
+    void offerOpened();
+    // A move of my seat while my offer was open is one the server made for me: the offer ends
+    // (its windows close, no card of mine or of the open hand I play from takes a touch).
+    // False when I had answered the offer myself.
+    bool endOfferMadeForMe(const BVDataPtr& turn);
 
     bool onCreate() override;
     void onClear() override;

@@ -40,6 +40,9 @@ public:
                                                                                  IBVMPrefPlace* reluctancePlace) = 0;
     virtual void closeSelfGameWindowForPlaceDueToReluctancePlace(IBVMPrefPlace* place,
                                                                  IBVMPrefPlace* reluctancePlace) = 0;
+    // The server moved for the seat: every window open for it closes without answering (by
+    // default the table view's Preference windows by their class names).
+    virtual void closeWindowsForPlace(IBVMPrefPlace* place);
 };
 
 class IBVVPrefPlace {

@@ -176,6 +176,7 @@ void BVATysacha::turnOfferUserMy(const BVDataPtr& user, BVMTysachaPlaceBase* sea
     if (!model || !my || !user)
         return;
     my->copyScores(user);
+    my->offerOpened();
     if (auto bidding = user->node("bidding")) {
         model->m_stage = BVMTysacha::stageTorg;
         if (bidding->isAttr("pass"))
@@ -286,6 +287,10 @@ void BVATysacha::applyMove(const BVDataPtr& user, BVMTysachaPlaceBase* seat, boo
     if (!turn)
         return;
     const std::string type = turn->attrStr("type").value_or("");
+    // The talon's pick-up is reported without cards while my hand-over is still to come.
+    if (own && !(type == "talon" && !turn->isAttr("cards")))
+        if (auto* my = dynamic_cast<Place::BVMTysachaPlaceMy*>(seat))
+            my->endOfferMadeForMe(turn);
     if (type == "bidding") {
         model->m_stage = BVMTysacha::stageTorg;
         if (turn->isAttr("bet"))
@@ -296,6 +301,10 @@ void BVATysacha::applyMove(const BVDataPtr& user, BVMTysachaPlaceBase* seat, boo
         model->m_stage = BVMTysacha::stagePrikup;
         if (model->m_field->cardCountNoGap() > 2)
             seat->getTalon(kStepDelay, model->m_field->cardsUseCount(3));
+        // A card I had laid on the field myself comes back before a hand-over made for me.
+        if (const int32_t laidByMe = model->m_field->cardCountNoGap();
+            own && turn->isAttr("cards") && laidByMe >= 1 && laidByMe <= 2)
+            model->m_field->cardsUseCount(laidByMe)->move(model->m_field, seat->m_hand);
         if (seat->m_hand->cardCountNoGap() == 10) {
             const auto list = turn->attrStr("cards");
             if (own) {

@@ -73,6 +73,10 @@ public:
     std::shared_ptr<Place::Card::BVMCardTrump> m_trump;
     int32_t m_stage = stageNone;
     bool m_goldenKon = false;
+    // An offer to my seat that I have not answered yet, and whether the server has since moved
+    // for me (a late answer is then not sent).
+    bool m_myOfferOpen = false;
+    bool m_movedForMe = false;
 };
 
 } // namespace BV::Game::Tysacha

@@ -65,6 +65,13 @@ BVMTysachaPlaceBase* BVMTysachaPlaceBase::neighbour(int32_t step) const
 
 void BVMTysachaPlaceBase::sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs)
 {
+    if (m_gameTysacha) {
+        if (m_gameTysacha->m_movedForMe && !m_gameTysacha->m_myOfferOpen) {
+            logErr("sendTurn: the server has moved for me; the answer is not sent");
+            return;
+        }
+        m_gameTysacha->m_myOfferOpen = false;
+    }
     auto turn = BV::Common::BVData::bvData("turn");
     for (const auto& [name, value] : attrs)
         turn->attrAdd(name, value);
@@ -476,6 +483,27 @@ bool BVMTysachaPlaceMy::onCreate()
 IBVVTysacha* BVMTysachaPlaceMy::tableView() const
 {
     return m_gameTysacha ? m_gameTysacha->tysachaView() : nullptr;
+}
+
+void BVMTysachaPlaceMy::offerOpened()
+{
+    if (!m_gameTysacha)
+        return;
+    m_gameTysacha->m_myOfferOpen = true;
+    m_gameTysacha->m_movedForMe = false;
+}
+
+bool BVMTysachaPlaceMy::endOfferMadeForMe(const BVDataPtr& turn)
+{
+    if (!m_gameTysacha || !m_gameTysacha->m_myOfferOpen)
+        return false;
+    m_gameTysacha->m_myOfferOpen = false;
+    m_gameTysacha->m_movedForMe = true;
+    logMsg("turnMakeUserMy: the server moved for me " + (turn ? turn->toString() : std::string()));
+    if (auto* v = tableView())
+        v->closeQuestions(this);
+    handActive(false);
+    return true;
 }
 
 void BVMTysachaPlaceMy::turnPass(float)

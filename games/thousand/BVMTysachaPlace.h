@@ -204,6 +204,11 @@ public:
     // The batch's cards become playable; an empty batch or a card not in the hand leaves the
     // whole hand inactive.
     void turnCards(float delay, const BVCardSetPtr& cards);
+    // An offer to my seat came: it stays open until I answer it.
+    void offerOpened();
+    // A move of my seat while my offer was open is one the server made for me: the offer ends
+    // (its dialogs close, my cards take no touch). False when I had answered it myself.
+    bool endOfferMadeForMe(const BVDataPtr& turn);
 
     // ---- The user's answers, sent when `send` is set
     using BVMTysachaPlaceBase::changeBet;

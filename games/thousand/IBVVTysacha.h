@@ -28,6 +28,8 @@ public:
     virtual void showBetChange(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) = 0;
     virtual void showPass(Place::BVMTysachaPlaceMy* place) = 0;
     virtual void showRedeal(Place::BVMTysachaPlaceMy* place) = 0;
+    // The server moved for the seat: its open dialogs close without answering.
+    virtual void closeQuestions(Place::BVMTysachaPlaceMy* place) = 0;
 };
 
 class IBVVTysachaPlace {

@@ -90,6 +90,25 @@ BVDataPtr BVAYahtzee::categoryTurn(const std::string& category)
     return turn;
 }
 
+bool BVAYahtzee::onCreate()
+{
+    eventSign(BVEY::eTurnSendThrow, &BVAYahtzee::onTurnSend);
+    eventSign(BVEY::eTurnSendCategory, &BVAYahtzee::onTurnSend);
+    return BVGameControllerOf::onCreate();
+}
+
+void BVAYahtzee::onDestroy()
+{
+    eventUnsign(BVEY::eTurnSendThrow, &BVAYahtzee::onTurnSend);
+    eventUnsign(BVEY::eTurnSendCategory, &BVAYahtzee::onTurnSend);
+    BVGameControllerOf::onDestroy();
+}
+
+void BVAYahtzee::onTurnSend(const Common::BVEventPtr&)
+{
+    m_myOfferOpen = false;
+}
+
 void BVAYahtzee::onRoundBegin(const BVErrorPtr& error, const BVDataPtr&)
 {
     if (isError(error))
@@ -150,6 +169,8 @@ void BVAYahtzee::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const BVM
                 logErr("onTurnOffer: unknown category '" + std::string(name) + "' skipped");
         }
     }
+    if (my)
+        m_myOfferOpen = true;
     send(my ? BVEY::eTurnOfferMy : BVEY::eTurnOfferOther, *seat);
 }
 
@@ -179,6 +200,12 @@ void BVAYahtzee::turnMakeUserMy(const BVDataPtr& place, BVYahtzeeSeat& seat)
 {
     logMsg("BVAYahtzee::turnMakeUserMy data=" + text(place));
     applyMove(place->node("turn"), seat, true);
+    if (!m_myOfferOpen)
+        return;
+    // My offer was still open: the server made this move for me.
+    m_myOfferOpen = false;
+    logMsg("turnMakeUserMy: the server moved for me " + text(place->node("turn")));
+    send(BVEY::eTurnEndMy, seat);
 }
 
 void BVAYahtzee::turnMakeUser(const BVDataPtr& place, BVYahtzeeSeat& seat)

@@ -39,6 +39,9 @@ struct BVEY {
     static constexpr const char* eTurnMakeThrowOther = "/event/Yahtzee/turn/make/throw/other"; // that seat
     static constexpr const char* eTurnMakeCategoryOther = "/event/Yahtzee/turn/make/category/other"; // that seat
     static constexpr const char* eContext = "/event/Yahtzee/context";                          // the model
+    // The server moved for me while my offer was open (my time ran out): my dice and rows take
+    // no more presses until the next offer.
+    static constexpr const char* eTurnEndMy = "/event/Yahtzee/turn/end/my"; // my seat
 };
 
 class BVAYahtzee : public BVGameControllerOf<BVGameExternalBase, BVMYahtzee,
@@ -59,6 +62,8 @@ public:
     static BVDataPtr categoryTurn(const std::string& category);
 
     // ---- Hooks of the framework
+    bool onCreate() override;
+    void onDestroy() override;
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     // Offers are taken one seat at a time: the plural hook does nothing.
@@ -82,6 +87,11 @@ private:
     void applyDice(const std::string& text, Place::BVYahtzeeSeat& seat);
     void applyIndexes(const std::string& text, Place::BVYahtzeeSeat& seat);
     void send(const char* event, Place::BVYahtzeeSeat& seat);
+    // My throw or category went out: my offer is answered.
+    void onTurnSend(const Common::BVEventPtr& e);
+
+    // An offer to my seat that I have not answered yet.
+    bool m_myOfferOpen = false;
 };
 
 } // namespace BV::Game::Yahtzee

@@ -62,6 +62,7 @@ public:
     {
         calls.push_back("replace " + seat(p) + " " + std::to_string(p ? p->m_replace : 0));
     }
+    void closeQuestions(BVMDebertzPlaceMy* p) override { calls.push_back("close " + seat(p)); }
 };
 
 // A seat view: counts its label refreshes and records what it is asked to show.

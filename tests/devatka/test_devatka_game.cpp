@@ -148,6 +148,24 @@ TEST_F(DevatkaPlay, TheOwnMoveIsNotReplayed)
     EXPECT_EQ(my()->m_hand->cardCountNoGap(), 2);
 }
 
+// A card of mine the server plays while it is offered to me (my time ran out): it leaves my
+// hand for its slot, my other cards take no more touches, and the log says so; nothing is sent.
+TEST_F(DevatkaPlay, ACardTheServerPlaysForMeIsLaidAndEndsMyOffer)
+{
+    dealt();
+    ASSERT_TRUE(offer(kMe, std::string("33,34")));
+    hand->calls.clear();
+    ASSERT_TRUE(move(kMe, 34));
+    EXPECT_FALSE(my()->m_hand->cardFind(34));
+    EXPECT_EQ(slot(slotOf(34, 36)), 34);
+    EXPECT_EQ(model()->highlighted(), 34);
+    EXPECT_EQ(my()->m_scoreRound, 2);
+    EXPECT_EQ(hand->calls, (std::vector<std::string>{"active 0 0 all", "shadow 0 0 all"}));
+    EXPECT_EQ(logCount("the server moved for me, card 34"), 1);
+    ASSERT_TRUE(client.roundTrip(peer));
+    EXPECT_TRUE(turns().empty());
+}
+
 TEST_F(DevatkaPlay, AnErrorAnswerToTheOwnMoveKeepsTheCardLaid)
 {
     dealt();

@@ -3,6 +3,8 @@
 // other players' moves and the round result.
 #include "tests/domino/BVDominoFixture.h"
 
+#include <ostream>
+
 namespace BV::Test::Domino {
 namespace {
 
@@ -135,6 +137,43 @@ TEST_F(DominoGame, AnOfferWithNeitherListNorDrawSchedulesNothing)
     ASSERT_TRUE(through());
     EXPECT_TRUE(turns().empty());
 }
+
+struct MovedForMeCase {
+    const char* name;
+    const char* move;
+    const char* line;
+    const char* hand;
+};
+
+void PrintTo(const MovedForMeCase& c, std::ostream* os) { *os << c.name; }
+
+const MovedForMeCase kMovedForMe[] = {
+    {"ABoneLaidForMe", R"(end1="45")", "45", "34- 05- 66- 11- 13- 26-"},
+    {"APassMadeForMe", R"(countadd="0")", "", "34- 05- 66- 11- 13- 26- 45-"},
+};
+
+struct DominoMovedForMe : DominoGame, ::testing::WithParamInterface<MovedForMeCase> {};
+
+// A move the server makes for my seat while my bones are offered (my time ran out): a bone it
+// lays comes off my hand onto the line, a pass made for me lays nothing; either way my bones take
+// no more touches, the doubles still to lay are forgotten, the log says so, and nothing is sent.
+TEST_P(DominoMovedForMe, TheServersMoveEndsMyBoneOffer)
+{
+    const auto& c = GetParam();
+    ASSERT_TRUE(deal("34,05,66,11,13,26,45"));
+    ASSERT_TRUE(offer(me, R"(set1="66,11;34,05" set2="45")"));
+    ASSERT_EQ(handState(), "34+ 05+ 66-s 11-s 13-s 26-s 45+");
+    ASSERT_TRUE(move(me, c.move));
+    EXPECT_EQ(line(), c.line);
+    EXPECT_EQ(handState(), c.hand);
+    EXPECT_TRUE(game->m_doubles.empty());
+    EXPECT_NE(client.log().find("the server moved for me"), std::string::npos);
+    ASSERT_TRUE(client.roundTrip(peer));
+    EXPECT_TRUE(turns().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, DominoMovedForMe, ::testing::ValuesIn(kMovedForMe),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DominoGame, AnOfferForAnotherSeatLeavesTheHandAtRest)
 {

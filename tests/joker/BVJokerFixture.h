@@ -41,6 +41,7 @@ public:
     void showTrump(BVMJokerPlaceMy* p) override { calls.push_back("trump " + seat(p)); }
     void showJoker(BVMJokerPlaceMy* p) override { calls.push_back("joker " + seat(p)); }
     void showJokerAdd(BVMJokerPlaceMy* p) override { calls.push_back("jokerAdd " + seat(p)); }
+    void closeQuestions(BVMJokerPlaceMy* p) override { calls.push_back("close " + seat(p)); }
     void showJokerTip(int32_t tip) override { calls.push_back("tip " + std::to_string(tip)); }
     void hideJokerTip() override { calls.push_back("hideTip"); }
 };

@@ -86,6 +86,7 @@ public:
     {
         calls.push_back("closeClaim " + seat(p) + " " + seat(r));
     }
+    void closeWindowsForPlace(IBVMPrefPlace* p) override { calls.push_back("close " + seat(p)); }
 };
 
 // A seat view: its Preference calls are recorded ("updatePref", "claimOn", "claimOff").

@@ -224,6 +224,16 @@ TEST_F(PrefViews, TheRoundEndClosesTheWindowsUnanswered)
 }
 
 
+// The server moved for me: the open window closes unanswered and its time-out sends nothing.
+TEST_F(PrefViews, AMoveMadeForMeClosesTheOpenWindowUnanswered)
+{
+    ASSERT_TRUE(bid(BVPrefOrder6Pik, 0));
+    table->closeWindowsForPlace(my());
+    run(61000);
+    EXPECT_FALSE(open<BVVPrefBid>());
+    EXPECT_EQ(my()->m_order, BVPrefOrderNone) << "no pass was made by the window's time-out";
+}
+
 TEST_F(PrefViews, TheDiscardGoesByItselfOnlyWithTheSwitchOn)
 {
     for (bool autoOn : {true, false}) {

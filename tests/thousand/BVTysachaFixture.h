@@ -57,6 +57,7 @@ public:
     }
     void showPass(BVMTysachaPlaceMy* p) override { calls.push_back("pass " + seat(p)); }
     void showRedeal(BVMTysachaPlaceMy* p) override { calls.push_back("redeal " + seat(p)); }
+    void closeQuestions(BVMTysachaPlaceMy* p) override { calls.push_back("close " + seat(p)); }
 
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace BV::Test::Yahtzee {
 namespace {
 
@@ -79,6 +81,62 @@ TEST_F(YahtzeeTest, AThrowAndACategoryReachTheMoversSeatAndItsEvent)
                                         "/event/Yahtzee/turn/make/category/my 1",
                                         "/event/Yahtzee/turn/make/throw/other 2"}));
 }
+
+// The end of my offer told to my dice box and rows ("/event/Yahtzee/turn/end/my").
+struct OfferEnds : Common::BVObject {
+    OfferEnds() : BVObject("OfferEnds") {}
+    void listen() { eventSign(BVEY::eTurnEndMy, &OfferEnds::onEnd); }
+    void onEnd(const Common::BVEventPtr& e)
+    {
+        auto seat = e->dataAs<Game::BVMGamePlace>();
+        got.push_back(seat && seat->m_place ? seat->m_place->id() : 0);
+    }
+    // My own answer, as my dice box or a row sends it.
+    void answer(const char* event) { eventSend(event, nullptr); }
+    std::vector<int32_t> got;
+};
+
+struct OfferEndCase {
+    const char* name;
+    const char* answer; // the event my own answer sent, or none
+    const char* move;
+    bool ends;
+};
+
+void PrintTo(const OfferEndCase& c, std::ostream* os) { *os << c.name; }
+
+const OfferEndCase kOfferEndCases[] = {
+    {"ACategoryWrittenForMe", nullptr, R"(action="category" category="chance" score="17" score_total="17")", true},
+    {"AThrowMadeForMe", nullptr, R"(action="throw" throws="2" throw="0,1" dices="3,3,1,2,6")", true},
+    {"MyOwnCategory", BVEY::eTurnSendCategory, R"(action="category" category="aces" score="3" score_total="3")", false},
+    {"MyOwnThrow", BVEY::eTurnSendThrow, R"(action="throw" throws="2" throw="4" dices="3,3,1,2,5")", false},
+};
+
+struct YahtzeeOfferEnd : YahtzeeTest, ::testing::WithParamInterface<OfferEndCase> {};
+
+// A move of my seat while my offer is open is one the server made for me (my time ran out): the
+// move shows, then my offer ends on screen and the log says so. After my own answer, or with
+// no offer open, the move only shows.
+TEST_P(YahtzeeOfferEnd, AMoveTheServerMakesForMeEndsMyOpenOffer)
+{
+    const auto& c = GetParam();
+    sit(2, 1);
+    auto ends = std::make_shared<OfferEnds>();
+    ends->listen();
+    offer(1, R"(actions="throw,category" throws="1" categories="aces,chance")");
+    if (c.answer)
+        ends->answer(c.answer);
+    move(1, c.move);
+    EXPECT_EQ(ends->got, c.ends ? std::vector<int32_t>{1} : std::vector<int32_t>{});
+    EXPECT_EQ(logged("the server moved for me"), c.ends);
+    EXPECT_EQ(events->got.back().rfind("/event/Yahtzee/turn/make/", 0), 0u) << "the move shows first";
+    // A second report with no offer open ends nothing.
+    move(1, c.move);
+    EXPECT_EQ(ends->got.size(), c.ends ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Offers, YahtzeeOfferEnd, ::testing::ValuesIn(kOfferEndCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YahtzeeTest, OnlyTheMoverIsTakenFromTheReport)
 {

@@ -67,6 +67,7 @@ public:
     void showBetMake(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) override;
     void showBetPass(Place::BVMDebertzPlaceMy* place, int32_t s1, int32_t s2, int32_t s3) override;
     void showReplace(Place::BVMDebertzPlaceMy* place) override;
+    void closeQuestions(Place::BVMDebertzPlaceMy*) override { closeSeatWindows(); }
 
     // ---- Touches: any swipe or a click on a card of my hand plays it
     bool onCardTouch(const Cards::Card::BVMCardPtr& card);

@@ -44,6 +44,7 @@ public:
     void showTrump(BVMJokerPlaceMy* place) override;
     void showJoker(BVMJokerPlaceMy* place) override;
     void showJokerAdd(BVMJokerPlaceMy* place) override;
+    void closeQuestions(BVMJokerPlaceMy*) override { closeSeatWindows(); }
     void showJokerTip(int32_t tip) override;
     void hideJokerTip() override;
     void onHideTip(const BV::Common::BVEventPtr& event);

@@ -44,6 +44,7 @@ public:
     void showBetChange(Place::BVMTysachaPlaceMy* place, int32_t betMin, int32_t betMax, int32_t betStep) override;
     void showPass(Place::BVMTysachaPlaceMy* place) override;
     void showRedeal(Place::BVMTysachaPlaceMy* place) override;
+    void closeQuestions(Place::BVMTysachaPlaceMy*) override { closeSeatWindows(); }
 
     // ---- Card actions on a card model (the touch hooks come here with the card's model)
     bool onCardClick(const Cards::Card::BVMCardPtr& card);

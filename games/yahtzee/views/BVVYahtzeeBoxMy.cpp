@@ -89,6 +89,7 @@ void BVVYahtzeeBoxMy::onCreate()
     eventSign(BVEY::eTurnOfferMy, &BVVYahtzeeBoxMy::onTurnOfferMy);
     eventSign(BVEY::eTurnMakeThrowMy, &BVVYahtzeeBoxMy::onTurnMakeThrowMy);
     eventSign(BVEY::eTurnSendCategory, &BVVYahtzeeBoxMy::onTurnSendCategory);
+    eventSign(BVEY::eTurnEndMy, &BVVYahtzeeBoxMy::onTurnEndMy);
     eventSign(BVEY::eContext, &BVVYahtzeeBoxMy::onContext);
 }
 
@@ -227,6 +228,13 @@ void BVVYahtzeeBoxMy::onTurnSendCategory(const Common::BVEventPtr&)
     backActive(false);
     setLabel("");
     throwEnable(false);
+}
+
+void BVVYahtzeeBoxMy::onTurnEndMy(const Common::BVEventPtr& e)
+{
+    // A throw button still waiting to light stays off.
+    cancel("throwEnable");
+    onTurnSendCategory(e);
 }
 
 void BVVYahtzeeBoxMy::onContext(const Common::BVEventPtr&)

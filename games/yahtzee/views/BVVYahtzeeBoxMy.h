@@ -56,6 +56,7 @@ public:
     void onTurnOfferMy(const ::BV::Common::BVEventPtr& e);
     void onTurnMakeThrowMy(const ::BV::Common::BVEventPtr& e);
     void onTurnSendCategory(const ::BV::Common::BVEventPtr& e);
+    void onTurnEndMy(const ::BV::Common::BVEventPtr& e);
     void onContext(const ::BV::Common::BVEventPtr& e);
     void sendTurnThrow();
     void animButtonOutline();

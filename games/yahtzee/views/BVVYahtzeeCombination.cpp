@@ -68,6 +68,7 @@ void BVVYahtzeeCombination::onCreate()
     eventSign(BVEY::eTurnMakeThrowMy, &BVVYahtzeeCombination::onTurnMakeThrowMy);
     eventSign(BVEY::eTurnMakeCategoryMy, &BVVYahtzeeCombination::onTurnMakeCategoryMy);
     eventSign(BVEY::eTurnSendCategory, &BVVYahtzeeCombination::onTurnSendCategory);
+    eventSign(BVEY::eTurnEndMy, &BVVYahtzeeCombination::onTurnSendCategory);
     eventSign(BVEY::eTurnMakeThrowOther, &BVVYahtzeeCombination::onTurnMakeThrowOther);
     eventSign(BVEY::eTurnMakeCategoryOther, &BVVYahtzeeCombination::onTurnMakeCategoryOther);
     eventSign(BVEY::eContext, &BVVYahtzeeCombination::onContext);
