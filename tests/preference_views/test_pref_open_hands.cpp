@@ -143,6 +143,22 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         EXPECT_EQ(overEach("a left open card", left, "my card", mine), "") << at;
         EXPECT_EQ(overEach("a right open card", right, "my card", mine), "") << at;
         EXPECT_EQ(overEach("a trick card", trick, "my card", mine), "") << at;
+        // The score button covers no card to press or to see, and no seat's badge covers one.
+        std::vector<Platform::BVRect> button, badges;
+        if (auto b = gamePlace->find("PulyaButtonPlace"); b && b->activeInHierarchy())
+            button.push_back(b->worldRect());
+        gamePlace->visit(false, [&](const Platform::BVNode& n) {
+            if (n.name() == "Badge" && n.activeInHierarchy())
+                badges.push_back(n.worldRect());
+            return true;
+        });
+        ASSERT_EQ(badges.size(), 3u) << at;
+        using Named = std::pair<const char*, const std::vector<Platform::BVRect>*>;
+        for (const auto& [name, cards] : {Named{"my card", &mine}, Named{"a left open card", &left},
+                                          Named{"a right open card", &right}, Named{"a trick card", &trick}}) {
+            EXPECT_EQ(overEach("the score button", button, name, *cards), "") << at;
+            EXPECT_EQ(overEach("a badge", badges, name, *cards), "") << at;
+        }
         auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(my()->m_hand->view());
         ASSERT_TRUE(hand) << at;
         EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "") << at;
@@ -164,9 +180,9 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
     if (!GetParam().window())
         return;
     // In the window the client's bars take part of its height: the table at every height it may
-    // be left, the width kept, down to a window about three quarters as high.
+    // be left, the width kept, down to the shortest upright window it is laid out for.
     const float width = scene.rootRect().width, high = scene.rootRect().height;
-    for (float h = high - 20.0f; h >= 660.0f; h -= 20.0f) {
+    for (float h = high - 20.0f; h >= 560.0f && h > width; h -= 20.0f) {
         scene.setSize(width, h);
         run(300);
         look("the table " + std::to_string(static_cast<int>(h)) + " high");
