@@ -18,6 +18,9 @@
 
 #if defined(BV_PREF_VIEWS_WINDOW)
 #include "platform/window/BVPointerRouter.h"
+#include "platform/window/BVWindow.h"
+#include "tests/support/BVTableShots.h"
+#include "tests/window/BVWindowFixture.h"
 #endif
 
 #include <algorithm>
@@ -145,8 +148,11 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         EXPECT_EQ(overEach("a trick card", trick, "my card", mine), "") << at;
         // The score button covers no card to press or to see, and no seat's badge covers one.
         std::vector<Platform::BVRect> button, badges;
-        if (auto b = gamePlace->find("PulyaButtonPlace"); b && b->activeInHierarchy())
+        if (auto b = firstNamed(gamePlace, "PulyaButtonPlace"); b && b->activeInHierarchy())
             button.push_back(b->worldRect());
+        ASSERT_EQ(button.size(), 1u) << at;
+        EXPECT_GE(std::min(button[0].width, button[0].height), Views::Style::touchMin - 0.5f)
+            << at << ": the score button " << TableSpots::text(button[0]);
         gamePlace->visit(false, [&](const Platform::BVNode& n) {
             if (n.name() == "Badge" && n.activeInHierarchy())
                 badges.push_back(n.worldRect());
@@ -179,6 +185,25 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
     look("the whole screen");
     if (!GetParam().window())
         return;
+    // BV_SHOTS_DIR: the table at each height the loop below lays it for, as pictures.
+    auto shoot = [&](float h) {
+#if defined(BV_PREF_VIEWS_WINDOW)
+        if (!std::getenv("BV_SHOTS_DIR") || !haveDisplay())
+            return;
+        auto p = profile;
+        p.heightPx = static_cast<int32_t>(h * scale);
+        p.safeArea.height = std::min(p.safeArea.height, static_cast<float>(p.heightPx));
+        Platform::BVWindow window(scene, p);
+        std::string error;
+        if (!window.open("preference", error))
+            return;
+        window.draw(shotsDir(tmp) / ("pref-open-" + openCaseName({GetParam(), 0}) + "-" +
+                                     std::to_string(static_cast<int>(h)) + ".png"),
+                    &error);
+#else
+        (void)h;
+#endif
+    };
     // In the window the client's bars take part of its height: the table at every height it may
     // be left, the width kept, down to the shortest upright window it is laid out for.
     const float width = scene.rootRect().width, high = scene.rootRect().height;
@@ -186,6 +211,7 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         scene.setSize(width, h);
         run(300);
         look("the table " + std::to_string(static_cast<int>(h)) + " high");
+        shoot(h);
     }
 }
 

@@ -148,18 +148,30 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
         mine->transform().setAnchoredPosition(at);
     }
     const float handTop = mine->transform().anchoredPosition().y + kHand.y;
-    // Their top where it stood at its fraction, and a gap under the seats above.
-    float openTop = 0.82f * felt.y + 0.18f * open.y;
+    // Their top where it stood at its fraction (up to the smaller seats' bottom on a short
+    // screen), and a gap under the seats above.
+    float openTop = small ? felt.y + open.y : 0.82f * felt.y + 0.18f * open.y;
     for (const auto& r : seats)
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
     // and under the tricks they took, which hang below their badges, and under the score button
     // where a short screen has no room for it above them.
     auto rects = takenTricks(layer);
-    const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
     const bool buttonShown = button && button->activeSelf();
     if (buttonShown && !small)
         rects.push_back(BVVGameTemplates::Shape::inLayer(layer, button->worldRect()));
+    // On a short screen the score button stands square in the corner beside my seat where that
+    // has room for it; else left of the trick, in a band at least its height.
+    Platform::BVRect area{0.0f, 0.0f, felt.x, felt.y};
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea") {
+            area = BVVGameTemplates::Shape::inLayer(layer, p->worldRect());
+            break;
+        }
+    const float corner = small ? std::min(Style::buttonHeight, me->x - area.x - Style::padding - g) : 0.0f;
+    const bool besideMe = corner >= Style::touchMin;
+    const bool besideTrick = buttonShown && small && !besideMe;
+    const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
     for (const auto& r : rects)
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
@@ -171,15 +183,18 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     const float lo = handTop + g;
     auto trickScale = [&](float kOpen) { return (openTop - kOpen * open.y - g - lo) / (below + above); };
     // Beside the trick the band is at least the score button's height.
-    if (buttonShown && small)
+    if (besideTrick)
         kHands = std::clamp((openTop - 2.0f * g - lo - buttonSize.y) / open.y, 0.1f, kHands);
     float kTrick = std::min(1.0f, trickScale(kHands));
     if (kTrick < kHands) {
         // Neither fits at the open hands' size: both as large as the band holds together.
         kHands = kTrick = std::clamp((openTop - 2.0f * g - lo) / (open.y + below + above), 0.1f, kHands);
     }
-    kTrick = std::max(kTrick, 0.1f);
     const float mid = felt.x / 2.0f;
+    // and the trick keeps clear of it.
+    if (besideTrick)
+        kTrick = std::min(kTrick, 2.0f * (mid - area.x - 2.0f * g - buttonSize.x) / kSpots[0].size.x);
+    kTrick = std::max(kTrick, 0.1f);
     const float openAt = openTop - kHands * open.y;
     const float halfW = open.x * kHands / 2.0f;
     if (auto n = layer->find("Player 1 Field")) {
@@ -195,10 +210,12 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     const float middle = lo + (band - (below + above) * kTrick) / 2.0f + below * kTrick;
     Kit::place(round, {0.0f, 0.0f}, field, {mid - field.x * kTrick / 2.0f, middle - field.y * kTrick / 2.0f});
     round->transform().setLocalScale({kTrick, kTrick});
-    if (buttonShown && small) {
+    if (button && besideMe) {
+        Kit::place(button, {0.0f, 0.0f}, {corner, corner}, {area.x + Style::padding, me->y});
+    } else if (besideTrick) {
         // Left of the trick, where the stock stands empty while the cards are played.
         const float x = mid - field.x * kTrick / 2.0f - g - buttonSize.x;
-        Kit::place(button, {0.0f, 0.0f}, buttonSize, {std::max(g, x), lo + (band - buttonSize.y) / 2.0f});
+        Kit::place(button, {0.0f, 0.0f}, buttonSize, {std::max(area.x + g, x), lo + (band - buttonSize.y) / 2.0f});
     }
     return {rect.width, rect.height};
 }
