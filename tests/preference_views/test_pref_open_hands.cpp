@@ -333,6 +333,11 @@ INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
                                            OpenCase{"tablet-portrait", true, 1280.0f, 1024.0f},
                                            OpenCase{"phone-portrait", true, 1366.0f, 768.0f},
                                            OpenCase{"tablet-portrait", true, 1366.0f, 768.0f},
+                                           // Windows 620 and 580 high.
+                                           OpenCase{"phone-portrait", true, 1280.0f, 689.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 689.0f},
+                                           OpenCase{"phone-portrait", true, 1280.0f, 644.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 644.0f},
                                            OpenCase{"phone-portrait", true}, OpenCase{"tablet-portrait", true},
                                            OpenCase{"phone-portrait", false}, OpenCase{"tablet-portrait", false}),
                          openCaseName);
