@@ -161,9 +161,7 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     if (buttonShown && !small)
         rects.push_back(BVVGameTemplates::Shape::inLayer(layer, button->worldRect()));
     // On a short screen the score button stands square in the corner beside my seat where that
-    // has room for it; else left of the trick, in a band at least its height, where the band
-    // and the width hold it; else square at the right end of my hand's row, my hand narrower for
-    // it (the only free place left: over my cards it would hide one, under a seat it is not seen).
+    // has room for it; else left of the trick, in a band at least its height.
     Platform::BVRect area{0.0f, 0.0f, felt.x, felt.y};
     for (auto p = layer->parent(); p; p = p->parent())
         if (p->name() == "SafeArea") {
@@ -172,21 +170,17 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
         }
     const float corner = small ? std::min(Style::buttonHeight, me->x - area.x - Style::padding - g) : 0.0f;
     const bool besideMe = corner >= Style::touchMin;
+    const bool besideTrick = buttonShown && small && !besideMe;
     const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
     for (const auto& r : rects)
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
-    const float mid = felt.x / 2.0f;
-    const float lo = handTop + g;
-    const bool bandHolds = openTop - 0.1f * open.y - 2.0f * g - lo >= buttonSize.y &&
-                           2.0f * (mid - area.x - 2.0f * g - buttonSize.x) / kSpots[0].size.x >= 0.1f;
-    const bool besideTrick = buttonShown && small && !besideMe && bandHolds;
-    const bool atHandsEnd = buttonShown && small && !besideMe && !bandHolds;
     float kHands = std::clamp((room / 2.0f - 1.5f * g) / open.x, 0.1f, 1.0f);
     // The trick's cards about the round field's middle: mine below it, the others' above, each a
     // little turned.
     const float slack = g / 2.0f;
     const float below = kCard.y / 4.0f + kCard.y / 2.0f + slack, above = kCard.y * 0.35f + kCard.y / 2.0f + slack;
+    const float lo = handTop + g;
     auto trickScale = [&](float kOpen) { return (openTop - kOpen * open.y - g - lo) / (below + above); };
     // Beside the trick the band is at least the score button's height.
     if (besideTrick)
@@ -196,6 +190,7 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
         // Neither fits at the open hands' size: both as large as the band holds together.
         kHands = kTrick = std::clamp((openTop - 2.0f * g - lo) / (open.y + below + above), 0.1f, kHands);
     }
+    const float mid = felt.x / 2.0f;
     // and the trick keeps clear of it.
     if (besideTrick)
         kTrick = std::min(kTrick, 2.0f * (mid - area.x - 2.0f * g - buttonSize.x) / kSpots[0].size.x);
@@ -217,20 +212,7 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     round->transform().setLocalScale({kTrick, kTrick});
     if (button && besideMe) {
         Kit::place(button, {0.0f, 0.0f}, {corner, corner}, {area.x + Style::padding, me->y});
-    }
-    if (small) {
-        // My hand as wide as the screen holds it (a selected card grows by half about its middle),
-        // less the button's room when it stands at the row's end.
-        const float side = Style::touchMin, grown = 0.36f * kHand.y;
-        const float whole = std::min(kHand.x, area.width - 2.0f * g - grown);
-        const float less = atHandsEnd ? side + g + grown / 2.0f : 0.0f;
-        const float at = mine->transform().anchoredPosition().y;
-        Kit::place(mine, {0.5f, 0.0f}, {whole - less, kHand.y}, {-less / 2.0f, at});
-        if (atHandsEnd)
-            Kit::place(button, {0.0f, 0.0f}, {side, side},
-                       {mid + whole / 2.0f - side, at + (kHand.y - side) / 2.0f});
-    }
-    if (besideTrick) {
+    } else if (besideTrick) {
         // Left of the trick, where the stock stands empty while the cards are played.
         const float x = mid - field.x * kTrick / 2.0f - g - buttonSize.x;
         Kit::place(button, {0.0f, 0.0f}, buttonSize, {std::max(area.x + g, x), lo + (band - buttonSize.y) / 2.0f});
