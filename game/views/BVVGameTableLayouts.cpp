@@ -260,6 +260,7 @@ public:
     BVVGameTemplates::PlaceSpots placeSpots;
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
     bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
+    float shortBelow = 0.0f;  // upright with a safe area lower than this, every seat at the readable size
     float seatScale = 0.0f;   // the others' size when wide at more seats; 0: wideScale's
     float pairScale = 0.0f;   // both seats' size when wide at two seats on a screen held upright; 0: full
 
@@ -291,10 +292,12 @@ public:
         const bool row = (wide || many) && spots.size() > 2;
         // The top row of a tall shape may spread out on a narrower screen: a new width lays it again.
         const bool spreads = !wide && spreadTopRow(spots, area.width - 2.0f * Style::padding) > 0.0f;
-        if (m_applied && wide == m_wide && layout == m_layout.lock() &&
+        const bool low = !wide && !row && area.height < shortBelow;
+        if (m_applied && wide == m_wide && layout == m_layout.lock() && low == m_low &&
             ((!row && !spreads && !m_spread) || area.width == m_width))
             return;
         m_spread = spreads;
+        m_low = low;
         m_applied = true;
         m_wide = wide;
         m_layout = layout;
@@ -341,6 +344,13 @@ public:
                         sideSeat(area, a, scale, offset);
                     } else if (wide && pairScale > 0.0f && area.width < area.height) {
                         scale = pairScale;
+                    }
+                    // A short upright screen has no room for full-size badges over and under the
+                    // cards: each as small as keeps its texts readable, the top row at the top.
+                    if (low) {
+                        scale = std::min(scale, kWideSeatScale);
+                        if (i > 0 && topRowSeat(spots[i].key))
+                            a.y = 1.0f;
                     }
                     stand(marker, a, offset, scale);
                 }
@@ -392,6 +402,7 @@ private:
     bool m_applied = false;
     bool m_wide = false;
     bool m_spread = false;
+    bool m_low = false;
     float m_width = 0.0f;
     std::weak_ptr<BVNode> m_layout;
 };
@@ -469,22 +480,33 @@ float BVVGameTemplates::Shape::fieldCardHigh(float fieldAt, float cardHigh) cons
 
 float BVVGameTemplates::Shape::rim() { return Style::padding / 2.0f; }
 
-std::vector<Platform::BVRect> BVVGameTemplates::Shape::seatRects(const Platform::BVNodePtr& layer)
+std::vector<Platform::BVNodePtr> BVVGameTemplates::Shape::seatNodes(const Platform::BVNodePtr& layer)
 {
-    std::vector<Platform::BVRect> out;
+    std::vector<Platform::BVNodePtr> out;
     auto top = layer;
     while (top->parent() && top->name() != "SafeArea")
         top = top->parent();
-    const auto l = layer->worldRect();
-    const auto scale = layer->lossyScale();
-    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
     for (const auto& layout : top->children())
         if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
             for (const auto& seat : layout->children())
-                if (seat->activeSelf()) {
-                    const auto r = seat->worldRect();
-                    out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
-                }
+                if (seat->activeSelf())
+                    out.push_back(seat);
+    return out;
+}
+
+Platform::BVRect BVVGameTemplates::Shape::inLayer(const Platform::BVNodePtr& layer, const Platform::BVRect& r)
+{
+    const auto l = layer->worldRect();
+    const auto scale = layer->lossyScale();
+    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
+    return {(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy};
+}
+
+std::vector<Platform::BVRect> BVVGameTemplates::Shape::seatRects(const Platform::BVNodePtr& layer)
+{
+    std::vector<Platform::BVRect> out;
+    for (const auto& seat : seatNodes(layer))
+        out.push_back(inLayer(layer, seat->worldRect()));
     return out;
 }
 
@@ -504,11 +526,14 @@ float BVVGameTemplates::Shape::tallNeeds(float cardHigh)
     return 2.0f * kSeatHeight + fieldTop + Style::padding;
 }
 
-void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots)
+void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
+                                      float smallSeatsBelow)
 {
     wideWhenShort(view, tallNeeds, std::move(placeSpots));
-    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr) {
         shape->uprightAsIs = true;
+        shape->shortBelow = smallSeatsBelow;
+    }
 }
 float BVVGameTemplates::readableSeatScale() { return kWideSeatScale; }
 

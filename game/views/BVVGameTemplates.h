@@ -124,6 +124,10 @@ public:
         // A rectangle across the layer, from `left` to `right` of its sides, its bottom `at` above
         // the layer's bottom; `high` tall, or up to `-high` under the layer's top when negative.
         static void band(const Platform::BVNodePtr& n, float left, float right, float at, float high);
+        // The seats standing in the view's layouts, seen from `layer` (a node under its safe area).
+        static std::vector<Platform::BVNodePtr> seatNodes(const Platform::BVNodePtr& layer);
+        // A rectangle of the screen in `layer`'s units.
+        static Platform::BVRect inLayer(const Platform::BVNodePtr& layer, const Platform::BVRect& world);
         // The seats' rectangles (those standing in the view's layouts) in `layer`'s units.
         static std::vector<Platform::BVRect> seatRects(const Platform::BVNodePtr& layer);
         // What the tall shape needs: my hand above my seat, a field of two rows of such cards
@@ -147,7 +151,10 @@ public:
     // As wideWhenShort for a game that places its own cards only when held sideways (short and
     // wider than high): upright the seats and the card layer stand as they always did at every
     // seat count, and `placeSpots` gets the tall shape (no row) to put its places back.
-    static void placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots);
+    // `smallSeatsBelow` above 0: upright with a safe area lower than it, every seat (mine too)
+    // stands at the readable seat scale.
+    static void placeWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
+                               float smallSeatsBelow = 0.0f);
     // The seats' sizes (mine with its line of buttons), for a game's card places beside them.
     static Platform::BVVector2 seatSize();
     static Platform::BVVector2 mySeatSize();

@@ -18,6 +18,9 @@
 
 #if defined(BV_PREF_VIEWS_WINDOW)
 #include "platform/window/BVPointerRouter.h"
+#include "platform/window/BVWindow.h"
+#include "tests/support/BVTableShots.h"
+#include "tests/window/BVWindowFixture.h"
 #endif
 
 #include <algorithm>
@@ -143,6 +146,25 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         EXPECT_EQ(overEach("a left open card", left, "my card", mine), "") << at;
         EXPECT_EQ(overEach("a right open card", right, "my card", mine), "") << at;
         EXPECT_EQ(overEach("a trick card", trick, "my card", mine), "") << at;
+        // The score button covers no card to press or to see, and no seat's badge covers one.
+        std::vector<Platform::BVRect> button, badges;
+        if (auto b = firstNamed(gamePlace, "PulyaButtonPlace"); b && b->activeInHierarchy())
+            button.push_back(b->worldRect());
+        ASSERT_EQ(button.size(), 1u) << at;
+        EXPECT_GE(std::min(button[0].width, button[0].height), Views::Style::touchMin - 0.5f)
+            << at << ": the score button " << TableSpots::text(button[0]);
+        gamePlace->visit(false, [&](const Platform::BVNode& n) {
+            if (n.name() == "Badge" && n.activeInHierarchy())
+                badges.push_back(n.worldRect());
+            return true;
+        });
+        ASSERT_EQ(badges.size(), 3u) << at;
+        using Named = std::pair<const char*, const std::vector<Platform::BVRect>*>;
+        for (const auto& [name, cards] : {Named{"my card", &mine}, Named{"a left open card", &left},
+                                          Named{"a right open card", &right}, Named{"a trick card", &trick}}) {
+            EXPECT_EQ(overEach("the score button", button, name, *cards), "") << at;
+            EXPECT_EQ(overEach("a badge", badges, name, *cards), "") << at;
+        }
         auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(my()->m_hand->view());
         ASSERT_TRUE(hand) << at;
         EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "") << at;
@@ -163,13 +185,33 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
     look("the whole screen");
     if (!GetParam().window())
         return;
+    // BV_SHOTS_DIR: the table at each height the loop below lays it for, as pictures.
+    auto shoot = [&](float h) {
+#if defined(BV_PREF_VIEWS_WINDOW)
+        if (!std::getenv("BV_SHOTS_DIR") || !haveDisplay())
+            return;
+        auto p = profile;
+        p.heightPx = static_cast<int32_t>(h * scale);
+        p.safeArea.height = std::min(p.safeArea.height, static_cast<float>(p.heightPx));
+        Platform::BVWindow window(scene, p);
+        std::string error;
+        if (!window.open("preference", error))
+            return;
+        window.draw(shotsDir(tmp) / ("pref-open-" + openCaseName({GetParam(), 0}) + "-" +
+                                     std::to_string(static_cast<int>(h)) + ".png"),
+                    &error);
+#else
+        (void)h;
+#endif
+    };
     // In the window the client's bars take part of its height: the table at every height it may
-    // be left, the width kept, down to a window about three quarters as high.
+    // be left, the width kept, down to the shortest upright window it is laid out for.
     const float width = scene.rootRect().width, high = scene.rootRect().height;
-    for (float h = high - 20.0f; h >= 660.0f; h -= 20.0f) {
+    for (float h = high - 20.0f; h >= 560.0f && h > width; h -= 20.0f) {
         scene.setSize(width, h);
         run(300);
         look("the table " + std::to_string(static_cast<int>(h)) + " high");
+        shoot(h);
     }
 }
 
@@ -291,6 +333,11 @@ INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
                                            OpenCase{"tablet-portrait", true, 1280.0f, 1024.0f},
                                            OpenCase{"phone-portrait", true, 1366.0f, 768.0f},
                                            OpenCase{"tablet-portrait", true, 1366.0f, 768.0f},
+                                           // Windows 620 and 580 high.
+                                           OpenCase{"phone-portrait", true, 1280.0f, 689.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 689.0f},
+                                           OpenCase{"phone-portrait", true, 1280.0f, 644.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 644.0f},
                                            OpenCase{"phone-portrait", true}, OpenCase{"tablet-portrait", true},
                                            OpenCase{"phone-portrait", false}, OpenCase{"tablet-portrait", false}),
                          openCaseName);

@@ -90,6 +90,9 @@ const Spot kSpots[] = {
 constexpr float kBlockHeight = 2.0f * kCard.y + 2.0f * Style::gap + Style::buttonHeight;
 constexpr Platform::BVVector2 kHand{10.0f * kCard.x * 0.6f + kCard.x, kCard.y};
 constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::buttonHeight};
+// Upright, a safe area lower than this has no room for the seats at full size over and under
+// my hand, the open hands and the trick.
+constexpr float kSmallSeatsBelow = 700.0f;
 
 // Upright the others' hands stand side by side at the felt's top, each under its seat and no
 // wider than half the screen, and the trick in the band between them and my hand: both smaller
@@ -97,21 +100,14 @@ constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::bu
 // The piles of the tricks the seats took, as rectangles of the layer.
 std::vector<Platform::BVRect> takenTricks(const Platform::BVNodePtr& layer)
 {
+    using Shape = BVVGameTemplates::Shape;
     std::vector<Platform::BVRect> out;
-    auto top = layer;
-    while (top->parent() && top->name() != "SafeArea")
-        top = top->parent();
-    const auto l = layer->worldRect();
-    const auto scale = layer->lossyScale();
-    const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
-    for (const auto& layout : top->children())
-        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
-            for (const auto& seat : layout->children())
-                if (auto pile = seat->activeSelf() ? seat->find("trash") : nullptr; pile && pile->activeInHierarchy()) {
-                    const auto r = Platform::boundsOf(pile->worldCorners());
-                    if (r.width > 0.0f && r.height > 0.0f)
-                        out.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
-                }
+    for (const auto& seat : Shape::seatNodes(layer))
+        if (auto pile = seat->find("trash"); pile && pile->activeInHierarchy()) {
+            const auto r = Platform::boundsOf(pile->worldCorners());
+            if (r.width > 0.0f && r.height > 0.0f)
+                out.push_back(Shape::inLayer(layer, r));
+        }
     return out;
 }
 
@@ -139,21 +135,43 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     auto round = layer->find("RoundField");
     if (!mine || !round || room <= 0.0f)
         return {};
+    const auto seats = BVVGameTemplates::Shape::seatRects(layer);
+    const auto button = layer->find("PulyaButtonPlace");
+    // A short screen draws every seat smaller: my hand then stands just above my smaller seat,
+    // and the score button beside the trick, where it covers no card.
+    const auto me = std::min_element(seats.begin(), seats.end(),
+                                     [](const Platform::BVRect& a, const Platform::BVRect& b) { return a.y < b.y; });
+    const bool small = me != seats.end() && me->height < BVVGameTemplates::mySeatSize().y - 0.5f;
+    if (small) {
+        auto at = mine->transform().anchoredPosition();
+        at.y = me->y + me->height + g;
+        mine->transform().setAnchoredPosition(at);
+    }
     const float handTop = mine->transform().anchoredPosition().y + kHand.y;
-    // Their top where it stood at its fraction, and a gap under the seats above.
-    float openTop = 0.82f * felt.y + 0.18f * open.y;
-    for (const auto& r : BVVGameTemplates::Shape::seatRects(layer))
+    // Their top where it stood at its fraction (up to the smaller seats' bottom on a short
+    // screen), and a gap under the seats above.
+    float openTop = small ? felt.y + open.y : 0.82f * felt.y + 0.18f * open.y;
+    for (const auto& r : seats)
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
     // and under the tricks they took, which hang below their badges, and under the score button
     // where a short screen has no room for it above them.
     auto rects = takenTricks(layer);
-    if (auto button = layer->find("PulyaButtonPlace"); button && button->activeSelf()) {
-        const auto l = layer->worldRect(), r = button->worldRect();
-        const auto scale = layer->lossyScale();
-        const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
-        rects.push_back({(r.x - l.x) / sx, (r.y - l.y) / sy, r.width / sx, r.height / sy});
-    }
+    const bool buttonShown = button && button->activeSelf();
+    if (buttonShown && !small)
+        rects.push_back(BVVGameTemplates::Shape::inLayer(layer, button->worldRect()));
+    // On a short screen the score button stands square in the corner beside my seat where that
+    // has room for it; else left of the trick, in a band at least its height.
+    Platform::BVRect area{0.0f, 0.0f, felt.x, felt.y};
+    for (auto p = layer->parent(); p; p = p->parent())
+        if (p->name() == "SafeArea") {
+            area = BVVGameTemplates::Shape::inLayer(layer, p->worldRect());
+            break;
+        }
+    const float corner = small ? std::min(Style::buttonHeight, me->x - area.x - Style::padding - g) : 0.0f;
+    const bool besideMe = corner >= Style::touchMin;
+    const bool besideTrick = buttonShown && small && !besideMe;
+    const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
     for (const auto& r : rects)
         if (r.y > felt.y / 2.0f)
             openTop = std::min(openTop, r.y - g);
@@ -164,13 +182,19 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     const float below = kCard.y / 4.0f + kCard.y / 2.0f + slack, above = kCard.y * 0.35f + kCard.y / 2.0f + slack;
     const float lo = handTop + g;
     auto trickScale = [&](float kOpen) { return (openTop - kOpen * open.y - g - lo) / (below + above); };
+    // Beside the trick the band is at least the score button's height.
+    if (besideTrick)
+        kHands = std::clamp((openTop - 2.0f * g - lo - buttonSize.y) / open.y, 0.1f, kHands);
     float kTrick = std::min(1.0f, trickScale(kHands));
     if (kTrick < kHands) {
         // Neither fits at the open hands' size: both as large as the band holds together.
         kHands = kTrick = std::clamp((openTop - 2.0f * g - lo) / (open.y + below + above), 0.1f, kHands);
     }
-    kTrick = std::max(kTrick, 0.1f);
     const float mid = felt.x / 2.0f;
+    // and the trick keeps clear of it.
+    if (besideTrick)
+        kTrick = std::min(kTrick, 2.0f * (mid - area.x - 2.0f * g - buttonSize.x) / kSpots[0].size.x);
+    kTrick = std::max(kTrick, 0.1f);
     const float openAt = openTop - kHands * open.y;
     const float halfW = open.x * kHands / 2.0f;
     if (auto n = layer->find("Player 1 Field")) {
@@ -186,6 +210,13 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     const float middle = lo + (band - (below + above) * kTrick) / 2.0f + below * kTrick;
     Kit::place(round, {0.0f, 0.0f}, field, {mid - field.x * kTrick / 2.0f, middle - field.y * kTrick / 2.0f});
     round->transform().setLocalScale({kTrick, kTrick});
+    if (button && besideMe) {
+        Kit::place(button, {0.0f, 0.0f}, {corner, corner}, {area.x + Style::padding, me->y});
+    } else if (besideTrick) {
+        // Left of the trick, where the stock stands empty while the cards are played.
+        const float x = mid - field.x * kTrick / 2.0f - g - buttonSize.x;
+        Kit::place(button, {0.0f, 0.0f}, buttonSize, {std::max(area.x + g, x), lo + (band - buttonSize.y) / 2.0f});
+    }
     return {rect.width, rect.height};
 }
 
@@ -222,7 +253,10 @@ Platform::BVVector2 placeUprightHeight(const Platform::BVNodePtr& layer, const B
                 return b.x < r.x + r.width && r.x < b.x + b.width && b.y < r.y + r.height && r.y < b.y + b.height;
             });
         };
-        if (shape.seats == 3 && !free(high + up)) {
+        const bool small = std::any_of(seats.begin(), seats.end(), [&](const Platform::BVRect& r) {
+            return r.y + r.height / 2.0f < high / 2.0f && r.height < BVVGameTemplates::mySeatSize().y - 0.5f;
+        });
+        if (shape.seats == 3 && !free(high + up) && !small) {
             // Under the safe area's top, above the seats, where that is free; else under them.
             float areaTop = high + up;
             for (auto p = layer->parent(); p; p = p->parent())
@@ -344,7 +378,7 @@ Platform::BVNodePtr buildView()
         // and the widow one over another need; held sideways my hand and the rest take the
         // felt's free part.
         const float tallNeeds = 840.0f + 2.0f * BVVGameTemplates::seatSize().y + Style::padding;
-        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots);
+        BVVGameTemplates::placeWhenShort(n, tallNeeds, placeSpots, kSmallSeatsBelow);
     }
     return n;
 }

@@ -214,7 +214,8 @@ BVNodePtr pulyaTemplate()
 BVNodePtr pulyaButtonTemplate()
 {
     auto n = Platform::BVNode::make("PulyaButton");
-    Kit::place(n, {0.5f, 0.5f}, {Style::buttonHeight * 2.0f, Style::buttonHeight});
+    // As large as its place (square on a short upright screen).
+    Kit::fill(n);
     Kit::button(n, Kit::ButtonKind::Secondary);
     auto l = n->addChild("Label");
     Kit::fill(l);
