@@ -236,6 +236,13 @@ private:
     void stopSound(int32_t reel);
     void soundsFrame();
     void bonusGamesCreate();
+    // Set-up steps of initTemplate, in this order.
+    void modelCreate();
+    void partsCreate();
+    void eventsSign();
+    void controlsBind();
+    void captionsSet();
+    void payTableCreate();
     // The win presentation of a stopped spin: its plan's steps, run one after another.
     void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
     void runWinSteps();
