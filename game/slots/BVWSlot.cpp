@@ -656,6 +656,7 @@ void BVWSlot::onCreate()
     showControl(m_btnStop, false);
     showControl(m_btnAuto, false);
     findViews();
+    infoAtOpen();
     for (auto& r : m_reels)
         if (r)
             r->create();

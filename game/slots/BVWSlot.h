@@ -219,6 +219,8 @@ private:
     void onScriptInitEnd(const Common::BVEventPtr& e);
     // The notice at a spin's start: "spin...", or which free game runs.
     void infoAtSpinStart();
+    // The notice and the win field as the machine opens: a welcome, or what the last spin left.
+    void infoAtOpen();
     void onBetSetFromServer(const Common::BVEventPtr& e);
     void onPlayReelSpin(const Common::BVEventPtr& e);
     void onSpinResult(const Common::BVEventPtr& e);
