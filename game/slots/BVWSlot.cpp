@@ -17,6 +17,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotBetRows.h"
+#include "game/slots/BVSlotPayViews.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -178,15 +179,7 @@ bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStop
 
 bool BVWSlot::isBigWinAnim() const { return m_bigwin && m_bigwin->isAnim(); }
 
-void BVWSlot::linesShow(bool on)
-{
-    if (!m_lines)
-        return;
-    if (on)
-        m_lines->show();
-    else
-        m_lines->hide();
-}
+void BVWSlot::linesShow(bool on) { BVSlotPayViews::linesShow(m_lines, on); }
 
 void BVWSlot::findViews()
 {
@@ -435,7 +428,16 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     // Without a table (a machine on its own) the handle set beforehand stands.
     if (auto* controller = slotTemplate ? slotTemplate->adapterHelper() : nullptr)
         m_handle = controller->gameHandle();
+    modelCreate();
+    partsCreate();
+    eventsSign();
+    controlsBind();
+    captionsSet();
+    payTableCreate();
+}
 
+void BVWSlot::modelCreate()
+{
     m_modelSlot = std::make_shared<BVMSlotModel>(m_handle);
     if (m_balance)
         m_modelSlot->m_balance = m_balance;
@@ -467,6 +469,10 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
                         onScriptAnswer(act, !e || e->isError(), http ? http->responseData() : nullptr, done);
                     })));
     });
+}
+
+void BVWSlot::partsCreate()
+{
     if (m_state)
         m_state->create();
     m_bigwin = node() ? node()->componentInChildren<BVVSlotBigwin>(true) : nullptr;
@@ -482,7 +488,10 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
         if (r)
             r->m_slot = node() ? node()->component<BVWSlot>() : nullptr;
     bonusGamesCreate();
+}
 
+void BVWSlot::eventsSign()
+{
     eventSign(BVGameCentralizedSlot::eventContext, &BVWSlot::onContext);
     eventSign(BVES::eScriptInitEnd, &BVWSlot::onScriptInitEnd);
     eventSign(BVES::eBetSetFromServer, &BVWSlot::onBetSetFromServer);
@@ -502,7 +511,11 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     eventSign(BVES::eFreeze, &BVWSlot::onFreeze);
     eventSign(BVES::eJackpotLiteChange, &BVWSlot::onJackpotChange);
     eventSign(BVES::eJackpotMegaChange, &BVWSlot::onJackpotChange);
+}
 
+void BVWSlot::controlsBind()
+{
+    auto token = this->token();
     auto bind = [token](const std::shared_ptr<Platform::BVButton>& b, std::function<void()> fn) {
         if (b)
             b->onClick.add([token, fn] {
@@ -540,6 +553,10 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
             if (!token.expired())
                 autoplay();
         });
+}
+
+void BVWSlot::captionsSet()
+{
     setLabel(m_title, localizable("games." + m_handle, m_modelSlot->name()));
     labelOf(m_btnSpin, localizable("slots.spin", "Spin"));
     labelOf(m_btnStop, localizable("slots.stop", "Stop"));
@@ -564,6 +581,10 @@ void BVWSlot::initTemplate(BVVSlotTemplate* slotTemplate)
     if (m_paytable)
         if (auto l = m_paytable->componentInChildren<Platform::BVLabel>(true))
             l->setText(localizable("slots.paytable_text", "Three or more alike on a line from the left pay."));
+}
+
+void BVWSlot::payTableCreate()
+{
     m_payTable = findFirst<BVVSlotPayTable>();
     if (!m_payTable)
         m_payTable = findFirst<BVVSlotPayTableTwoPages>();
@@ -635,6 +656,7 @@ void BVWSlot::onCreate()
     showControl(m_btnStop, false);
     showControl(m_btnAuto, false);
     findViews();
+    infoAtOpen();
     for (auto& r : m_reels)
         if (r)
             r->create();

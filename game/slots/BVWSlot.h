@@ -219,6 +219,8 @@ private:
     void onScriptInitEnd(const Common::BVEventPtr& e);
     // The notice at a spin's start: "spin...", or which free game runs.
     void infoAtSpinStart();
+    // The notice and the win field as the machine opens: a welcome, or what the last spin left.
+    void infoAtOpen();
     void onBetSetFromServer(const Common::BVEventPtr& e);
     void onPlayReelSpin(const Common::BVEventPtr& e);
     void onSpinResult(const Common::BVEventPtr& e);
@@ -236,6 +238,13 @@ private:
     void stopSound(int32_t reel);
     void soundsFrame();
     void bonusGamesCreate();
+    // Set-up steps of initTemplate, in this order.
+    void modelCreate();
+    void partsCreate();
+    void eventsSign();
+    void controlsBind();
+    void captionsSet();
+    void payTableCreate();
     // The win presentation of a stopped spin: its plan's steps, run one after another.
     void presentWin(const std::shared_ptr<BVMSlotSpinResult>& r);
     void runWinSteps();

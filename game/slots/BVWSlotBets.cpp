@@ -14,6 +14,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotBetRows.h"
+#include "game/slots/BVSlotPayViews.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -249,16 +250,10 @@ void BVWSlot::buttonsSet()
 
 void BVWSlot::info()
 {
+    // Unlike the server machines', this pay button does nothing on a machine with no pay table.
     if (!m_payTable)
         return;
-    m_paytableShown = !m_paytableShown;
-    // The line numbers would stand over the open table.
-    linesShow(!m_paytableShown);
-    if (m_paytableShown)
-        m_payTable->show();
-    else
-        m_payTable->hide();
-    eventSend(m_paytableShown ? BVES::ePayTableShow : BVES::ePayTableHide);
+    BVSlotPayViews::tableShow(*this, m_lines, m_payTable, m_paytableShown, !m_paytableShown);
 }
 
 void BVWSlot::balanceFromServerShowIfRise(const std::string& size)

@@ -66,26 +66,9 @@ Flask buildFlask(const Platform::BVNodePtr& parent, const std::string& name, Pla
     return f;
 }
 
-Platform::BVNodePtr buildElixir()
+// The level, its caption and its nine coloured marks.
+void buildLevel(const Platform::BVNodePtr& levelNode)
 {
-    auto n = BVWSlot::buildScreen([](Platform::BVNode& node) { return node.addComponent<BVWSlotElixir>(); });
-    auto machine = n->component<BVWSlotElixir>();
-    auto content = n->find("SafeArea/Content");
-    auto info = content ? content->find("Info") : nullptr;
-    if (!content || !info)
-        return n;
-    // The notice keeps the left part of its band; the level strip takes the rest.
-    info->transform().setAnchors({0.0f, 1.0f}, {0.34f, 1.0f});
-    auto strip = content->addChild("frame");
-    Kit::topBand(strip, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
-    strip->transform().setAnchors({0.34f, 1.0f}, {1.0f, 1.0f});
-    auto part = [&](const std::string& name, float from, float to) {
-        auto p = strip->addChild(name);
-        p->transform().setAnchors({from, 0.0f}, {to, 1.0f});
-        p->transform().setSizeDelta({-Style::gap, -Style::gap});
-        return p;
-    };
-    auto levelNode = part("Level", 0.0f, 0.36f);
     auto level = levelNode->addComponent<BVVSlotElixirLevel>();
     auto levelCaption = levelNode->addChild("Caption");
     levelCaption->transform().setAnchors({0.0f, 0.0f}, {0.3f, 1.0f});
@@ -112,8 +95,13 @@ Platform::BVNodePtr buildElixir()
         level->m_progress->m_elements.push_back(img);
         m->setActive(false);
     }
+}
 
-    auto flasks = part("Flasks", 0.36f, 1.0f);
+// The green and the red flask with the green one's step counter between them, their boiling and
+// the relay their clips call through; gives the relay.
+std::shared_ptr<BVVSlotElixirAnimEvents> buildFlasks(const std::shared_ptr<BVWSlotElixir>& machine,
+                                                     const Platform::BVNodePtr& flasks)
+{
     auto bowler = flasks->addComponent<BVVSlotBowlerSystem>();
     auto green = buildFlask(flasks, "Green", kGreen);
     green.progress->node()->transform().setAnchors({0.0f, 0.2f}, {0.4f, 0.8f});
@@ -153,13 +141,12 @@ Platform::BVNodePtr buildElixir()
             if (auto relay = r.lock())
                 relay->clipEvent(f);
         });
+    return relay;
+}
 
-    // The bet-plus hint on the bet step.
-    if (auto plus = content->find("Bets/BetPlus"))
-        machine->m_betPlusAnimator = animator(plus->addChild("Hint"), {"idle", "plus"}, 1.2f);
-
-    // A finished level's panel over the reels.
-    auto safe = content->parent();
+// A finished level's panel over the reels: its reward, its colour games and the next level.
+void buildLevelComplete(const Platform::BVNodePtr& safe)
+{
     // The level-complete panel dims the machine while it stands.
     auto layer = safe->addChild("LevelComplete");
     Kit::fill(layer);
@@ -194,6 +181,36 @@ Platform::BVNodePtr buildElixir()
     complete->m_txtBonusCount = line("BonusCount", 2, "bonus_games", "Colour games");
     complete->m_txtNextLevel = line("NextLevel", 3, "next_level", "Next level");
     layer->setActive(false);
+}
+
+Platform::BVNodePtr buildElixir()
+{
+    auto n = BVWSlot::buildScreen([](Platform::BVNode& node) { return node.addComponent<BVWSlotElixir>(); });
+    auto machine = n->component<BVWSlotElixir>();
+    auto content = n->find("SafeArea/Content");
+    auto info = content ? content->find("Info") : nullptr;
+    if (!content || !info)
+        return n;
+    // The notice keeps the left part of its band; the level strip takes the rest.
+    info->transform().setAnchors({0.0f, 1.0f}, {0.34f, 1.0f});
+    auto strip = content->addChild("frame");
+    Kit::topBand(strip, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
+    strip->transform().setAnchors({0.34f, 1.0f}, {1.0f, 1.0f});
+    auto part = [&](const std::string& name, float from, float to) {
+        auto p = strip->addChild(name);
+        p->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        p->transform().setSizeDelta({-Style::gap, -Style::gap});
+        return p;
+    };
+    buildLevel(part("Level", 0.0f, 0.36f));
+    auto relay = buildFlasks(machine, part("Flasks", 0.36f, 1.0f));
+
+    // The bet-plus hint on the bet step.
+    if (auto plus = content->find("Bets/BetPlus"))
+        machine->m_betPlusAnimator = animator(plus->addChild("Hint"), {"idle", "plus"}, 1.2f);
+
+    auto safe = content->parent();
+    buildLevelComplete(safe);
 
     // The level bonus: its end comes through the relay, its level view and mascot are its own.
     auto colours = BVVSlotBonusColorSelect::build(safe);

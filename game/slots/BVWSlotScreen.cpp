@@ -192,21 +192,9 @@ private:
     int32_t m_shape = -1;
 };
 
-Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
+// Balance on the left, the last win on the right, a notice under them; gives the band of the two.
+Platform::BVNodePtr buildTexts(BVWSlot& machine, const Platform::BVNodePtr& content)
 {
-    auto n = Platform::BVNode::make(BVWSlot::templateName);
-    Kit::fill(n);
-    Kit::backdrop(n, Style::background);
-    auto machine = make ? make(*n) : nullptr;
-    if (!machine)
-        machine = n->addComponent<BVWSlot>();
-    machine->m_state = n->addComponent<BVVSlotState>();
-    machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
-    auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
-    // The pay table and the bonus games cover the whole safe area, the bars included.
-    auto safe = content->parent();
-
-    // Balance on the left, the last win on the right, a notice under them.
     auto top = content->addChild("Texts");
     Kit::topBand(top, Style::touchMin, Style::padding + Style::textTitle * 2.0f, Style::padding);
     auto half = [&](const std::string& name, float from, float to) {
@@ -216,24 +204,27 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
         return h;
     };
     auto balance = half("Balance", 0.0f, 0.5f);
-    machine->m_txtBalance = Kit::label(balance, Style::textTitle);
+    machine.m_txtBalance = Kit::label(balance, Style::textTitle);
     balance->addComponent<Views::BVVObject>();
-    machine->m_txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle);
+    machine.m_txtWin = Kit::label(half("Win", 0.5f, 1.0f), Style::textTitle);
     // Behind the notice while free games run.
     {
         auto back = content->addChild("InfoBack");
         Kit::topBand(back, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
         Kit::image(back, Style::Sprite::panel, Style::bar)->setRaycastTarget(false);
         back->setActive(false);
-        machine->m_infoBack = back;
+        machine.m_infoBack = back;
     }
     auto info = content->addChild("Info");
     Kit::topBand(info, Style::touchMin, Style::padding + Style::textTitle * 2.0f + Style::touchMin, Style::padding);
-    machine->m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
+    machine.m_txtInfo = Kit::label(info, Style::textBody, Style::textMuted);
+    return top;
+}
 
-    // The lite jackpot, the level row and the mega jackpot: upright in a band under the notice,
-    // sideways (where the reels have no height to spare) beside the title and the balance.
-    const float aboveJackpots = Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
+// The lite jackpot, the level row and the mega jackpot: upright in a band under the notice,
+// sideways (where the reels have no height to spare) beside the title and the balance.
+std::shared_ptr<BVSlotJackpotPlace> buildJackpots(const Platform::BVNodePtr& content, const Platform::BVNodePtr& texts)
+{
     auto place = content->addComponent<BVSlotJackpotPlace>();
     {
         auto band = content->addChild("Jackpots");
@@ -242,17 +233,21 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
         place->levels = BVVSlotLevels::build(band, "Levels");
         place->mega = BVVSlotJackpotField::build(band, "JackpotMega", "mega");
     }
-    place->balance = balance;
-    place->win = top->find("Win");
+    place->balance = texts->find("Balance");
+    place->win = texts->find("Win");
+    return place;
+}
 
-    // Five reels of three rows across the width.
+// Five reels of three rows across the width.
+Platform::BVNodePtr buildReels(BVWSlot& machine, const Platform::BVNodePtr& content)
+{
+    const float aboveJackpots = Style::padding + Style::textTitle * 2.0f + Style::touchMin * 2.0f;
     auto reels = content->addChild("Reels");
     // Between the texts above and the three bands of controls below; the rows take a third
     // of its height each when the machine starts.
     Kit::fill(reels, Style::padding + BVSlotPresentTemplate::capSide,
               Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding + BVSlotPresentTemplate::capSide,
               aboveJackpots + kJackpotBand + Style::gap);
-    place->reels = reels;
     for (int32_t k = 1; k <= 5; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
         r->transform().setAnchors({static_cast<float>(k - 1) / 5.0f, 0.0f}, {static_cast<float>(k) / 5.0f, 1.0f});
@@ -272,9 +267,15 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
             Kit::label(label, Style::textBody);
             reel->m_slots.push_back(cell);
         }
-        machine->m_reels.push_back(reel);
+        machine.m_reels.push_back(reel);
     }
-    // The cell animators over the reels' rows, under the pay lines.
+    return reels;
+}
+
+// Over the reels: the cell animators under the pay lines, the double symbols' animators and the
+// free-game frame.
+void buildReelOverlays(BVWSlot& machine, const Platform::BVNodePtr& reels)
+{
     {
         auto cells = reels->addChild("Cells");
         Kit::fill(cells);
@@ -305,15 +306,17 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
             }
     }
     // The frame round the reels while free games run.
-    {
-        auto border = reels->addChild("FreeGameFrame");
-        Kit::fill(border, -Style::gap, -Style::gap, -Style::gap, -Style::gap);
-        Kit::image(border, "slot_freegame_frame", Style::gold)->setRaycastTarget(false);
-        border->setActive(false);
-        machine->m_freespinBorder = border;
-    }
+    auto border = reels->addChild("FreeGameFrame");
+    Kit::fill(border, -Style::gap, -Style::gap, -Style::gap, -Style::gap);
+    Kit::image(border, "slot_freegame_frame", Style::gold)->setRaycastTarget(false);
+    border->setActive(false);
+    machine.m_freespinBorder = border;
+}
 
-    // Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop.
+// Bets and lines; then leave, pays, maximal bet and autoplay; then spin and stop. Gives the
+// autoplay indicator's node.
+Platform::BVNodePtr buildControls(BVWSlot& machine, const Platform::BVNodePtr& content)
+{
     const float band = Style::touchMin + Style::gap;
     const float small = 4.0f;
     auto bets = content->addChild("Bets");
@@ -322,9 +325,9 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     auto makeButton = [](const Platform::BVNodePtr& parent, const std::string& name, float width) {
         return button(parent, name, width);
     };
-    slotBetRow(*machine, bets, small, makeButton, caption);
-    auto autoNode = slotControlRow(*machine, content, band, makeButton, [&](const Platform::BVNodePtr& a) {
-        machine->m_toggleAutospin = a->addComponent<Platform::BVToggle>();
+    slotBetRow(machine, bets, small, makeButton, caption);
+    auto autoNode = slotControlRow(machine, content, band, makeButton, [&](const Platform::BVNodePtr& a) {
+        machine.m_toggleAutospin = a->addComponent<Platform::BVToggle>();
     });
 
     // Spin and Stop take turns in one place; the autoplay indicator stands beside them.
@@ -340,39 +343,38 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
         Kit::label(label, Style::textBody);
         return b;
     };
-    machine->m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
-    machine->m_spinPress = machine->m_btnSpin->node()->addComponent<BVSlotPressRelay>();
-    machine->m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
-    machine->m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
+    machine.m_btnSpin = atCentre("Spin", 0.0f, Kit::ButtonKind::Primary);
+    machine.m_spinPress = machine.m_btnSpin->node()->addComponent<BVSlotPressRelay>();
+    machine.m_btnStop = atCentre("Stop", 0.0f, Kit::ButtonKind::Danger);
+    machine.m_btnAuto = atCentre("AutoStop", -1.0f, Kit::ButtonKind::Secondary);
     // The double-up offer after a win, on the other side of Spin.
-    {
-        auto g = spinBand->addChild("Gamble");
-        Kit::place(g, {1.0f, 0.5f}, {104.0f, Style::touchMin});
-        machine->m_btnGamble = Kit::button(g, Kit::ButtonKind::Secondary);
-        auto label = g->addChild("Label");
-        Kit::fill(label);
-        Kit::label(label, Style::textBody);
-    }
+    auto g = spinBand->addChild("Gamble");
+    Kit::place(g, {1.0f, 0.5f}, {104.0f, Style::touchMin});
+    machine.m_btnGamble = Kit::button(g, Kit::ButtonKind::Secondary);
+    auto label = g->addChild("Label");
+    Kit::fill(label);
+    Kit::label(label, Style::textBody);
+    return autoNode;
+}
 
-    // The pay table opens over the whole machine; its close button is the pay button's toggle too.
-    // The scrim covers the whole screen, the panel keeps clear of the bars.
+// The pay table opens over the whole machine; its close button is the pay button's toggle too.
+// The scrim covers the whole screen, the panel keeps clear of the bars.
+void buildPayTable(BVWSlot& machine, const Platform::BVNodePtr& safe)
+{
     auto paytable = safe->addChild("PayTable");
     Kit::fill(paytable);
     BVVSlotPayTable::build(paytable, 9);
     if (auto panel = paytable->find("Panel"))
         Kit::fill(panel, Style::padding, Style::barHeight + Style::gap, Style::padding, Style::barHeight + Style::gap);
     if (auto close = paytable->find("Panel/Close"))
-        machine->m_btnPayTableClose = close->component<Platform::BVButton>();
+        machine.m_btnPayTableClose = close->component<Platform::BVButton>();
     paytable->setActive(false);
-    machine->m_paytable = paytable;
-    BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
-    for (const char* name : {"Title", "FreeGames"})
-        if (auto t = content->find(name))
-            place->titles.push_back(t);
-    for (const char* name : {"Bets", "Controls", "SpinBand"})
-        place->bands.push_back(content->find(name));
+    machine.m_paytable = paytable;
+}
 
-    // The bonus games over the whole machine, hidden until one is announced.
+// The bonus games over the whole machine, hidden until one is announced.
+void buildBonuses(const Platform::BVNodePtr& safe)
+{
     BVVSlotBonusWheel::build(safe);
     BVVSlotBonusBoxes::build(safe);
     BVVSlotBonusBoxesMine::build(safe);
@@ -382,6 +384,36 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     BVVSlotBonusWheelJackpotRoridu::build(safe);
     Triplets::BVWTriplets::build(safe);
     BVVSlotBonusBlackjack::build(safe);
+}
+
+Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Platform::BVNode&)>& make)
+{
+    auto n = Platform::BVNode::make(BVWSlot::templateName);
+    Kit::fill(n);
+    Kit::backdrop(n, Style::background);
+    auto machine = make ? make(*n) : nullptr;
+    if (!machine)
+        machine = n->addComponent<BVWSlot>();
+    machine->m_state = n->addComponent<BVVSlotState>();
+    machine->m_timed = n->addComponent<Views::BVVTimed>("BVWSlotTimed");
+    auto content = BVWSlotBase::buildScreenFrame(*n, &machine->m_title);
+    // The pay table and the bonus games cover the whole safe area, the bars included.
+    auto safe = content->parent();
+
+    auto texts = buildTexts(*machine, content);
+    auto place = buildJackpots(content, texts);
+    auto reels = buildReels(*machine, content);
+    place->reels = reels;
+    buildReelOverlays(*machine, reels);
+    auto autoNode = buildControls(*machine, content);
+    buildPayTable(*machine, safe);
+    BVSlotPresentTemplate::build(*machine, content, reels, autoNode);
+    for (const char* name : {"Title", "FreeGames"})
+        if (auto t = content->find(name))
+            place->titles.push_back(t);
+    for (const char* name : {"Bets", "Controls", "SpinBand"})
+        place->bands.push_back(content->find(name));
+    buildBonuses(safe);
     return n;
 }
 

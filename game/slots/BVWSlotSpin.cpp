@@ -138,6 +138,25 @@ void BVWSlot::freeGamesShown(bool on)
             n->setActive(on);
 }
 
+void BVWSlot::infoAtOpen()
+{
+    if (!m_modelSlot)
+        return;
+    const auto r = m_modelSlot->result();
+    if (!r) {
+        // The machine's name as its title shows it.
+        const std::string name = localizable("games." + m_handle, m_modelSlot->name());
+        setLabel(m_txtInfo, localizable("slots.server_present.welcome", "Welcome to") + " \"" + name + "\"!");
+        setLabel(m_txtWin, "");
+        return;
+    }
+    const int64_t w = r->win();
+    setLabel(m_txtInfo, w != 0 ? BVMSlotUtil::points(w, true) + " " +
+                                     localizable("slots.present.points_won", "points won.")
+                               : localizable("slots.present.game_over", "spin... game over"));
+    setLabel(m_txtWin, BVMSlotUtil::points(w, false));
+}
+
 void BVWSlot::infoAtSpinStart()
 {
     if (!m_modelSlot)

@@ -212,6 +212,166 @@ BVDataPtr buraWriteSnapshot(const BVBuraTable& table, int32_t state, const std::
     return root;
 }
 
+namespace {
+
+// A snapshot read whole before anything of the table changes, so a bad one leaves it as it was.
+struct Snapshot {
+    int32_t phase = 0, bura = 0, empty = 0, current = 0, next = 0, kozyr = 0;
+    BVBuraCards stock, grid;
+    std::vector<std::optional<BVBuraCards>> hands;
+    // Every card the snapshot places, sorted.
+    BVBuraCards seen;
+    BVBuraAvail avail;
+    std::vector<std::optional<std::pair<int32_t, int32_t>>> scores;
+};
+
+// The phase, the claim and the turn positions, each in its range for `seats`.
+bool readNumbers(const BVDataPtr& root, const BVDataPtr& info, int32_t seats, Snapshot& s, std::string& error)
+{
+    const auto phase = intAttr(root, "phase");
+    const auto bura = intAttr(root, "bura");
+    const auto empty = intAttr(root, "empty");
+    const auto current = intAttr(info, "current");
+    const auto next = intAttr(info, "next");
+    if (!phase || !bura || !empty || !current || !next || *phase < 0 || *phase > seats || *bura < -1 || *bura >= seats ||
+        *current < 0 || *current >= seats || *next < 0 || *next >= seats) {
+        error = "RecoverData numbers out of range";
+        return false;
+    }
+    s.phase = *phase;
+    s.bura = *bura;
+    s.empty = *empty;
+    s.current = *current;
+    s.next = *next;
+    return true;
+}
+
+// The trump, the stock, the grid and the hands: cards of the deck, none named twice.
+bool readCards(const BVDataPtr& root, const BVDataPtr& info, int32_t seats, Snapshot& s, std::string& error)
+{
+    const auto deckNode = root->node("deck");
+    const auto gridNode = info->node("table");
+    const auto deckInfo = info->node("deckInfo");
+    const auto kozyr = deckInfo ? intAttr(deckInfo, "kozyr") : std::nullopt;
+    if (!kozyr || (*kozyr != 0 && !BVBuraTable::isDeckCard(*kozyr))) {
+        error = "RecoverData trump card is not a card of the deck";
+        return false;
+    }
+    const auto stock = deckNode ? cells(deckNode, BVBuraTable::kDeckSize) : std::optional<BVBuraCards>(BVBuraCards{});
+    const auto grid = gridNode ? cells(gridNode, kMaxCells) : std::optional<BVBuraCards>(BVBuraCards{});
+    if (!stock || !grid || !isDeck(*stock) ||
+        !std::all_of(grid->begin(), grid->end(), [](int32_t c) { return c == 0 || BVBuraTable::isDeckCard(c); })) {
+        error = "RecoverData stock or table holds what is not a card";
+        return false;
+    }
+    BVBuraCards seen = *stock;
+    for (int32_t c : *grid)
+        if (c != 0)
+            seen.push_back(c);
+    s.hands.assign(static_cast<size_t>(seats), std::nullopt);
+    for (int32_t k = 0; k < seats; ++k) {
+        const auto h = info->node("user" + std::to_string(k));
+        if (!h)
+            continue;
+        auto cards = cells(h, 4);
+        if (!cards || !isDeck(*cards)) {
+            error = "RecoverData user" + std::to_string(k) + " holds what is not a card";
+            return false;
+        }
+        seen.insert(seen.end(), cards->begin(), cards->end());
+        s.hands[static_cast<size_t>(k)] = std::move(cards);
+    }
+    // The face-up trump stays out of the stock until the stock runs out.
+    if (s.empty == 0 && *kozyr != 0)
+        seen.push_back(*kozyr);
+    std::sort(seen.begin(), seen.end());
+    if (std::adjacent_find(seen.begin(), seen.end()) != seen.end()) {
+        error = "RecoverData names a card twice";
+        return false;
+    }
+    s.kozyr = *kozyr;
+    s.stock = *stock;
+    s.grid = *grid;
+    s.seen = std::move(seen);
+    return true;
+}
+
+// The plays the snapshot lists: read only to be compared with the rules' own.
+bool readAvail(const BVDataPtr& info, Snapshot& s, std::string& error)
+{
+    const auto a = info->node("avail");
+    if (!a)
+        return true;
+    for (size_t i = 0;; ++i) {
+        const auto v = a->attrStr("c" + std::to_string(i));
+        if (!v)
+            return true;
+        auto entry = buraReadList(*v, kMaxEntry);
+        if (!entry || entry->empty() || s.avail.size() >= 64) {
+            error = "RecoverData avail entry does not read";
+            return false;
+        }
+        s.avail.push_back(std::move(*entry));
+    }
+}
+
+// Scores of the player children, by place; a child with no place of this table is passed over.
+bool readScores(const BVDataPtr& root, int32_t seats, Snapshot& s, std::string& error)
+{
+    s.scores.assign(static_cast<size_t>(seats), std::nullopt);
+    for (int32_t i = 0; i < root->nodeCount(); ++i) {
+        const auto p = root->node(i);
+        if (!p || !p->isName("player"))
+            continue;
+        const auto place = intAttr(p, "place");
+        if (!place || *place < 1 || *place > seats)
+            continue;
+        const auto score = p->isAttr("score") ? intAttr(p, "score") : std::optional<int32_t>(0);
+        const auto points = p->isAttr("points") ? intAttr(p, "points") : std::optional<int32_t>(0);
+        if (!score || !points) {
+            error = "RecoverData player scores do not read";
+            return false;
+        }
+        s.scores[static_cast<size_t>(*place - 1)] = std::make_pair(*score, *points);
+    }
+    return true;
+}
+
+// The snapshot's game on `t`: numbers, cards, the seated hands and their scores.
+void takeOver(BVBuraTable& t, const Snapshot& s, bool dbl)
+{
+    t.m_gameInfo = true;
+    t.m_phase = s.phase;
+    t.m_buraClaim = t.m_winByBura == 2 ? s.bura : -1;
+    t.m_empty = s.empty != 0;
+    t.m_double = dbl;
+    t.m_current = s.current;
+    t.m_next = s.next;
+    t.m_stock = s.stock;
+    t.m_grid = s.grid;
+    t.m_trumpPiece = s.kozyr;
+    t.m_trumpId = s.kozyr;
+    t.m_deckcount = static_cast<int32_t>(t.m_stock.size());
+    for (int32_t k = 0; k < t.seatCount(); ++k) {
+        auto& seat = t.m_seats[static_cast<size_t>(k)];
+        seat.hand.clear();
+        const auto& h = s.hands[static_cast<size_t>(k)];
+        if (!h)
+            continue;
+        if (const auto& sc = s.scores[static_cast<size_t>(k)]) {
+            seat.scoreGame = sc->first;
+            seat.scoreRound = sc->second;
+        }
+        seat.hand = *h;
+        BVBuraTable::sortHand(seat.hand, t.trumpSuit());
+    }
+    // Won tricks are not in the snapshot: a pile keeps only cards that the snapshot does not place.
+    for (auto& seat : t.m_seats)
+        std::erase_if(seat.trick, [&](int32_t c) { return std::binary_search(s.seen.begin(), s.seen.end(), c); });
+}
+
+} // namespace
+
 bool buraReadSnapshot(const BVDataPtr& node, BVBuraTable& table, int32_t& state, std::string& error)
 {
     if (!node) {
@@ -241,122 +401,17 @@ bool buraReadSnapshot(const BVDataPtr& node, BVBuraTable& table, int32_t& state,
         error = "no gameInfo in " + root->toString();
         return false;
     }
+    const int32_t seats = table.seatCount();
+    Snapshot s;
+    if (!readNumbers(root, info, seats, s, error) || !readCards(root, info, seats, s, error) ||
+        !readAvail(info, s, error) || !readScores(root, seats, s, error))
+        return false;
     BVBuraTable t = table;
-    const int32_t seats = t.seatCount();
-    const auto phase = intAttr(root, "phase");
-    const auto bura = intAttr(root, "bura");
-    const auto empty = intAttr(root, "empty");
-    const auto current = intAttr(info, "current");
-    const auto next = intAttr(info, "next");
-    if (!phase || !bura || !empty || !current || !next || *phase < 0 || *phase > seats || *bura < -1 || *bura >= seats ||
-        *current < 0 || *current >= seats || *next < 0 || *next >= seats) {
-        error = "RecoverData numbers out of range";
-        return false;
-    }
-    const auto deckNode = root->node("deck");
-    const auto gridNode = info->node("table");
-    const auto deckInfo = info->node("deckInfo");
-    const auto kozyr = deckInfo ? intAttr(deckInfo, "kozyr") : std::nullopt;
-    if (!kozyr || (*kozyr != 0 && !BVBuraTable::isDeckCard(*kozyr))) {
-        error = "RecoverData trump card is not a card of the deck";
-        return false;
-    }
-    const auto stock = deckNode ? cells(deckNode, BVBuraTable::kDeckSize) : std::optional<BVBuraCards>(BVBuraCards{});
-    const auto grid = gridNode ? cells(gridNode, kMaxCells) : std::optional<BVBuraCards>(BVBuraCards{});
-    if (!stock || !grid || !isDeck(*stock) ||
-        !std::all_of(grid->begin(), grid->end(), [](int32_t c) { return c == 0 || BVBuraTable::isDeckCard(c); })) {
-        error = "RecoverData stock or table holds what is not a card";
-        return false;
-    }
-    BVBuraCards seen = *stock;
-    for (int32_t c : *grid)
-        if (c != 0)
-            seen.push_back(c);
-    std::vector<std::optional<BVBuraCards>> hands(static_cast<size_t>(seats));
-    for (int32_t s = 0; s < seats; ++s) {
-        const auto h = info->node("user" + std::to_string(s));
-        if (!h)
-            continue;
-        auto cards = cells(h, 4);
-        if (!cards || !isDeck(*cards)) {
-            error = "RecoverData user" + std::to_string(s) + " holds what is not a card";
-            return false;
-        }
-        seen.insert(seen.end(), cards->begin(), cards->end());
-        hands[static_cast<size_t>(s)] = std::move(cards);
-    }
-    // The face-up trump stays out of the stock until the stock runs out.
-    if (*empty == 0 && *kozyr != 0)
-        seen.push_back(*kozyr);
-    std::sort(seen.begin(), seen.end());
-    if (std::adjacent_find(seen.begin(), seen.end()) != seen.end()) {
-        error = "RecoverData names a card twice";
-        return false;
-    }
-    BVBuraAvail avail;
-    if (const auto a = info->node("avail")) {
-        for (size_t i = 0;; ++i) {
-            const auto v = a->attrStr("c" + std::to_string(i));
-            if (!v)
-                break;
-            auto entry = buraReadList(*v, kMaxEntry);
-            if (!entry || entry->empty() || avail.size() >= 64) {
-                error = "RecoverData avail entry does not read";
-                return false;
-            }
-            avail.push_back(std::move(*entry));
-        }
-    }
-    // Scores of the player children, checked before anything is taken over.
-    std::vector<std::optional<std::pair<int32_t, int32_t>>> scores(static_cast<size_t>(seats));
-    for (int32_t i = 0; i < root->nodeCount(); ++i) {
-        const auto p = root->node(i);
-        if (!p || !p->isName("player"))
-            continue;
-        const auto place = intAttr(p, "place");
-        if (!place || *place < 1 || *place > seats)
-            continue;
-        const auto score = p->isAttr("score") ? intAttr(p, "score") : std::optional<int32_t>(0);
-        const auto points = p->isAttr("points") ? intAttr(p, "points") : std::optional<int32_t>(0);
-        if (!score || !points) {
-            error = "RecoverData player scores do not read";
-            return false;
-        }
-        scores[static_cast<size_t>(*place - 1)] = std::make_pair(*score, *points);
-    }
-
-    t.m_gameInfo = true;
-    t.m_phase = *phase;
-    t.m_buraClaim = t.m_winByBura == 2 ? *bura : -1;
-    t.m_empty = *empty != 0;
-    t.m_double = *dbl != 0;
-    t.m_current = *current;
-    t.m_next = *next;
-    t.m_stock = *stock;
-    t.m_grid = *grid;
-    t.m_trumpPiece = *kozyr;
-    t.m_trumpId = *kozyr;
-    t.m_deckcount = static_cast<int32_t>(t.m_stock.size());
-    for (int32_t s = 0; s < seats; ++s) {
-        auto& seat = t.m_seats[static_cast<size_t>(s)];
-        seat.hand.clear();
-        const auto& h = hands[static_cast<size_t>(s)];
-        if (!h)
-            continue;
-        if (const auto& sc = scores[static_cast<size_t>(s)]) {
-            seat.scoreGame = sc->first;
-            seat.scoreRound = sc->second;
-        }
-        seat.hand = *h;
-        BVBuraTable::sortHand(seat.hand, t.trumpSuit());
-    }
-    // Won tricks are not in the snapshot: a pile keeps only cards that the snapshot does not place.
-    for (auto& seat : t.m_seats)
-        std::erase_if(seat.trick, [&](int32_t c) { return std::binary_search(seen.begin(), seen.end(), c); });
+    takeOver(t, s, *dbl != 0);
     // The plays follow from the cards; a list written by another client is not taken on trust,
     // or a crafted snapshot could allow any move.
     t.setAvail();
-    if (t.m_avail != avail)
+    if (t.m_avail != s.avail)
         error = "RecoverData avail differs from the plays of its cards; the rules' plays are used";
     table = std::move(t);
     state = *readState;

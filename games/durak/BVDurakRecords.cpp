@@ -316,6 +316,189 @@ BVDataPtr saveRecoverData(const BVDurakTable& t, const std::vector<BVDurakOccupa
     return r;
 }
 
+namespace {
+
+// A snapshot read whole before anything of the table changes, so a bad one leaves it as it was.
+struct Snapshot {
+    int32_t team = 0, phase = 0, passes = 0, passed = 0, takes = 0, empty = 0, ctr = 0, showstart = 0;
+    int32_t current = 0, next = 0, priority = 0, prepriority = 0, kozyr = 0;
+    std::optional<int32_t> throwin;
+    std::vector<int32_t> deck, field;
+    std::array<std::vector<int32_t>, kMaxSeats> hands;
+    BVDurakTable::Avail avail;
+    std::vector<std::pair<int32_t, int32_t>> winners;
+};
+
+// The counters and turn positions; every one must stand and lie in its range.
+bool readCounters(const BVData& rd, const BVData& info, int32_t last, Snapshot& s)
+{
+    auto team = strictInt(rd.attrStr("team"));
+    auto phase = intIn(rd, "phase", 0, 3);
+    auto passes = intIn(rd, "passes", 0, kMaxSeats);
+    auto passed = intIn(rd, "passedPlayers", 0, 63);
+    auto takes = intIn(rd, "takes", 0, 1);
+    auto empty = intIn(rd, "empty", 0, 1);
+    auto ctr = intIn(rd, "ctr", 1, kMaxSeats + 1);
+    auto showstart = intIn(rd, "showstart", -1, 65);
+    auto current = intIn(info, "current", 0, last);
+    auto next = intIn(info, "next", 0, last);
+    auto priority = intIn(info, "priority", 0, last);
+    auto prepriority = intIn(info, "prepriority", 0, last);
+    const BVData* deckInfo = info.node("deckInfo").get();
+    std::optional<int32_t> kozyr;
+    if (deckInfo)
+        kozyr = intIn(*deckInfo, "kozyr", 1, 52);
+    if (!team || !phase || !passes || !passed || !takes || !empty || !ctr || !showstart || !current || !next ||
+        !priority || !prepriority || !kozyr)
+        return false;
+    if (rd.isAttr("throwin") && !(s.throwin = intIn(rd, "throwin", 1, 36)))
+        return false;
+    s.team = *team;
+    s.phase = *phase;
+    s.passes = *passes;
+    s.passed = *passed;
+    s.takes = *takes;
+    s.empty = *empty;
+    s.ctr = *ctr;
+    s.showstart = *showstart;
+    s.current = *current;
+    s.next = *next;
+    s.priority = *priority;
+    s.prepriority = *prepriority;
+    s.kozyr = *kozyr;
+    return true;
+}
+
+// The stock, the field and every hand.
+bool readCards(const BVData& rd, const BVData& info, int32_t last, Snapshot& s)
+{
+    auto deck = cardList(rd.node("deck").get(), false);
+    auto field = cardList(info.node("table").get(), true);
+    if (!deck || !field)
+        return false;
+    for (int32_t p = 0; p <= last; ++p) {
+        auto hand = cardList(info.node("user" + std::to_string(p)).get(), false);
+        if (!hand)
+            return false;
+        s.hands[p] = std::move(*hand);
+    }
+    s.deck = std::move(*deck);
+    s.field = std::move(*field);
+    return true;
+}
+
+// The field lies in pairs, attack then cover; an attack is never empty.
+bool fieldInPairs(std::vector<int32_t>& field)
+{
+    if (field.size() % 2)
+        field.push_back(0);
+    for (size_t k = 0; k < field.size(); k += 2)
+        if (field[k] == 0)
+            return false;
+    return true;
+}
+
+// Every card at most once and of this deck; the trump under the stock is not listed.
+bool cardsOnce(const BVDurakTable& table, const Snapshot& s)
+{
+    std::array<bool, 53> seen{};
+    std::array<bool, 53> inDeck{};
+    for (int32_t id : table.deckTemplate())
+        inDeck[id] = true;
+    auto use = [&](int32_t id) {
+        if (id == 0)
+            return true;
+        if (!inDeck[id] || seen[id])
+            return false;
+        seen[id] = true;
+        return true;
+    };
+    bool ok = inDeck[s.kozyr];
+    for (int32_t id : s.deck)
+        ok = ok && use(id);
+    for (int32_t id : s.field)
+        ok = ok && use(id);
+    for (const auto& hand : s.hands)
+        for (int32_t id : hand)
+            ok = ok && use(id);
+    return ok && !(s.empty == 0 && seen[s.kozyr]);
+}
+
+// The cards that may still be played and the slots each may go to.
+bool readAvail(const BVData& info, Snapshot& s)
+{
+    const BVData* a = info.node("avail").get();
+    if (!a)
+        return true;
+    for (int32_t i = 0; a->isAttr(indexed('c', i)); i += 2) {
+        auto card = intIn(*a, indexed('c', i), 1, 52);
+        auto slots = readSlots(a->attrStr(indexed('c', i + 1)));
+        if (!card || !slots)
+            return false;
+        s.avail[*card] = std::move(*slots);
+    }
+    return true;
+}
+
+// The players out of the game so far, each with the rank it went out at.
+bool readWinners(const BVData& rd, int32_t last, Snapshot& s)
+{
+    const BVData* w = rd.node("winners").get();
+    if (!w)
+        return true;
+    for (int32_t i = 0; w->isAttr(indexed('w', i)); i += 2) {
+        auto pos = intIn(*w, indexed('w', i), 0, last);
+        auto rank = intIn(*w, indexed('w', i + 1), 1, kMaxSeats);
+        if (!pos || !rank)
+            return false;
+        s.winners.emplace_back(*pos, *rank);
+    }
+    return true;
+}
+
+// A fresh game on `table` as the snapshot left it.
+BVDurakTable tableFrom(const BVDurakTable& table, Snapshot& s)
+{
+    BVDurakTable t = table;
+    t.beginGame();
+    t.m_team = s.team != 0;
+    t.m_phase = s.phase;
+    t.m_passes = s.passes;
+    t.m_passedPlayers = s.passed;
+    t.m_takes = s.takes;
+    t.m_ctr = s.ctr;
+    t.m_empty = s.empty != 0;
+    t.m_showstart = s.showstart;
+    if (s.throwin)
+        t.m_maxPiecesInTurn = *s.throwin;
+    t.m_current = s.current;
+    t.m_next = s.next;
+    t.m_priority = s.priority;
+    t.m_prepriority = s.prepriority;
+    t.m_deck = std::move(s.deck);
+    t.m_field = std::move(s.field);
+    note(t, "FIELD SET " + std::to_string(t.m_field.size()));
+    t.m_kozyrpiece = s.kozyr;
+    t.m_kozyrsuite = BVDurakTable::suitOf(s.kozyr);
+    t.m_deckcount = static_cast<int32_t>(t.m_deck.size());
+    t.m_avail = std::move(s.avail);
+    for (int32_t p = 0; p < kMaxSeats; ++p) {
+        auto& seat = t.m_seats[p];
+        seat.hand = std::move(s.hands[p]);
+        BVDurakTable::sortHand(seat.hand, t.m_kozyrsuite);
+        seat.scoreGame = 0;
+    }
+    for (const auto& [pos, rank] : s.winners) {
+        t.m_winners.emplace_back(pos, rank);
+        t.m_seats[pos].scoreGame = rank;
+        if (t.m_seats[pos].occupied)
+            t.m_seats[pos].state = BVMGamePlaceStateMiss;
+    }
+    return t;
+}
+
+} // namespace
+
 bool loadRecoverData(BVDurakTable& table, const BVData& data, std::string& error)
 {
     note(table, "BVMDurak apply actual recover data");
@@ -330,145 +513,25 @@ bool loadRecoverData(BVDurakTable& table, const BVData& data, std::string& error
         return false;
     }
     const int32_t last = table.placeCount() - 1;
-    auto team = strictInt(rd->attrStr("team"));
-    auto phase = intIn(*rd, "phase", 0, 3);
-    auto passes = intIn(*rd, "passes", 0, kMaxSeats);
-    auto passed = intIn(*rd, "passedPlayers", 0, 63);
-    auto takes = intIn(*rd, "takes", 0, 1);
-    auto empty = intIn(*rd, "empty", 0, 1);
-    auto ctr = intIn(*rd, "ctr", 1, kMaxSeats + 1);
-    auto showstart = intIn(*rd, "showstart", -1, 65);
-    auto current = intIn(*info, "current", 0, last);
-    auto next = intIn(*info, "next", 0, last);
-    auto priority = intIn(*info, "priority", 0, last);
-    auto prepriority = intIn(*info, "prepriority", 0, last);
-    const BVData* deckInfo = info->node("deckInfo").get();
-    std::optional<int32_t> kozyr;
-    if (deckInfo)
-        kozyr = intIn(*deckInfo, "kozyr", 1, 52);
-    if (!team || !phase || !passes || !passed || !takes || !empty || !ctr || !showstart || !current || !next ||
-        !priority || !prepriority || !kozyr) {
-        error = "BVMDurak fail recover data 3";
+    Snapshot s;
+    const char* failed = nullptr;
+    if (!readCounters(*rd, *info, last, s))
+        failed = "BVMDurak fail recover data 3";
+    else if (!readCards(*rd, *info, last, s))
+        failed = "BVMDurak fail recover data 4";
+    else if (!fieldInPairs(s.field))
+        failed = "BVMDurak fail recover data 5";
+    else if (!cardsOnce(table, s))
+        failed = "BVMDurak fail recover data 6";
+    else if (!readAvail(*info, s))
+        failed = "BVMDurak fail recover data 7";
+    else if (!readWinners(*rd, last, s))
+        failed = "BVMDurak fail recover data 8";
+    if (failed) {
+        error = failed;
         return false;
     }
-    std::optional<int32_t> throwin;
-    if (rd->isAttr("throwin") && !(throwin = intIn(*rd, "throwin", 1, 36))) {
-        error = "BVMDurak fail recover data 3";
-        return false;
-    }
-    auto deck = cardList(rd->node("deck").get(), false);
-    auto field = cardList(info->node("table").get(), true);
-    std::array<std::vector<int32_t>, kMaxSeats> hands;
-    bool ok = deck && field;
-    for (int32_t p = 0; ok && p <= last; ++p) {
-        auto hand = cardList(info->node("user" + std::to_string(p)).get(), false);
-        ok = hand.has_value();
-        if (ok)
-            hands[p] = std::move(*hand);
-    }
-    if (!ok) {
-        error = "BVMDurak fail recover data 4";
-        return false;
-    }
-    if (field->size() % 2)
-        field->push_back(0);
-    for (size_t k = 0; k < field->size(); k += 2)
-        if ((*field)[k] == 0) {
-            error = "BVMDurak fail recover data 5";
-            return false;
-        }
-    // Every card at most once and of this deck; the trump under the stock is not listed.
-    {
-        std::array<bool, 53> seen{};
-        for (int32_t id : table.deckTemplate())
-            seen[id] = false;
-        std::array<bool, 53> inDeck{};
-        for (int32_t id : table.deckTemplate())
-            inDeck[id] = true;
-        auto use = [&](int32_t id) {
-            if (id == 0)
-                return true;
-            if (!inDeck[id] || seen[id])
-                return false;
-            seen[id] = true;
-            return true;
-        };
-        bool cardsOk = inDeck[*kozyr];
-        for (int32_t id : *deck)
-            cardsOk = cardsOk && use(id);
-        for (int32_t id : *field)
-            cardsOk = cardsOk && use(id);
-        for (const auto& hand : hands)
-            for (int32_t id : hand)
-                cardsOk = cardsOk && use(id);
-        if (*empty == 0 && seen[*kozyr])
-            cardsOk = false;
-        if (!cardsOk) {
-            error = "BVMDurak fail recover data 6";
-            return false;
-        }
-    }
-    BVDurakTable::Avail avail;
-    if (const BVData* a = info->node("avail").get()) {
-        for (int32_t i = 0; a->isAttr(indexed('c', i)); i += 2) {
-            auto card = intIn(*a, indexed('c', i), 1, 52);
-            auto slots = readSlots(a->attrStr(indexed('c', i + 1)));
-            if (!card || !slots) {
-                error = "BVMDurak fail recover data 7";
-                return false;
-            }
-            avail[*card] = std::move(*slots);
-        }
-    }
-    std::vector<std::pair<int32_t, int32_t>> winners;
-    if (const BVData* w = rd->node("winners").get()) {
-        for (int32_t i = 0; w->isAttr(indexed('w', i)); i += 2) {
-            auto pos = intIn(*w, indexed('w', i), 0, last);
-            auto rank = intIn(*w, indexed('w', i + 1), 1, kMaxSeats);
-            if (!pos || !rank) {
-                error = "BVMDurak fail recover data 8";
-                return false;
-            }
-            winners.emplace_back(*pos, *rank);
-        }
-    }
-
-    BVDurakTable t = table;
-    t.beginGame();
-    t.m_team = *team != 0;
-    t.m_phase = *phase;
-    t.m_passes = *passes;
-    t.m_passedPlayers = *passed;
-    t.m_takes = *takes;
-    t.m_ctr = *ctr;
-    t.m_empty = *empty != 0;
-    t.m_showstart = *showstart;
-    if (throwin)
-        t.m_maxPiecesInTurn = *throwin;
-    t.m_current = *current;
-    t.m_next = *next;
-    t.m_priority = *priority;
-    t.m_prepriority = *prepriority;
-    t.m_deck = std::move(*deck);
-    t.m_field = std::move(*field);
-    note(t, "FIELD SET " + std::to_string(t.m_field.size()));
-    t.m_kozyrpiece = *kozyr;
-    t.m_kozyrsuite = BVDurakTable::suitOf(*kozyr);
-    t.m_deckcount = static_cast<int32_t>(t.m_deck.size());
-    t.m_avail = std::move(avail);
-    for (int32_t p = 0; p < kMaxSeats; ++p) {
-        auto& seat = t.m_seats[p];
-        seat.hand = std::move(hands[p]);
-        BVDurakTable::sortHand(seat.hand, t.m_kozyrsuite);
-        seat.scoreGame = 0;
-    }
-    for (const auto& [pos, rank] : winners) {
-        t.m_winners.emplace_back(pos, rank);
-        t.m_seats[pos].scoreGame = rank;
-        if (t.m_seats[pos].occupied)
-            t.m_seats[pos].state = BVMGamePlaceStateMiss;
-    }
-    table = std::move(t);
+    table = tableFrom(table, s);
     table.replayQueue();
     for (auto& seat : table.m_seats)
         seat.scoreRound = static_cast<int32_t>(seat.hand.size());

@@ -607,6 +607,53 @@ TEST_F(SlotMachineScript, AJackpotsFallTellsThatSomeoneHasWonIt)
     }
 }
 
+// The notice and the win field as the machine opens: a welcome with the machine's name before any
+// spin, else what the last spin left, a loss in the one text of a lost spin.
+TEST_F(SlotMachineScript, TheNoticeAsTheMachineOpensWelcomesOrTellsTheLastSpin)
+{
+    const struct Case {
+        const char* name;
+        std::vector<std::string> window;
+        const char* info;
+        bool winShown;
+    } cases[] = {
+        {"no spin yet", {}, nullptr, false},
+        {"a lost spin", kLoss, "spin... game over", false},
+        {"a won spin", kWin, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        n = BVWSlot::registerTemplate()->build();
+        scene.root()->addChild(n);
+        w = n->component<BVWSlot>();
+        w->m_handle = "slots_paradise";
+        w->m_balance = [this] { return balance; };
+        w->initTemplate(nullptr);
+        ASSERT_TRUE(w->m_modelSlot->isInit());
+        int64_t win = 0;
+        if (!c.window.empty()) {
+            auto r = w->m_modelSlot->spinResult(c.window);
+            ASSERT_TRUE(r);
+            win = r->win();
+            ASSERT_EQ(win > 0, c.winShown);
+        }
+        tick(2);
+        ASSERT_TRUE(w->isCreate());
+        const std::string points = Game::Slots::BVMSlotUtil::points(win, true);
+        if (c.window.empty())
+            EXPECT_EQ(w->m_txtInfo->text(), "Welcome to \"" + w->m_title->text() + "\"!");
+        else if (c.info)
+            EXPECT_EQ(w->m_txtInfo->text(), c.info);
+        else
+            EXPECT_EQ(w->m_txtInfo->text(), points + " points won.");
+        EXPECT_EQ(w->m_txtWin->text(), c.winShown ? points : "");
+        EXPECT_FALSE(w->m_title->text().empty());
+        n->destroy();
+        n = nullptr;
+        tick(1);
+    }
+}
+
 // The notice and the win field after a bonus or a gamble: its win, or that it ended with none; the
 // multiplied free games' bonus announces the series instead.
 TEST_F(SlotMachineScript, TheNoticeAfterABonusOrAGambleTellsItsWin)

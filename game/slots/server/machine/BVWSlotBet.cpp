@@ -3,6 +3,7 @@
 
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotPayViews.h"
 #include "game/slots/BVSlotValue.h"
 
 namespace BV::Slot::Slots {
@@ -301,32 +302,18 @@ void BVWSlot::info()
         infoShow();
 }
 
+// Unlike the script machine's, with no pay table the pay button still hides the lines and says
+// the table is shown.
 void BVWSlot::infoShow()
 {
-    linesShow(false);
-    if (m_paytable)
-        m_paytable->show();
-    m_paytableShown = true;
-    eventSend(BVES::ePayTableShow);
+    Game::Slots::BVSlotPayViews::tableShow(*this, m_lines, m_paytable, m_paytableShown, true);
 }
 
 void BVWSlot::infoHide()
 {
-    linesShow(true);
-    if (m_paytable)
-        m_paytable->hide();
-    m_paytableShown = false;
-    eventSend(BVES::ePayTableHide);
+    Game::Slots::BVSlotPayViews::tableShow(*this, m_lines, m_paytable, m_paytableShown, false);
 }
 
-void BVWSlot::linesShow(bool b)
-{
-    if (!m_lines)
-        return;
-    if (b)
-        m_lines->show();
-    else
-        m_lines->hide();
-}
+void BVWSlot::linesShow(bool b) { Game::Slots::BVSlotPayViews::linesShow(m_lines, b); }
 
 } // namespace BV::Slot::Slots
