@@ -95,7 +95,7 @@ int32_t wrappedLines(const std::string& text, float size, float width)
 }
 
 // Stacks a node's parts from the top in one column, or in two (side by side when the node is
-// wider than tall, else one above the other), each at most the content width and centred; a
+// wider than tall, else the second's parts after the first's in one column), each at most the content width and centred; a
 // column shorter than its area stands in its middle, a taller one scrolls with a drag. The
 // parts stay the node's own children, where the screens' code and the tests reach them by
 // path; a hidden part takes no room. A stack inside another takes its parts' height.
@@ -138,6 +138,21 @@ public:
         BVRect r = n->localRect();
         BVRect world = n->worldRect();
         const bool wide = r.width > r.height;
+        m_oneColumn = !wide && columns.size() > 1;
+        if (m_oneColumn) {
+            // Held upright the columns follow one another in one scrolling column: a share of the
+            // height each would put the first one's parts over the second's on a short screen.
+            Column all;
+            all.centred = columns.front().centred;
+            all.scroll = columns.front().scroll;
+            for (auto& c : columns)
+                all.items.insert(all.items.end(), c.items.begin(), c.items.end());
+            lay(all, 0.0f, 0.0f, r.width, r.height);
+            columns.front().scroll = all.scroll;
+            for (auto& c : columns)
+                c.area = world;
+            return;
+        }
         for (size_t c = 0; c < columns.size(); ++c) {
             // The column's area, from the node's upper left corner, y down.
             float ax = 0.0f, ay = 0.0f, aw = r.width, ah = r.height;
@@ -160,6 +175,10 @@ public:
     void onBeginDrag(const Platform::BVPointerEvent& e) override
     {
         m_dragged = nullptr;
+        if (m_oneColumn) {
+            m_dragged = &columns.front();
+            return;
+        }
         for (auto& c : columns)
             if (columns.size() == 1 || contains(c.area, e.pressPosition) || contains(c.area, e.position))
                 m_dragged = &c;
@@ -240,6 +259,7 @@ private:
         }
     }
     Column* m_dragged = nullptr;
+    bool m_oneColumn = false; // the columns laid as one (held upright)
 };
 
 // Shows what was typed in a field (bullets for a password) and hides the field's hint meanwhile.

@@ -6,6 +6,7 @@
 
 #include "app/BVConfigEditionNames.h"
 #include "core/BVData.h"
+#include "core/BVError.h"
 #include "game/conventions/BVOptionRows.h"
 #include "games/debertz/BVMDebertzConvention.h"
 #include "games/devatka/BVMDevatkaConvention.h"
@@ -224,6 +225,10 @@ std::map<std::string, std::string> builtKeys()
     // A user's status and a table's, by their kind.
     for (const char* k : {"status", "ordinary", "vip", "block", "club", "gold", "platinum", "priveledge"})
         add(std::string("user.status.") + k, "model/users/BVMUserAwards.cpp");
+    // The error screen's words for what the profile and the photo album fail at, by code.
+    for (int64_t code : {BV::Common::BVError::errorUserProfileSave, BV::Common::BVError::errorUserAvatarChange,
+                         BV::Common::BVError::errorUserPhotoUpload})
+        add("errors.error" + std::to_string(code), "social/profiles/BVVBaseProfile.cpp");
     // The profile's tabs.
     for (const char* t : {"profile", "gift", "award", "photo", "stat", "history"})
         add(std::string("profile.tab_") + t, "social/profiles/BVProfileHosts.cpp");

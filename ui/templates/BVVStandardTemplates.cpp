@@ -323,6 +323,16 @@ BVNodePtr navBarTemplate(const char* name)
         onPress<BVVNavBarLobby>((*bar).*(k.field), n, [press](BVVNavBarLobby& l) { (l.*press)(); });
         b->setActive(false);
     }
+    // The plain way to the chat and contacts where no notice stands (the lobby's bar shows it
+    // while nothing waits; without it the screen was reached only once a message came).
+    if constexpr (std::is_same_v<Bar, BVVNavBarLobby>) {
+        auto b = child(n, "contactsButtonSimple");
+        Kit::place(b, {0.0f, 0.5f}, {Style::iconButton, Style::iconButton}, {side + Style::gap / 2.0f, 0.0f});
+        iconButton(b, Style::Sprite::iconChat);
+        bar->contactsButtonSimple = b->template component<Platform::BVButton>();
+        onPress<BVVNavBarLobby>(bar->contactsButtonSimple, n, [](BVVNavBarLobby& l) { l.onContactsButtonPress(); });
+        b->setActive(false);
+    }
     bar->m_screenAward = "awards";
     bar->m_screenGift = "gifts";
     auto caption = child(n, "caption");

@@ -25,6 +25,7 @@
 #include <vector>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace BV::Social {
 
@@ -679,7 +680,6 @@ BVNodePtr communicationScreen()
         // The search view is looked up when the screen is made: its area may register it later.
         auto tabs = part(place, "Tabs");
         Kit::topBand(tabs, Style::touchMin + Style::gap, Style::gap, Style::gap);
-        Kit::row(tabs, Style::gap, 0.0f, false);
         auto header = part(place, "Header");
         Kit::topBand(header, Style::textHeading + Style::gap, Style::touchMin + 2.0f * Style::gap, Style::padding);
         s.headerLabel = Kit::label(header, Style::textHeading, Style::text, Align::MiddleLeft);
@@ -700,9 +700,16 @@ BVNodePtr communicationScreen()
             {"report", &BVSCommunication::reportTabPress, &s.reportTab, &s.reportViewPlace, &s.reportSelection,
              &s.reportLabel},
         };
+        const float count = static_cast<float>(std::size(list));
         for (const auto& t : list) {
             auto b = part(tabs, std::string(t.name) + "TabButton");
-            Kit::prefer(b, -1.0f, Style::touchMin);
+            // The tabs share the band's width: at a fixed width the last ran past a narrow screen.
+            const float at = static_cast<float>(&t - list);
+            auto& spot = b->transform();
+            spot.setAnchors({at / count, 0.0f}, {(at + 1.0f) / count, 1.0f});
+            spot.setPivot({0.5f, 0.5f});
+            spot.setOffsetMin({at > 0.0f ? Style::gap / 2.0f : 0.0f, Style::gap});
+            spot.setOffsetMax({at + 1.0f < count ? -Style::gap / 2.0f : 0.0f, 0.0f});
             auto button = Kit::button(b, Kit::ButtonKind::Secondary);
             auto sel = part(b, "Selection");
             Kit::fill(sel);

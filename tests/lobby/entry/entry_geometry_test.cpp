@@ -83,13 +83,21 @@ std::string show(const BVRect& r)
     return o.str();
 }
 
-TEST(EntryGeometry, EveryScreenIsLegibleAndPressableOnEachProfile)
+// The content places the desktop window gives a screen under its bar: a phone held upright
+// (425 x 922 less the notch's band and the bar) and a tablet held sideways (1152 x 720 less the
+// bar), and a short upright phone.
+const Screen kWindowShapes[] = {
+    {"phone-portrait window", 425.0f, 817.0f},
+    {"tablet-landscape window", 1152.0f, 664.0f},
+    {"short upright phone", 360.0f, 560.0f},
+};
+
+void checkScreens(const Screen* begin, const Screen* end)
 {
-    BVTestRuntime rt;
-    Lobby::BVEntryTemplates::registerAll();
     auto& lib = Platform::BVTemplateLibrary::current();
     const std::string longText = "Используйте этот способ входа во все наши приложения на всех ваших устройствах";
-    for (const auto& profile : kProfiles) {
+    for (const Screen* at = begin; at != end; ++at) {
+        const Screen& profile = *at;
         for (const char* name : kScreens) {
             SCOPED_TRACE(std::string(name) + " on " + profile.name);
             auto t = lib.get(name);
@@ -146,6 +154,22 @@ TEST(EntryGeometry, EveryScreenIsLegibleAndPressableOnEachProfile)
             }
         }
     }
+}
+
+TEST(EntryGeometry, EveryScreenIsLegibleAndPressableOnEachProfile)
+{
+    BVTestRuntime rt;
+    Lobby::BVEntryTemplates::registerAll();
+    checkScreens(std::begin(kProfiles), std::end(kProfiles));
+}
+
+// The help topics above their page on an upright window: the topics' buttons under the page's
+// title and text, the last two of six, before the columns were laid as one.
+TEST(EntryGeometry, EveryScreenIsLegibleAndPressableInTheWindowsShapes)
+{
+    BVTestRuntime rt;
+    Lobby::BVEntryTemplates::registerAll();
+    checkScreens(std::begin(kWindowShapes), std::end(kWindowShapes));
 }
 
 TEST(EntryGeometry, AColumnTallerThanALandscapePhoneScrollsToItsLastButton)

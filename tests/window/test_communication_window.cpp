@@ -1,0 +1,202 @@
+// The communication screen in the window, by the mouse: the lobby bar's chat button opens it, each
+// of its four tabs lies on the screen, takes a click and shows its own page, and Escape goes back
+// to the lobby. A phone held upright and a tablet held sideways, against the local game service.
+
+#include "tests/window/BVWindowMouse.h"
+
+#include "app/BVApplicationLobbyRoad.h"
+#include "core/BVCommon.h"
+#include "host/BVScreenShots.h"
+#include "social/chat/views/BVSCommunication.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
+
+#include <cstdlib>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+using Platform::BVNodePtr;
+
+class TabsDriver {
+public:
+    std::string failure, report;
+    std::vector<int32_t> shown; // the tab shown after each tab's click
+    bool back = false;
+
+    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    {
+        mouse.scene = &scene;
+        mouse.window = window;
+        if (!window || ++m_frames > 60 * 150) {
+            failure = window ? "did not finish at step " + std::to_string(m_step) + " on " + top() : "no window";
+            host.requestStop();
+            return;
+        }
+        if (!m_road)
+            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
+        if (m_step == 0) {
+            m_road->step();
+            if (m_road->arrived() && top() == "BVSLobby")
+                m_step = 1;
+            return;
+        }
+        if (!settled())
+            return;
+        switch (m_step) {
+        case 1: // the lobby bar's chat button, there while no message waits
+            if (top() != "BVSLobby")
+                return;
+            if (mouse.click(findNamed(scene.root(), "contactsButtonSimple"))) {
+                m_step = 3;
+                return;
+            }
+            if (++m_tries > 20) {
+                auto b = findNamed(scene.root(), "BVVNavBarLobby");
+                std::string seen;
+                for (auto& c : b ? b->children() : std::vector<BVNodePtr>{})
+                    seen += " " + c->name() + (c->activeSelf() ? "" : "(hidden)");
+                if (auto c = findNamed(scene.root(), "contactsButtonSimple")) {
+                    const auto r = Platform::boundsOf(c->worldCorners());
+                    auto over = Platform::BVPointerRouter::hit(scene, {r.x + r.width / 2, r.y + r.height / 2});
+                    seen += "; its middle " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                            std::to_string(r.width) + "x" + std::to_string(r.height) + " is under " +
+                            (over ? over->path() : std::string("nothing"));
+                }
+                failure = "the lobby's bar has no chat button that takes a click; its parts:" + seen;
+                host.requestStop();
+            }
+            return;
+        case 3:
+        case 4:
+        case 5:
+        case 6: {
+            auto* nav = Views::BVNavigatorBase::navigator();
+            auto* screen = nav ? dynamic_cast<Social::BVSCommunication*>(nav->LastSceneInStack()) : nullptr;
+            if (!screen)
+                return;
+            if (m_clicked) {
+                shown.push_back(screen->shownTab());
+                m_clicked = false;
+                if (++m_step == 7)
+                    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"); dir && *dir)
+                        window->draw(std::filesystem::path(dir) / ("communication-" + device + ".png"));
+                return;
+            }
+            static const char* const tabs[] = {"chatTabButton", "contactTabButton", "findTabButton", "reportTabButton"};
+            const char* name = tabs[m_step - 3];
+            auto tab = findNamed(screen->node(), name);
+            if (!tab) {
+                failure = std::string("no ") + name;
+                return;
+            }
+            const auto r = Platform::boundsOf(tab->worldCorners());
+            const auto s = scene.rootRect();
+            if (r.x < s.x - 0.5f || r.x + r.width > s.x + s.width + 0.5f)
+                report += std::string(name) + " from x=" + std::to_string(r.x) + " to " + std::to_string(r.x + r.width) +
+                          " on a window " + std::to_string(s.width) + " wide\n";
+            if (!mouse.click(tab)) {
+                report += std::string(name) + " takes no click\n";
+                shown.push_back(-1);
+                ++m_step;
+                return;
+            }
+            m_clicked = true;
+            return;
+        }
+        case 7:
+            pressEscape(*window);
+            m_step = 8;
+            return;
+        case 8:
+            back = top() == "BVSLobby";
+            host.requestStop();
+            return;
+        }
+    }
+
+    std::string device;
+
+private:
+    std::string top() const { return Host::BVScreenShots::topScreen(); }
+    bool settled()
+    {
+        auto* nav = Views::BVNavigatorBase::navigator();
+        auto* screen = nav ? nav->LastSceneInStack() : nullptr;
+        if (!screen || !nav->noAnimPlaying() || nav->touchBlocked() || (screen->layout() && screen->layout()->isWait())) {
+            m_settled = 0;
+            return false;
+        }
+        return ++m_settled % 40 == 0;
+    }
+    static void pressEscape(Platform::BVWindow& window)
+    {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window.windowId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+
+    Mouse mouse;
+    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
+    int m_step = 0, m_frames = 0, m_settled = 0, m_tries = 0;
+    bool m_clicked = false;
+};
+
+class CommunicationWindow : public ::testing::TestWithParam<const char*> {};
+
+// The lobby's bar had no chat button while no message waited; held upright in the window the tabs
+// had a fixed width each and the last ran past the right edge.
+TEST_P(CommunicationWindow, EveryTabLiesOnTheScreenAndShowsItsPageOnAClick)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    BVTempDir data, keys;
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    TabsDriver d;
+    d.device = GetParam();
+    Host::BVHostOptions o;
+    o.edition = "durak";
+    o.device = GetParam();
+    o.dataFolder = data.path();
+    o.keyFolder = keys.path();
+    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
+    o.trust = data.path().string() + ".ca.pem";
+    o.window = true;
+    o.seconds = 180; // a guard only: the driver ends the run
+    Host::BVHost* running = nullptr;
+    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+        d.frame(scene, window, *running);
+    };
+    Host::BVHost host(o);
+    running = &host;
+    host.run();
+    service.stop();
+    ASSERT_TRUE(d.failure.empty()) << d.failure;
+    EXPECT_EQ(d.report, "");
+    EXPECT_EQ(d.shown, (std::vector<int32_t>{0, 1, 2, 3})) << "the tab shown after each tab's click";
+    EXPECT_TRUE(d.back) << "Escape did not go back to the lobby";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, CommunicationWindow, ::testing::Values("phone-portrait", "tablet-landscape"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (auto& c : n)
+                                 if (c == '-')
+                                     c = '_';
+                             return n;
+                         });
+
+} // namespace
+} // namespace BV::Test
+
+#endif
