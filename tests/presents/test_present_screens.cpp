@@ -433,7 +433,8 @@ TEST_F(AlbumScreen, AFailedUploadOpensTheErrorScreenWithTheUploadCode)
                 shown = l->text();
             return shown.empty();
         });
-        EXPECT_NE(shown.find("11015"), std::string::npos) << shown;
+        // The upload's code has its own words (before they were shipped, the code itself).
+        EXPECT_EQ(shown, "The photo could not be uploaded. Please try again.");
     });
 }
 
