@@ -242,21 +242,29 @@ bool BVSeatsHarness::allSeated()
     for (auto& s : seats)
         if (!s->with([&] { return s->client.signInGuest(); }))
             return false;
-    for (auto& s : seats)
-        if (!s->with([&] { return s->adapter->createGame(s->model, nullptr); }))
-            return false;
-    // No game view here: the harness reports it loaded, as the view would.
-    for (auto& s : seats)
-        s->with([&] { s->adapter->gameLoaded(); });
-    return pumpAll([&] {
-        for (size_t k = 0; k < seats.size(); ++k) {
-            auto& s = seats[k];
-            const bool watcher = k + static_cast<size_t>(m_watchers) >= seats.size();
-            if (watcher ? !s->with([&] { return s->adapter->isWatcher(); }) : !s->state("state_adapter_game_ready"))
+    const auto watcher = [&](size_t k) { return k + static_cast<size_t>(m_watchers) >= seats.size(); };
+    // Watchers take their places first: a watcher's context is the table as it was set up, so
+    // what the players' readiness sets off (a deal) before a watcher has joined never reaches it.
+    auto seatSome = [&](bool watchers) {
+        for (size_t k = 0; k < seats.size(); ++k)
+            if (watcher(k) == watchers && !seats[k]->with([&] { return seats[k]->adapter->createGame(seats[k]->model, nullptr); }))
                 return false;
-        }
-        return true;
-    });
+        // No game view here: the harness reports it loaded, as the view would.
+        for (size_t k = 0; k < seats.size(); ++k)
+            if (watcher(k) == watchers)
+                seats[k]->with([&] { seats[k]->adapter->gameLoaded(); });
+        return pumpAll([&] {
+            for (size_t k = 0; k < seats.size(); ++k) {
+                if (watcher(k) != watchers)
+                    continue;
+                auto& s = seats[k];
+                if (watchers ? !s->with([&] { return s->adapter->isWatcher(); }) : !s->state("state_adapter_game_ready"))
+                    return false;
+            }
+            return true;
+        });
+    };
+    return seatSome(true) && seatSome(false);
 }
 
 bool BVSeatsHarness::beginGame()
