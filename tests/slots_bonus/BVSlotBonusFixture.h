@@ -45,8 +45,7 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
 
     void prepare()
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         BVWSlot::autoplayFlag() = false;
         for (const char* e : {BVES::eBonusEnd, BVES::eGambleEnd, Game::BVGameCentralizedSlot::eventTurnSend})
             listener->hear(e);

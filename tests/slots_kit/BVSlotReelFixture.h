@@ -52,8 +52,7 @@ struct SlotReelMachine : SlotKitFixture {
 
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eStopping, BVES::eReelStop, BVES::eSpinStop, BVES::eReelSpeedIncrease})

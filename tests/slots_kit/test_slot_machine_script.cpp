@@ -51,8 +51,7 @@ struct SlotMachineScript : SlotKitFixture {
 
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eSpinStart, BVES::eSpin, BVES::eSpinResultWait, BVES::eStopping, BVES::eReelStop,

@@ -17,7 +17,7 @@
 #include "ui/style/BVVStyle.h"
 
 #ifdef BV_SLOTS_WINDOW
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 #include "platform/window/BVWindow.h"
 #endif
@@ -40,8 +40,7 @@ struct ScriptMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
 
     ScriptMachineScreen() : BVOnDevice(GetParam(), false)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         Game::IBVGameHost::install(host);
         root = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(root);
@@ -170,9 +169,7 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
     Game::IBVGameHost::install(host);
     for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
         SlotKitClient k;
-        k.runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        k.runtime.setLocalize(shippedEnglishLocalize());
+        k.useShipped();
         BVShotDevice device(profile, true);
         device.fit(k.scene);
         auto root = BVWSlot::registerTemplate()->build();
@@ -192,11 +189,7 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         if (!window.open("slot jackpots", error))
             GTEST_SKIP() << "no window: " << error;
         auto shoot = [&](const std::string& name) {
-            const auto file = shotsDir(k.tmp) / (name + "-" + profile + ".png");
-            ASSERT_TRUE(window.draw(file, &error)) << error;
-            auto shot = BVShotPixels::read(file, window);
-            ASSERT_TRUE(shot) << file;
-            EXPECT_GT(shot->colours(), 8u) << name << ": a blank picture";
+            drawnNotBlank(window, shotsDir(k.tmp) / (name + "-" + profile + ".png"), 8, name);
         };
         shoot("slot-script-jackpots");
         // The free-game panel in the title's place beside the jackpots.

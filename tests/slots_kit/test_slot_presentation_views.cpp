@@ -250,9 +250,7 @@ struct SlotPresentation : SlotKitFixture {
 
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eSpinStart, BVES::eSpinStop, BVES::eAnimActive, BVES::eAnimPassive,
