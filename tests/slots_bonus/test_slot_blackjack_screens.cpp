@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreen,
 } // namespace BV::Test::SlotBonus
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 #include <filesystem>
 
@@ -61,19 +61,12 @@ namespace BV::Test::SlotBonus {
 namespace {
 
 // Named to join the suite's display group with the wheel's shots.
-struct BlackjackSlotBonusShots : BlackjackScreen {};
+struct BlackjackSlotBonusShots : BVDeviceShots<BlackjackScreen> {};
 
 TEST_P(BlackjackSlotBonusShots, AHandDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playSome();
-    probe.step(3);
-    auto file = dir / (std::string("slot_blackjack-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_blackjack");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots,

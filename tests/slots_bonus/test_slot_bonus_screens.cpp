@@ -156,63 +156,42 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen,
 } // namespace BV::Test::SlotBonus
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 #include <filesystem>
 
 namespace BV::Test::SlotBonus {
 namespace {
 
-struct SlotBonusShots : WheelScreen {};
+struct SlotBonusShots : BVDeviceShots<WheelScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(SlotBonusShots, TheWheelAtRestDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playTo(2);
-    probe.step(3);
-    auto file = dir / (std::string("slot_wheel-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_wheel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBonusShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
-struct SlotBoxesShots : BoxesScreen {};
+struct SlotBoxesShots : BVDeviceShots<BoxesScreen> {};
 
 TEST_P(SlotBoxesShots, TheBoxesDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playSome();
-    probe.step(3);
-    auto file = dir / (std::string("slot_boxes-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_boxes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBoxesShots, ::testing::Values("phone-portrait", "phone-landscape"),
                          profileTestName);
 
-struct SlotDiceShots : DiceScreen {};
+struct SlotDiceShots : BVDeviceShots<DiceScreen> {};
 
 TEST_P(SlotDiceShots, TheDiceDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playSome();
-    probe.step(3);
-    auto file = dir / (std::string("slot_dice-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_dice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotDiceShots, ::testing::Values("phone-portrait", "tablet-landscape"),

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen,
 } // namespace BV::Test::SlotBonus
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 #include <filesystem>
 
@@ -76,27 +76,18 @@ namespace BV::Test::SlotBonus {
 namespace {
 
 // Named to join the suite's display group with the wheel's shots.
-struct TripletsSlotBonusShots : TripletsScreen {};
+struct TripletsSlotBonusShots : BVDeviceShots<TripletsScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(TripletsSlotBonusShots, TheRulesAndThePlayDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     rules();
-    probe.step(3);
-    auto rulesFile = dir / (std::string("slot_triplets_rules-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, rulesFile));
+    ASSERT_NO_FATAL_FAILURE(shoot("slot_triplets_rules"));
     close();
     open();
     t = n->componentInChildren<BVWTriplets>(true);
     playFor(10);
-    probe.step(3);
-    auto playFile = dir / (std::string("slot_triplets_play-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, playFile));
+    shoot("slot_triplets_play");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots,

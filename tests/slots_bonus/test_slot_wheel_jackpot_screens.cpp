@@ -72,23 +72,18 @@ INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelScreen,
 } // namespace BV::Test::SlotBonus
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVDeviceShots.h"
 
 #include <filesystem>
 
 namespace BV::Test::SlotBonus {
 namespace {
 
-struct JackpotWheelShots : JackpotWheelScreen {};
+struct JackpotWheelShots : BVDeviceShots<JackpotWheelScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     struct Case {
         int32_t id, in, out;
     };
@@ -96,9 +91,7 @@ TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
         posted.clear();
         wheel = nullptr;
         playTo(c.id, c.in, c.out);
-        probe.step(3);
-        auto file = dir / ("slot_wheel_jackpot_" + std::to_string(c.id) + "-" + GetParam() + ".png");
-        ASSERT_TRUE(drawnTo(*window, file));
+        ASSERT_NO_FATAL_FAILURE(shoot("slot_wheel_jackpot_" + std::to_string(c.id)));
         tick(700);
     }
 }

@@ -242,25 +242,18 @@ INSTANTIATE_TEST_SUITE_P(Profiles, SlotGambleShots,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
-struct SlotSuitGambleShots : SuitGambleScreen {};
+struct SlotSuitGambleShots : BVDeviceShots<SuitGambleScreen> {};
 
 TEST_P(SlotSuitGambleShots, TheSuitLookDrawn)
 {
     playColour<BVVSlotGambleCardColorSuit>("12,27,3");
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
-    probe.step(3);
-    auto file = dir / (std::string("slot_gamble_suit-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_gamble_suit");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotSuitGambleShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
-struct SlotLampsGambleShots : LampsGambleScreen {};
+struct SlotLampsGambleShots : BVDeviceShots<LampsGambleScreen> {};
 
 TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
 {
@@ -270,14 +263,7 @@ TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
     g->onBlack();
     bonusResult(2, "action=\"deal\" card=\"5\" win=\"300\"");
     tick(10);
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
-    probe.step(3);
-    auto file = dir / (std::string("slot_gamble_lamps-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_gamble_lamps");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotLampsGambleShots, ::testing::Values("tablet-landscape"), profileTestName);
