@@ -119,6 +119,21 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
     }
 };
 
+// A wheel's motion run in frames of 20 ms until it rests: the edges the pointer passed (its
+// kicks), and the frames in `frames`.
+template <class Wheel>
+int32_t runToRest(Wheel& m, int32_t* frames = nullptr)
+{
+    int32_t edges = 0, f = 0;
+    while (m.isSpinning() && f < 100000) {
+        edges += m.step(20.0f).edge;
+        ++f;
+    }
+    if (frames)
+        *frames = f;
+    return edges;
+}
+
 struct SlotBonusFixture : ::testing::Test, SlotBonusClient {
     void SetUp() override { prepare(); }
     void TearDown() override { close(); }
