@@ -1,8 +1,10 @@
 // The Triplets bonus's screen over the machine on each device profile: the checks of what a
 // person meets (targets, texts, contrast) at the rules, while the field scrolls and at the
 // result; and, with a display, drawn to be looked at.
-#include "tests/slots_bonus/BVSlotBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
+#include "tests/slots_bonus/BVSlotBonusScreen.h"
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
 
 #include "game/slots/triplets/BVWTriplets.h"
 #include "platform/scene/BVControls.h"
@@ -15,15 +17,12 @@ namespace {
 
 using Game::Slots::Triplets::BVWTriplets;
 
-struct TripletsScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct TripletsScreen : BonusOnDevice {
     std::shared_ptr<BVWTriplets> t;
-    TripletsScreen() : BVOnDevice(GetParam(), true)
+    TripletsScreen()
     {
-        prepare();
-        open();
         t = n->componentInChildren<BVWTriplets>(true);
     }
-    ~TripletsScreen() override { close(); }
     void rules() { send(BVES::eBonusStart, Game::Slots::slotBox<int32_t>(21)); }
     // Started, the board landed and `seconds` played, with one triplet made.
     void playFor(int32_t seconds)
@@ -64,17 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
-} // namespace
-} // namespace BV::Test::SlotBonus
-
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotBonus {
-namespace {
-
 // Named to join the suite's display group with the wheel's shots.
 struct TripletsSlotBonusShots : BVDeviceShots<TripletsScreen> {};
 
@@ -94,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotBonus
-#endif
