@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef BV_SLOTS_ACCUM_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#include <filesystem>
+#endif
+
 namespace BV::Test::SlotAccum {
 namespace {
 
@@ -105,17 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ElixirScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
-} // namespace
-} // namespace BV::Test::SlotAccum
-
 #ifdef BV_SLOTS_ACCUM_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotAccum {
-namespace {
-
 struct ElixirShots : BVDeviceShots<ElixirScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
@@ -140,6 +135,7 @@ TEST_P(ElixirShots, TheMachineAndTheLevelJackpotDrawn)
 INSTANTIATE_TEST_SUITE_P(Profiles, ElixirShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotAccum
-#endif

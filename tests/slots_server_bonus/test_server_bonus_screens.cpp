@@ -27,6 +27,10 @@
 
 #include <filesystem>
 
+#ifdef BV_SLOTS_SERVER_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
+
 namespace BV::Test::SlotKit {
 namespace {
 
@@ -218,15 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
-} // namespace
-} // namespace BV::Test::SlotKit
-
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-namespace BV::Test::SlotKit {
-namespace {
-
 struct ServerBonusShots : BVDeviceShots<BonusScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
@@ -259,6 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotKit
-#endif

@@ -13,6 +13,10 @@
 
 #include <cmath>
 
+#ifdef BV_SLOTS_SERVER_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
+
 namespace BV::Test::SlotKit {
 namespace {
 
@@ -112,15 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, CannonScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
-} // namespace
-} // namespace BV::Test::SlotKit
-
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-namespace BV::Test::SlotKit {
-namespace {
-
 struct CannonServerBonusShots : BVDeviceShots<CannonScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
@@ -148,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, CannonServerBonusShots,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotKit
-#endif

@@ -22,6 +22,10 @@
 
 #include <filesystem>
 
+#ifdef BV_SLOTS_GAMES_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
+
 namespace BV::Test::SlotKit {
 namespace {
 
@@ -216,15 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
 
-} // namespace
-} // namespace BV::Test::SlotKit
-
 #ifdef BV_SLOTS_GAMES_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-namespace BV::Test::SlotKit {
-namespace {
-
 struct SlotGambleShots : BVDeviceShots<GambleScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
@@ -268,6 +264,7 @@ TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotLampsGambleShots, ::testing::Values("tablet-landscape"), profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotKit
-#endif
