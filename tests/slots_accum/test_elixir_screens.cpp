@@ -106,9 +106,7 @@ TEST_P(ElixirScreen, TheColourSelectPassesTheChecksArrangingAndAfterTheResult)
     EXPECT_EQ(check(n), "") << "after the result";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ElixirScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ElixirScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_ACCUM_WINDOW
 struct ElixirShots : BVDeviceShots<ElixirScreen> {};

@@ -44,9 +44,7 @@ TEST_P(BlackjackScreen, PassesTheChecksInAHandAndAtTheQuestion)
     EXPECT_EQ(check(n), "") << "the surrender question";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
 // Named to join the suite's display group with the wheel's shots.
@@ -58,9 +56,7 @@ TEST_P(BlackjackSlotBonusShots, AHandDrawn)
     shoot("slot_blackjack");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #endif
 

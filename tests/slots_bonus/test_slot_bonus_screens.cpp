@@ -52,9 +52,7 @@ TEST_P(WheelScreen, PassesTheChecksWaitingAndAtRest)
     EXPECT_EQ(check(n), "") << "at rest";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, WheelScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, WheelScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 using Game::Slots::BVVSlotBonusBoxes;
 
@@ -109,9 +107,7 @@ TEST_P(DiceScreen, PassesTheChecksAfterAThrow)
     EXPECT_EQ(check(n), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 using Game::Slots::BVVSlotBonusBoxesMine;
 
@@ -131,13 +127,9 @@ TEST_P(MinesScreen, PassesTheChecksWithAPrizeAndAMine)
     EXPECT_EQ(check(n), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, MinesScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, MinesScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
 struct SlotBonusShots : BVDeviceShots<WheelScreen> {};

@@ -59,9 +59,7 @@ TEST_P(TripletsScreen, PassesTheChecksAtTheRulesInPlayAndAtTheResult)
     EXPECT_EQ(check(n), "") << "the result";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
 // Named to join the suite's display group with the wheel's shots.
@@ -79,9 +77,7 @@ TEST_P(TripletsSlotBonusShots, TheRulesAndThePlayDrawn)
     shoot("slot_triplets_play");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #endif
 

@@ -60,9 +60,7 @@ TEST_P(JackpotWheelScreen, PassesTheChecksWaitingAtRestAndWithTheJackpotWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
 struct JackpotWheelShots : BVDeviceShots<JackpotWheelScreen> {};
@@ -82,9 +80,7 @@ TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #endif
 

@@ -49,9 +49,7 @@ TEST_P(MachineScreen, PassesTheChecksWithALongNameAndALargeBalance)
     EXPECT_EQ(check(root), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, MachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, MachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotKitWindow, TheMachineViewIsDrawn)

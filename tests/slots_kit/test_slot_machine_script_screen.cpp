@@ -155,9 +155,7 @@ TEST_P(ScriptMachineScreen, TheReelsSymbolsAreLargeAndClearOfTheControls)
     EXPECT_EQ(check(root), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 // The machine with its jackpots and level row as a person sees it on each device.

@@ -131,9 +131,7 @@ TEST_P(PresentationScreen, LinesBigWinPopupAndFreeGamesPassTheChecks)
     EXPECT_EQ(check(p.root), "") << "the free-game panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, PresentationScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, PresentationScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotScriptWindowShots, TheLinesTheBigWinThePopupAndTheFreeGamePanelAreDrawn)

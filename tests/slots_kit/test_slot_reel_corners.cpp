@@ -448,9 +448,7 @@ TEST_P(CornerMachineScreen, PassesTheChecksWithADoubleAtRest)
     EXPECT_EQ(check(root), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CornerMachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, CornerMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotKitWindow, TheCornerReelsDoubleIsDrawnOverTwoRows)

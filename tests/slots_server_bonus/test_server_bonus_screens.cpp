@@ -218,9 +218,7 @@ TEST_P(BonusScreen, TheRaceOverAtTheFinishShowsTheWin)
     EXPECT_FALSE(g->isShow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
 struct ServerBonusShots : BVDeviceShots<BonusScreen> {};
@@ -251,9 +249,7 @@ TEST_P(ServerBonusShots, TheBonusesDrawn)
     shoot("slot_server_race");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #endif
 

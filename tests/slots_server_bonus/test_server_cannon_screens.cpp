@@ -112,9 +112,7 @@ TEST_P(CannonScreen, TheCannonTurnsTowardsTheMouseOverEachShip)
     EXPECT_EQ(g->m_mousePos, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CannonScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, CannonScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
 struct CannonServerBonusShots : BVDeviceShots<CannonScreen> {};
@@ -140,9 +138,7 @@ TEST_P(CannonServerBonusShots, TheCannonBonusDrawn)
     shoot("slot_server_cannon_over");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CannonServerBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, CannonServerBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #endif
 

@@ -181,9 +181,7 @@ TEST_P(GambleScreen, TheGamblesFitTheNarrowestUprightScreen)
     EXPECT_EQ(narrowCheck(), "") << "colour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 struct SuitGambleScreen : GambleScreen {
     SuitGambleScreen() : GambleScreen(Look::Suit) {}
@@ -212,13 +210,9 @@ TEST_P(LampsGambleScreen, TheLookWithLampsPassesTheChecksAfterAWonStep)
         EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, LampsGambleScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, LampsGambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_GAMES_WINDOW
 struct SlotGambleShots : BVDeviceShots<GambleScreen> {};
@@ -234,9 +228,7 @@ TEST_P(SlotGambleShots, TheGamblesDrawn)
     shoot("slot_gamble_colour");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SlotGambleShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotGambleShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 struct SlotSuitGambleShots : BVDeviceShots<SuitGambleScreen> {};
 

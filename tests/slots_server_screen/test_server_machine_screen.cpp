@@ -265,9 +265,7 @@ TEST_P(ServerMachineScreen, TheMessageBoxFreeGamePanelAndBigWinPassTheChecks)
     EXPECT_FALSE(machine->isBigWinAnim());
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 // The kit's controls call the controller: each press does what the machine's own control does.
 struct ServerMachineControls : ServerMachineScreen {};
