@@ -61,6 +61,15 @@ struct SlotKitClient : BVKitClient {
         useResources();
         runtime.setLocalize(shippedEnglishLocalize());
     }
+    // `n` frames of 20 ms: the clock, the bus's timed calls, then the scene's frame.
+    void tick(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            probe.advance(20);
+            bus->update();
+            scene.frame();
+        }
+    }
 };
 
 struct SlotKitFixture : ::testing::Test, SlotKitClient {};

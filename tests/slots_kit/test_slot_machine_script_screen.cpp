@@ -56,14 +56,6 @@ struct ScriptMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
         root->destroy();
         Game::IBVGameHost::install(nullptr);
     }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
 };
 
 TEST_P(ScriptMachineScreen, PassesTheChecksIdleAndAfterASpin)
@@ -204,13 +196,7 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         auto r = w->m_modelSlot->spinResult({"3", "3", "3", "4", "5", "4", "3", "6", "7", "8", "5", "6", "7", "8", "4"});
         ASSERT_TRUE(r);
         w->m_modelSlot->eventSend(Game::Slots::BVES::eSpinResult, r);
-        auto tick = [&](int32_t n) {
-            for (int32_t i = 0; i < n; ++i) {
-                k.probe.advance(20);
-                k.bus->update();
-                k.scene.frame();
-            }
-        };
+        auto tick = [&](int32_t n) { k.tick(n); };
         for (int32_t f = 0; f < 400 && (w->m_reelStopCount < 5 || w->isSpinOrStopping()); ++f)
             tick(1);
         k.send(Game::Slots::BVES::eFreeze);

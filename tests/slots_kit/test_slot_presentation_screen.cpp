@@ -58,14 +58,7 @@ struct Presented {
         tick(2);
     }
     ~Presented() { root->destroy(); }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            k.probe.advance(20);
-            k.bus->update();
-            k.scene.frame();
-        }
-    }
+    void tick(int32_t n) { k.tick(n); }
     // A winning spin, its reels at rest and its passive display reached.
     void win()
     {

@@ -396,13 +396,7 @@ struct CornerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
     static Platform::BVNodePtr openCorners(SlotKitClient& k)
     {
         k.useShipped();
-        auto tick = [&k](int32_t count) {
-            for (int32_t i = 0; i < count; ++i) {
-                k.probe.advance(20);
-                k.bus->update();
-                k.scene.frame();
-            }
-        };
+        auto tick = [&k](int32_t count) { k.tick(count); };
         auto n = BVWSlot::registerTemplate()->build();
         auto w = n->component<BVWSlot>();
         BVVSlotReelCorners::takeOver(*w);

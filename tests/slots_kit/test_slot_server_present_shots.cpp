@@ -42,13 +42,7 @@ TEST(SlotKitWindow, TheServerMachinesMessageBoxFreeGamesAndBigWinAreDrawn)
         auto machine = root->component<Slot::Slots::BVWSlot>();
         machine->m_handle = "slots_kingocean";
         machine->initTemplate(nullptr);
-        auto tick = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                k.probe.advance(20);
-                k.bus->update();
-                k.scene.frame();
-            }
-        };
+        auto tick = [&](int n) { k.tick(n); };
         tick(2);
         auto offer = [&](const std::string& actions, const std::string& game) {
             k.send(Game::BVGameCentralizedSlot::eventTurnOffer,

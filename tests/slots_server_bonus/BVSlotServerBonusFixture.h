@@ -175,14 +175,6 @@ struct KitBonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<cons
         Game::IBVGameHost::install(nullptr);
         Slot::Slots::BVWSlot::gamesBuild() = nullptr;
     }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     void offer(const std::string& actions, const std::string& more = "")
     {
         send(Game::BVGameCentralizedSlot::eventTurnOffer,

@@ -91,14 +91,6 @@ struct GambleScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
         Game::IBVGameHost::install(nullptr);
         BVWSlot::gamesBuild() = nullptr;
     }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     void offer(const std::string& actions, const std::string& bonus = "")
     {
         send(Game::BVGameCentralizedSlot::eventTurnOffer,

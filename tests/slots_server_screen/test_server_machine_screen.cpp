@@ -63,14 +63,6 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
         root->destroy();
         Game::IBVGameHost::install(nullptr);
     }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     void offer(const std::string& actions)
     {
         send(Game::BVGameCentralizedSlot::eventTurnOffer,
