@@ -56,19 +56,6 @@ inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
     return out;
 }
 
-inline void pressEscape(Platform::BVWindow& window)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = window.windowId();
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
 // Leaves the table once asked to: Escape, then the leave question's Yes when it shows, again
 // every few seconds while the game screen stays; done once the top screen is another one.
 class Leaver {

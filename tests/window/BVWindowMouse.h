@@ -10,6 +10,7 @@
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
+#include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include "host/BVHost.h"
@@ -31,28 +32,6 @@ namespace BV::Test {
 inline bool shown(const std::shared_ptr<Platform::BVComponent>& c)
 {
     return c && c->node() && c->node()->activeInHierarchy();
-}
-
-inline bool isUnder(const Platform::BVNodePtr& n, const Platform::BVNodePtr& root)
-{
-    for (auto p = n; p; p = p->parent())
-        if (p == root)
-            return true;
-    return false;
-}
-
-// The first active node of that name below `from`, depth first.
-inline Platform::BVNodePtr findNamed(const Platform::BVNodePtr& from, const std::string& name)
-{
-    if (!from)
-        return nullptr;
-    for (const auto& c : from->children()) {
-        if (c->name() == name && c->activeInHierarchy())
-            return c;
-        if (auto deeper = findNamed(c, name))
-            return deeper;
-    }
-    return nullptr;
 }
 
 // The centre of a node's drawn rectangle lies inside the scene (not cut by the window's edge).
