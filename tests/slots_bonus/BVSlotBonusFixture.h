@@ -84,14 +84,6 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
         n = nullptr;
         tick(1);
     }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     // Answers the `i`th post with `xml` (none: a failed request).
     void answer(size_t i, const std::string& xml)
     {

@@ -62,7 +62,7 @@ struct SlotKitClient : BVKitClient {
         runtime.setLocalize(shippedEnglishLocalize());
     }
     // `n` frames of 20 ms: the clock, the bus's timed calls, then the scene's frame.
-    void tick(int32_t n)
+    void tick(int32_t n = 1)
     {
         for (int32_t i = 0; i < n; ++i) {
             probe.advance(20);

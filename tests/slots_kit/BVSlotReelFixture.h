@@ -91,14 +91,6 @@ struct SlotReelMachine : SlotKitFixture {
         ASSERT_TRUE(w->m_modelSlot->isInit());
         ASSERT_EQ(w->m_reels.size(), 5u);
     }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     int32_t until(const std::function<bool()>& pred, double seconds = 10.0)
     {
         int32_t f = 0;
