@@ -54,7 +54,8 @@ struct SlotKitClient : BVKitClient {
     // The repository's pictures; with the shipped English texts too, what a person's client reads.
     void useResources()
     {
-        runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
     }
     void useShipped()
     {

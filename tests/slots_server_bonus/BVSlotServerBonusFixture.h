@@ -155,9 +155,7 @@ struct KitBonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<cons
 
     KitBonusScreen() : BVOnDevice(GetParam(), true)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         Game::IBVGameHost::install(host);
         Slot::Slots::BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
         root = Slot::Slots::BVWSlot::registerTemplate()->build();

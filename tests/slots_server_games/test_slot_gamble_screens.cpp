@@ -48,9 +48,7 @@ struct GambleScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
     enum class Look { Plain, Suit, Lamps };
     explicit GambleScreen(Look look = Look::Plain) : BVOnDevice(GetParam(), true)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         Game::IBVGameHost::install(host);
         Slot::Gamble::installGambles();
         if (look == Look::Suit)

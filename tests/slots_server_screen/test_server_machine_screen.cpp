@@ -39,10 +39,8 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
 
     ServerMachineScreen() : BVOnDevice(GetParam(), false)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         // Every label with the words a person reads.
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         Game::IBVGameHost::install(host);
         listener->eventSign(Game::BVGameCentralizedSlot::eventTurnSend,
                             Common::BVAction::fn([this](const Common::BVEventPtr& e) {
