@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef BV_SLOTS_ACCUM_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#include <filesystem>
+#endif
+
 namespace BV::Test::SlotAccum {
 namespace {
 
@@ -101,58 +106,34 @@ TEST_P(ElixirScreen, TheColourSelectPassesTheChecksArrangingAndAfterTheResult)
     EXPECT_EQ(check(n), "") << "after the result";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ElixirScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotAccum
+INSTANTIATE_TEST_SUITE_P(Profiles, ElixirScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_ACCUM_WINDOW
-#include "tests/window/BVWindowFixture.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotAccum {
-namespace {
-
-struct ElixirShots : ElixirScreen {};
+struct ElixirShots : BVDeviceShots<ElixirScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(ElixirShots, TheMachineAndTheLevelJackpotDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     level();
-    probe.step(3);
-    auto file = dir / (std::string("slot_elixir-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    ASSERT_NO_FATAL_FAILURE(shoot("slot_elixir"));
     send(BVES::eLevelResult, std::make_shared<BVMSlotLevelResult>(250000, 13, 4));
-    probe.step(3);
-    file = dir / (std::string("slot_elixir_level-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    ASSERT_NO_FATAL_FAILURE(shoot("slot_elixir_level"));
     auto colours = n->componentInChildren<Game::Slots::BVVSlotBonusColorSelect>(true);
     announce(26);
     answer(posted.size() - 1, "<data><info colors=\"6\" done=\"1\" cells=\"0,2,0,0,0,0\" "
                               "history=\"1,2,3,4,5,6;6,2,1,3,4,5\"/></data>");
     colours->selectColor(0);
     colours->selectColor(2);
-    probe.step(3);
-    file = dir / (std::string("slot_colors-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    ASSERT_NO_FATAL_FAILURE(shoot("slot_colors"));
     colours->bonusExit();
     wheelsAtRest();
-    probe.step(3);
-    file = dir / (std::string("slot_wheel3-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_wheel3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ElixirShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotAccum
-#endif

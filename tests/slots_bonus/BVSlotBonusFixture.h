@@ -45,8 +45,7 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
 
     void prepare()
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         BVWSlot::autoplayFlag() = false;
         for (const char* e : {BVES::eBonusEnd, BVES::eGambleEnd, Game::BVGameCentralizedSlot::eventTurnSend})
             listener->hear(e);
@@ -85,14 +84,6 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
         n = nullptr;
         tick(1);
     }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     // Answers the `i`th post with `xml` (none: a failed request).
     void answer(size_t i, const std::string& xml)
     {
@@ -119,6 +110,21 @@ struct SlotBonusClient : SlotKit::SlotKitClient {
         return k;
     }
 };
+
+// A wheel's motion run in frames of 20 ms until it rests: the edges the pointer passed (its
+// kicks), and the frames in `frames`.
+template <class Wheel>
+int32_t runToRest(Wheel& m, int32_t* frames = nullptr)
+{
+    int32_t edges = 0, f = 0;
+    while (m.isSpinning() && f < 100000) {
+        edges += m.step(20.0f).edge;
+        ++f;
+    }
+    if (frames)
+        *frames = f;
+    return edges;
+}
 
 struct SlotBonusFixture : ::testing::Test, SlotBonusClient {
     void SetUp() override { prepare(); }

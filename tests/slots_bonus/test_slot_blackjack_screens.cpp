@@ -1,8 +1,10 @@
 // The blackjack bonus's screen over the machine on each device profile: the checks of what a
 // person meets (targets, texts, contrast) with a hand dealt and its buttons offered, and with the
 // surrender question; and, with a display, drawn to be looked at.
-#include "tests/slots_bonus/BVSlotBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
+#include "tests/slots_bonus/BVSlotBonusScreen.h"
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
 
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "platform/scene/BVControls.h"
@@ -15,15 +17,12 @@ namespace {
 
 using Game::Slots::BVVSlotBonusBlackjack;
 
-struct BlackjackScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct BlackjackScreen : BonusOnDevice {
     std::shared_ptr<BVVSlotBonusBlackjack> b;
-    BlackjackScreen() : BVOnDevice(GetParam(), true)
+    BlackjackScreen()
     {
-        prepare();
-        open();
         b = n->componentInChildren<BVVSlotBonusBlackjack>(true);
     }
-    ~BlackjackScreen() override { close(); }
     // A hand in play: the dealer's ten and a face-down card, the player's three cards.
     void playSome()
     {
@@ -45,41 +44,21 @@ TEST_P(BlackjackScreen, PassesTheChecksInAHandAndAtTheQuestion)
     EXPECT_EQ(check(n), "") << "the surrender question";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotBonus
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotBonus {
-namespace {
-
 // Named to join the suite's display group with the wheel's shots.
-struct BlackjackSlotBonusShots : BlackjackScreen {};
+struct BlackjackSlotBonusShots : BVDeviceShots<BlackjackScreen> {};
 
 TEST_P(BlackjackSlotBonusShots, AHandDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playSome();
-    probe.step(3);
-    auto file = dir / (std::string("slot_blackjack-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_blackjack");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackSlotBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
+
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotBonus
-#endif

@@ -1,8 +1,10 @@
 // The wheel's screen over the machine on each device profile: the checks of what a person meets
 // (targets, texts, contrast) while it waits for a spin and after it came to rest; and, with a
 // display, drawn to be looked at.
-#include "tests/slots_bonus/BVSlotBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
+#include "tests/slots_bonus/BVSlotBonusScreen.h"
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
 
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
@@ -18,16 +20,13 @@ namespace {
 
 using Game::Slots::BVVSlotBonusWheel;
 
-struct WheelScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct WheelScreen : BonusOnDevice {
     std::shared_ptr<BVVSlotBonusWheel> wheel;
-    WheelScreen() : BVOnDevice(GetParam(), true)
+    WheelScreen()
     {
-        prepare();
-        open();
         wheel = n->componentInChildren<BVVSlotBonusWheel>(true);
         wheel->m_frameMs = [] { return 20.0f; };
     }
-    ~WheelScreen() override { close(); }
     void playTo(int32_t index)
     {
         announce(23);
@@ -53,21 +52,16 @@ TEST_P(WheelScreen, PassesTheChecksWaitingAndAtRest)
     EXPECT_EQ(check(n), "") << "at rest";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, WheelScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, WheelScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 using Game::Slots::BVVSlotBonusBoxes;
 
-struct BoxesScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct BoxesScreen : BonusOnDevice {
     std::shared_ptr<BVVSlotBonusBoxes> boxes;
-    BoxesScreen() : BVOnDevice(GetParam(), true)
+    BoxesScreen() : BonusOnDevice("slots_m3xmas")
     {
-        prepare();
-        open("slots_m3xmas");
         boxes = n->componentInChildren<BVVSlotBonusBoxes>(true);
     }
-    ~BoxesScreen() override { close(); }
     // Started with two boxes open, a third opened and landed.
     void playSome()
     {
@@ -89,15 +83,12 @@ TEST_P(BoxesScreen, PassesTheChecksWithBoxesOpenAndClosed)
 
 using Game::Slots::BVVSlotGambleDice;
 
-struct DiceScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct DiceScreen : BonusOnDevice {
     std::shared_ptr<BVVSlotGambleDice> dice;
-    DiceScreen() : BVOnDevice(GetParam(), true)
+    DiceScreen()
     {
-        prepare();
-        open();
         dice = n->componentInChildren<BVVSlotGambleDice>(true);
     }
-    ~DiceScreen() override { close(); }
     // A stake doubled twice, the dice at rest, take and both heroes open.
     void playSome()
     {
@@ -116,19 +107,11 @@ TEST_P(DiceScreen, PassesTheChecksAfterAThrow)
     EXPECT_EQ(check(n), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, DiceScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 using Game::Slots::BVVSlotBonusBoxesMine;
 
-struct MinesScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
-    MinesScreen() : BVOnDevice(GetParam(), true)
-    {
-        prepare();
-        open();
-    }
-    ~MinesScreen() override { close(); }
+struct MinesScreen : BonusOnDevice {
 };
 
 TEST_P(MinesScreen, PassesTheChecksWithAPrizeAndAMine)
@@ -144,80 +127,46 @@ TEST_P(MinesScreen, PassesTheChecksWithAPrizeAndAMine)
     EXPECT_EQ(check(n), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, MinesScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, MinesScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotBonus
+INSTANTIATE_TEST_SUITE_P(Profiles, BoxesScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotBonus {
-namespace {
-
-struct SlotBonusShots : WheelScreen {};
+struct SlotBonusShots : BVDeviceShots<WheelScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(SlotBonusShots, TheWheelAtRestDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playTo(2);
-    probe.step(3);
-    auto file = dir / (std::string("slot_wheel-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_wheel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBonusShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
-struct SlotBoxesShots : BoxesScreen {};
+struct SlotBoxesShots : BVDeviceShots<BoxesScreen> {};
 
 TEST_P(SlotBoxesShots, TheBoxesDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playSome();
-    probe.step(3);
-    auto file = dir / (std::string("slot_boxes-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_boxes");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotBoxesShots, ::testing::Values("phone-portrait", "phone-landscape"),
                          profileTestName);
 
-struct SlotDiceShots : DiceScreen {};
+struct SlotDiceShots : BVDeviceShots<DiceScreen> {};
 
 TEST_P(SlotDiceShots, TheDiceDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     playSome();
-    probe.step(3);
-    auto file = dir / (std::string("slot_dice-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_dice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotDiceShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotBonus
-#endif

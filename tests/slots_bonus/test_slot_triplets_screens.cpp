@@ -1,8 +1,10 @@
 // The Triplets bonus's screen over the machine on each device profile: the checks of what a
 // person meets (targets, texts, contrast) at the rules, while the field scrolls and at the
 // result; and, with a display, drawn to be looked at.
-#include "tests/slots_bonus/BVSlotBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
+#include "tests/slots_bonus/BVSlotBonusScreen.h"
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
 
 #include "game/slots/triplets/BVWTriplets.h"
 #include "platform/scene/BVControls.h"
@@ -15,15 +17,12 @@ namespace {
 
 using Game::Slots::Triplets::BVWTriplets;
 
-struct TripletsScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct TripletsScreen : BonusOnDevice {
     std::shared_ptr<BVWTriplets> t;
-    TripletsScreen() : BVOnDevice(GetParam(), true)
+    TripletsScreen()
     {
-        prepare();
-        open();
         t = n->componentInChildren<BVWTriplets>(true);
     }
-    ~TripletsScreen() override { close(); }
     void rules() { send(BVES::eBonusStart, Game::Slots::slotBox<int32_t>(21)); }
     // Started, the board landed and `seconds` played, with one triplet made.
     void playFor(int32_t seconds)
@@ -60,49 +59,27 @@ TEST_P(TripletsScreen, PassesTheChecksAtTheRulesInPlayAndAtTheResult)
     EXPECT_EQ(check(n), "") << "the result";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotBonus
+INSTANTIATE_TEST_SUITE_P(Profiles, TripletsScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotBonus {
-namespace {
-
 // Named to join the suite's display group with the wheel's shots.
-struct TripletsSlotBonusShots : TripletsScreen {};
+struct TripletsSlotBonusShots : BVDeviceShots<TripletsScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(TripletsSlotBonusShots, TheRulesAndThePlayDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     rules();
-    probe.step(3);
-    auto rulesFile = dir / (std::string("slot_triplets_rules-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, rulesFile));
+    ASSERT_NO_FATAL_FAILURE(shoot("slot_triplets_rules"));
     close();
     open();
     t = n->componentInChildren<BVWTriplets>(true);
     playFor(10);
-    probe.step(3);
-    auto playFile = dir / (std::string("slot_triplets_play-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, playFile));
+    shoot("slot_triplets_play");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, TripletsSlotBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
+
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotBonus
-#endif

@@ -18,19 +18,6 @@ namespace {
 using Game::Slots::BVSlotWheelMotion;
 using Game::Slots::BVVSlotBonusWheel;
 
-// Frames of 20 ms until the wheel rests; the edges it passed.
-int32_t runToRest(BVSlotWheelMotion& m, int32_t* frames = nullptr)
-{
-    int32_t edges = 0, f = 0;
-    while (m.isSpinning() && f < 100000) {
-        edges += m.step(20.0f).edge;
-        ++f;
-    }
-    if (frames)
-        *frames = f;
-    return edges;
-}
-
 TEST(SlotWheelMotion, APlanTravelsATurnPlusTheSectorsBrakesAndRestsOnTheTarget)
 {
     struct Case {

@@ -27,19 +27,6 @@ using Game::Slots::BVVSlotBonusWheelJackpot;
 using Game::Slots::BVVSlotBonusWheelJackpotRoridu;
 using Game::Slots::JackpotWheelResult;
 
-// Frames of 20 ms until the wheel rests; the pointer's kicks and the frames.
-int32_t runToRest(BVSlotJackpotWheel& m, int32_t* frames = nullptr)
-{
-    int32_t edges = 0, f = 0;
-    while (m.isSpinning() && f < 100000) {
-        edges += m.step(20.0f).edge;
-        ++f;
-    }
-    if (frames)
-        *frames = f;
-    return edges;
-}
-
 TEST(SlotJackpotWheel, APlanRunsItsTurnsBrakesOntoTheEndAngleAndRestsOnTheSector)
 {
     struct Case {

@@ -1,8 +1,10 @@
 // The two jackpot wheels' screens over the machine on each device profile: the checks of what a
 // person meets (targets, texts, contrast) waiting for a spin, at rest with a result shown and
 // with the jackpot window open; and, with a display, drawn to be looked at.
-#include "tests/slots_bonus/BVSlotBonusFixture.h"
-#include "tests/support/BVOnDevice.h"
+#include "tests/slots_bonus/BVSlotBonusScreen.h"
+#ifdef BV_SLOTS_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
 
 #include "game/slots/BVVSlotJackpot.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
@@ -14,14 +16,8 @@ namespace {
 
 using Game::Slots::BVVSlotBonusWheelJackpot;
 
-struct JackpotWheelScreen : BVOnDevice<SlotBonusClient>, ::testing::TestWithParam<const char*> {
+struct JackpotWheelScreen : BonusOnDevice {
     std::shared_ptr<BVVSlotBonusWheelJackpot> wheel;
-    JackpotWheelScreen() : BVOnDevice(GetParam(), true)
-    {
-        prepare();
-        open();
-    }
-    ~JackpotWheelScreen() override { close(); }
     // Game `id` opened, one spin onto the pair and on to its stop.
     void playTo(int32_t id, int32_t in, int32_t out)
     {
@@ -64,31 +60,14 @@ TEST_P(JackpotWheelScreen, PassesTheChecksWaitingAtRestAndWithTheJackpotWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotBonus
+INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
-
-#include <filesystem>
-
-namespace BV::Test::SlotBonus {
-namespace {
-
-struct JackpotWheelShots : JackpotWheelScreen {};
+struct JackpotWheelShots : BVDeviceShots<JackpotWheelScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
 {
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
     struct Case {
         int32_t id, in, out;
     };
@@ -96,17 +75,14 @@ TEST_P(JackpotWheelShots, BothWheelsAtRestDrawn)
         posted.clear();
         wheel = nullptr;
         playTo(c.id, c.in, c.out);
-        probe.step(3);
-        auto file = dir / ("slot_wheel_jackpot_" + std::to_string(c.id) + "-" + GetParam() + ".png");
-        ASSERT_TRUE(drawnTo(*window, file));
+        ASSERT_NO_FATAL_FAILURE(shoot("slot_wheel_jackpot_" + std::to_string(c.id)));
         tick(700);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, JackpotWheelShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
+
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotBonus
-#endif

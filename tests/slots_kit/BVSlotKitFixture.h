@@ -4,9 +4,13 @@
 
 #include "tests/casino_kit/BVKitFixture.h"
 
+#include "tests/support/BVShippedTexts.h"
+
 #include "core/BVEvent.h"
+#include "platform/files/BVResourceDir.h"
 #include "ui/view/BVVObject.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +51,26 @@ struct SlotKitClient : BVKitClient {
         return l;
     }
     void send(const std::string& name, Common::BVObjectPtr data = nullptr) { sender->eventSend(name, data); }
+    // The repository's pictures; with the shipped English texts too, what a person's client reads.
+    void useResources()
+    {
+        runtime.setResources(
+            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+    }
+    void useShipped()
+    {
+        useResources();
+        runtime.setLocalize(shippedEnglishLocalize());
+    }
+    // `n` frames of 20 ms: the clock, the bus's timed calls, then the scene's frame.
+    void tick(int32_t n = 1)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            probe.advance(20);
+            bus->update();
+            scene.frame();
+        }
+    }
 };
 
 struct SlotKitFixture : ::testing::Test, SlotKitClient {};

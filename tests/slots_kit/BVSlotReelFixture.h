@@ -52,8 +52,7 @@ struct SlotReelMachine : SlotKitFixture {
 
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eStopping, BVES::eReelStop, BVES::eSpinStop, BVES::eReelSpeedIncrease})
@@ -91,14 +90,6 @@ struct SlotReelMachine : SlotKitFixture {
         tick(2);
         ASSERT_TRUE(w->m_modelSlot->isInit());
         ASSERT_EQ(w->m_reels.size(), 5u);
-    }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
     }
     int32_t until(const std::function<bool()>& pred, double seconds = 10.0)
     {

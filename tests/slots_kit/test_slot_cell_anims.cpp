@@ -32,14 +32,6 @@ using Game::Slots::BVVSlotCellPulse;
 using Game::Slots::BVWSlot;
 
 struct CellAnims : SlotKitFixture {
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     // The positions "/event/slot/anim/start" carried, in order.
     std::vector<int32_t> starts(const char* name = BVES::eAnimStart) const
     {

@@ -242,8 +242,7 @@ struct SlotLevelRow : SlotKitFixture {
 
     void open(int32_t level)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         n = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(n);
         // The screen's own row of seven, each indicator with its five states.
@@ -357,8 +356,7 @@ TEST_F(SlotLevelRow, TheMachineRetiresItsCountersWithItself)
 // and the level row shows; with one both counters show the model's values.
 TEST_F(SlotKitFixture, TheMachinesBandShowsItsCountersOnlyWithJackpots)
 {
-    runtime.setResources(
-        std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+    useResources();
     for (const int64_t lite : {int64_t{0}, int64_t{123400}}) {
         auto n = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(n);

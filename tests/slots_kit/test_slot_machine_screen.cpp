@@ -8,7 +8,7 @@
 #include "game/slots/BVWSlotKitMachine.h"
 
 #ifdef BV_SLOTS_WINDOW
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 #include "platform/window/BVWindow.h"
 #endif
@@ -49,9 +49,7 @@ TEST_P(MachineScreen, PassesTheChecksWithALongNameAndALargeBalance)
     EXPECT_EQ(check(root), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, MachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, MachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotKitWindow, TheMachineViewIsDrawn)
@@ -73,11 +71,7 @@ TEST(SlotKitWindow, TheMachineViewIsDrawn)
     std::string error;
     if (!window.open("slot kit machine", error))
         GTEST_SKIP() << "no window: " << error;
-    const auto file = shotsDir(k.tmp) / "slot-kit-machine.png";
-    ASSERT_TRUE(window.draw(file, &error)) << error;
-    auto shot = BVShotPixels::read(file, window);
-    ASSERT_TRUE(shot) << file;
-    EXPECT_GT(shot->colours(), 8u) << "a blank picture";
+    ASSERT_NO_FATAL_FAILURE(drawnNotBlank(window, shotsDir(k.tmp) / "slot-kit-machine.png"));
     Game::IBVGameHost::install(nullptr);
 }
 #endif

@@ -51,8 +51,7 @@ struct SlotMachineScript : SlotKitFixture {
 
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eSpinStart, BVES::eSpin, BVES::eSpinResultWait, BVES::eStopping, BVES::eReelStop,
@@ -102,14 +101,6 @@ struct SlotMachineScript : SlotKitFixture {
         return f;
     }
     // Frames of 20 ms, the bus running its schedules on the same clock.
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     bool buttonShown(const std::shared_ptr<Platform::BVButton>& b) const { return b && b->node()->activeSelf(); }
 };
 

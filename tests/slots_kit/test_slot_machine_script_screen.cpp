@@ -17,7 +17,7 @@
 #include "ui/style/BVVStyle.h"
 
 #ifdef BV_SLOTS_WINDOW
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 #include "platform/window/BVWindow.h"
 #endif
@@ -40,8 +40,7 @@ struct ScriptMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
 
     ScriptMachineScreen() : BVOnDevice(GetParam(), false)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
+        useResources();
         Game::IBVGameHost::install(host);
         root = BVWSlot::registerTemplate()->build();
         scene.root()->addChild(root);
@@ -56,14 +55,6 @@ struct ScriptMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
     {
         root->destroy();
         Game::IBVGameHost::install(nullptr);
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
     }
 };
 
@@ -156,9 +147,7 @@ TEST_P(ScriptMachineScreen, TheReelsSymbolsAreLargeAndClearOfTheControls)
     EXPECT_EQ(check(root), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 // The machine with its jackpots and level row as a person sees it on each device.
@@ -170,9 +159,7 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
     Game::IBVGameHost::install(host);
     for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
         SlotKitClient k;
-        k.runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        k.runtime.setLocalize(shippedEnglishLocalize());
+        k.useShipped();
         BVShotDevice device(profile, true);
         device.fit(k.scene);
         auto root = BVWSlot::registerTemplate()->build();
@@ -192,11 +179,7 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         if (!window.open("slot jackpots", error))
             GTEST_SKIP() << "no window: " << error;
         auto shoot = [&](const std::string& name) {
-            const auto file = shotsDir(k.tmp) / (name + "-" + profile + ".png");
-            ASSERT_TRUE(window.draw(file, &error)) << error;
-            auto shot = BVShotPixels::read(file, window);
-            ASSERT_TRUE(shot) << file;
-            EXPECT_GT(shot->colours(), 8u) << name << ": a blank picture";
+            drawnNotBlank(window, shotsDir(k.tmp) / (name + "-" + profile + ".png"), 8, name);
         };
         shoot("slot-script-jackpots");
         // The free-game panel in the title's place beside the jackpots.
@@ -213,13 +196,7 @@ TEST(SlotKitWindow, TheScriptMachinesJackpotsAndLevelRowAreDrawnOnEachDevice)
         auto r = w->m_modelSlot->spinResult({"3", "3", "3", "4", "5", "4", "3", "6", "7", "8", "5", "6", "7", "8", "4"});
         ASSERT_TRUE(r);
         w->m_modelSlot->eventSend(Game::Slots::BVES::eSpinResult, r);
-        auto tick = [&](int32_t n) {
-            for (int32_t i = 0; i < n; ++i) {
-                k.probe.advance(20);
-                k.bus->update();
-                k.scene.frame();
-            }
-        };
+        auto tick = [&](int32_t n) { k.tick(n); };
         for (int32_t f = 0; f < 400 && (w->m_reelStopCount < 5 || w->isSpinOrStopping()); ++f)
             tick(1);
         k.send(Game::Slots::BVES::eFreeze);

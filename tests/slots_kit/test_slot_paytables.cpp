@@ -5,7 +5,7 @@
 // machine's pay button.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 #include "tests/support/BVShippedTexts.h"
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/support/BVTableShots.h"
 #if defined(BV_SLOTS_WINDOW)
 #include "platform/window/BVWindow.h"
@@ -41,9 +41,7 @@ std::string paradiseText()
 struct SlotPayTables : SlotKitFixture {
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
     }
     // The paradise machine's configuration (bell 20/50/200 for 3/4/5, scatter 2/5 for 3/4)
     // under `handle`, with `edit` applied to its text.
@@ -372,9 +370,7 @@ TEST(SlotKitWindow, TheScriptMachinesPayTableIsDrawnOnEachDevice)
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
         SlotKitClient k;
-        k.runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        k.runtime.setLocalize(shippedEnglishLocalize());
+        k.useShipped();
         BVShotDevice device(profile, true);
         device.fit(k.scene);
         auto root = BVWSlot::registerTemplate()->build();
@@ -391,11 +387,8 @@ TEST(SlotKitWindow, TheScriptMachinesPayTableIsDrawnOnEachDevice)
         std::string error;
         if (!window.open("slot pay table", error))
             GTEST_SKIP() << "no window: " << error;
-        const auto file = shotsDir(k.tmp) / (std::string("slot-script-paytable-") + profile + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        auto shot = BVShotPixels::read(file, window);
-        ASSERT_TRUE(shot) << file;
-        EXPECT_GT(shot->colours(), 8u) << "a blank picture";
+        ASSERT_NO_FATAL_FAILURE(
+            drawnNotBlank(window, shotsDir(k.tmp) / (std::string("slot-script-paytable-") + profile + ".png")));
         root->destroy();
         k.frames(1);
     }

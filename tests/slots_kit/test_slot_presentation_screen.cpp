@@ -20,7 +20,7 @@
 #include "platform/files/BVResourceDir.h"
 
 #ifdef BV_SLOTS_WINDOW
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 #include "platform/window/BVWindow.h"
 #endif
@@ -47,9 +47,7 @@ struct Presented {
 
     explicit Presented(SlotKitClient& client) : k(client)
     {
-        k.runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        k.runtime.setLocalize(shippedEnglishLocalize());
+        k.useShipped();
         BVWSlot::autoplayFlag() = false;
         root = BVWSlot::registerTemplate()->build();
         k.scene.root()->addChild(root);
@@ -60,14 +58,7 @@ struct Presented {
         tick(2);
     }
     ~Presented() { root->destroy(); }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            k.probe.advance(20);
-            k.bus->update();
-            k.scene.frame();
-        }
-    }
+    void tick(int32_t n) { k.tick(n); }
     // A winning spin, its reels at rest and its passive display reached.
     void win()
     {
@@ -133,9 +124,7 @@ TEST_P(PresentationScreen, LinesBigWinPopupAndFreeGamesPassTheChecks)
     EXPECT_EQ(check(p.root), "") << "the free-game panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, PresentationScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, PresentationScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotScriptWindowShots, TheLinesTheBigWinThePopupAndTheFreeGamePanelAreDrawn)
@@ -153,13 +142,7 @@ TEST(SlotScriptWindowShots, TheLinesTheBigWinThePopupAndTheFreeGamePanelAreDrawn
         std::string error;
         if (!window.open("slot script machine", error))
             GTEST_SKIP() << "no window: " << error;
-        auto shoot = [&](const std::string& name) {
-            const auto file = shotsDir(k.tmp) / (name + ".png");
-            ASSERT_TRUE(window.draw(file, &error)) << error;
-            auto shot = BVShotPixels::read(file, window);
-            ASSERT_TRUE(shot) << file;
-            EXPECT_GT(shot->colours(), 8u) << name << ": a blank picture";
-        };
+        auto shoot = [&](const std::string& name) { drawnNotBlank(window, shotsDir(k.tmp) / (name + ".png"), 8, name); };
         p.win();
         shoot("slot-script-lines");
         p.bigwin();

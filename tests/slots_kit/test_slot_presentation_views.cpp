@@ -92,14 +92,6 @@ struct SlotPayLines : SlotKitFixture {
             window->destroy();
         tick(1);
     }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
-    }
     std::vector<std::shared_ptr<BVVSlotCapOver>> caps() const
     {
         std::vector<std::shared_ptr<BVVSlotCapOver>> out;
@@ -250,9 +242,7 @@ struct SlotPresentation : SlotKitFixture {
 
     void SetUp() override
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         BVWSlot::autoplayFlag() = false;
         BVWSlot::botFlag() = false;
         for (const char* e : {BVES::eSpinStart, BVES::eSpinStop, BVES::eAnimActive, BVES::eAnimPassive,
@@ -272,14 +262,6 @@ struct SlotPresentation : SlotKitFixture {
         if (n)
             n->destroy();
         tick(1);
-    }
-    void tick(int32_t count = 1)
-    {
-        for (int32_t i = 0; i < count; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
     }
     void until(const std::function<bool()>& pred, double seconds = 10.0)
     {

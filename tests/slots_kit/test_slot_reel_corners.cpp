@@ -20,7 +20,7 @@
 #include "platform/scene/BVSprite.h"
 
 #ifdef BV_SLOTS_WINDOW
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 #include "platform/window/BVWindow.h"
 #endif
@@ -395,16 +395,8 @@ struct CornerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
     // Builds and opens the test machine in `k`'s scene and brings its reels to rest on kDouble.
     static Platform::BVNodePtr openCorners(SlotKitClient& k)
     {
-        k.runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        k.runtime.setLocalize(shippedEnglishLocalize());
-        auto tick = [&k](int32_t count) {
-            for (int32_t i = 0; i < count; ++i) {
-                k.probe.advance(20);
-                k.bus->update();
-                k.scene.frame();
-            }
-        };
+        k.useShipped();
+        auto tick = [&k](int32_t count) { k.tick(count); };
         auto n = BVWSlot::registerTemplate()->build();
         auto w = n->component<BVWSlot>();
         BVVSlotReelCorners::takeOver(*w);
@@ -450,9 +442,7 @@ TEST_P(CornerMachineScreen, PassesTheChecksWithADoubleAtRest)
     EXPECT_EQ(check(root), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CornerMachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, CornerMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotKitWindow, TheCornerReelsDoubleIsDrawnOverTwoRows)
@@ -468,11 +458,8 @@ TEST(SlotKitWindow, TheCornerReelsDoubleIsDrawnOverTwoRows)
         std::string error;
         if (!window.open("slot corner reels", error))
             GTEST_SKIP() << "no window: " << error;
-        const auto file = shotsDir(k.tmp) / (std::string("slot-corner-double-") + profile + ".png");
-        ASSERT_TRUE(window.draw(file, &error)) << error;
-        auto shot = BVShotPixels::read(file, window);
-        ASSERT_TRUE(shot) << file;
-        EXPECT_GT(shot->colours(), 8u) << "a blank picture";
+        ASSERT_NO_FATAL_FAILURE(
+            drawnNotBlank(window, shotsDir(k.tmp) / (std::string("slot-corner-double-") + profile + ".png")));
         root->destroy();
         k.frames(1);
     }

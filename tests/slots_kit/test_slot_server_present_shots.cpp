@@ -12,7 +12,7 @@
 
 #ifdef BV_SLOTS_WINDOW
 #include "platform/window/BVWindow.h"
-#include "tests/support/BVShotPixels.h"
+#include "tests/support/BVWindowShot.h"
 #include "tests/window/BVWindowFixture.h"
 #endif
 
@@ -34,9 +34,7 @@ TEST(SlotKitWindow, TheServerMachinesMessageBoxFreeGamesAndBigWinAreDrawn)
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SlotKitClient k;
         Game::IBVGameHost::install(host);
-        k.runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        k.runtime.setLocalize(shippedEnglishLocalize());
+        k.useShipped();
         BVShotDevice device(profile, true);
         device.fit(k.scene);
         auto root = Slot::Slots::BVWSlot::registerTemplate()->build();
@@ -44,13 +42,7 @@ TEST(SlotKitWindow, TheServerMachinesMessageBoxFreeGamesAndBigWinAreDrawn)
         auto machine = root->component<Slot::Slots::BVWSlot>();
         machine->m_handle = "slots_kingocean";
         machine->initTemplate(nullptr);
-        auto tick = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                k.probe.advance(20);
-                k.bus->update();
-                k.scene.frame();
-            }
-        };
+        auto tick = [&](int n) { k.tick(n); };
         tick(2);
         auto offer = [&](const std::string& actions, const std::string& game) {
             k.send(Game::BVGameCentralizedSlot::eventTurnOffer,
@@ -64,11 +56,7 @@ TEST(SlotKitWindow, TheServerMachinesMessageBoxFreeGamesAndBigWinAreDrawn)
         if (!window.open("server slot machine", error))
             GTEST_SKIP() << "no window: " << error;
         auto shoot = [&](const std::string& name) {
-            const auto file = shotsDir(k.tmp) / ("slot-server-" + name + "-" + profile + ".png");
-            ASSERT_TRUE(window.draw(file, &error)) << error;
-            auto shot = BVShotPixels::read(file, window);
-            ASSERT_TRUE(shot) << file;
-            EXPECT_GT(shot->colours(), 8u) << name << ": a blank picture";
+            drawnNotBlank(window, shotsDir(k.tmp) / ("slot-server-" + name + "-" + profile + ".png"), 8, name);
         };
         k.send(Game::Slots::BVES::eBalanceLessBet);
         tick(2);

@@ -155,9 +155,7 @@ struct KitBonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<cons
 
     KitBonusScreen() : BVOnDevice(GetParam(), true)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         Game::IBVGameHost::install(host);
         Slot::Slots::BVWSlot::gamesBuild() = [](const Platform::BVNodePtr& over) { Slot::Bonus::bonusesBuild(over); };
         root = Slot::Slots::BVWSlot::registerTemplate()->build();
@@ -174,14 +172,6 @@ struct KitBonusScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<cons
         root->destroy();
         Game::IBVGameHost::install(nullptr);
         Slot::Slots::BVWSlot::gamesBuild() = nullptr;
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
     }
     void offer(const std::string& actions, const std::string& more = "")
     {

@@ -27,6 +27,10 @@
 
 #include <filesystem>
 
+#ifdef BV_SLOTS_SERVER_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
+
 namespace BV::Test::SlotKit {
 namespace {
 
@@ -214,19 +218,9 @@ TEST_P(BonusScreen, TheRaceOverAtTheFinishShowsTheWin)
     EXPECT_FALSE(g->isShow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotKit
+INSTANTIATE_TEST_SUITE_P(Profiles, BonusScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-namespace BV::Test::SlotKit {
-namespace {
-
 struct ServerBonusShots : BVDeviceShots<BonusScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
@@ -255,10 +249,9 @@ TEST_P(ServerBonusShots, TheBonusesDrawn)
     shoot("slot_server_race");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
+
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotKit
-#endif

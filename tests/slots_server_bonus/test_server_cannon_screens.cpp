@@ -13,6 +13,10 @@
 
 #include <cmath>
 
+#ifdef BV_SLOTS_SERVER_BONUS_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
+
 namespace BV::Test::SlotKit {
 namespace {
 
@@ -108,32 +112,10 @@ TEST_P(CannonScreen, TheCannonTurnsTowardsTheMouseOverEachShip)
     EXPECT_EQ(g->m_mousePos, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CannonScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotKit
+INSTANTIATE_TEST_SUITE_P(Profiles, CannonScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_SERVER_BONUS_WINDOW
-#include "tests/window/BVWindowFixture.h"
-
-namespace BV::Test::SlotKit {
-namespace {
-
-struct CannonServerBonusShots : CannonScreen {
-    void shoot(const std::string& name)
-    {
-        const auto dir = shotsDir(BVShotDevice::tmp);
-        std::unique_ptr<Platform::BVWindow> window;
-        openShotWindow(window, scene, profile, "slots");
-        if (!window)
-            return;
-        probe.step(3);
-        auto file = dir / (name + "-" + GetParam() + ".png");
-        ASSERT_TRUE(drawnTo(*window, file));
-    }
-};
+struct CannonServerBonusShots : BVDeviceShots<CannonScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
 TEST_P(CannonServerBonusShots, TheCannonBonusDrawn)
@@ -156,10 +138,9 @@ TEST_P(CannonServerBonusShots, TheCannonBonusDrawn)
     shoot("slot_server_cannon_over");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, CannonServerBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, CannonServerBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
+
+#endif
 
 } // namespace
 } // namespace BV::Test::SlotKit
-#endif

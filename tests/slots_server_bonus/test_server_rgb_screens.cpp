@@ -145,9 +145,7 @@ TEST_P(RgbScreen, TheLightsTakeTheColoursOfTheOrderShown)
     EXPECT_EQ(g->m_rims[1]->color(), Views::Style::primary);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, RgbScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, RgbScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotKit
@@ -219,9 +217,7 @@ TEST_P(RgbServerBonusShots, TheColourRouletteDrawn)
     shoot("slot_server_rgb_result");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, RgbServerBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, RgbServerBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotKit

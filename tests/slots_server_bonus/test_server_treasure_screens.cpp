@@ -173,9 +173,7 @@ TEST_P(TreasureScreen, TheWdBoxesPassTheChecksPickingAndShowingTheirWin)
     EXPECT_EQ(check(root), "") << "win";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TreasureScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, TreasureScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotKit
@@ -249,9 +247,7 @@ TEST_P(TreasureServerBonusShots, TheTreasureBonusesDrawn)
     shoot("slot_server_wd_boxes");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TreasureServerBonusShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, TreasureServerBonusShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotKit

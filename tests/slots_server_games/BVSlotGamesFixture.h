@@ -8,6 +8,7 @@
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "platform/media/BVAudio.h"
 
+#include <memory>
 #include <string>
 
 namespace BV::Test::SlotGames {
@@ -68,6 +69,28 @@ struct SlotGamesClient : SlotMachineClient {
             if (it->name == event)
                 return std::dynamic_pointer_cast<BVMSlotBonusOrGambleResult>(it->data);
         return nullptr;
+    }
+    // The machine with the gamble `G` built in and real sounds: a spin won 40, the offer of gamble
+    // `id` taken and the gamble open; its turns counted from here.
+    template <class G>
+    void openGamble(std::shared_ptr<G>& g, int id)
+    {
+        open("slots_kingocean", [this, &g](BVWSlot& s) {
+            realSounds(s);
+            g = G::build(s.node());
+        });
+        ASSERT_TRUE(g && g->isCreate());
+        offer("bet");
+        slot->spin();
+        result(40);
+        run(2.1);
+        reelsStop();
+        offer("bet," + std::to_string(id), "win=\"40\" bet=\"10\"");
+        slot->buttonsSet();
+        ASSERT_TRUE(enabled(slot->m_btnGamble));
+        slot->gamble();
+        ASSERT_TRUE(g->isOpen());
+        turns.clear();
     }
     BVDataPtr lastTurn() const { return turns.empty() ? nullptr : turns.back(); }
     std::string turnText(const BVDataPtr& t) const { return t ? t->toString() : std::string(); }

@@ -21,25 +21,7 @@ using Slot::Gamble::BVVSlotGambleCardColorSuit;
 template <class G>
 struct ColorGamble : SlotGamesFixture {
     std::shared_ptr<G> g;
-    void SetUp() override
-    {
-        open("slots_kingocean", [this](BVWSlot& s) {
-            realSounds(s);
-            g = G::build(s.node());
-        });
-        ASSERT_TRUE(g && g->isCreate());
-        offer("bet");
-        slot->spin();
-        result(40);
-        run(2.1);
-        reelsStop();
-        offer("bet,2", "win=\"40\" bet=\"10\"");
-        slot->buttonsSet();
-        ASSERT_TRUE(enabled(slot->m_btnGamble));
-        slot->gamble();
-        ASSERT_TRUE(g->isOpen());
-        turns.clear();
-    }
+    void SetUp() override { openGamble(g, 2); }
     static bool on(const std::shared_ptr<Game::Slots::BVGameButton>& b) { return b && b->isEnable(); }
     static std::string text(const std::shared_ptr<Platform::BVLabel>& l) { return l ? l->text() : ""; }
     void deal(const std::string& actions, int64_t bet) { bonusOffer("", 2, "actions=\"" + actions + "\" bet=\"" + std::to_string(bet) + "\""); }

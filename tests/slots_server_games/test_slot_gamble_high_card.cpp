@@ -18,25 +18,7 @@ using Slot::Gamble::BVVSlotGambleHighCard;
 
 struct SlotGambleHighCard : SlotGamesFixture {
     std::shared_ptr<BVVSlotGambleHighCard> g;
-    void SetUp() override
-    {
-        open("slots_kingocean", [this](BVWSlot& s) {
-            realSounds(s);
-            g = BVVSlotGambleHighCard::build(s.node());
-        });
-        ASSERT_TRUE(g && g->isCreate());
-        offer("bet");
-        slot->spin();
-        result(40);
-        run(2.1);
-        reelsStop();
-        offer("bet,1", "win=\"40\" bet=\"10\"");
-        slot->buttonsSet();
-        ASSERT_TRUE(enabled(slot->m_btnGamble));
-        slot->gamble();
-        ASSERT_TRUE(g->isOpen());
-        turns.clear();
-    }
+    void SetUp() override { openGamble(g, 1); }
     static std::string text(const std::shared_ptr<Platform::BVLabel>& l) { return l ? l->text() : ""; }
     static bool lit(const std::shared_ptr<Game::Slots::BVGameButton>& b) { return b->m_highlight->isEnabled(); }
     bool panelShown() const { return g->m_panelContinue->activeSelf(); }

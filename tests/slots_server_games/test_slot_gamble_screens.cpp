@@ -22,6 +22,10 @@
 
 #include <filesystem>
 
+#ifdef BV_SLOTS_GAMES_WINDOW
+#include "tests/window/BVDeviceShots.h"
+#endif
+
 namespace BV::Test::SlotKit {
 namespace {
 
@@ -44,9 +48,7 @@ struct GambleScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
     enum class Look { Plain, Suit, Lamps };
     explicit GambleScreen(Look look = Look::Plain) : BVOnDevice(GetParam(), true)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         Game::IBVGameHost::install(host);
         Slot::Gamble::installGambles();
         if (look == Look::Suit)
@@ -86,14 +88,6 @@ struct GambleScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam<const 
         root->destroy();
         Game::IBVGameHost::install(nullptr);
         BVWSlot::gamesBuild() = nullptr;
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
     }
     void offer(const std::string& actions, const std::string& bonus = "")
     {
@@ -177,9 +171,7 @@ TEST_P(GambleScreen, TheGamblesFitTheNarrowestUprightScreen)
     EXPECT_EQ(narrowCheck(), "") << "colour";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 struct SuitGambleScreen : GambleScreen {
     SuitGambleScreen() : GambleScreen(Look::Suit) {}
@@ -208,23 +200,11 @@ TEST_P(LampsGambleScreen, TheLookWithLampsPassesTheChecksAfterAWonStep)
         EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, LampsGambleScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, LampsGambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
-
-} // namespace
-} // namespace BV::Test::SlotKit
+INSTANTIATE_TEST_SUITE_P(Profiles, SuitGambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_GAMES_WINDOW
-#include "tests/window/BVDeviceShots.h"
-
-namespace BV::Test::SlotKit {
-namespace {
-
 struct SlotGambleShots : BVDeviceShots<GambleScreen> {};
 
 // Drawn to be looked at; the pictures go to BV_SHOTS_DIR when it is set.
@@ -238,29 +218,20 @@ TEST_P(SlotGambleShots, TheGamblesDrawn)
     shoot("slot_gamble_colour");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SlotGambleShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotGambleShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
-struct SlotSuitGambleShots : SuitGambleScreen {};
+struct SlotSuitGambleShots : BVDeviceShots<SuitGambleScreen> {};
 
 TEST_P(SlotSuitGambleShots, TheSuitLookDrawn)
 {
     playColour<BVVSlotGambleCardColorSuit>("12,27,3");
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
-    probe.step(3);
-    auto file = dir / (std::string("slot_gamble_suit-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_gamble_suit");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotSuitGambleShots, ::testing::Values("phone-portrait", "tablet-landscape"),
                          profileTestName);
 
-struct SlotLampsGambleShots : LampsGambleScreen {};
+struct SlotLampsGambleShots : BVDeviceShots<LampsGambleScreen> {};
 
 TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
 {
@@ -270,18 +241,12 @@ TEST_P(SlotLampsGambleShots, TheLookWithLampsDrawn)
     g->onBlack();
     bonusResult(2, "action=\"deal\" card=\"5\" win=\"300\"");
     tick(10);
-    const auto dir = shotsDir(BVShotDevice::tmp);
-    std::unique_ptr<Platform::BVWindow> window;
-    openShotWindow(window, scene, profile, "slots");
-    if (!window)
-        return;
-    probe.step(3);
-    auto file = dir / (std::string("slot_gamble_lamps-") + GetParam() + ".png");
-    ASSERT_TRUE(drawnTo(*window, file));
+    shoot("slot_gamble_lamps");
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, SlotLampsGambleShots, ::testing::Values("tablet-landscape"), profileTestName);
 
+#endif
+
 } // namespace
 } // namespace BV::Test::SlotKit
-#endif

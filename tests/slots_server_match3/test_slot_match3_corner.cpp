@@ -336,9 +336,7 @@ TEST_P(SlotMatch3CornerGeometry, TheBoardItsCellsAndThePopupFitTheDevice)
     EXPECT_EQ(check(), "") << "popup";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3CornerGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3CornerGeometry, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window
@@ -373,9 +371,7 @@ TEST_P(SlotMatch3CornerShots, ATurn)
     ASSERT_TRUE(shot.draw(dir / (std::string("slot-match3-corner-rest-") + GetParam() + ".png"))) << shot.error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3CornerShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3CornerShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window

@@ -199,9 +199,7 @@ TEST_P(SlotMatch3WindowGeometry, TheBoardAndThePopupFitTheDevice)
     EXPECT_EQ(check(c), "") << "popup";
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowGeometry,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowGeometry, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window
@@ -240,9 +238,7 @@ TEST_P(SlotMatch3WindowShots, ATurnAndThePopup)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowShots,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, SlotMatch3WindowShots, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 } // namespace
 } // namespace BV::Test::SlotMatch3Window

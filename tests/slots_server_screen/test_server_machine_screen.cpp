@@ -39,10 +39,8 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
 
     ServerMachineScreen() : BVOnDevice(GetParam(), false)
     {
-        runtime.setResources(
-            std::make_shared<Platform::BVResourceDir>(std::filesystem::path(BV_SOURCE_DIR) / "resources"));
         // Every label with the words a person reads.
-        runtime.setLocalize(shippedEnglishLocalize());
+        useShipped();
         Game::IBVGameHost::install(host);
         listener->eventSign(Game::BVGameCentralizedSlot::eventTurnSend,
                             Common::BVAction::fn([this](const Common::BVEventPtr& e) {
@@ -62,14 +60,6 @@ struct ServerMachineScreen : BVOnDevice<SlotKitClient>, ::testing::TestWithParam
     {
         root->destroy();
         Game::IBVGameHost::install(nullptr);
-    }
-    void tick(int32_t n)
-    {
-        for (int32_t i = 0; i < n; ++i) {
-            probe.advance(20);
-            bus->update();
-            scene.frame();
-        }
     }
     void offer(const std::string& actions)
     {
@@ -265,9 +255,7 @@ TEST_P(ServerMachineScreen, TheMessageBoxFreeGamePanelAndBigWinPassTheChecks)
     EXPECT_FALSE(machine->isBigWinAnim());
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen,
-                         ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
-                         profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, ServerMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 // The kit's controls call the controller: each press does what the machine's own control does.
 struct ServerMachineControls : ServerMachineScreen {};

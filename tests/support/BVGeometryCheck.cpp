@@ -302,16 +302,7 @@ const char* BVGeometryCheck::kindName(Kind kind)
 
 std::string BVGeometryCheck::describe(const std::vector<BVGeometryViolation>& violations)
 {
-    std::string out;
-    for (const auto& v : violations) {
-        out += kindName(v.kind);
-        out += ' ';
-        out += v.path;
-        if (!v.detail.empty())
-            out += ": " + v.detail;
-        out += '\n';
-    }
-    return out;
+    return describeViolations(violations, &kindName);
 }
 
 } // namespace BV::Test

@@ -78,4 +78,21 @@ private:
     Platform::BVColor m_backdrop{24.0f / 255.0f, 24.0f / 255.0f, 28.0f / 255.0f, 1.0f};
 };
 
+// The violations as lines "KIND PATH: DETAIL" (no ": DETAIL" where there is none), as both
+// checkers tell them.
+template <class Violation, class KindName>
+std::string describeViolations(const std::vector<Violation>& violations, KindName kindName)
+{
+    std::string out;
+    for (const auto& v : violations) {
+        out += kindName(v.kind);
+        out += ' ';
+        out += v.path;
+        if (!v.detail.empty())
+            out += ": " + v.detail;
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace BV::Test

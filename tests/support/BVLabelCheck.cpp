@@ -208,16 +208,7 @@ const char* BVLabelCheck::kindName(Kind kind)
 
 std::string BVLabelCheck::describe(const std::vector<BVLabelViolation>& violations)
 {
-    std::string out;
-    for (const auto& v : violations) {
-        out += kindName(v.kind);
-        out += ' ';
-        out += v.path;
-        if (!v.detail.empty())
-            out += ": " + v.detail;
-        out += '\n';
-    }
-    return out;
+    return describeViolations(violations, &kindName);
 }
 
 } // namespace BV::Test

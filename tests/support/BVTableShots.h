@@ -50,6 +50,11 @@ inline std::filesystem::path shotsDir(const BVTempDir& tmp)
     return dir;
 }
 
+// The four device profiles a screen is checked on, upright and sideways (as a test's parameters:
+// `::testing::ValuesIn(kEveryProfile)`).
+inline constexpr const char* kEveryProfile[] = {"phone-portrait", "phone-landscape", "tablet-portrait",
+                                                "tablet-landscape"};
+
 // "phone-portrait" as a test's name: "phone_portrait"; for a parameter of either string type.
 inline constexpr struct {
     template <class Param>

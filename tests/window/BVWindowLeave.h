@@ -56,19 +56,6 @@ inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
     return out;
 }
 
-inline void pressEscape(Platform::BVWindow& window)
-{
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = window.windowId();
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-}
-
 // Leaves the table once asked to: Escape, then the leave question's Yes when it shows, again
 // every few seconds while the game screen stays; done once the top screen is another one.
 class Leaver {
@@ -115,53 +102,5 @@ private:
     int m_wait = 30;
     int m_after = 0;
 };
-
-#if defined(BV_SERVICE_BIN)
-// TableRun's run, with the service kept running afterwards, so that what it printed about the
-// table (the seat freed) can still be read.
-struct KeptTableRun {
-    BVTempDir data, keys;
-    Child service;
-    Player player;
-    std::string edition = "durak";
-    std::string device = "phone-portrait";
-    double seconds = 400; // a guard only: the player ends the run
-    std::function<void(Platform::BVScene&, Platform::BVWindow*)> before; // each frame, before the player
-    std::vector<std::string> serviceOptions; // more of the local service's options
-    bool run(const std::string& seat)
-    {
-        std::vector<std::string> argv{BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"};
-        argv.insert(argv.end(), serviceOptions.begin(), serviceOptions.end());
-        service = Child::start(argv, false);
-        if (!service.waitFor("listening ", 30))
-            return false;
-        Host::BVHostOptions o;
-        o.edition = edition;
-        o.device = device;
-        o.dataFolder = data.path();
-        o.keyFolder = keys.path();
-        o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-        o.window = true;
-        o.walk = true;
-        o.seat = seat;
-        o.seconds = seconds;
-        // The service's TLS hosts (the Yahtzee game node, the news) are signed by its own CA.
-        o.trust = data.path().string() + ".ca.pem";
-        Host::BVHost* running = nullptr;
-        o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-            if (before)
-                before(scene, window);
-            player.frame(scene, window, *running);
-        };
-        Host::BVHost host(o);
-        running = &host;
-        host.run();
-        return true;
-    }
-    // The service said it freed the client's seat at the table `path` ("/handle/room/id").
-    bool seatFreed(const std::string& path) { return service.waitFor("service: " + path + " left, seat freed", 10); }
-    ~KeptTableRun() { service.stop(); }
-};
-#endif
 
 } // namespace BV::Test

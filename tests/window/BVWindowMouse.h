@@ -10,6 +10,7 @@
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
+#include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include "host/BVHost.h"
@@ -24,34 +25,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace BV::Test {
 
 inline bool shown(const std::shared_ptr<Platform::BVComponent>& c)
 {
     return c && c->node() && c->node()->activeInHierarchy();
-}
-
-inline bool isUnder(const Platform::BVNodePtr& n, const Platform::BVNodePtr& root)
-{
-    for (auto p = n; p; p = p->parent())
-        if (p == root)
-            return true;
-    return false;
-}
-
-// The first active node of that name below `from`, depth first.
-inline Platform::BVNodePtr findNamed(const Platform::BVNodePtr& from, const std::string& name)
-{
-    if (!from)
-        return nullptr;
-    for (const auto& c : from->children()) {
-        if (c->name() == name && c->activeInHierarchy())
-            return c;
-        if (auto deeper = findNamed(c, name))
-            return deeper;
-    }
-    return nullptr;
 }
 
 // The centre of a node's drawn rectangle lies inside the scene (not cut by the window's edge).
@@ -424,17 +404,24 @@ private:
 
 #if defined(BV_SERVICE_BIN)
 // The host's window run against the local service: signed in, walked to the table of `seat`
-// (empty: the edition's own quick play), until the player is done or `seconds` have gone.
-struct TableRun {
+// (empty: the edition's own quick play), until the player is done or `seconds` have gone. The
+// service runs on afterwards, so that what it printed about the table (the seat freed) can still
+// be read.
+struct KeptTableRun {
     BVTempDir data, keys;
     Child service;
     Player player;
     std::string edition = "durak";
     std::string device = "phone-portrait";
     double seconds = 400; // a guard only: the player ends the run
+    std::function<void(Platform::BVScene&, Platform::BVWindow*)> before; // each frame, before the player
+    std::vector<std::string> serviceOptions; // more of the local service's options
+    bool trustService = true; // the service's own CA trusted for its TLS hosts
     bool run(const std::string& seat)
     {
-        service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+        std::vector<std::string> argv{BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"};
+        argv.insert(argv.end(), serviceOptions.begin(), serviceOptions.end());
+        service = Child::start(argv, false);
         if (!service.waitFor("listening ", 30))
             return false;
         Host::BVHostOptions o;
@@ -447,15 +434,34 @@ struct TableRun {
         o.walk = true;
         o.seat = seat;
         o.seconds = seconds;
+        // The service's TLS hosts (the Yahtzee game node, the news) are signed by its own CA.
+        if (trustService)
+            o.trust = data.path().string() + ".ca.pem";
         Host::BVHost* running = nullptr;
         o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+            if (before)
+                before(scene, window);
             player.frame(scene, window, *running);
         };
         Host::BVHost host(o);
         running = &host;
         host.run();
-        service.stop();
         return true;
+    }
+    // The service said it freed the client's seat at the table `path` ("/handle/room/id").
+    bool seatFreed(const std::string& path) { return service.waitFor("service: " + path + " left, seat freed", 10); }
+    ~KeptTableRun() { service.stop(); }
+};
+
+// A run whose service stops as soon as the host's run ends (and whose client trusts only the
+// system's certificates).
+struct TableRun : KeptTableRun {
+    TableRun() { trustService = false; }
+    bool run(const std::string& seat)
+    {
+        const bool ran = KeptTableRun::run(seat);
+        service.stop();
+        return ran;
     }
 };
 #endif

@@ -19,7 +19,9 @@
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
 
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowCards.h"
 #include "tests/window/BVWindowLeave.h"
 
 #include "game/cards/hands/BVVCardHandActive.h"
@@ -39,24 +41,10 @@
 namespace BV::Test {
 namespace {
 
-namespace Card = Game::Cards::Card;
-
-std::string caseName(const testing::TestParamInfo<const char*>& info)
-{
-    std::string n = info.param;
-    std::replace(n.begin(), n.end(), '-', '_');
-    return n;
-}
-
 // My hand as a pointer platform makes it, or none.
 std::shared_ptr<Card::BVVCardHandActiveClick> clickHand(const std::shared_ptr<Card::BVVCardHandActive>& hand)
 {
     return std::dynamic_pointer_cast<Card::BVVCardHandActiveClick>(hand);
-}
-
-int32_t idOf(const std::shared_ptr<Card::BVVCard>& v)
-{
-    return v && v->model() ? v->model()->id() : 0;
 }
 
 // The cards that lie in my hand (not on their way to it), and where they are drawn.
@@ -124,59 +112,90 @@ bool clickCard(Player& player, const Game::BVVGame& view, const std::shared_ptr<
     return true;
 }
 
-class DurakClickWindow : public testing::TestWithParam<const char*> {};
-
-TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
-{
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+// A person's run of a game's table by clicks, to the result and out by the leave: what both games'
+// moves keep between frames, and the checks each look at a still table makes.
+struct ClickRun {
     KeptTableRun r;
-    r.device = GetParam();
-    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
-        r.player.shots = dir;
-    r.player.shotName = std::string("durak-click-") + r.device;
     Leave leave;
-    leave.mouse = &r.player.mouse;
-    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
     Stillness still;
     Tally n;
     std::string lastModel, log;
     std::map<int32_t, int> tries; // clicks on a card in one state of the game
-    r.player.move = [&](Game::BVVGame& g) {
-        auto* view = dynamic_cast<Game::Durak::BVVDurak*>(&g);
-        auto m = view ? view->durak() : nullptr;
-        auto* seat = view ? dynamic_cast<Game::Durak::BVVDurakPlaceMy*>(view->placeMy()) : nullptr;
-        if (!m || !seat || !seat->m_hand)
-            return false;
-        auto hand = clickHand(seat->m_hand);
-        if (!hand) {
+
+    ClickRun(const char* device, const std::string& game)
+    {
+        r.device = device;
+        if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+            r.player.shots = dir;
+        r.player.shotName = game + "-click-" + r.device;
+        leave.mouse = &r.player.mouse;
+        r.player.afterResult = [this](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    }
+
+    // The seat's hand as the click hand; a failure when it is another.
+    std::shared_ptr<Card::BVVCardHandActiveClick> handOf(const std::shared_ptr<Card::BVVCardHandActive>& hand)
+    {
+        auto click = clickHand(hand);
+        if (!click)
             r.player.failure = "my hand is not the click hand of a pointer platform";
-            return false;
-        }
-        const auto model = m->saveRecoverData()->toString();
+        return click;
+    }
+
+    // Once the game's state `model` and my hand have been still for a while, true with the hand's
+    // cards in `cards`: every one on screen and no seat over another. A failure when the table
+    // stays still too long (`stuck` says where) or a check fails.
+    bool stillAndSound(const std::string& model, Card::BVVCardHandActiveClick& hand, const Game::BVVGamePlaceMy& seat,
+                       const std::string& stuck, std::vector<std::shared_ptr<Card::BVVCard>>& cards)
+    {
         if (model != lastModel) {
             lastModel = model;
             tries.clear();
         }
-        std::vector<std::shared_ptr<Card::BVVCard>> cards;
-        const int frames = still.see(model + handState(*hand, &cards));
+        const int frames = still.see(model + handState(hand, &cards));
         if (frames < 30)
             return false;
         if (frames > 1800) {
-            r.player.failure = "stuck: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
-                               std::to_string(shown(seat->m_buttonGreen)) + handState(*hand) + " in " + model + " | " + log;
+            r.player.failure = stuck + ": " + buttonsShown(seat) + handState(hand) + " in " + model + " | " + log;
             return false;
         }
         auto& scene = *r.player.mouse.scene;
         for (auto& v : cards)
             if (!onScreen(scene, v->node())) {
-                r.player.failure = "a card of my hand is off the screen:" + handState(*hand);
+                r.player.failure = "a card of my hand is off the screen:" + handState(hand);
                 return false;
             }
         if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
             r.player.failure = "seats over one another: " + fault;
             return false;
         }
+        return true;
+    }
+};
+
+class DurakClickWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    ClickRun c(GetParam(), "durak");
+    auto& r = c.r;
+    auto& n = c.n;
+    auto& log = c.log;
+    auto& tries = c.tries;
+    r.player.move = [&](Game::BVVGame& g) {
+        auto* view = dynamic_cast<Game::Durak::BVVDurak*>(&g);
+        auto m = view ? view->durak() : nullptr;
+        auto* seat = view ? dynamic_cast<Game::Durak::BVVDurakPlaceMy*>(view->placeMy()) : nullptr;
+        if (!m || !seat || !seat->m_hand)
+            return false;
+        auto hand = c.handOf(seat->m_hand);
+        if (!hand)
+            return false;
+        const auto model = m->saveRecoverData()->toString();
+        std::vector<std::shared_ptr<Card::BVVCard>> cards;
+        if (!c.stillAndSound(model, *hand, *seat, "stuck", cards))
+            return false;
         const auto& avail = m->getAvail();
         auto places = [&](const std::shared_ptr<Card::BVVCard>& v) -> size_t {
             auto it = avail.find(idOf(v));
@@ -226,12 +245,11 @@ TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
                 log += "select" + std::to_string(id) + " ";
                 return true;
             }
-        for (auto& b : {seat->m_buttonGreen, seat->m_buttonRed})
-            if (shown(b) && r.player.mouse.click(b->node())) {
-                ++n.buttons;
-                log += b->node()->name() + " ";
-                return true;
-            }
+        if (auto b = clickGreenOrRed(r.player, *seat)) {
+            ++n.buttons;
+            log += b->node()->name() + " ";
+            return true;
+        }
         return false;
     };
     ASSERT_TRUE(r.run("durak2_podkidnoy")) << r.service.text;
@@ -240,13 +258,13 @@ TEST_P(DurakClickWindow, APersonPlaysPodkidnoyToTheResultByClicksAndLeaves)
     EXPECT_GT(r.player.offers, 0);
     EXPECT_GT(n.selects, 0);
     EXPECT_GT(n.plays + n.marks, 0);
-    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(c.leave.failure.empty()) << c.leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/durak2_podkidnoy/1/1")) << r.service.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, DurakClickWindow, testing::Values("phone-portrait", "tablet-landscape", "phone-landscape"),
-                         caseName);
+                         profileTestName);
 
 class BuraClickWindow : public testing::TestWithParam<const char*> {};
 
@@ -254,57 +272,28 @@ TEST_P(BuraClickWindow, APersonPlaysToTheResultByClicksAndLeaves)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    KeptTableRun r;
-    r.device = GetParam();
-    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
-        r.player.shots = dir;
-    r.player.shotName = std::string("bura-click-") + r.device;
-    Leave leave;
-    leave.mouse = &r.player.mouse;
-    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
-    Stillness still;
-    Tally n;
-    std::string lastModel, log;
-    std::map<int32_t, int> tries;
+    ClickRun c(GetParam(), "bura");
+    auto& r = c.r;
+    auto& n = c.n;
+    auto& log = c.log;
+    auto& tries = c.tries;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<Game::Bura::BVVBura*>(&g);
         auto m = view ? view->bura() : nullptr;
         auto* seat = view ? dynamic_cast<Game::Bura::BVVBuraPlaceMy*>(view->placeMy()) : nullptr;
         if (!m || !seat || !seat->m_hand)
             return false;
-        auto hand = clickHand(seat->m_hand);
-        if (!hand) {
-            r.player.failure = "my hand is not the click hand of a pointer platform";
+        auto hand = c.handOf(seat->m_hand);
+        if (!hand)
             return false;
-        }
         if (!view->myMove())
             return false;
         std::string model = m->buildRecoverData()->toString() + "|turner";
         for (int32_t id : view->m_cards)
             model += " " + std::to_string(id);
-        if (model != lastModel) {
-            lastModel = model;
-            tries.clear();
-        }
         std::vector<std::shared_ptr<Card::BVVCard>> cards;
-        const int frames = still.see(model + handState(*hand, &cards));
-        if (frames < 30)
+        if (!c.stillAndSound(model, *hand, *seat, "stuck at Bura", cards))
             return false;
-        if (frames > 1800) {
-            r.player.failure = "stuck at Bura: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
-                               std::to_string(shown(seat->m_buttonGreen)) + handState(*hand) + " in " + model + " | " + log;
-            return false;
-        }
-        auto& scene = *r.player.mouse.scene;
-        for (auto& v : cards)
-            if (!onScreen(scene, v->node())) {
-                r.player.failure = "a card of my hand is off the screen:" + handState(*hand);
-                return false;
-            }
-        if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
-            r.player.failure = "seats over one another: " + fault;
-            return false;
-        }
         if (shown(seat->m_buttonRed) && r.player.mouse.click(seat->m_buttonRed->node())) {
             ++n.buttons;
             log += "red ";
@@ -359,12 +348,12 @@ TEST_P(BuraClickWindow, APersonPlaysToTheResultByClicksAndLeaves)
     EXPECT_GT(r.player.offers, 0);
     EXPECT_GT(n.selects, 0);
     EXPECT_GT(n.plays, 0);
-    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(c.leave.failure.empty()) << c.leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/bura/1/1")) << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BuraClickWindow, testing::Values("phone-portrait", "tablet-landscape"), caseName);
+INSTANTIATE_TEST_SUITE_P(Devices, BuraClickWindow, testing::Values("phone-portrait", "tablet-landscape"), profileTestName);
 
 } // namespace
 } // namespace BV::Test

@@ -18,6 +18,7 @@
 #include "games/durak/BVVDurakPlace.h"
 
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowCards.h"
 
 #include "game/cards/hands/BVVCardHandActive.h"
 #include "game/cards/views/BVVCard.h"
@@ -39,27 +40,12 @@
 namespace BV::Test {
 namespace {
 
-namespace Card = Game::Cards::Card;
-
-// The card lies in its hand's row (not on its way there from the stock).
-bool inHand(const Game::BVVGame& view, const std::shared_ptr<Card::BVVCard>& card)
-{
-    auto row = view.m_gameLayer ? view.m_gameLayer->find("Player 0 Field") : nullptr;
-    if (!row || !card || !card->node())
-        return false;
-    const auto r = Platform::boundsOf(row->worldCorners());
-    const auto c = Platform::boundsOf(card->node()->worldCorners());
-    const float y = c.y + c.height / 2.0f, x = c.x + c.width / 2.0f;
-    return y >= r.y - r.height && y <= r.y + 2.0f * r.height && x >= r.x - r.width && x <= r.x + 2.0f * r.width;
-}
-
 TEST(CardGameWindow, APersonPlaysDurakToItsResultWithTheMouse)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     TableRun r;
-    std::string last;
-    int still = 0, tries = 0;
+    Stillness s;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<Game::Durak::BVVDurak*>(&g);
         auto m = view ? view->durak() : nullptr;
@@ -67,21 +53,16 @@ TEST(CardGameWindow, APersonPlaysDurakToItsResultWithTheMouse)
         if (!m || !seat || !seat->m_hand)
             return false;
         const auto state = m->saveRecoverData()->toString();
-        if (state != last) {
-            last = state;
-            still = 0;
-            tries = 0;
-        }
-        if (++still < 30)
+        const int still = s.see(state) + 1;
+        if (still < 30)
             return false;
         if (still % 150 == 0)
-            tries = 0; // cards still moving when last tried: again
+            s.tries = 0; // cards still moving when last tried: again
         if (still > 1800) {
             std::string avail;
             for (const auto& [card, places] : m->getAvail())
                 avail += std::to_string(card) + ":" + std::to_string(places.size()) + " ";
-            r.player.failure = "stuck: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
-                               std::to_string(shown(seat->m_buttonGreen)) + " avail " + avail + " in " + state;
+            r.player.failure = "stuck: " + buttonsShown(*seat) + " avail " + avail + " in " + state;
             return false;
         }
         // By my first move every seated user's details have come: each seat shows its name.
@@ -96,22 +77,17 @@ TEST(CardGameWindow, APersonPlaysDurakToItsResultWithTheMouse)
             }
         // A card the view lets me play to its one place: flicked up (after two flicks that did
         // not take, the buttons instead).
-        if (tries < 2)
+        if (s.tries < 2)
             for (auto& w : seat->m_hand->pieces())
-                if (auto v = w.lock(); v && v->model() && v->m_active && inHand(*view, v)) {
-                    auto it = m->getAvail().find(v->model()->id());
-                    if (it != m->getAvail().end() && it->second.size() == 1 && r.player.mouse.flick(v->node())) {
-                        ++tries;
-                        ++r.player.flicks;
-                        return true;
-                    }
+                if (flickToItsOnePlace(r.player, *view, m->getAvail(), w.lock())) {
+                    ++s.tries;
+                    return true;
                 }
-        for (auto& b : {seat->m_buttonGreen, seat->m_buttonRed})
-            if (shown(b) && r.player.mouse.click(b->node())) {
-                ++tries;
-                ++r.player.buttons;
-                return true;
-            }
+        if (clickGreenOrRed(r.player, *seat)) {
+            ++s.tries;
+            ++r.player.buttons;
+            return true;
+        }
         return false;
     };
     ASSERT_TRUE(r.run("")) << r.service.text;
@@ -126,8 +102,7 @@ TEST(CardGameWindow, APersonPlaysBuraToItsResultWithTheMouse)
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     TableRun r;
-    std::string last;
-    int still = 0, tries = 0;
+    Stillness s;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<Game::Bura::BVVBura*>(&g);
         auto m = view ? view->bura() : nullptr;
@@ -137,22 +112,17 @@ TEST(CardGameWindow, APersonPlaysBuraToItsResultWithTheMouse)
         auto state = m->buildRecoverData()->toString();
         for (int32_t id : view->m_cards)
             state += "," + std::to_string(id);
-        if (state != last) {
-            last = state;
-            still = 0;
-            tries = 0;
-        }
-        if (++still < 30)
+        const int still = s.see(state) + 1;
+        if (still < 30)
             return false;
         if (still % 150 == 0)
-            tries = 0;
+            s.tries = 0;
         if (still > 1800) {
             std::string cards;
             for (auto& w : seat->m_hand->pieces())
                 if (auto v = w.lock(); v && v->model())
                     cards += std::to_string(v->model()->id()) + (inHand(*view, v) ? "+" : "-") + " ";
-            r.player.failure = "stuck at Bura: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
-                               std::to_string(shown(seat->m_buttonGreen)) + " hand " + cards + " in " + state;
+            r.player.failure = "stuck at Bura: " + buttonsShown(*seat) + " hand " + cards + " in " + state;
             return false;
         }
         if (shown(seat->m_buttonRed) && r.player.mouse.click(seat->m_buttonRed->node())) {
@@ -183,9 +153,9 @@ TEST(CardGameWindow, APersonPlaysBuraToItsResultWithTheMouse)
             if (std::find(view->m_cards.begin(), view->m_cards.end(), id) != view->m_cards.end())
                 continue;
             for (auto& w : seat->m_hand->pieces())
-                if (auto v = w.lock(); v && v->model() && v->model()->id() == id && tries < 3 && inHand(*view, v) &&
+                if (auto v = w.lock(); v && v->model() && v->model()->id() == id && s.tries < 3 && inHand(*view, v) &&
                                        r.player.mouse.flick(v->node())) {
-                    ++tries;
+                    ++s.tries;
                     ++r.player.flicks;
                     return true;
                 }

@@ -6,6 +6,7 @@
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
+#include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include "app/BVApplicationLobbyRoad.h"
@@ -43,27 +44,6 @@ namespace {
 
 using Platform::BVNodePtr;
 using Platform::BVPointerRouter;
-
-BVNodePtr findNamed(const BVNodePtr& from, const std::string& name)
-{
-    if (!from)
-        return nullptr;
-    for (const auto& c : from->children()) {
-        if (c->name() == name && c->activeInHierarchy())
-            return c;
-        if (auto deeper = findNamed(c, name))
-            return deeper;
-    }
-    return nullptr;
-}
-
-bool isUnder(const BVNodePtr& n, const BVNodePtr& root)
-{
-    for (auto p = n; p; p = p->parent())
-        if (p == root)
-            return true;
-    return false;
-}
 
 // Drives the client from the host's frames: each frame it looks at the top screen and, once
 // the screen is settled (no transition, no wait, the same screen for a few frames), takes the
@@ -236,15 +216,7 @@ public:
 
     bool escape()
     {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = m_window->windowId();
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
+        pressEscape(*m_window);
         m_escapeAt = Common::BVCommon::now();
         return true;
     }

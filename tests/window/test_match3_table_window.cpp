@@ -10,12 +10,14 @@
 #include "games/match3/views/BVVMatch3Cell.h"
 #include "games/match3/window/BVWMatch3.h"
 
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
 #include "game/views/BVVGame.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #if defined(BV_SERVICE_BIN)
@@ -25,19 +27,65 @@ namespace {
 
 namespace M = Game::Match3;
 
+// A run at a match-3 table of the local service, shot as match3-NAME-DEVICE under BV_WINDOW_SHOTS;
+// it ends once the window's Exit took its click and the game screen has gone.
+struct Match3Run {
+    KeptTableRun r;
+    bool leaving = false; // Exit clicked
+
+    Match3Run(const char* device, double seconds, const std::string& name)
+    {
+        r.edition = "match3";
+        r.device = device;
+        r.seconds = seconds;
+        if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+            r.player.shots = dir;
+        r.player.shotName = "match3-" + name + r.device;
+        // The table is left once the game server settled the round: the game screen goes.
+        r.before = [this](Platform::BVScene&, Platform::BVWindow*) {
+            const std::string top = Host::BVScreenShots::topScreen();
+            if (leaving && !top.empty() && top != "BVSGame")
+                r.player.finished = true;
+        };
+        r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
+    }
+
+    // The window's Exit, clicked where it is drawn.
+    bool clickExit(M::BVWMatch3& w)
+    {
+        if (!r.player.mouse.click(findNamed(w.node(), "Exit")))
+            return false;
+        leaving = true;
+        return true;
+    }
+};
+
+// The window's Start where it is offered (shown and enabled).
+bool startable(const M::BVWMatch3& w)
+{
+    return w.m_buttonStart && shown(w.m_buttonStart) && w.m_buttonStart->isInteractable();
+}
+
+// The middle of the gem drawn in the cell at (x, y), where a drag of it starts or ends.
+std::optional<Platform::BVVector2> gemCentre(const Platform::BVNodePtr& root, int32_t x, int32_t y)
+{
+    for (auto& c : root->componentsInChildren<M::BVVMatch3Cell>(false))
+        if (c->posX() == x && c->posY() == y && c->node())
+            if (auto gem = c->node()->find("gem")) {
+                const auto rect = gem->worldRect();
+                return Platform::BVVector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+            }
+    return std::nullopt;
+}
+
 class Match3TableWindow : public testing::TestWithParam<const char*> {};
 
 TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    KeptTableRun r;
-    r.edition = "match3";
-    r.device = GetParam();
-    r.seconds = 120;
-    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
-        r.player.shots = dir;
-    r.player.shotName = std::string("match3-") + r.device;
+    Match3Run m3(GetParam(), 120, "");
+    auto& r = m3.r;
     enum Stage { ToStart, ToBoard, ToLeave, Leaving } stage = ToStart;
     std::string emptyBoard;
     int waited = 0, shownFrames = 0;
@@ -50,7 +98,7 @@ TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
             r.player.failure = "stuck at stage " + std::to_string(stage);
             return false;
         }
-        if (stage == ToStart && w->m_buttonStart && shown(w->m_buttonStart) && w->m_buttonStart->isInteractable()) {
+        if (stage == ToStart && startable(*w)) {
             emptyBoard = w->model()->board().toString(false);
             if (!r.player.mouse.click(w->m_buttonStart->node()))
                 return false;
@@ -67,7 +115,7 @@ TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
             return true;
         }
         if (stage == ToLeave) {
-            if (!r.player.mouse.click(findNamed(w->node(), "Exit")))
+            if (!m3.clickExit(*w))
                 return false;
             stage = Leaving;
             waited = 0;
@@ -75,13 +123,6 @@ TEST_P(Match3TableWindow, APersonStartsARoundByMouseAndLeavesByTheWindowsButton)
         }
         return false;
     };
-    // The table is left once the game server settled the escaped round: the game screen goes.
-    r.before = [&](Platform::BVScene&, Platform::BVWindow*) {
-        const std::string top = Host::BVScreenShots::topScreen();
-        if (stage == Leaving && !top.empty() && top != "BVSGame")
-            r.player.finished = true;
-    };
-    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
     ASSERT_TRUE(r.run("slots_m3goldbag2"));
     EXPECT_EQ(r.player.failure, "");
     EXPECT_EQ(stage, Leaving);
@@ -100,13 +141,8 @@ TEST_P(Match3TableWindow, APersonPlaysARoundByDraggingGemsAndLeavesBetweenRounds
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    KeptTableRun r;
-    r.edition = "match3";
-    r.device = GetParam();
-    r.seconds = 240;
-    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
-        r.player.shots = dir;
-    r.player.shotName = std::string("match3-round-") + r.device;
+    Match3Run m3(GetParam(), 240, "round-");
+    auto& r = m3.r;
     enum Stage { ToStart, Playing, ToSettle, Leaving } stage = ToStart;
     int waited = 0, moves = 0, lastStep = -1;
     r.player.move = [&](Game::BVVGame& g) {
@@ -119,8 +155,8 @@ TEST_P(Match3TableWindow, APersonPlaysARoundByDraggingGemsAndLeavesBetweenRounds
             r.player.failure = "stuck at stage " + std::to_string(stage) + " after " + std::to_string(moves) + " moves";
             return false;
         }
-        const bool startable = w->m_buttonStart && shown(w->m_buttonStart) && w->m_buttonStart->isInteractable();
-        if (stage == ToStart && startable) {
+        const bool canStart = startable(*w);
+        if (stage == ToStart && canStart) {
             if (!r.player.mouse.click(w->m_buttonStart->node()))
                 return false;
             stage = Playing;
@@ -131,16 +167,7 @@ TEST_P(Match3TableWindow, APersonPlaysARoundByDraggingGemsAndLeavesBetweenRounds
             const auto s = m->possibleMove();
             if (!s)
                 return false;
-            auto centre = [&](int32_t x, int32_t y) -> std::optional<Platform::BVVector2> {
-                for (auto& c : root->componentsInChildren<M::BVVMatch3Cell>(false))
-                    if (c->posX() == x && c->posY() == y && c->node())
-                        if (auto gem = c->node()->find("gem")) {
-                            const auto rect = gem->worldRect();
-                            return Platform::BVVector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-                        }
-                return std::nullopt;
-            };
-            const auto from = centre(s->fx, s->fy), to = centre(s->sx, s->sy);
+            const auto from = gemCentre(root, s->fx, s->fy), to = gemCentre(root, s->sx, s->sy);
             if (!from || !to) {
                 r.player.failure = "no gem on the screen at a move's cell";
                 return false;
@@ -156,21 +183,15 @@ TEST_P(Match3TableWindow, APersonPlaysARoundByDraggingGemsAndLeavesBetweenRounds
             waited = 0;
         }
         // Settled: the start button is offered again (auto is off).
-        if (stage == ToSettle && startable && M::MState::isNoGame()) {
+        if (stage == ToSettle && canStart && M::MState::isNoGame()) {
             r.player.shoot(*r.player.mouse.window, "settled");
-            if (!r.player.mouse.click(findNamed(w->node(), "Exit")))
+            if (!m3.clickExit(*w))
                 return false;
             stage = Leaving;
             return true;
         }
         return false;
     };
-    r.before = [&](Platform::BVScene&, Platform::BVWindow*) {
-        const std::string top = Host::BVScreenShots::topScreen();
-        if (stage == Leaving && !top.empty() && top != "BVSGame")
-            r.player.finished = true;
-    };
-    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
     ASSERT_TRUE(r.run("slots_m3goldbag2"));
     EXPECT_EQ(r.player.failure, "");
     EXPECT_EQ(stage, Leaving);
@@ -187,13 +208,8 @@ TEST_P(Match3TableWindow, OnTheOneStepTableEveryMoveIsARoundAndTheLeaveClosesThe
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    KeptTableRun r;
-    r.edition = "match3";
-    r.device = GetParam();
-    r.seconds = 240;
-    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
-        r.player.shots = dir;
-    r.player.shotName = std::string("match3-onestep-") + r.device;
+    Match3Run m3(GetParam(), 240, "onestep-");
+    auto& r = m3.r;
     enum Stage { ToStart, Playing, ToLeave, Leaving } stage = ToStart;
     int waited = 0, moves = 0;
     std::string before; // the board when the last move was dragged
@@ -207,7 +223,7 @@ TEST_P(Match3TableWindow, OnTheOneStepTableEveryMoveIsARoundAndTheLeaveClosesThe
             r.player.failure = "stuck at stage " + std::to_string(stage) + " after " + std::to_string(moves) + " moves";
             return false;
         }
-        if (stage == ToStart && w->m_buttonStart && shown(w->m_buttonStart) && w->m_buttonStart->isInteractable()) {
+        if (stage == ToStart && startable(*w)) {
             if (!r.player.mouse.click(w->m_buttonStart->node()))
                 return false;
             stage = Playing;
@@ -222,16 +238,8 @@ TEST_P(Match3TableWindow, OnTheOneStepTableEveryMoveIsARoundAndTheLeaveClosesThe
                 return false;
             }
             const auto s = m->possibleMove();
-            std::optional<Platform::BVVector2> from, to;
-            for (auto& c : root->componentsInChildren<M::BVVMatch3Cell>(false))
-                if (auto gem = c->node() && s ? c->node()->find("gem") : nullptr) {
-                    const auto rect = gem->worldRect();
-                    const Platform::BVVector2 at{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
-                    if (c->posX() == s->fx && c->posY() == s->fy)
-                        from = at;
-                    if (c->posX() == s->sx && c->posY() == s->sy)
-                        to = at;
-                }
+            const auto from = s ? gemCentre(root, s->fx, s->fy) : std::nullopt;
+            const auto to = s ? gemCentre(root, s->sx, s->sy) : std::nullopt;
             if (!from || !to)
                 return false;
             before = m->board().toString(false);
@@ -242,19 +250,13 @@ TEST_P(Match3TableWindow, OnTheOneStepTableEveryMoveIsARoundAndTheLeaveClosesThe
         }
         if (stage == ToLeave) {
             r.player.shoot(*r.player.mouse.window, "moves");
-            if (!r.player.mouse.click(findNamed(w->node(), "Exit")))
+            if (!m3.clickExit(*w))
                 return false;
             stage = Leaving;
             return true;
         }
         return false;
     };
-    r.before = [&](Platform::BVScene&, Platform::BVWindow*) {
-        const std::string top = Host::BVScreenShots::topScreen();
-        if (stage == Leaving && !top.empty() && top != "BVSGame")
-            r.player.finished = true;
-    };
-    r.player.afterResult = [](Platform::BVScene&, Host::BVHost&) { return true; };
     ASSERT_TRUE(r.run("slots_m3dragon"));
     EXPECT_EQ(r.player.failure, "");
     EXPECT_EQ(stage, Leaving);
@@ -276,13 +278,7 @@ TEST_P(Match3TableWindow, OnTheOneStepTableEveryMoveIsARoundAndTheLeaveClosesThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, Match3TableWindow, testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string n = info.param;
-                             for (char& c : n)
-                                 if (c == '-')
-                                     c = '_';
-                             return n;
-                         });
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test

@@ -11,7 +11,9 @@
 #include "games/durak/BVVDurak.h"
 #include "games/durak/BVVDurakPlace.h"
 
+#include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowMouse.h"
+#include "tests/window/BVWindowCards.h"
 
 #include "game/cards/hands/BVVCardField.h"
 #include "game/cards/hands/BVVCardHandActive.h"
@@ -33,20 +35,7 @@
 namespace BV::Test {
 namespace {
 
-namespace Card = Game::Cards::Card;
 namespace Durak = Game::Durak;
-
-// The card lies in my hand's row (not on its way there).
-bool inRow(const Game::BVVGame& view, const std::shared_ptr<Card::BVVCard>& card)
-{
-    auto row = view.m_gameLayer ? view.m_gameLayer->find("Player 0 Field") : nullptr;
-    if (!row || !card || !card->node())
-        return false;
-    const auto r = Platform::boundsOf(row->worldCorners());
-    const auto c = Platform::boundsOf(card->node()->worldCorners());
-    const float y = c.y + c.height / 2.0f, x = c.x + c.width / 2.0f;
-    return y >= r.y - r.height && y <= r.y + 2.0f * r.height && x >= r.x - r.width && x <= r.x + 2.0f * r.width;
-}
 
 size_t countOf(const std::string& text, const std::string& what)
 {
@@ -66,8 +55,7 @@ struct TakeSeen {
 
 struct DurakByItself {
     TableRun r;
-    std::string last, failure;
-    int still = 0, tries = 0;
+    Stillness s;
     bool takeWasMine = false; // the fall-back pressed Take: the next take is my own
     bool takingSeen = false;
     std::vector<TakeSeen> takes;
@@ -95,42 +83,32 @@ struct DurakByItself {
             return false;
         }
         const auto state = m->saveRecoverData()->toString();
-        if (state != last) {
-            last = state;
-            still = 0;
-            tries = 0;
-        }
-        if (++still < 20)
+        const int still = s.see(state) + 1;
+        if (still < 20)
             return false;
         if (still % 150 == 0)
-            tries = 0;
+            s.tries = 0;
         if (still > 2400) {
-            r.player.failure = "stuck: red " + std::to_string(shown(seat->m_buttonRed)) + " green " +
-                               std::to_string(shown(seat->m_buttonGreen)) + " in " + state;
+            r.player.failure = "stuck: " + buttonsShown(*seat) + " in " + state;
             return false;
         }
         // The hand's last cards first (its trumps and high cards): spent early, they leave me
         // bouts I cannot beat later, which I take without a press.
         auto& pieces = seat->m_hand->pieces();
-        if (tries < 2)
+        if (s.tries < 2)
             for (auto at = pieces.rbegin(); at != pieces.rend(); ++at)
-                if (auto v = at->lock(); v && v->model() && v->m_active && inRow(*view, v)) {
-                    auto it = m->getAvail().find(v->model()->id());
-                    if (it != m->getAvail().end() && it->second.size() == 1 && r.player.mouse.flick(v->node())) {
-                        ++tries;
-                        ++r.player.flicks;
-                        return true;
-                    }
+                if (flickToItsOnePlace(r.player, *view, m->getAvail(), at->lock())) {
+                    ++s.tries;
+                    return true;
                 }
         if (still < 600)
             return false;
-        for (auto& b : {seat->m_buttonGreen, seat->m_buttonRed})
-            if (shown(b) && r.player.mouse.click(b->node())) {
-                takeWasMine = takeWasMine || b == seat->m_buttonRed;
-                ++tries;
-                ++r.player.buttons;
-                return true;
-            }
+        if (auto b = clickGreenOrRed(r.player, *seat)) {
+            takeWasMine = takeWasMine || b == seat->m_buttonRed;
+            ++s.tries;
+            ++r.player.buttons;
+            return true;
+        }
         return false;
     }
 
@@ -164,7 +142,7 @@ struct DurakByItself {
             // Each card counts once it has stood in my row: the next bout may already have
             // taken one out again (the bots play on while a loaded machine draws slowly).
             for (auto& w : seat.m_hand->pieces())
-                if (auto v = w.lock(); v && v->model() && s.cards.count(v->model()->id()) && inRow(view, v))
+                if (auto v = w.lock(); v && v->model() && s.cards.count(v->model()->id()) && inHand(view, v))
                     s.reached.insert(v->model()->id());
             s.gathered = s.reached.size() == s.cards.size();
             if (s.gathered && flicksAtGather < 0)
@@ -226,11 +204,7 @@ TEST_P(MovesForMeWindow, DurakWithoutPressingTakeOrPassTakesAndPassesForMeOnScre
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MovesForMeWindow, ::testing::Values("phone-portrait", "tablet-landscape"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             std::string n = info.param;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+                         profileTestName);
 
 } // namespace
 } // namespace BV::Test

@@ -6,6 +6,7 @@
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
+#include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowFixture.h"
 
 #include "app/BVApplicationLobbyRoad.h"
@@ -114,15 +115,7 @@ private:
 
     void escape(Platform::BVWindow& window)
     {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = window.windowId();
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
+        pressEscape(window);
         m_escapeAt = Common::BVCommon::now();
         ++m_escapes;
     }
