@@ -2,6 +2,7 @@
 // of its four tabs lies on the screen, takes a click and shows its own page, and Escape goes back
 // to the lobby. A phone held upright and a tablet held sideways, against the local game service.
 
+#include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowMouse.h"
 
 #include "app/BVApplicationLobbyRoad.h"
@@ -131,18 +132,6 @@ private:
             return false;
         }
         return ++m_settled % 40 == 0;
-    }
-    static void pressEscape(Platform::BVWindow& window)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = window.windowId();
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
     }
 
     Mouse mouse;

@@ -5,6 +5,7 @@
 // pictures go there, with walk.txt telling each press, the screen it opened and the labels seen);
 // BV_WALK_EDITION and BV_WALK_DEVICE pick the edition and the device profile.
 
+#include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowMouse.h"
 
 #include "app/BVApplicationLobbyRoad.h"
@@ -215,18 +216,6 @@ private:
         m_escapeAt = Common::BVCommon::now();
     }
 
-    static void pressEscape(Platform::BVWindow& window)
-    {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = window.windowId();
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = SDLK_ESCAPE;
-        SDL_PushEvent(&e);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
 
     bool closeModal(Platform::BVScene& scene)
     {
