@@ -31,6 +31,7 @@
 #include "tests/service/BVServiceShahmati.h"
 #include "tests/service/BVServiceNardi.h"
 #include "tests/service/BVServiceRoulette.h"
+#include "tests/service/BVServiceLobby.h"
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
 #include "platform/image/BVImageCodec.h"
@@ -79,32 +80,7 @@
 #include <vector>
 
 // A few users for the request cache's paths, so profiles, tops and searches have someone to show.
-static void servePopulation(BV::Test::BVPackPeer& service)
-{
-    const char* common = "gender=\"1\" status=\"1\" online=\"1\" country=\"1\" language=\"1\" color=\"blue\" "
-                         "award_count=\"2\" gift_count=\"1\" photo_count=\"0\" game_count=\"40\" stat_count=\"3\"";
-    std::map<int32_t, std::string> users;
-    const std::pair<int32_t, const char*> people[] = {{1001, "Anna"}, {1002, "Boris"}, {1003, "Vera"},
-                                                      {1004, "Gleb"}, {1005, "Dina"},  {1006, "Egor"}};
-    int32_t avatar = 0;
-    for (const auto& [id, nick] : people) {
-        ++avatar;
-        const std::string rating = std::to_string(1400 + 37 * avatar);
-        users[id] = std::string("nick=\"") + nick + "\" avatar=\"" + std::to_string(avatar) + "\" rating=\"" +
-                    rating + "\" rate_fun=\"" + rating + "\" " + common;
-    }
-    // The players the rooms' tables seat, so that their badges have profiles to show.
-    for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
-                                   std::pair{BV::Test::BVServiceShashki::kOther, "Lev"},
-                                   std::pair{BV::Test::BVServiceShahmati::kOther, "Rita"},
-                                   std::pair{BV::Test::BVServiceNardi::kOther, "Zoya"},
-                                   std::pair{BV::Test::BVServiceBilliards::kOther, "Ivan"}})
-        users[id] = std::string("nick=\"") + nick + "\" avatar=\"1\" rating=\"1480\" " + common;
-    // The signed-in player too: the table's chat list and the tops' own row show its profile.
-    users[BV::Test::BVPackPeer::kUser] = "nick=\"Player One\" avatar=\"3\" rating=\"250\" gender=\"1\" status=\"1\" online=\"1\" country=\"7\" "
-        "language=\"2\" color=\"FF0000\" award_count=\"0\" gift_count=\"0\" photo_count=\"0\" game_count=\"0\"";
-    service.serveUsers(std::move(users));
-}
+static void servePopulation(BV::Test::BVPackPeer& service) { service.serveUsers(BV::Test::ServiceLobby::population()); }
 
 // The user's balance as the server keeps it: a free bonus of the bank's list is credited when
 // it is ordered and the new balance pushed, as the server's balance update does; the balance
@@ -475,7 +451,7 @@ int main(int argc, char** argv)
         }
         for (const char* room : rooms)
             for (int32_t id = 1; id <= 12; ++id)
-                lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id)});
+                lobby.setTable(room, id, BV::Test::ServiceLobby::startTable(id));
         // Each room changes once a second, in turn: a table comes (13 or 14), one of the first
         // twelve changes its players, the table that came goes again.
         // Each table a client leaves, once the server has let it go (the window tests wait for it).
@@ -527,7 +503,7 @@ int main(int argc, char** argv)
                     continue;
                 }
                 const int32_t id = step % 3 == 0 ? coming : static_cast<int32_t>(1 + round % 12);
-                lobby.setTable(room, id, {BV::Test::BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000)});
+                lobby.setTable(room, id, BV::Test::ServiceLobby::changedTable(round));
                 lobby.pushSet(room, id);
             }
         });

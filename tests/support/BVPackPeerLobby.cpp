@@ -121,7 +121,25 @@ void BVPackPeerLobby::setUsers(const std::string& dottedPath, int32_t users)
 
 std::string BVPackPeerLobby::tableXml(int32_t id, const Table& t) const
 {
-    return "<table id=\"" + std::to_string(id) + "\" desc=\"" + t.desc + "\" status=\"" + t.status + "\"/>";
+    if (!t.seated)
+        return "<table id=\"" + std::to_string(id) + "\" desc=\"" + t.desc + "\" status=\"" + t.status + "\"/>";
+    // Field 3 becomes "place=user" entries separated by ":".
+    std::string desc2 = t.desc;
+    size_t start = 0;
+    for (int field = 0; field < 3 && start != std::string::npos; ++field) {
+        start = desc2.find(';', start);
+        if (start != std::string::npos)
+            ++start;
+    }
+    if (start != std::string::npos) {
+        const size_t end = desc2.find(';', start);
+        std::string seats;
+        int32_t place = 0;
+        for (const auto& uid : split(desc2.substr(start, end == std::string::npos ? std::string::npos : end - start)))
+            seats += (seats.empty() ? "" : ":") + std::to_string(++place) + "=" + uid;
+        desc2.replace(start, end == std::string::npos ? std::string::npos : end - start, seats);
+    }
+    return "<table id=\"" + std::to_string(id) + "\" desc2=\"" + desc2 + "\" users=\"\" status=\"" + t.status + "\"/>";
 }
 
 std::string BVPackPeerLobby::fullTableXml(int32_t id, const Table& t) const

@@ -21,6 +21,9 @@ public:
     struct Table {
         std::string desc;
         std::string status = "1";
+        // The room list carries the newer form, whose players field names their seats: the
+        // players sit in list order from place 1, as in the full node.
+        bool seated = false;
     };
 
     // Installs the lobby responders on the peer (which must outlive this object's use).

@@ -1,0 +1,20 @@
+#pragma once
+// The local service's rooms and people: the tables each room starts with and the ones its
+// changer sets, and the user records its profiles, tops and tables' badges show.
+
+#include "tests/support/BVPackPeerLobby.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace BV::Test::ServiceLobby {
+
+// Table `id` (1 to 12) of a room when the service starts.
+BVPackPeerLobby::Table startTable(int32_t id);
+// The table a room's changer sets in its `round`.
+BVPackPeerLobby::Table changedTable(int64_t round);
+// The user records by id, every kind of user query answered from the same attributes.
+std::map<int32_t, std::string> population();
+
+} // namespace BV::Test::ServiceLobby
