@@ -274,6 +274,13 @@ TEST_P(PrefOpenHands, InAShortWindowTheScoreButtonStandsInTheBar)
     EXPECT_NE(b->parent(), bar);
     EXPECT_EQ(overEach("the score button", {b->worldRect()}, "a card", cards()), "");
     EXPECT_NEAR(caption->worldRect().width, bar->worldRect().width - 2.0f * inset, 0.5f);
+    // The bar outlives the table: the button leaves it with the table.
+    scene.setSize(width, 470.0f);
+    run(300);
+    ASSERT_TRUE(bar->find("PulyaButtonPlace"));
+    table->destroy();
+    EXPECT_FALSE(bar->find("PulyaButtonPlace"));
+    EXPECT_NEAR(caption->worldRect().width, bar->worldRect().width - 2.0f * inset, 0.5f);
 }
 
 #if defined(BV_PREF_VIEWS_WINDOW)

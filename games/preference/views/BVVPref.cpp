@@ -131,16 +131,21 @@ Platform::BVNodePtr scoreButtonOf(const Platform::BVNodePtr& layer)
 }
 
 // Back on the layer from the bar (each layout starts from there), the caption at its width again.
-void scoreButtonHome(const Platform::BVNodePtr& layer)
+void scoreButtonBack(const Platform::BVNodePtr& layer, const Platform::BVNodePtr& n)
 {
-    auto bar = navbarOf(layer);
-    auto n = bar ? bar->find("PulyaButtonPlace") : nullptr;
-    if (!n)
+    auto bar = n ? n->parent() : nullptr;
+    if (!bar || !layer || bar == layer)
         return;
     n->setParent(layer);
     n->transform().setLocalScale({1.0f, 1.0f});
     if (auto caption = bar->find("CaptionLabel"))
         Kit::fill(caption, Style::iconButton + 2.0f * Style::gap, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
+}
+
+void scoreButtonHome(const Platform::BVNodePtr& layer)
+{
+    auto bar = navbarOf(layer);
+    scoreButtonBack(layer, bar ? bar->find("PulyaButtonPlace") : nullptr);
 }
 
 // A window too short for the button in the felt's band holds it in its bar, left of the menu
@@ -471,6 +476,9 @@ void BVVPref::dropTable()
 
 void BVVPref::onDestroy()
 {
+    // The window's bar outlives the table: the score button leaves it with the table.
+    if (m_pulyaButton)
+        scoreButtonBack(m_gameLayer, m_pulyaButton->parent());
     dropTable();
     m_pulya.reset();
     BVVGame::onDestroy();
