@@ -8,6 +8,7 @@
 #include "tests/support/BVWindowProfile.h"
 
 #include "games/preference/views/BVVPrefPlace.h"
+#include "ui/style/BVVKit.h"
 
 #include "platform/files/BVResourceDir.h"
 
@@ -213,6 +214,73 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         look("the table " + std::to_string(static_cast<int>(h)) + " high");
         shoot(h);
     }
+}
+
+// A short upright window (the table about 286 x 470 on a phone's shape, 388 x 470 on a
+// tablet's) has no band on the felt the score button's height: it stands in the window's bar
+// beside the menu, the caption left room, and covers no card; on a taller table it is back on
+// the felt.
+TEST_P(PrefOpenHands, InAShortWindowTheScoreButtonStandsInTheBar)
+{
+    if (!GetParam().window() || GetParam().desktopHeight > 700.0f)
+        GTEST_SKIP() << "a short desktop window only";
+    namespace Kit = Views::Kit;
+    // The window's navigation bar as it stands over the table: back, caption, menu.
+    auto place = gamePlace->addChild("NavbarPlace");
+    Kit::topBand(place, Views::Style::barHeight);
+    auto bar = place->addChild("Bar");
+    Kit::fill(bar);
+    auto caption = bar->addChild("CaptionLabel");
+    const float inset = Views::Style::iconButton + 2.0f * Views::Style::gap;
+    Kit::fill(caption, inset, 0.0f, inset, 0.0f);
+    adapter->roundRun = true;
+    pref->m_state = BVPrefStateGame;
+    enterAs(Game::BVAGame::playerType, 1);
+    pref->m_deck->clean();
+    pref->m_deck->fill(32);
+    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
+    std::vector<BVMPrefPlaceBase*> others;
+    for (int32_t i = 0; i < pref->placeCount(); ++i)
+        if (auto* seat = pref->seatAt(i); seat && seat != my())
+            others.push_back(seat);
+    ASSERT_EQ(others.size(), 2u);
+    pref->m_deck->cardsUse("11,12,13,14,15,16,17,18,19,20")->move(pref->m_deck, others[0]->m_hand);
+    pref->m_deck->cardsUse("21,22,23,24,25,26,27,28,29,30")->move(pref->m_deck, others[1]->m_hand);
+    const float width = scene.rootRect().width, high = scene.rootRect().height;
+    // Every card shown on the table, and the score button's place.
+    auto cards = [&] {
+        std::vector<Platform::BVRect> out;
+        for (auto& c : gamePlace->componentsInChildren<Card::BVVCard>(false))
+            if (c->node() && c->node()->activeInHierarchy())
+                out.push_back(Platform::boundsOf(c->node()->worldCorners()));
+        return out;
+    };
+    auto button = [&] { return firstNamed(gamePlace, "PulyaButtonPlace"); };
+    scene.setSize(width, 470.0f);
+    run(300);
+    auto b = button();
+    ASSERT_TRUE(b && b->activeInHierarchy());
+    EXPECT_EQ(b->parent(), bar) << "the score button " << TableSpots::text(b->worldRect());
+    EXPECT_GE(std::min(b->worldRect().width, b->worldRect().height), Views::Style::touchMin - 0.5f);
+    EXPECT_EQ(overEach("the score button", {b->worldRect()}, "a card", cards()), "");
+    EXPECT_LE(caption->worldRect().x + caption->worldRect().width, b->worldRect().x + 0.5f)
+        << "the caption runs under the score button";
+    EXPECT_GT(caption->worldRect().width, 0.0f);
+    // Taller again: on the felt, the caption at its width.
+    scene.setSize(width, high);
+    run(300);
+    b = button();
+    ASSERT_TRUE(b);
+    EXPECT_NE(b->parent(), bar);
+    EXPECT_EQ(overEach("the score button", {b->worldRect()}, "a card", cards()), "");
+    EXPECT_NEAR(caption->worldRect().width, bar->worldRect().width - 2.0f * inset, 0.5f);
+    // The bar outlives the table: the button leaves it with the table.
+    scene.setSize(width, 470.0f);
+    run(300);
+    ASSERT_TRUE(bar->find("PulyaButtonPlace"));
+    table->destroy();
+    EXPECT_FALSE(bar->find("PulyaButtonPlace"));
+    EXPECT_NEAR(caption->worldRect().width, bar->worldRect().width - 2.0f * inset, 0.5f);
 }
 
 #if defined(BV_PREF_VIEWS_WINDOW)

@@ -111,6 +111,58 @@ std::vector<Platform::BVRect> takenTricks(const Platform::BVNodePtr& layer)
     return out;
 }
 
+// The navigation bar of the window the table lies in (none outside a window).
+Platform::BVNodePtr navbarOf(const Platform::BVNodePtr& layer)
+{
+    for (auto p = layer ? layer->parent() : nullptr; p; p = p->parent())
+        for (const auto& c : p->children())
+            if (c->name() == "NavbarPlace")
+                return c->children().empty() ? nullptr : c->children().front();
+    return nullptr;
+}
+
+// The score button's place, in the layer or in the window's bar.
+Platform::BVNodePtr scoreButtonOf(const Platform::BVNodePtr& layer)
+{
+    if (auto n = layer ? layer->find("PulyaButtonPlace") : nullptr)
+        return n;
+    auto bar = navbarOf(layer);
+    return bar ? bar->find("PulyaButtonPlace") : nullptr;
+}
+
+// Back on the layer from the bar (each layout starts from there), the caption at its width again.
+void scoreButtonBack(const Platform::BVNodePtr& layer, const Platform::BVNodePtr& n)
+{
+    auto bar = n ? n->parent() : nullptr;
+    if (!bar || !layer || bar == layer)
+        return;
+    n->setParent(layer);
+    n->transform().setLocalScale({1.0f, 1.0f});
+    if (auto caption = bar->find("CaptionLabel"))
+        Kit::fill(caption, Style::iconButton + 2.0f * Style::gap, 0.0f, Style::iconButton + 2.0f * Style::gap, 0.0f);
+}
+
+void scoreButtonHome(const Platform::BVNodePtr& layer)
+{
+    auto bar = navbarOf(layer);
+    scoreButtonBack(layer, bar ? bar->find("PulyaButtonPlace") : nullptr);
+}
+
+// A window too short for the button in the felt's band holds it in its bar, left of the menu
+// button (the caption gives way): on the felt it would lie over a seat's cards.
+bool scoreButtonToBar(const Platform::BVNodePtr& layer, const Platform::BVNodePtr& button)
+{
+    auto bar = navbarOf(layer);
+    if (!bar || !button)
+        return false;
+    button->setParent(bar);
+    const float side = Style::iconButton;
+    Kit::place(button, {1.0f, 0.5f}, {side, side}, {-2.0f * Style::gap - side, 0.0f});
+    if (auto caption = bar->find("CaptionLabel"))
+        Kit::fill(caption, side + 2.0f * Style::gap, 0.0f, 2.0f * side + 3.0f * Style::gap, 0.0f);
+    return true;
+}
+
 // Returns the layer's size it was laid for (none when it could not be).
 Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
@@ -215,7 +267,8 @@ Platform::BVVector2 placeUprightMiddle(const Platform::BVNodePtr& layer, const B
     } else if (besideTrick) {
         // Left of the trick, where the stock stands empty while the cards are played.
         const float x = mid - field.x * kTrick / 2.0f - g - buttonSize.x;
-        Kit::place(button, {0.0f, 0.0f}, buttonSize, {std::max(area.x + g, x), lo + (band - buttonSize.y) / 2.0f});
+        if (band >= buttonSize.y || !scoreButtonToBar(layer, button))
+            Kit::place(button, {0.0f, 0.0f}, buttonSize, {std::max(area.x + g, x), lo + (band - buttonSize.y) / 2.0f});
     }
     return {rect.width, rect.height};
 }
@@ -242,6 +295,7 @@ Platform::BVVector2 placeUprightHeight(const Platform::BVNodePtr& layer, const B
             hi = std::min(hi, r.y - g);
     }
     const Platform::BVVector2 buttonSize{2.0f * Style::buttonHeight, Style::buttonHeight};
+    scoreButtonHome(layer);
     if (auto button = layer->find("PulyaButtonPlace")) {
         const float rim = Style::padding / 2.0f;
         const float up = shape.seats == 3 ? BVVGameTemplates::seatSize().y - rim : -Style::gap;
@@ -334,6 +388,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     }
     if (auto middle = layer->component<BVVPrefUprightMiddle>())
         middle->upright = false;
+    scoreButtonHome(layer);
     const float rim = Style::padding / 2.0f;
     if (autoPanel)
         Kit::place(autoPanel, {1.0f, 0.0f}, kAuto, {-rim, rim});
@@ -421,6 +476,9 @@ void BVVPref::dropTable()
 
 void BVVPref::onDestroy()
 {
+    // The window's bar outlives the table: the score button leaves it with the table.
+    if (m_pulyaButton)
+        scoreButtonBack(m_gameLayer, m_pulyaButton->parent());
     dropTable();
     m_pulya.reset();
     BVVGame::onDestroy();
@@ -501,7 +559,7 @@ void BVVPref::onRoundEnd(const BVMGameRoundResultPtr&)
 
 void BVVPref::pulyaButtonCreate()
 {
-    auto place = m_gameLayer ? m_gameLayer->find("PulyaButtonPlace") : nullptr;
+    auto place = scoreButtonOf(m_gameLayer);
     // One button per view: a later entry keeps the one an earlier entry made.
     if (place && !m_pulyaButton && m_buttonPulyaTemplate) {
         m_pulyaButton = m_buttonPulyaTemplate->build();
