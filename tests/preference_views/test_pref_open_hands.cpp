@@ -74,6 +74,23 @@ struct PrefOpenHands : PrefTableFixture, ::testing::WithParamInterface<OpenCase>
         platform->setPointerInput(GetParam().clicks);
     }
 
+    // Whist in play: ten cards in each hand, the two others' open.
+    void dealAtWhist(std::vector<BVMPrefPlaceBase*>& others)
+    {
+        adapter->roundRun = true;
+        pref->m_state = BVPrefStateGame;
+        enterAs(Game::BVAGame::playerType, 1);
+        pref->m_deck->clean();
+        pref->m_deck->fill(32);
+        pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
+        for (int32_t i = 0; i < pref->placeCount(); ++i)
+            if (auto* seat = pref->seatAt(i); seat && seat != my())
+                others.push_back(seat);
+        ASSERT_EQ(others.size(), 2u);
+        pref->m_deck->cardsUse("11,12,13,14,15,16,17,18,19,20")->move(pref->m_deck, others[0]->m_hand);
+        pref->m_deck->cardsUse("21,22,23,24,25,26,27,28,29,30")->move(pref->m_deck, others[1]->m_hand);
+    }
+
     // The shown cards of a collection's view, as rectangles on the screen.
     static std::vector<Platform::BVRect> cardRects(const std::shared_ptr<Card::BVMCardCollection>& model)
     {
@@ -103,19 +120,8 @@ std::string overEach(const char* aName, const std::vector<Platform::BVRect>& a, 
 
 TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
 {
-    adapter->roundRun = true;
-    pref->m_state = BVPrefStateGame;
-    enterAs(Game::BVAGame::playerType, 1);
-    pref->m_deck->clean();
-    pref->m_deck->fill(32);
-    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
     std::vector<BVMPrefPlaceBase*> others;
-    for (int32_t i = 0; i < pref->placeCount(); ++i)
-        if (auto* seat = pref->seatAt(i); seat && seat != my())
-            others.push_back(seat);
-    ASSERT_EQ(others.size(), 2u);
-    pref->m_deck->cardsUse("11,12,13,14,15,16,17,18,19,20")->move(pref->m_deck, others[0]->m_hand);
-    pref->m_deck->cardsUse("21,22,23,24,25,26,27,28,29,30")->move(pref->m_deck, others[1]->m_hand);
+    ASSERT_NO_FATAL_FAILURE(dealAtWhist(others));
     // A whole trick: a card in front of each seat.
     pref->m_deck->cardsUse("31,32")->move(pref->m_deck, pref->m_roundField);
     others[0]->m_hand->cardsUse("11")->move(others[0]->m_hand, pref->m_roundField);
@@ -233,19 +239,8 @@ TEST_P(PrefOpenHands, InAShortWindowTheScoreButtonStandsInTheBar)
     auto caption = bar->addChild("CaptionLabel");
     const float inset = Views::Style::iconButton + 2.0f * Views::Style::gap;
     Kit::fill(caption, inset, 0.0f, inset, 0.0f);
-    adapter->roundRun = true;
-    pref->m_state = BVPrefStateGame;
-    enterAs(Game::BVAGame::playerType, 1);
-    pref->m_deck->clean();
-    pref->m_deck->fill(32);
-    pref->m_deck->cardsUse("1,2,3,4,5,6,7,8,9,10")->move(pref->m_deck, my()->m_hand);
     std::vector<BVMPrefPlaceBase*> others;
-    for (int32_t i = 0; i < pref->placeCount(); ++i)
-        if (auto* seat = pref->seatAt(i); seat && seat != my())
-            others.push_back(seat);
-    ASSERT_EQ(others.size(), 2u);
-    pref->m_deck->cardsUse("11,12,13,14,15,16,17,18,19,20")->move(pref->m_deck, others[0]->m_hand);
-    pref->m_deck->cardsUse("21,22,23,24,25,26,27,28,29,30")->move(pref->m_deck, others[1]->m_hand);
+    ASSERT_NO_FATAL_FAILURE(dealAtWhist(others));
     const float width = scene.rootRect().width, high = scene.rootRect().height;
     // Every card shown on the table, and the score button's place.
     auto cards = [&] {
