@@ -43,21 +43,42 @@ inline BVServiceSlotTable openSlotTable(BVPackPeer& service, BVPackPeerTableJoin
     return t;
 }
 
+// Whether a service's answers may still reach it: the peer's thread answers while the test's
+// thread may be destroying the service, so the service shuts the gate before its members go
+// (an answer under way finishes first; a later one is not given).
+struct BVSlotAnswerGate {
+    std::mutex mutex;
+    bool open = true;
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = false;
+    }
+};
+
 // Set up once the service knows its table: the answers read it.
-inline void respondSlotTurns(BVPackPeer& service, const std::string& base, std::mutex& mutex,
-                             std::function<std::string()> offer,
-                             std::function<std::optional<std::string>(const BVPackPeer::Command&)> turn)
+inline std::shared_ptr<BVSlotAnswerGate> respondSlotTurns(BVPackPeer& service, const std::string& base, std::mutex& mutex,
+                                                          std::function<std::string()> offer,
+                                                          std::function<std::optional<std::string>(const BVPackPeer::Command&)> turn)
 {
+    auto gate = std::make_shared<BVSlotAnswerGate>();
     service.respond(base + "/game_ready",
-                    [&mutex, offer](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                    [gate, &mutex, offer](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                        std::lock_guard<std::mutex> passing(gate->mutex);
+                        if (!gate->open)
+                            return std::nullopt;
                         std::lock_guard<std::mutex> lock(mutex);
                         return BVPackPeer::ok(c) + offer();
                     });
     service.respond(base + "/turn_make",
-                    [&mutex, turn](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                    [gate, &mutex, turn](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                        std::lock_guard<std::mutex> passing(gate->mutex);
+                        if (!gate->open)
+                            return std::nullopt;
                         std::lock_guard<std::mutex> lock(mutex);
                         return turn(c);
                     });
+    return gate;
 }
 
 } // namespace BV::Test

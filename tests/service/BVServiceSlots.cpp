@@ -71,7 +71,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     m_self = t.self;
     if (handle == "slots_m3elixir")
         m_accum = Accum{};
-    respondSlotTurns(
+    m_answers = respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
         [this](const BVPackPeer::Command& c) { return onTurn(c); });
 }
@@ -112,6 +112,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
 
 BVServiceSlots::~BVServiceSlots()
 {
+    m_answers->close();
     // The script routes answer 503 once their state has gone; the model goes in its runtime.
     m_script.reset();
     if (m_runtime) {

@@ -37,6 +37,8 @@ class BVMSlotModel;
 
 namespace BV::Test {
 
+struct BVSlotAnswerGate;
+
 class BVServiceSlots {
 public:
     struct Config {
@@ -201,6 +203,7 @@ private:
     int32_t m_bonusCoin = 0;
     int32_t m_paidForFree = 0;
     mutable std::mutex m_mutex;
+    std::shared_ptr<BVSlotAnswerGate> m_answers; // shut first as the service goes
 };
 
 } // namespace BV::Test

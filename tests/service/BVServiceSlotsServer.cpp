@@ -34,7 +34,7 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
     m_table = std::move(t.table);
     m_base = t.base;
     m_self = t.self;
-    respondSlotTurns(
+    m_answers = respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
         [this](const BVPackPeer::Command& c) { return onTurn(c); });
     readWins();
@@ -45,6 +45,11 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
         m_bonus = "17";
         m_actions = "end";
     }
+}
+
+BVServiceSlotsServer::~BVServiceSlotsServer()
+{
+    m_answers->close();
 }
 
 void BVServiceSlotsServer::readWins()

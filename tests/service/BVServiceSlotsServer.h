@@ -30,6 +30,8 @@
 
 namespace BV::Test {
 
+struct BVSlotAnswerGate;
+
 class BVServiceSlotsServer {
 public:
     struct Result {
@@ -112,6 +114,7 @@ public:
     static std::vector<int32_t> coinPrices(const std::string& modelText);
 
     BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, Config config);
+    ~BVServiceSlotsServer();
 
     std::string path() const { return m_base; }
     std::vector<std::string> turns() const;      // the turn elements taken, in order
@@ -183,6 +186,7 @@ private:
     int32_t m_dealer = 0;
     std::mt19937 m_cards;
     mutable std::mutex m_mutex;
+    std::shared_ptr<BVSlotAnswerGate> m_answers; // shut first as the service goes
 };
 
 } // namespace BV::Test
