@@ -1,5 +1,7 @@
 #include "game/conventions/BVOptionRows.h"
 
+#include "core/BVCommon.h"
+
 #include <charconv>
 
 namespace BV::Game {
@@ -131,6 +133,11 @@ bool BVOptionRow::isSwitchText(std::string_view text)
 int32_t BVOptionRow::switchValue(const std::optional<std::string>& text)
 {
     return text && (*text == "1" || *text == "true" || *text == "yes") ? 1 : 0;
+}
+
+int32_t BVOptionRow::sideColourRead(const std::optional<std::string>& text)
+{
+    return sideColourOf(BV::Common::BVCommon::stringToInt(text));
 }
 
 const BVOptionRow* BVOptions::row(const std::string& attr) const

@@ -90,6 +90,24 @@ struct BVOptionRow {
         r.byDefault = value;
         return r;
     }
+    // A board game's sides: "color", the creator's colour (code 1 white, any other black),
+    // offered as White and Black under `title`; "swapsides", whether the sides change each game.
+    static int32_t sideColourOf(int32_t code) { return code == 1 ? 1 : 2; }
+    template <class M>
+    static BVOptionRow sideColour(int32_t M::*field, BVOptionText title, std::string whiteKey, std::string blackKey)
+    {
+        return number("color", field)
+            .defaults(1)
+            .reading(&sideColourRead)
+            .checking(&isWholeNumber)
+            .writing([](int32_t v) { return std::to_string(sideColourOf(v)); })
+            .offers(std::move(title), {{"1", "White", std::move(whiteKey)}, {"2", "Black", std::move(blackKey)}});
+    }
+    template <class M>
+    static BVOptionRow sidesSwap(bool M::*field)
+    {
+        return flag("swapsides", field).defaults(0).reading(&switchValue).checking(&isSwitchText);
+    }
     static BVOptionRow constant(std::string attr, std::string value);
     static BVOptionRow computed(std::string attr, std::function<std::string(const BVMGameConvention&)> value);
 
@@ -116,6 +134,8 @@ struct BVOptionRow {
     static bool isSwitchText(std::string_view text);
     // A switch as it always read: 1 for "1", "true" or "yes", else 0 (absent too).
     static int32_t switchValue(const std::optional<std::string>& text);
+    // "color" as it always read: the colour of the text's number.
+    static int32_t sideColourRead(const std::optional<std::string>& text);
 
     bool travels() const { return type == BVOptionType::Number || type == BVOptionType::Flag; }
     bool isOn(const BVMGameConvention& c) const;

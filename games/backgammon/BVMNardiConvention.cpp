@@ -1,21 +1,14 @@
 #include "games/backgammon/BVMNardiConvention.h"
 
-#include "core/BVCommon.h"
 #include "core/BVData.h"
 
 #include <algorithm>
 
 namespace BV::Game::Nardi::Convention {
 
-using BV::Common::BVCommon;
 using BV::Common::BVData;
 
 namespace {
-
-int32_t colourOf(int32_t code)
-{
-    return code == 1 ? 1 : 2;
-}
 
 constexpr const char* kFallback = "qq";
 
@@ -40,15 +33,9 @@ BVOptions optionsOf(bool longGame)
     BVOptions o{
         .infoStem = "nardi.nardi_infotable_",
         .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
-                 R::number("color", &M::m_color)
-                     .defaults(1)
-                     .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
-                     .checking(&R::isWholeNumber)
-                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
-                     .offers({"nardi.nardi_convention_cvet", "cvet"},
-                             {{"1", "White", "nardi.nardi_convention_color_white"},
-                              {"2", "Black", "nardi.nardi_convention_color_black"}}),
-                 R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText)},
+                 R::sideColour(&M::m_color, {"nardi.nardi_convention_cvet", "cvet"},
+                               "nardi.nardi_convention_color_white", "nardi.nardi_convention_color_black"),
+                 R::sidesSwap(&M::m_colorChange)},
         .info = {{.attr = "color",
                   .title = {"nardi.nardi_full_info_color", kFallback},
                   .value = BVOptionInfo::Value::OnOff,

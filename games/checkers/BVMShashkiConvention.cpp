@@ -15,11 +15,6 @@ const std::vector<std::string> kShashkiTimes{"180+3", "600+5", "1800+5"};
 
 enum class Kind { Shashki, Poddavki, Ugolki };
 
-int32_t colourOf(int32_t code)
-{
-    return code == 1 ? 1 : 2;
-}
-
 BVOptions optionsOf(Kind kind)
 {
     using M = BVMShashkiConvention;
@@ -36,14 +31,9 @@ BVOptions optionsOf(Kind kind)
     BVOptions o{
         .infoStem = "shashki.infotable.",
         .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
-                 R::number("color", &M::m_color)
-                     .defaults(1)
-                     .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
-                     .checking(&R::isWholeNumber)
-                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
-                     .offers({"shashki.convention.cvet", "Colour"}, {{"1", "White", "shashki.convention.white"},
-                                                                    {"2", "Black", "shashki.convention.black"}}),
-                 R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searchedFirst(),
+                 R::sideColour(&M::m_color, {"shashki.convention.cvet", "Colour"}, "shashki.convention.white",
+                               "shashki.convention.black"),
+                 R::sidesSwap(&M::m_colorChange).searchedFirst(),
                  std::move(layout),
                  // The limitation travels as 50 for on.
                  R::number("house", &M::m_limitation)

@@ -1,13 +1,10 @@
 #include "games/chess/BVMShahmatiConvention.h"
 
-#include "core/BVCommon.h"
 #include "core/BVData.h"
 
 #include <algorithm>
 
 namespace BV::Game::Shahmati::Convention {
-
-using BV::Common::BVCommon;
 
 namespace {
 // The clocks a quick-play "times" filter may hold, as the server spells them.
@@ -18,10 +15,6 @@ std::string twoDigits(int32_t v)
     return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
-int32_t colourOf(int32_t code)
-{
-    return code == 1 ? 1 : 2;
-}
 } // namespace
 
 std::string clockText(int32_t seconds)
@@ -43,14 +36,9 @@ const BVOptions& BVMShahmatiConvention::options()
     static const BVOptions o{
         .infoStem = "shahmati.infotable.",
         .rows = {R::constant("insurance", "0"), R::constant("team_size", "1"), R::constant("teams", ""),
-                 R::number("color", &M::m_color)
-                     .defaults(1)
-                     .reading([](const std::optional<std::string>& t) { return colourOf(BVCommon::stringToInt(t)); })
-                     .checking(&R::isWholeNumber)
-                     .writing([](int32_t v) { return std::to_string(colourOf(v)); })
-                     .offers({"shahmati.convention.cvet", "Colour"}, {{"1", "White", "shahmati.convention.white"},
-                                                                     {"2", "Black", "shahmati.convention.black"}}),
-                 R::flag("swapsides", &M::m_colorChange).defaults(0).reading(&R::switchValue).checking(&R::isSwitchText).searchedFirst()},
+                 R::sideColour(&M::m_color, {"shahmati.convention.cvet", "Colour"}, "shahmati.convention.white",
+                               "shahmati.convention.black"),
+                 R::sidesSwap(&M::m_colorChange).searchedFirst()},
         .filters = {"times", "color", "swapsides"},
         .presets = {{.attr = "color", .otherwise = "1", .filterOnly = true, .otherwiseFilter = {"1", "2"}},
                     {.attr = "swapsides", .otherwise = "0", .filterOnly = true, .otherwiseFilter = {"0", "1"}},
