@@ -70,6 +70,10 @@ protected:
         std::string error;
         if (!m_window->open("window test", error))
             GTEST_SKIP() << "no window: " << error;
+        // A desktop too small for the window shrinks it, and a pixel is no longer a unit.
+        if (m_window->pixelWidth() != 400 || m_window->pixelHeight() != 800)
+            GTEST_SKIP() << "the desktop holds no 400 x 800 window (it opened at " << m_window->pixelWidth() << " x "
+                         << m_window->pixelHeight() << "): run under xvfb-run -s \"-screen 0 1280x1024x24\"";
     }
 
     // A node at (x, y) (lower-left, UI units) of w x h under `parent` (the root by default).
