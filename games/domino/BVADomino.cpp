@@ -448,28 +448,41 @@ void BVADomino::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const
 // my hand still holds, or any move of my seat while my offer was unanswered (a pass made for
 // me too), is one the server made for me when my time ran out: it is laid, and my offer (a pass
 // still waiting to go, the doubles still to lay, the lock buttons, my touchable bones) is over.
+// The doubles of a crossed turn I had begun to lay never went out: they come back to my hand
+// first, so the line shows what the server laid and nothing else.
 void BVADomino::turnMadeForMe(const BVDataPtr& data, BVMDominoPlaceBase* seat)
 {
     auto turn = data->node("turn");
-    bool mine = false;
-    for (int32_t k = 1; k <= Line::kEnds && !mine; ++k) {
-        const auto text = turn->attrStr("end" + std::to_string(k));
-        const auto id = text ? Line::boneId(*text) : std::nullopt;
-        mine = id && seat->m_hand->boneFind(*id);
-    }
+    auto holdsABone = [&] {
+        for (int32_t k = 1; k <= Line::kEnds; ++k) {
+            const auto text = turn->attrStr("end" + std::to_string(k));
+            const auto id = text ? Line::boneId(*text) : std::nullopt;
+            if (id && seat->m_hand->boneFind(*id))
+                return true;
+        }
+        return false;
+    };
     const bool passWaiting = eventIsSign(kPassEvent);
     const bool open = m_myOfferOpen;
-    if (!mine && !passWaiting && !open)
+    if (!holdsABone() && !passWaiting && !open)
         return;
     m_myOfferOpen = false;
+    logMsg("onTurnMake: the server moved for me " + turn->toString());
+    if (open && !m_doublesPlaced.empty()) {
+        auto model = domino();
+        BVBones placed;
+        for (int32_t code : m_doublesPlaced)
+            if (auto b = model->m_field->boneFind(code % 100 + 11))
+                placed.push_back(b);
+        model->takeBack(placed, seat->m_hand);
+    }
     m_doubles.clear();
     m_doublesPlaced.clear();
-    logMsg("onTurnMake: the server moved for me " + turn->toString());
     if (passWaiting) {
         eventUnschedule(kPassEvent);
         eventUnsign(kPassEvent, &BVADomino::onPass);
     }
-    if (mine)
+    if (holdsABone())
         turnMakeUserMy(data, seat);
     turnDone();
     if (auto* my = domino()->seatMy())

@@ -330,6 +330,45 @@ void BVMDomino::turnWithBone(const BVMBonePtr& bone, int32_t slot, bool cross, b
     shineEmptyHands();
 }
 
+void BVMDomino::takeBack(const BVBones& bones, const std::shared_ptr<Bone::BVMBoneHand>& hand)
+{
+    if (!m_field || !hand)
+        return;
+    BVBones back;
+    for (const auto& b : bones) {
+        // The centre is never taken back: it opened the line in a turn that went out.
+        if (m_field->bonePos(b) < 1 || !isReal(b))
+            logErr("takeBack: bone " + (b ? Line::boneText(b->id()) : std::string("?")) + " is no arm bone of the line");
+        else
+            back.push_back(b);
+    }
+    if (back.empty())
+        return;
+    // Their last-move mark goes while they still lie on the line.
+    BVBones laid;
+    for (const auto& b : m_laid)
+        if (std::find(back.begin(), back.end(), b) == back.end())
+            laid.push_back(b);
+    highlightLaid(laid);
+    for (const auto& b : back) {
+        // The placeholder takes the slot first, so the bone's leaving shifts no other bone.
+        m_field->boneSet(placeholder(), m_field->bonePos(b));
+        b->m_lock = false;
+        b->m_possibleMoves = 0;
+        b->move(m_field, hand);
+    }
+    while (m_field->boneCount() > 1) {
+        const int32_t first = Line::indexOf(Line::rowOfIndex(m_field->boneCount() - 1), 1);
+        bool empty = true;
+        for (int32_t i = first; i < m_field->boneCount(); ++i)
+            empty = empty && !isReal(m_field->boneAt(i));
+        if (!empty)
+            break;
+        while (m_field->boneCount() > first)
+            m_field->boneDel(m_field->pieces().back());
+    }
+}
+
 void BVMDomino::myTurnWithBone(const BVMBonePtr& bone, int32_t slot)
 {
     auto* ctl = controller();

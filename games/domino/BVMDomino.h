@@ -76,6 +76,10 @@ public:
     // The slots where a dragged bone of the own hand may be dropped: only a non-double that fits
     // two open ends (one with each half) gets any; a locked end is closed. None: a tap or swipe.
     std::vector<int32_t> dropSlots(const Bone::BVMBonePtr& bone) const;
+    // Takes doubles laid this turn but never sent off the line into `hand`, in the given order:
+    // their slots hold placeholders again and last rows left with no real bone go, so the line
+    // is as it was before they were laid (laying turns no double, so each comes back as it was).
+    void takeBack(const BVBones& bones, const std::shared_ptr<Bone::BVMBoneHand>& hand);
     // The ids of the line, placeholders as 1 ("47,1,56,1,1").
     std::string lineText() const;
     // Marks the bones of the last move (the view draws them blue).

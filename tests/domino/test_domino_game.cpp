@@ -175,6 +175,97 @@ TEST_P(DominoMovedForMe, TheServersMoveEndsMyBoneOffer)
 INSTANTIATE_TEST_SUITE_P(Moves, DominoMovedForMe, ::testing::ValuesIn(kMovedForMe),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct MovedForMeCrossedCase {
+    const char* name;
+    const char* deal;
+    std::vector<const char*> before; // the other player's moves (the first opens the cross)
+    const char* offer;
+    std::vector<const char*> laid; // the doubles I lay before my time runs out
+    bool lock;
+    const char* move; // the server's move for me
+    const char* lineLaid; // the line while my doubles wait for the rest of the turn
+    const char* line;
+    const char* hand;
+};
+
+void PrintTo(const MovedForMeCrossedCase& c, std::ostream* os) { *os << c.name; }
+
+const MovedForMeCrossedCase kMovedForMeCrossed[] = {
+    // 22 went on a new row of its own: the row goes with it, and 11 starts a row of its own.
+    {"AnotherDoubleLaid", "11,22,26", {R"(end1="66")", R"(end1="61")", R"(end3="62")"},
+     R"(set1="11" set3="22" add="45")", {"22"}, false, R"(countadd="1" end1="11")", "66,61,62,_,_,_,22,_,_",
+     "66,61,62,_,_,11,_,_,_", "26- 45- 22-"},
+    {"ALockedDoubleComesBackUnlocked", "11,22,26", {R"(end1="66")", R"(end1="61")", R"(end3="62")"},
+     R"(set1="11" set3="22" add="45")", {"22"}, true, R"(countadd="1" end1="11")", "66,61,62,_,_,_,22,_,_",
+     "66,61,62,_,_,11,_,_,_", "26- 45- 22-"},
+    // The server lays the same double too, after the other one.
+    {"BothDoublesLaid", "11,22,26", {R"(end1="66")", R"(end1="61")", R"(end3="62")"},
+     R"(set1="11" set3="22" add="45")", {"22"}, false, R"(countadd="1" end1="11" end3="22")",
+     "66,61,62,_,_,_,22,_,_", "66,61,62,_,_,11,22,_,_", "26- 45-"},
+    {"APassMadeForMe", "11,22,26", {R"(end1="66")", R"(end1="61")", R"(end3="62")"},
+     R"(set1="11" set3="22" add="45")", {"22"}, false, R"(countadd="1")", "66,61,62,_,_,_,22,_,_", "66,61,62,_,_",
+     "11- 26- 45- 22-"},
+    // Two of three doubles down, on the row they share: both come back, the row goes.
+    {"TwoOfThreeDoublesLaid", "11,22,33,45", {R"(end1="66")", R"(end1="61")", R"(end3="62")", R"(end2="63")"},
+     R"(set1="11" set3="22" set2="33")", {"22", "33"}, false, R"(end1="11")", "66,61,62,63,_,_,22,33,_",
+     "66,61,62,63,_,11,_,_,_", "45- 22- 33-"},
+};
+
+struct DominoMovedForMeCrossed : DominoGame, ::testing::WithParamInterface<MovedForMeCrossedCase> {
+    // Bones in the stock, in hands and on the line: a bone lost or doubled shows here.
+    int32_t bonesInPlay() const
+    {
+        int32_t n = model()->m_stock->boneCount();
+        for (int32_t i = 0; i < model()->placeCount(); ++i)
+            n += model()->seatAt(i)->m_hand->boneCountNoGap();
+        for (const auto& b : model()->m_field->bones())
+            n += !b->isGap() && b->id() > 10 ? 1 : 0;
+        return n;
+    }
+};
+
+// The server's move for me in a crossed turn I had begun: the doubles I laid while the rest of
+// the turn waited come back to my hand unless the server laid them, so the line is the server's.
+TEST_P(DominoMovedForMeCrossed, MyDoublesNotInTheServersMoveComeBack)
+{
+    const auto& c = GetParam();
+    ASSERT_TRUE(deal(c.deal));
+    for (const char* m : c.before)
+        ASSERT_TRUE(move(kLeft, m));
+    ASSERT_TRUE(offer(me, c.offer));
+    if (c.lock)
+        model()->lockOn();
+    for (const char* d : c.laid)
+        model()->myTurnWithBone(mine(d), 0);
+    ASSERT_TRUE(through());
+    ASSERT_TRUE(turns().empty());
+    ASSERT_EQ(line(), c.lineLaid);
+    ASSERT_EQ(bonesInPlay(), Line::kBones);
+
+    ASSERT_TRUE(move(me, c.move));
+    EXPECT_EQ(line(), c.line);
+    EXPECT_EQ(handState(), c.hand);
+    EXPECT_EQ(bonesInPlay(), Line::kBones);
+    EXPECT_EQ(my()->m_scoreRound, Line::pipSum([&] {
+                  std::vector<int32_t> ids;
+                  for (const auto& b : my()->m_hand->bones())
+                      ids.push_back(b->id());
+                  return ids;
+              }()));
+    for (const auto& b : my()->m_hand->bones())
+        EXPECT_FALSE(b->m_lock) << Line::boneText(b->id());
+    // No bone of my hand keeps the mark of the last move.
+    for (const auto& b : model()->m_laid)
+        EXPECT_GE(model()->m_field->bonePos(b), 0) << Line::boneText(b->id());
+    EXPECT_TRUE(game->m_doublesPlaced.empty());
+    EXPECT_FALSE(my()->m_lockShow);
+    ASSERT_TRUE(client.roundTrip(peer));
+    EXPECT_TRUE(turns().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, DominoMovedForMeCrossed, ::testing::ValuesIn(kMovedForMeCrossed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DominoGame, AnOfferForAnotherSeatLeavesTheHandAtRest)
 {
     ASSERT_TRUE(deal("34,05,66"));

@@ -340,13 +340,25 @@ INSTANTIATE_TEST_SUITE_P(Devices, DominoTableLayouts,
                          });
 
 // The same tables in the desktop window: every seat's texts readable at the window's own pixels,
-// and the table as it stands there fits as on the device.
-struct DominoWindowLayouts : ::testing::TestWithParam<Param> {};
+// and the table as it stands there fits as on the device. The desktops: a common one, and a low
+// one (1280 x 689) for the devices held sideways; held upright there the window is under 300
+// pixels wide, too narrow for seven bones of a pressable size in my hand's one row.
+struct Desktop {
+    const char* name;
+    float width, height;
+};
+const Desktop kDesktops[] = {{"", 1600.0f, 1000.0f}, {"_low", 1280.0f, 689.0f}};
+
+using WindowParam = std::tuple<size_t, const char*, size_t>;
+
+struct DominoWindowLayouts : ::testing::TestWithParam<WindowParam> {};
 
 TEST_P(DominoWindowLayouts, TheSeatsReadAndTheTableFitsInTheWindow)
 {
     const auto& c = cases()[std::get<0>(GetParam())];
-    LiveDomino t(c, inADesktopWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam()))));
+    const auto& desk = kDesktops[std::get<2>(GetParam())];
+    LiveDomino t(c, inADesktopWindow(*Platform::BVDeviceProfile::byName(std::get<1>(GetParam())), desk.width,
+                                     desk.height));
     std::string why;
     ASSERT_TRUE(t.seatAndBegin(why)) << why;
     const auto s = t.restingShape();
@@ -367,9 +379,21 @@ std::string windowCaseName(const ::testing::TestParamInfo<Param>& info)
     return n;
 }
 
+std::string windowDesktopCaseName(const ::testing::TestParamInfo<WindowParam>& info)
+{
+    return windowCaseName({{std::get<0>(info.param), std::get<1>(info.param)}, info.index}) +
+           kDesktops[std::get<2>(info.param)].name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, DominoWindowLayouts,
-                         ::testing::Combine(::testing::Range<size_t>(0, cases().size()), ::testing::ValuesIn(kProfiles)),
-                         windowCaseName);
+                         ::testing::Combine(::testing::Range<size_t>(0, cases().size()), ::testing::ValuesIn(kProfiles),
+                                            ::testing::Values<size_t>(0)),
+                         windowDesktopCaseName);
+INSTANTIATE_TEST_SUITE_P(LowWindows, DominoWindowLayouts,
+                         ::testing::Combine(::testing::Range<size_t>(0, cases().size()),
+                                            ::testing::Values("phone-landscape", "tablet-landscape"),
+                                            ::testing::Values<size_t>(1)),
+                         windowDesktopCaseName);
 
 // Where the other seats stand in rows with their fans hidden behind their badges, each badge
 // shows how many bones that seat holds, and the number follows the play: it is checked as dealt,

@@ -189,6 +189,58 @@ TEST_F(DominoViews, ADropKeepsEveryHandDrawn)
     EXPECT_TRUE(hidden->view());
 }
 
+// A double laid in a turn that never went out, taken back: its view flies to my hand and loses
+// the mark of the last move; the line keeps every other bone's view at its slot.
+TEST_F(DominoViews, ADoubleTakenBackLeavesTheLineForMyHand)
+{
+    make("domino_osel", 2);
+    enterAs(Game::BVAGame::playerType, 1);
+    view->roundBegin(true);
+    probe.step();
+    line({{"66", 1}, {"61", 1}, {"62", 3}});
+    auto d = Bone::BVMBone::bone("22");
+    d->move(nullptr, my()->m_hand);
+    dom->turnWithBone(d, Game::Domino::Line::slotOfEnd(3), false, true);
+    dom->highlightLaid({d});
+    run(1500);
+    ASSERT_EQ(dom->lineText(), "77,72,73,1,1,1,33,1,1");
+    auto v = std::dynamic_pointer_cast<Bone::BVVBone>(d->view());
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->node()->parent(), table->m_field->node());
+    ASSERT_TRUE(v->highlightedBlue());
+
+    dom->takeBack({d}, my()->m_hand);
+    run(1500);
+    EXPECT_EQ(dom->lineText(), "77,72,73,1,1");
+    EXPECT_FALSE(d->m_lock);
+    EXPECT_EQ(d->view(), v);
+    EXPECT_FALSE(v->highlightedBlue());
+    auto hand = std::dynamic_pointer_cast<Bone::BVVBoneCollection>(my()->m_hand->view());
+    ASSERT_TRUE(hand);
+    const auto inHand = hand->livePieces();
+    EXPECT_NE(std::find(inHand.begin(), inHand.end(), v), inHand.end());
+    EXPECT_NE(v->node()->parent(), table->m_field->node());
+    EXPECT_GT(v->node()->worldRect().width, 0.0f);
+    const auto& views = table->m_field->pieces();
+    for (size_t i = 0; i < views.size(); ++i)
+        EXPECT_NE(views[i].lock(), v) << "entry " << i;
+    for (int32_t i : {0, 1, 2}) {
+        auto b = std::dynamic_pointer_cast<Bone::BVVBone>(dom->m_field->boneAt(i)->view());
+        ASSERT_TRUE(b) << "entry " << i;
+        ASSERT_LT(static_cast<size_t>(i), views.size());
+        EXPECT_EQ(views[static_cast<size_t>(i)].lock(), b) << "entry " << i;
+    }
+    // Another bone may take the freed place at once.
+    auto e = Bone::BVMBone::bone("23");
+    e->move(nullptr, my()->m_hand);
+    dom->turnWithBone(e, Game::Domino::Line::slotOfEnd(3), false, false);
+    run(1500);
+    EXPECT_EQ(dom->lineText(), "77,72,73,1,1,1,34,1,1");
+    auto ev = std::dynamic_pointer_cast<Bone::BVVBone>(e->view());
+    ASSERT_TRUE(ev);
+    EXPECT_EQ(ev->node()->parent(), table->m_field->node());
+}
+
 TEST_F(DominoViews, OnlyDownAndUpSwipesPlay)
 {
     make("domino_classical", 2);
