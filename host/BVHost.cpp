@@ -548,15 +548,20 @@ private:
         m_window = std::make_unique<Platform::BVWindow>(m_scene, m_profile);
         std::string error;
         if (m_window->open(m_options.edition + " (" + m_options.device + ")", error)) {
-            // The window is the device's screen: the client lays itself out for its pixels.
-            m_platform->screen()->resize(m_window->pixelWidth(), m_window->pixelHeight());
+            // The window is the device's screen: the client lays itself out for its pixels (or
+            // for the narrowest screen its layouts are made for, drawn smaller).
+            const auto [sw, sh] = m_window->screenSize();
+            m_platform->screen()->resize(sw, sh);
             // Its mouse is a pointer: the games' hands take clicks.
             m_platform->setPointerInput(true);
             // A web page's window for an outside address is the system browser here.
             Platform::BVWebWindow::install(std::make_shared<Platform::BVBrowserWebWindow>());
             m_print("host: window open, " + std::to_string(m_window->pixelWidth()) + "x" +
-                    std::to_string(m_window->pixelHeight()) +
-                    " pixels (F9 pauses and resumes, Escape is back, Tab moves to the next field)");
+                    std::to_string(m_window->pixelHeight()) + " pixels" +
+                    (sw != m_window->pixelWidth()
+                         ? ", showing a screen of " + std::to_string(sw) + "x" + std::to_string(sh) + " scaled down"
+                         : std::string()) +
+                    " (F9 pauses and resumes, Escape is back, Tab moves to the next field)");
         } else {
             m_print("host: " + error + "; running without a window");
             m_window.reset();
@@ -608,8 +613,10 @@ private:
         }
         if (asked.togglePause)
             (m_paused ? m_host.m_resume : m_host.m_pause) = true;
-        if (asked.resized)
-            m_platform->screen()->resize(m_window->pixelWidth(), m_window->pixelHeight());
+        if (asked.resized) {
+            const auto [sw, sh] = m_window->screenSize();
+            m_platform->screen()->resize(sw, sh);
+        }
 #endif
     }
 

@@ -49,6 +49,14 @@ public:
     static std::pair<int32_t, int32_t> fitted(int32_t width, int32_t height, int32_t usableWidth,
                                               int32_t usableHeight);
 
+    // The device's screen a window of `pixelWidth` x `pixelHeight` shows: its pixels, or, where
+    // its shorter side is under `narrowestScreen`, a screen of the window's shape with that
+    // shorter side, drawn scaled down. The layouts are made for no narrower screen; a low
+    // desktop's phone window or one dragged narrow then shows the phone's own layout, smaller.
+    static constexpr int32_t narrowestScreen = 420;
+    static std::pair<int32_t, int32_t> screenFor(int32_t pixelWidth, int32_t pixelHeight);
+    std::pair<int32_t, int32_t> screenSize() const { return screenFor(pixelWidth(), pixelHeight()); }
+
     // Draws the scene as it stands and shows it; with `screenshot`, also writes that frame
     // there as PNG (false with `error` when that fails; the frame is shown anyway).
     bool draw(const std::filesystem::path& screenshot = {}, std::string* error = nullptr);

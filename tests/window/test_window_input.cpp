@@ -484,6 +484,25 @@ TEST(WindowSize, TheDeviceFitsTheDesktopInItsOwnShapeNeverLarger)
     }
 }
 
+// A window narrower than any screen the layouts are made for shows the narrowest such screen of
+// its own shape, drawn smaller; a wide enough one is its own screen.
+TEST(WindowSize, AWindowUnderTheNarrowestScreenShowsThatScreenScaledDown)
+{
+    struct Case {
+        int32_t w, h, wantW, wantH;
+    };
+    for (auto c : std::initializer_list<Case>{{286, 620, 420, 910},   // a phone held upright on a 689-px desktop
+                                              {620, 286, 910, 420},   // the same held sideways
+                                              {388, 620, 420, 671},   // a tablet held upright there
+                                              {425, 921, 425, 921},   // on a 1024-px desktop: its own pixels
+                                              {1152, 532, 1152, 532}, // a phone held sideways
+                                              {0, 0, 420, 420}}) {    // a window being made: never a zero screen
+        auto [w, h] = Platform::BVWindow::screenFor(c.w, c.h);
+        EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
+    }
+}
+
 TEST_F(WindowInput, AResizedWindowIsReportedWithItsNewPixels)
 {
     SDL_SetWindowSize(SDL_GetWindowFromID(m_window->windowId()), 300, 600);
