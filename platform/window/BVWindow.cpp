@@ -521,14 +521,19 @@ std::pair<int32_t, int32_t> BVWindow::fitted(int32_t width, int32_t height, int3
     return {std::max(1, static_cast<int32_t>(std::lround(pw * k))), std::max(1, static_cast<int32_t>(std::lround(ph * k)))};
 }
 
-std::pair<int32_t, int32_t> BVWindow::screenFor(int32_t pixelWidth, int32_t pixelHeight)
+std::pair<int32_t, int32_t> BVWindow::screenFor(int32_t pixelWidth, int32_t pixelHeight, BVDeviceKind kind)
 {
     const int32_t w = std::max(pixelWidth, 1), h = std::max(pixelHeight, 1);
-    const int32_t shorter = std::min(w, h);
-    if (shorter >= narrowestScreen)
+    const int32_t shorter = std::min(w, h), least = narrowestScreen(kind);
+    if (shorter >= least)
         return {w, h};
-    const double k = static_cast<double>(narrowestScreen) / static_cast<double>(shorter);
+    const double k = static_cast<double>(least) / static_cast<double>(shorter);
     return {static_cast<int32_t>(std::lround(w * k)), static_cast<int32_t>(std::lround(h * k))};
+}
+
+std::pair<int32_t, int32_t> BVWindow::screenSize() const
+{
+    return screenFor(pixelWidth(), pixelHeight(), m_impl->profile.kind);
 }
 
 int32_t BVWindow::pixelWidth() const

@@ -50,12 +50,12 @@ public:
                                               int32_t usableHeight);
 
     // The device's screen a window of `pixelWidth` x `pixelHeight` shows: its pixels, or, where
-    // its shorter side is under `narrowestScreen`, a screen of the window's shape with that
-    // shorter side, drawn scaled down. The layouts are made for no narrower screen; a low
-    // desktop's phone window or one dragged narrow then shows the phone's own layout, smaller.
-    static constexpr int32_t narrowestScreen = 420;
-    static std::pair<int32_t, int32_t> screenFor(int32_t pixelWidth, int32_t pixelHeight);
-    std::pair<int32_t, int32_t> screenSize() const { return screenFor(pixelWidth(), pixelHeight()); }
+    // its shorter side is under the narrowest screen of its kind the layouts are made for, a
+    // screen of the window's shape with that shorter side, drawn scaled down. A low desktop's
+    // window, or one dragged narrow, then shows the device's own layout, smaller.
+    static int32_t narrowestScreen(BVDeviceKind kind) { return kind == BVDeviceKind::Tablet ? 560 : 420; }
+    static std::pair<int32_t, int32_t> screenFor(int32_t pixelWidth, int32_t pixelHeight, BVDeviceKind kind);
+    std::pair<int32_t, int32_t> screenSize() const;
 
     // Draws the scene as it stands and shows it; with `screenshot`, also writes that frame
     // there as PNG (false with `error` when that fails; the frame is shown anyway).

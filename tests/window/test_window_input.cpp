@@ -488,16 +488,21 @@ TEST(WindowSize, TheDeviceFitsTheDesktopInItsOwnShapeNeverLarger)
 // its own shape, drawn smaller; a wide enough one is its own screen.
 TEST(WindowSize, AWindowUnderTheNarrowestScreenShowsThatScreenScaledDown)
 {
+    using Kind = Platform::BVDeviceKind;
     struct Case {
-        int32_t w, h, wantW, wantH;
+        int32_t w, h;
+        Kind kind;
+        int32_t wantW, wantH;
     };
-    for (auto c : std::initializer_list<Case>{{286, 620, 420, 910},   // a phone held upright on a 689-px desktop
-                                              {620, 286, 910, 420},   // the same held sideways
-                                              {388, 620, 420, 671},   // a tablet held upright there
-                                              {425, 921, 425, 921},   // on a 1024-px desktop: its own pixels
-                                              {1152, 532, 1152, 532}, // a phone held sideways
-                                              {0, 0, 420, 420}}) {    // a window being made: never a zero screen
-        auto [w, h] = Platform::BVWindow::screenFor(c.w, c.h);
+    for (auto c : std::initializer_list<Case>{
+             {286, 620, Kind::Phone, 420, 910},    // a phone held upright on a 689-px desktop
+             {620, 286, Kind::Phone, 910, 420},    // the same window held sideways
+             {425, 921, Kind::Phone, 425, 921},    // on a 1024-px desktop: its own pixels
+             {1152, 532, Kind::Phone, 1152, 532},  // a phone held sideways
+             {388, 620, Kind::Tablet, 560, 895},   // a tablet held upright on a 689-px desktop
+             {576, 922, Kind::Tablet, 576, 922},   // the same on a 1024-px desktop
+             {0, 0, Kind::Phone, 420, 420}}) {     // a window being made: never a zero screen
+        auto [w, h] = Platform::BVWindow::screenFor(c.w, c.h, c.kind);
         EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h;
         EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h;
     }
