@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -136,6 +137,17 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     c.client.frames(4);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " report tab:\n" << BVGeometryCheck::describe(violations);
+    // The screen's title and the form's header are read one under the other: the same words twice
+    // say nothing the second time.
+    c.client.with([&] {
+        std::map<std::string, std::string> seen;
+        for (const auto& l : screen->node()->componentsInChildren<BV::Platform::BVLabel>(false)) {
+            if (l->text().empty() || !l->node()->activeInHierarchy())
+                continue;
+            auto [at, fresh] = seen.emplace(l->text(), l->node()->path());
+            EXPECT_TRUE(fresh) << GetParam() << ": \"" << l->text() << "\" at " << at->second << " and " << l->node()->path();
+        }
+    });
 }
 
 // The game view's side panel with the table's chat and the contacts, full of lines, as the
