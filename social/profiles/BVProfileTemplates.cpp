@@ -94,6 +94,7 @@ BVTemplatePtr statRow(const BVProfileGames& games)
         c->m_game = Kit::image(icon, Style::Sprite::badge);
         auto t = rowTexts(n, 56.0f);
         c->m_name = column(t, "m_name", 110.0f);
+        c->m_name->setOverflow(BVLabel::Overflow::Wrap);
         c->m_win = column(t, "m_win", 40.0f);
         c->m_draw = column(t, "m_draw", 40.0f);
         c->m_lose = column(t, "m_lose", 40.0f);
@@ -162,9 +163,15 @@ BVTemplatePtr historyRow()
         c->m_rate = column(top, "m_rate", 0.0f);
         c->m_rate->node()->setActive(false);
         c->m_rateWin = column(top, "m_rateWin", 56.0f);
+        // The game's name leads the players' line: the icon alone may not ship.
+        constexpr float kName = 110.0f;
+        const float line = kBadgeRow - Style::touchMin - 12.0f;
+        c->m_name = label(n, "m_name", Style::textSmall);
+        c->m_name->setOverflow(BVLabel::Overflow::Shrink);
+        Kit::place(c->m_name->node(), {0.0f, 0.0f}, {kName, line}, {56.0f, 4.0f});
         c->m_players = label(n, "m_players", Style::textSmall, Style::textMuted);
         c->m_players->setOverflow(BVLabel::Overflow::Shrink);
-        Kit::fill(c->m_players->node(), 56.0f, 4.0f, Style::gap, Style::touchMin + 8.0f);
+        Kit::fill(c->m_players->node(), 56.0f + kName + Style::gap, 4.0f, Style::gap, Style::touchMin + 8.0f);
         return n;
     });
 }

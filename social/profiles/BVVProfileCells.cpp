@@ -37,6 +37,14 @@ void marked(const std::shared_ptr<Platform::BVLabel>& l, const std::string& mark
     l->setColor(s.bold ? Views::Style::gold : Views::Style::text);
 }
 
+// The game's name, shown whether or not its icon ships: without one a row would not say its game.
+std::string gameName(const Views::BVVObject& row, const BVProfileGames* games, int32_t gameId)
+{
+    const std::string handle = games && games->handle ? games->handle(gameId) : std::string();
+    const std::string unknown = row.localizable("games.UnknownGame", "Unknown game");
+    return handle.empty() ? unknown : row.localizable("games." + handle, unknown);
+}
+
 } // namespace
 
 bool gameIcon(const std::shared_ptr<Platform::BVImageGraphic>& image, int32_t gameId)
@@ -60,8 +68,8 @@ void BVVStatCell::setStat(const Models::BVMUserStatPtr& stat, int32_t index)
             text(l, "-");
         return;
     }
-    if (gameIcon(m_game, stat->m_gameId))
-        text(m_name, localizable("games." + (games && games->handle ? games->handle(stat->m_gameId) : std::string())));
+    gameIcon(m_game, stat->m_gameId);
+    text(m_name, gameName(*this, games, stat->m_gameId));
     text(m_win, std::to_string(stat->m_win));
     text(m_draw, std::to_string(stat->m_draw));
     text(m_lose, std::to_string(stat->m_lose));
@@ -140,6 +148,7 @@ void BVVHistoryCell::setHistory(const Models::BVMUserGamePtr& game, int32_t inde
         return;
     }
     gameIcon(m_game, game->m_gameId);
+    text(m_name, gameName(*this, games, game->m_gameId));
     text(m_date, game->m_date);
     text(m_time, game->m_time);
     text(m_bet, std::to_string(game->m_bet));
