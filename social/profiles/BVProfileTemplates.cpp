@@ -17,6 +17,7 @@
 #include "ui/media/frame/BVVSafeArea.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
@@ -311,7 +312,8 @@ std::shared_ptr<Platform::BVButton> textButton(const BVNodePtr& parent, const ch
     Kit::prefer(b, width, Style::touchMin);
     auto button = Kit::button(b, kind);
     auto l = label(b, std::string(name) + "Label", Style::textSmall, Style::text, Align::MiddleCenter);
-    Kit::fill(l->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    // Half the gap each side: two abreast on a modal's panel on an upright window are narrow.
+    Kit::fill(l->node(), Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
     if (caption)
         *caption = l;
     return button;
@@ -564,8 +566,12 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
         c->loginLabel = label(texts, "loginLabel", Style::textHeading);
         c->ratingLabel = label(texts, "ratingLabel", Style::textSmall, Style::gold);
         c->statusLabel = label(texts, "statusLabel", Style::textSmall, Style::gold);
-        for (const auto& l : {c->loginLabel, c->ratingLabel, c->statusLabel})
+        for (const auto& l : {c->loginLabel, c->statusLabel})
             Kit::prefer(l->node(), -1.0f, 30.0f);
+        // The level's line is the longest: beside the avatar on a modal on an upright window it
+        // takes two lines.
+        Kit::prefer(c->ratingLabel->node(), -1.0f, 36.0f);
+        Views::BVVLabelFit::on(c->ratingLabel, Views::BVVLabelFit::Mode::TwoLines);
 
         auto avatarButtons = part(page, "AvatarButtons");
         Kit::prefer(avatarButtons, -1.0f, 2.0f * Style::touchMin + Style::gap);
@@ -771,6 +777,8 @@ BVNodePtr hostModal(const char* name, const char* profilePlace, const char* cont
     Kit::image(panel, Style::Sprite::panel, Style::surface);
     auto m = n->addComponent<Modal>();
     m->m_title = label(panel, "Title", Style::textHeading);
+    // The title is a nick: one too long even shrunk ends in "…".
+    Views::BVVLabelFit::on(m->m_title, Views::BVVLabelFit::Mode::Ellipsis);
     // Kept clear of the close button on both sides, so that it stays centred over the panel.
     Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::iconButton + 2.0f * Style::gap);
     auto close = part(panel, "closeButton");

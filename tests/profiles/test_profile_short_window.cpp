@@ -4,6 +4,10 @@
 
 #include "tests/profiles/BVProfilesClient.h"
 
+#include "social/profiles/BVProfileHosts.h"
+#include "social/profiles/BVProfileOwnHosts.h"
+#include "ui/modals/BVVModalManager.h"
+
 #include <gtest/gtest.h>
 
 using namespace BV;
@@ -84,6 +88,42 @@ TEST(ProfileShortWindow, AnotherUsersPagesFitAndCanBePressed)
                  [](BVProfilesClient& c) { return !c.content()->m_gameStatCell.empty(); }},
                 {"history", [](BVProfilesClient& c) { c.info()->historyTabPress(); },
                  [](BVProfilesClient& c) { return !c.content()->m_historyCell.empty(); }}});
+}
+
+// On a modal's panel, inset from the window's edges, two buttons abreast have less still.
+TEST(ProfileShortWindow, TheProfileModalsFitAndCanBePressed)
+{
+    using Social::Profiles::BVVModalProfile;
+    using Social::Profiles::BVVModalUserInfo;
+    BVProfilesClient c(shortWindow());
+    ASSERT_TRUE(c.signIn()) << "not signed in";
+    auto modalNode = [] {
+        auto m = Views::BVVModalManager::manager();
+        auto own = m ? m->modalGet(BVVModalProfile::ClassName) : nullptr;
+        auto other = m ? m->modalGet(BVVModalUserInfo::ClassName) : nullptr;
+        return own ? own->node() : other ? other->node() : nullptr;
+    };
+    checkPages(c, modalNode,
+               {{"the own profile's modal", [](BVProfilesClient&) { Social::Profiles::showOwnProfile(); },
+                 [](BVProfilesClient&) {
+                     auto m = Views::BVVModalManager::manager();
+                     auto own = m ? std::dynamic_pointer_cast<BVVModalProfile>(m->modalGet(BVVModalProfile::ClassName)) : nullptr;
+                     auto page = own ? std::dynamic_pointer_cast<Social::Profiles::BVVMiniProfile>(own->m_tabs.m_content) : nullptr;
+                     return page && page->m_open;
+                 }}});
+    c.client.with([] {
+        auto m = Views::BVVModalManager::manager();
+        std::dynamic_pointer_cast<BVVModalProfile>(m->modalGet(BVVModalProfile::ClassName))->onClosePress();
+    });
+    ASSERT_TRUE(c.until([&] { return c.client.with(modalNode) == nullptr; }));
+    checkPages(c, modalNode,
+               {{"another user's modal", [](BVProfilesClient&) { Social::Profiles::showUserInfo(Models::BVMUser::bvUser(502)); },
+                 [](BVProfilesClient&) {
+                     auto m = Views::BVVModalManager::manager();
+                     auto info = m ? std::dynamic_pointer_cast<BVVModalUserInfo>(m->modalGet(BVVModalUserInfo::ClassName)) : nullptr;
+                     auto page = info ? std::dynamic_pointer_cast<Social::Profiles::BVVMiniProfileUser>(info->m_tabs.m_content) : nullptr;
+                     return page && page->m_open && !info->m_title->text().empty();
+                 }}});
 }
 
 } // namespace
