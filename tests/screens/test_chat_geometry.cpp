@@ -36,7 +36,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 #include <thread>
 
@@ -82,6 +81,18 @@ struct ChatClient {
 
 class ChatGeometry : public ::testing::TestWithParam<std::string> {};
 
+// The screen's header is read just under the tabs and over the page's own heading: the same
+// words as either say nothing the second time.
+void headerSaidOnce(BV::Social::BVSCommunication* screen, const std::string& what)
+{
+    ASSERT_TRUE(screen->headerLabel);
+    const std::string header = screen->headerLabel->text();
+    EXPECT_FALSE(header.empty()) << what;
+    for (const auto& l : screen->node()->componentsInChildren<BV::Platform::BVLabel>(false))
+        if (l != screen->headerLabel && l->node()->activeInHierarchy())
+            EXPECT_NE(l->text(), header) << what << ": the header's words again at " << l->node()->path();
+}
+
 TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
 {
     auto profile = BVDeviceProfile::byName(GetParam());
@@ -106,6 +117,7 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     c.client.frames(6);
     auto violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " chat tab:\n" << BVGeometryCheck::describe(violations);
+    headerSaidOnce(screen, GetParam() + " chat tab");
 
     c.client.with([&] { screen->m_chatView->openPanelSmiles(); });
     c.client.frames(4);
@@ -132,22 +144,17 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     EXPECT_EQ(c.client.with([&] { return screen->m_contactView->m_messages.size(); }), 12u);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " contacts tab:\n" << BVGeometryCheck::describe(violations);
+    headerSaidOnce(screen, GetParam() + " contacts tab");
+
+    c.client.with([&] { screen->findTabPress(); });
+    c.client.frames(4);
+    headerSaidOnce(screen, GetParam() + " find tab");
 
     c.client.with([&] { screen->reportTabPress(); });
     c.client.frames(4);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " report tab:\n" << BVGeometryCheck::describe(violations);
-    // The screen's title and the form's header are read one under the other: the same words twice
-    // say nothing the second time.
-    c.client.with([&] {
-        std::map<std::string, std::string> seen;
-        for (const auto& l : screen->node()->componentsInChildren<BV::Platform::BVLabel>(false)) {
-            if (l->text().empty() || !l->node()->activeInHierarchy())
-                continue;
-            auto [at, fresh] = seen.emplace(l->text(), l->node()->path());
-            EXPECT_TRUE(fresh) << GetParam() << ": \"" << l->text() << "\" at " << at->second << " and " << l->node()->path();
-        }
-    });
+    headerSaidOnce(screen, GetParam() + " report tab");
 }
 
 // The game view's side panel with the table's chat and the contacts, full of lines, as the
