@@ -531,12 +531,13 @@ BVNodePtr topScreen()
     for (const auto& t : tabs) {
         auto b = bar->addChild(t.button);
         const float a = static_cast<float>(i) / 4.0f;
-        span(b, a, a + 0.25f, i == 0 ? 0.0f : Style::gap / 2.0f, i == 3 ? 0.0f : Style::gap / 2.0f);
+        // Close together: a quarter of an upright window each, their captions need every unit.
+        span(b, a, a + 0.25f, i == 0 ? 0.0f : Style::gap / 4.0f, i == 3 ? 0.0f : Style::gap / 4.0f);
         captioned(b, ButtonKind::Secondary, t.labelName, &(s.get()->*t.labelField));
         // A quarter of an upright window's width: the caption takes the button's whole width,
         // on two lines when one is too long.
         auto caption = s.get()->*t.labelField;
-        Kit::fill(caption->node(), 2.0f, 0.0f, 2.0f, 0.0f);
+        Kit::fill(caption->node(), 1.0f, 0.0f, 1.0f, 0.0f);
         Views::BVVLabelFit::on(caption, Views::BVVLabelFit::Mode::TwoLines);
         s.get()->*t.buttonField = onPress<BVSTop>(b, n, [press = t.press](BVSTop& v) { (v.*press)(); });
         auto m = b->addChild(t.mark);

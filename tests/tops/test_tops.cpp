@@ -426,7 +426,8 @@ TEST_F(TopsTest, APressedCellOpensItsTopAndAScreenLetGoFreesItsListsCellsAndRoom
 namespace {
 
 // Held upright in a window on a short desktop the screens are 286 units wide: the four tabs'
-// captions ran past their buttons and the search's country fields left "Not stated" 25 units.
+// captions ran past their buttons (or broke "winners" across two lines) and the search's
+// country fields left "Not stated" 25 units.
 TEST_F(TopsTest, AtAnUprightWindowsWidthTheTabsAndTheSearchFieldsShowTheirWholeCaptions)
 {
     a.with([&] { scene->setSize(286.0f, 560.0f); });
@@ -458,6 +459,11 @@ TEST_F(TopsTest, AtAnUprightWindowsWidthTheTabsAndTheSearchFieldsShowTheirWholeC
             EXPECT_TRUE(l.fits) << c.text << " " << l.width << "x" << l.height << " in " << r.width << "x" << r.height;
             EXPECT_GE(l.fontSize, Views::Style::textMin) << c.text;
             EXPECT_EQ(c.label->text(), c.text) << "cut";
+            // Broken only between words: the lines joined by spaces give the text back.
+            std::string joined;
+            for (const auto& line : l.lines)
+                joined += (joined.empty() ? "" : " ") + c.label->text().substr(line.begin, line.end - line.begin);
+            EXPECT_EQ(joined, c.text) << "a word broken across lines";
         }
     });
 }
