@@ -12,6 +12,7 @@
 #include "social/profiles/BVProfilePhotoTab.h"
 #include "social/profiles/BVProfileSide.h"
 #include "social/profiles/BVVProfileCells.h"
+#include "social/views/BVShareRow.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
 #include "ui/media/frame/BVVSafeArea.h"
@@ -58,52 +59,11 @@ BVTemplatePtr named(const char* name, BVTemplate::Builder b)
     return lib.add(name, std::move(b));
 }
 
-// A row of parts at their preferred widths, or, when the row is narrower than their sum, each
-// part the same share of what there is: at fixed widths the last parts ran past an upright
-// window's edge, where a list that scrolls only up and down hides them for good.
-class ShareRow : public Platform::BVComponent {
-public:
-    ShareRow() : BVComponent("ShareRow") {}
-    float spacing = Style::gap;
-    void sceneLayout() override
-    {
-        auto n = node();
-        if (!n)
-            return;
-        std::vector<BVNodePtr> parts;
-        float wanted = 0.0f;
-        for (const auto& c : n->children())
-            if (c->activeSelf()) {
-                parts.push_back(c);
-                wanted += preferred(*c);
-            }
-        if (parts.empty() || !(wanted > 0.0f))
-            return;
-        const float room = n->localRect().width - spacing * static_cast<float>(parts.size() - 1);
-        const float k = room > 0.0f ? std::min(1.0f, room / wanted) : 1.0f;
-        float at = 0.0f;
-        for (const auto& c : parts) {
-            const float w = preferred(*c) * k;
-            auto& t = c->transform();
-            t.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
-            t.setPivot({0.0f, 0.5f});
-            t.setSizeDelta({w, 0.0f});
-            t.setAnchoredPosition({at, 0.0f});
-            at += w + spacing;
-        }
-    }
-
-private:
-    static float preferred(const BVNode& n)
-    {
-        auto e = n.component<Platform::BVLayoutElement>();
-        return e && e->preferredWidth > 0.0f ? e->preferredWidth : n.transform().sizeDelta().x;
-    }
-};
+using Social::BVShareRow;
 
 BVNodePtr shareRow(const BVNodePtr& n, float spacing = Style::gap)
 {
-    n->addComponent<ShareRow>()->spacing = spacing;
+    n->addComponent<BVShareRow>()->spacing = spacing;
     return n;
 }
 
@@ -202,7 +162,7 @@ public:
         const float width = narrow ? kNarrowBadge : kBadgeWidth;
         Kit::place(b, {0.0f, 0.5f}, {width, 96.0f}, {narrow ? Style::gap : kWideBadgeAt, 0.0f});
         t->transform().setOffsetMin({narrow ? width + 2.0f * Style::gap : kWideTexts, t->transform().offsetMin().y});
-        if (auto row = t->component<ShareRow>())
+        if (auto row = t->component<BVShareRow>())
             row->spacing = narrow ? 2.0f : 4.0f;
     }
 
@@ -227,7 +187,7 @@ BVTemplatePtr badgeRow(const char* name, bool history)
         auto user = b->component<BVVUser>();
         // The badge's nick may run wider than the badge: the texts keep clear of it.
         auto t = rowTexts(n, BadgeRowFit::kWideTexts);
-        t->component<ShareRow>()->spacing = 4.0f;
+        t->component<BVShareRow>()->spacing = 4.0f;
         auto fit = n->addComponent<BadgeRowFit>();
         fit->badge = b;
         fit->texts = t;

@@ -4,6 +4,8 @@
 
 #include "tests/profiles/BVProfilesClient.h"
 
+#include "social/presents/BVVPhotoAlbum.h"
+#include "social/presents/BVVUserAwardList.h"
 #include "social/profiles/BVProfileHosts.h"
 #include "social/profiles/BVProfileOwnHosts.h"
 #include "ui/modals/BVVModalManager.h"
@@ -71,7 +73,28 @@ TEST(ProfileShortWindow, TheOwnProfilesPagesFitAndCanBePressed)
                 {"statistics", [](BVProfilesClient& c) { c.own()->statTabPress(); },
                  [](BVProfilesClient& c) { return c.ownContent()->m_isStat; }},
                 {"history", [](BVProfilesClient& c) { c.own()->historyTabPress(); },
-                 [](BVProfilesClient& c) { return !c.ownContent()->m_historyCell.empty(); }}});
+                 [](BVProfilesClient& c) { return !c.ownContent()->m_historyCell.empty(); }},
+                {"awards", [](BVProfilesClient& c) { c.own()->m_tabs.awardTabPress(); },
+                 [](BVProfilesClient& c) {
+                     // Its cells made and filled: a name shown.
+                     auto name = c.own()->m_tabs.awardTab->find("awardPlace");
+                     bool named = false;
+                     if (name)
+                         name->visit(false, [&](const Platform::BVNode& n) {
+                             auto l = n.component<Platform::BVLabel>();
+                             named = named || (n.name() == "awardNameLabel" && l && !l->text().empty());
+                             return !named;
+                         });
+                     return named;
+                 }},
+                {"photos", [](BVProfilesClient& c) { c.own()->photoTabPress(); },
+                 [](BVProfilesClient& c) {
+                     auto& place = c.own()->m_tabs.photoPlace;
+                     auto album = place && !place->children().empty()
+                                      ? place->children().front()->component<Social::BVVPhotoAlbum>()
+                                      : nullptr;
+                     return album && album->ready();
+                 }}});
 }
 
 TEST(ProfileShortWindow, AnotherUsersPagesFitAndCanBePressed)
