@@ -27,6 +27,7 @@
 #include "social/chat/views/BVSCommunication.h"
 #include "social/chat/views/BVVChat.h"
 #include "social/chat/views/BVVContacts.h"
+#include "ui/screens/BVSBugReport.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 
@@ -155,6 +156,22 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " report tab:\n" << BVGeometryCheck::describe(violations);
     headerSaidOnce(screen, GetParam() + " report tab");
+    // The form's header and the icon of its kind lie side by side, the text never under it.
+    c.client.with([&] {
+        BV::Platform::BVRect text{}, icon{};
+        bool haveText = false, haveIcon = false;
+        screen->m_reportView->node()->visit(false, [&](const BV::Platform::BVNode& n) {
+            if (n.name() == "m_header")
+                text = n.worldRect(), haveText = true;
+            if (n.name() == "m_reportIcon" || n.name() == "m_complaintIcon")
+                icon = n.worldRect(), haveIcon = true;
+            return true;
+        });
+        ASSERT_TRUE(haveText && haveIcon);
+        EXPECT_FALSE(text.x < icon.x + icon.width && icon.x < text.x + text.width && text.y < icon.y + icon.height &&
+                     icon.y < text.y + text.height)
+            << GetParam() << ": the header's text runs under its icon";
+    });
 }
 
 // The game view's side panel with the table's chat and the contacts, full of lines, as the
