@@ -240,7 +240,7 @@ BVTemplatePtr historyRow()
         // The game's name leads the players' line: the icon alone may not ship.
         auto bottom = part(n, "Bottom");
         Kit::fill(bottom, 56.0f, 4.0f, Style::gap, Style::touchMin + 8.0f);
-        shareRow(bottom);
+        shareRow(bottom)->component<BVShareRow>()->lastTakesRest = true;
         c->m_name = column(bottom, "m_name", 110.0f);
         c->m_name->setAlignment(Align::MiddleLeft);
         c->m_players = label(bottom, "m_players", Style::textSmall, Style::textMuted);

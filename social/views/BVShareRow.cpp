@@ -36,7 +36,9 @@ void BVShareRow::sceneLayout()
     const float k = room > 0.0f ? std::min(1.0f, room / wanted) : 1.0f;
     float at = 0.0f;
     for (const auto& c : parts) {
-        const float w = preferred(*c) * k;
+        float w = preferred(*c) * k;
+        if (lastTakesRest && c == parts.back())
+            w = std::max(w, room + spacing * static_cast<float>(parts.size() - 1) - at);
         auto& t = c->transform();
         t.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
         t.setPivot({0.0f, 0.5f});

@@ -11,6 +11,7 @@ class BVShareRow : public Platform::BVComponent {
 public:
     BVShareRow() : BVComponent("BVShareRow") {}
     float spacing = 8.0f;
+    bool lastTakesRest = false; // the last part stretches over what the others leave
     void sceneLayout() override;
 };
 
