@@ -20,11 +20,13 @@
 #include "social/views/BVVIconCache.h"
 #include "social/views/BVVUser.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 #include "ui/view/BVVSelectable.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <functional>
 #include <tuple>
 
@@ -142,6 +144,44 @@ struct RecordCell {
     std::shared_ptr<BVLabel> name, text, dateTitle, date;
 };
 
+// The validity date beside its title, or under it where the two do not fit abreast (a cell on
+// an upright window): at fixed widths the date ran past the cell's texts under its button.
+class DatesFit : public Platform::BVComponent {
+public:
+    DatesFit() : BVComponent("DatesFit") {}
+    static constexpr float kPart = 100.0f, kLine = Style::textSmall + 6.0f;
+    void sceneLayout() override
+    {
+        auto n = node();
+        if (!n || n->children().size() < 2)
+            return;
+        const bool abreast = n->localRect().width >= 2.0f * kPart + Style::gap;
+        if (m_abreast && *m_abreast == abreast)
+            return;
+        m_abreast = abreast;
+        const auto& kids = n->children();
+        for (size_t i = 0; i < 2; ++i) {
+            auto& t = kids[i]->transform();
+            const float k = static_cast<float>(i);
+            if (abreast) {
+                t.setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+                t.setPivot({0.0f, 0.5f});
+                t.setSizeDelta({kPart, 0.0f});
+                t.setAnchoredPosition({k * (kPart + Style::gap), 0.0f});
+            } else {
+                t.setAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+                t.setPivot({0.5f, 1.0f});
+                t.setSizeDelta({0.0f, kLine});
+                t.setAnchoredPosition({0.0f, -k * kLine});
+            }
+        }
+        Kit::prefer(n, -1.0f, abreast ? kLine : 2.0f * kLine);
+    }
+
+private:
+    std::optional<bool> m_abreast;
+};
+
 template <class Cell>
 RecordCell<Cell> recordCell(const char* name, const std::array<const char*, 4>& labels, BVTemplatePtr icon,
                             void (Cell::*remove)())
@@ -153,13 +193,14 @@ RecordCell<Cell> recordCell(const char* name, const std::array<const char*, 4>& 
     r.cell->loader = r.row.loader;
     r.name = line(r.row.texts, labels[0], Style::textBody, Style::text);
     r.text = line(r.row.texts, labels[1], Style::textSmall, Style::textMuted);
+    // Room for a second line: a narrow cell's text goes on two rather than being cut.
+    Kit::prefer(r.text->node(), -1.0f, 2.0f * Style::textSmall + 6.0f);
+    Views::BVVLabelFit::on(r.text, Views::BVVLabelFit::Mode::TwoLines);
     auto dates = part(r.row.texts, "Dates");
-    Kit::prefer(dates, -1.0f, Style::textSmall + 6.0f);
-    Kit::row(dates, Style::gap, 0.0f, false);
+    Kit::prefer(dates, -1.0f, DatesFit::kLine);
     r.dateTitle = label(dates, labels[2], Style::textSmall, Style::textMuted);
-    Kit::prefer(r.dateTitle->node(), 100.0f, -1.0f);
     r.date = label(dates, labels[3], Style::textSmall, Style::text);
-    Kit::prefer(r.date->node(), 100.0f, -1.0f);
+    dates->template addComponent<DatesFit>();
     r.cell->buttonDelete = deleteButton(r.row.node, onView<Cell>(r.row.node, remove));
     return r;
 }

@@ -5,6 +5,7 @@
 #include "social/presents/BVPhotoStrip.h"
 #include "social/presents/BVVPager.h"
 #include "social/presents/BVVPhotoAlbum.h"
+#include "social/views/BVShareRow.h"
 #include "ui/style/BVVKit.h"
 
 #include <tuple>
@@ -54,7 +55,8 @@ BVNodePtr build(const char* name)
     // build without its texts would show as four equal captions.
     auto bar = part(n, "AlbumButtons");
     Kit::bottomBand(bar, Style::buttonHeight, Style::padding, Style::padding);
-    Kit::row(bar, Style::gap, 0.0f, false);
+    // Four abreast share an upright window's width.
+    bar->addComponent<BVShareRow>()->spacing = Style::gap;
     std::weak_ptr<BVVPhotoTabButtons> owner = buttons;
     using Press = void (BVVPhotoTabButtons::*)();
     for (auto [button, caption, press] :

@@ -12,14 +12,18 @@
 #include "social/profiles/BVProfilePhotoTab.h"
 #include "social/profiles/BVProfileSide.h"
 #include "social/profiles/BVVProfileCells.h"
+#include "social/views/BVShareRow.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
 #include "ui/media/frame/BVVSafeArea.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace BV::Social::Profiles {
 
@@ -55,6 +59,41 @@ BVTemplatePtr named(const char* name, BVTemplate::Builder b)
     return lib.add(name, std::move(b));
 }
 
+using Social::BVShareRow;
+
+BVNodePtr shareRow(const BVNodePtr& n, float spacing = Style::gap)
+{
+    n->addComponent<BVShareRow>()->spacing = spacing;
+    return n;
+}
+
+// A grid's cells at most `widest` wide, narrower when its columns would run past its width.
+class FitCells : public Platform::BVComponent {
+public:
+    FitCells() : BVComponent("FitCells") {}
+    float widest = 150.0f;
+    // Runs before the grid of its node: a node's later components lay out first.
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto g = n ? n->component<Platform::BVGridLayoutGroup>() : nullptr;
+        if (!g || g->columns <= 0)
+            return;
+        const float cols = static_cast<float>(g->columns);
+        const float room = (n->localRect().width - g->spacing.x * (cols - 1.0f)) / cols;
+        const float w = room > 0.0f ? std::min(widest, room) : widest;
+        if (g->cellSize.x != w)
+            g->cellSize = {w, g->cellSize.y};
+    }
+};
+
+// Two columns of buttons `width` wide, narrower on a narrow page.
+void pairs(const BVNodePtr& n, float width, float height)
+{
+    Kit::grid(n, {width, height}, Style::gap, 2);
+    n->addComponent<FitCells>()->widest = width;
+}
+
 // A cell of a row: a label that takes `width` of the row.
 std::shared_ptr<BVLabel> column(const BVNodePtr& row, const char* name, float width, Platform::BVColor colour = Style::text)
 {
@@ -78,7 +117,7 @@ BVNodePtr rowTexts(const BVNodePtr& n, float left)
 {
     auto texts = part(n, "Texts");
     Kit::fill(texts, left, 0.0f, Style::gap, 0.0f);
-    Kit::row(texts, Style::gap, 0.0f, false);
+    shareRow(texts);
     return texts;
 }
 
@@ -94,6 +133,7 @@ BVTemplatePtr statRow(const BVProfileGames& games)
         c->m_game = Kit::image(icon, Style::Sprite::badge);
         auto t = rowTexts(n, 56.0f);
         c->m_name = column(t, "m_name", 110.0f);
+        c->m_name->setOverflow(BVLabel::Overflow::Wrap);
         c->m_win = column(t, "m_win", 40.0f);
         c->m_draw = column(t, "m_draw", 40.0f);
         c->m_lose = column(t, "m_lose", 40.0f);
@@ -101,6 +141,38 @@ BVTemplatePtr statRow(const BVProfileGames& games)
         return n;
     });
 }
+
+// A badge row narrower than the template's (an upright window on a short desktop): the badge
+// gives up its extra width for the nick and the texts close up, so the last column stays on it.
+class BadgeRowFit : public Platform::BVComponent {
+public:
+    BadgeRowFit() : BVComponent("BadgeRowFit") {}
+    std::weak_ptr<BVNode> badge, texts;
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto b = badge.lock();
+        auto t = texts.lock();
+        if (!n || !b || !t)
+            return;
+        const bool narrow = n->localRect().width < kRowWidth;
+        if (narrow == m_narrow)
+            return;
+        m_narrow = narrow;
+        const float width = narrow ? kNarrowBadge : kBadgeWidth;
+        Kit::place(b, {0.0f, 0.5f}, {width, 96.0f}, {narrow ? Style::gap : kWideBadgeAt, 0.0f});
+        t->transform().setOffsetMin({narrow ? width + 2.0f * Style::gap : kWideTexts, t->transform().offsetMin().y});
+        if (auto row = t->component<BVShareRow>())
+            row->spacing = narrow ? 2.0f : 4.0f;
+    }
+
+    static constexpr float kNarrowBadge = 84.0f;
+    static constexpr float kWideTexts = kBadgeWidth + 3.0f * Style::gap + 14.0f;
+    static constexpr float kWideBadgeAt = Style::gap + kBadgeWidth / 2.0f;
+
+private:
+    std::optional<bool> m_narrow;
+};
 
 BVTemplatePtr badgeRow(const char* name, bool history)
 {
@@ -111,11 +183,14 @@ BVTemplatePtr badgeRow(const char* name, bool history)
         auto b = badgeNode ? badgeNode->build() : BVNode::make("UserBadge");
         n->addChild(b);
         // Wider than the badge, so that a long nick under it has room.
-        Kit::place(b, {0.0f, 0.5f}, {kBadgeWidth, 96.0f}, {Style::gap + kBadgeWidth / 2.0f, 0.0f});
+        Kit::place(b, {0.0f, 0.5f}, {kBadgeWidth, 96.0f}, {BadgeRowFit::kWideBadgeAt, 0.0f});
         auto user = b->component<BVVUser>();
         // The badge's nick may run wider than the badge: the texts keep clear of it.
-        auto t = rowTexts(n, kBadgeWidth + 3.0f * Style::gap + 14.0f);
-        t->component<Platform::BVLayoutGroup>()->spacing = 4.0f;
+        auto t = rowTexts(n, BadgeRowFit::kWideTexts);
+        t->component<BVShareRow>()->spacing = 4.0f;
+        auto fit = n->addComponent<BadgeRowFit>();
+        fit->badge = b;
+        fit->texts = t;
         if (history) {
             auto c = n->addComponent<BVVHistoryAltCell>();
             c->m_back = back;
@@ -134,8 +209,8 @@ BVTemplatePtr badgeRow(const char* name, bool history)
             c->m_win = column(t, "m_win", 32.0f);
             c->m_lose = column(t, "m_lose", 32.0f);
             c->m_power = column(t, "m_power", 34.0f);
-            c->m_games = column(t, "m_games", 24.0f);
-            c->m_rate = column(t, "m_rate", 50.0f, Style::gold);
+            c->m_games = column(t, "m_games", 20.0f);
+            c->m_rate = column(t, "m_rate", 56.0f, Style::gold);
         }
         return n;
     });
@@ -154,17 +229,23 @@ BVTemplatePtr historyRow()
         auto top = part(n, "Top");
         Kit::topBand(top, Style::touchMin, 4.0f, 0.0f);
         Kit::fill(top, 56.0f, kBadgeRow - Style::touchMin - 4.0f, Style::gap, 4.0f);
-        Kit::row(top, 4.0f, 0.0f, false);
+        shareRow(top, 4.0f);
         c->m_date = column(top, "m_date", 76.0f, Style::textMuted);
-        c->m_time = column(top, "m_time", 58.0f, Style::textMuted);
+        c->m_time = column(top, "m_time", 64.0f, Style::textMuted);
         c->m_bet = column(top, "m_bet", 36.0f);
-        c->m_win = column(top, "m_win", 50.0f);
+        c->m_win = column(top, "m_win", 46.0f);
         c->m_rate = column(top, "m_rate", 0.0f);
         c->m_rate->node()->setActive(false);
-        c->m_rateWin = column(top, "m_rateWin", 56.0f);
-        c->m_players = label(n, "m_players", Style::textSmall, Style::textMuted);
+        c->m_rateWin = column(top, "m_rateWin", 54.0f);
+        // The game's name leads the players' line: the icon alone may not ship.
+        auto bottom = part(n, "Bottom");
+        Kit::fill(bottom, 56.0f, 4.0f, Style::gap, Style::touchMin + 8.0f);
+        shareRow(bottom)->component<BVShareRow>()->lastTakesRest = true;
+        c->m_name = column(bottom, "m_name", 110.0f);
+        c->m_name->setAlignment(Align::MiddleLeft);
+        c->m_players = label(bottom, "m_players", Style::textSmall, Style::textMuted);
         c->m_players->setOverflow(BVLabel::Overflow::Shrink);
-        Kit::fill(c->m_players->node(), 56.0f, 4.0f, Style::gap, Style::touchMin + 8.0f);
+        Kit::prefer(c->m_players->node(), 200.0f, Style::touchMin);
         return n;
     });
 }
@@ -191,7 +272,8 @@ std::shared_ptr<Platform::BVButton> textButton(const BVNodePtr& parent, const ch
     Kit::prefer(b, width, Style::touchMin);
     auto button = Kit::button(b, kind);
     auto l = label(b, std::string(name) + "Label", Style::textSmall, Style::text, Align::MiddleCenter);
-    Kit::fill(l->node(), Style::gap, 0.0f, Style::gap, 0.0f);
+    // Half the gap each side: two abreast on a modal's panel on an upright window are narrow.
+    Kit::fill(l->node(), Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
     if (caption)
         *caption = l;
     return button;
@@ -211,9 +293,9 @@ View subView(const BVNodePtr& parent, const char* name, const char* placeName, s
     Kit::fill(v.page);
     auto bar = part(v.page, "Switch");
     Kit::topBand(bar, Style::touchMin, Style::gap, Style::gap);
-    Kit::row(bar, Style::gap, 0.0f, false);
-    *leftButton = textButton(bar, "LeftButton", left, 100.0f);
-    *rightButton = textButton(bar, "RightButton", right, 100.0f);
+    shareRow(bar);
+    *leftButton = textButton(bar, "LeftButton", left, 90.0f);
+    *rightButton = textButton(bar, "RightButton", right, 110.0f);
     filter->button = textButton(bar, "Filter", &filter->label, 120.0f, Kit::ButtonKind::Primary);
     auto viewport = part(v.page, "Viewport");
     Kit::fill(viewport, 0.0f, 0.0f, 0.0f, Style::touchMin + 2.0f * Style::gap);
@@ -361,12 +443,12 @@ BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
         // Counters, then the actions on the user.
         auto counters = part(page, "Counters");
         Kit::prefer(counters, -1.0f, Style::touchMin);
-        Kit::row(counters, Style::gap, 0.0f, false);
+        shareRow(counters);
         c->giftButton = textButton(counters, "giftButton", &c->giftButtonLabelExt, 150.0f);
         c->awardButton = textButton(counters, "awardButton", &c->awardButtonLabelExt, 150.0f);
         auto actions = part(page, "Actions");
         Kit::prefer(actions, -1.0f, 3.0f * Style::touchMin + 2.0f * Style::gap);
-        Kit::grid(actions, {150.0f, Style::touchMin}, Style::gap, 2);
+        pairs(actions, 150.0f, Style::touchMin);
         c->FriendButton = textButton(actions, "FriendButton", &c->FriendButtonLabel, 150.0f);
         c->EnemyButton = textButton(actions, "EnemyButton", &c->EnemyButtonLabel, 150.0f);
         c->messageButton = textButton(actions, "messageButton", &c->messageButtonLabel, 150.0f, Kit::ButtonKind::Primary);
@@ -444,12 +526,16 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
         c->loginLabel = label(texts, "loginLabel", Style::textHeading);
         c->ratingLabel = label(texts, "ratingLabel", Style::textSmall, Style::gold);
         c->statusLabel = label(texts, "statusLabel", Style::textSmall, Style::gold);
-        for (const auto& l : {c->loginLabel, c->ratingLabel, c->statusLabel})
+        for (const auto& l : {c->loginLabel, c->statusLabel})
             Kit::prefer(l->node(), -1.0f, 30.0f);
+        // The level's line is the longest: beside the avatar on a modal on an upright window it
+        // takes two lines.
+        Kit::prefer(c->ratingLabel->node(), -1.0f, 36.0f);
+        Views::BVVLabelFit::on(c->ratingLabel, Views::BVVLabelFit::Mode::TwoLines);
 
         auto avatarButtons = part(page, "AvatarButtons");
         Kit::prefer(avatarButtons, -1.0f, 2.0f * Style::touchMin + Style::gap);
-        Kit::grid(avatarButtons, {150.0f, Style::touchMin}, Style::gap, 2);
+        pairs(avatarButtons, 150.0f, Style::touchMin);
         c->takeButton = textButton(avatarButtons, "takeButton", &c->takeButtonLabelExt, 150.0f);
         c->albumButton = textButton(avatarButtons, "albumButton", &c->uploadButtonLabelExt, 150.0f);
         std::shared_ptr<BVLabel> rotateLabel, builderLabel;
@@ -464,7 +550,7 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
 
         auto choices = part(page, "Choices");
         Kit::prefer(choices, -1.0f, 2.0f * Style::touchMin + Style::gap);
-        Kit::grid(choices, {150.0f, Style::touchMin}, Style::gap, 2);
+        pairs(choices, 150.0f, Style::touchMin);
         c->genderButton = textButton(choices, "genderButton", &c->genderLabel, 150.0f);
         c->languageDropdown.button = textButton(choices, "languageDropdown", &c->languageDropdown.label, 150.0f);
         c->countryDropdown.button = textButton(choices, "countryDropdown", &c->countryDropdown.label, 150.0f);
@@ -486,7 +572,7 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
 
         auto counters = part(page, "Counters");
         Kit::prefer(counters, -1.0f, Style::touchMin);
-        Kit::row(counters, Style::gap, 0.0f, false);
+        shareRow(counters);
         c->giftButton = textButton(counters, "giftButton", &c->giftButtonLabelExt, 150.0f);
         c->awardButton = textButton(counters, "awardButton", &c->awardButtonLabelExt, 150.0f);
 
@@ -514,12 +600,53 @@ void addToStorage(Views::BVVPrefabStorage& storage, const char* name, BVTemplate
         storage.scenes.push_back(t);
 }
 
+// The host's tabs in one row, or in two rows of three where six would not fit their captions
+// (an upright window on a short desktop); the pages under them start below the last row.
+class ProfileTabRows : public Platform::BVComponent {
+public:
+    ProfileTabRows() : BVComponent("ProfileTabRows") {}
+    static constexpr float kTab = 64.0f, kSpacing = 2.0f;
+    float top = 0.0f;
+    std::vector<std::weak_ptr<BVNode>> pages;
+    void sceneLayout() override
+    {
+        auto n = node();
+        if (!n)
+            return;
+        std::vector<BVNodePtr> tabs;
+        for (const auto& c : n->children())
+            if (c->activeSelf())
+                tabs.push_back(c);
+        if (tabs.empty())
+            return;
+        const float width = n->localRect().width;
+        const auto count = static_cast<float>(tabs.size());
+        const bool one = width >= count * kTab + (count - 1.0f) * kSpacing;
+        const float perRow = one ? count : std::ceil(count / 2.0f);
+        const float w = one ? kTab : (width - (perRow - 1.0f) * kSpacing) / perRow;
+        const float rows = one ? 1.0f : 2.0f;
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            const float col = std::fmod(static_cast<float>(i), perRow), line = std::floor(static_cast<float>(i) / perRow);
+            auto& t = tabs[i]->transform();
+            t.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+            t.setPivot({0.0f, 1.0f});
+            t.setSizeDelta({w, kTabBar});
+            t.setAnchoredPosition({col * (w + kSpacing), -line * (kTabBar + kSpacing)});
+        }
+        const float height = rows * kTabBar + (rows - 1.0f) * kSpacing;
+        Kit::topBand(n, height, top, Style::gap);
+        for (const auto& weak : pages)
+            if (auto p = weak.lock())
+                p->transform().setOffsetMax({p->transform().offsetMax().x, -(top + height + Style::gap)});
+    }
+};
+
 // The tab bar of a host: six tabs, each a button with its caption and its mark.
 void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfileTabs*()>& owner, float top = 0.0f)
 {
     auto bar = part(n, "Tabs");
     Kit::topBand(bar, kTabBar, top, Style::gap);
-    Kit::row(bar, 2.0f, 0.0f, false);
+    bar->addComponent<ProfileTabRows>()->top = top;
     struct Tab {
         const char* name;
         std::shared_ptr<BVLabel>* caption;
@@ -533,8 +660,6 @@ void tabBar(const BVNodePtr& n, BVProfileTabs& tabs, const std::function<BVProfi
                {"historyTabButton", &tabs.historyLabel, &tabs.historySelection, &BVProfileTabs::historyTabPress}};
     for (const auto& t : all) {
         auto b = part(bar, t.name);
-        // Six of them fit the narrowest screen held upright.
-        Kit::prefer(b, 64.0f, kTabBar);
         auto button = Kit::button(b, Kit::ButtonKind::Flat);
         *t.caption = label(b, "Label", Style::textSmall, Style::text, Align::MiddleCenter);
         Kit::fill((*t.caption)->node(), 2.0f, 4.0f, 2.0f, 0.0f);
@@ -553,6 +678,9 @@ BVNodePtr pagePlace(const BVNodePtr& n, const char* tab, const char* place, BVNo
 {
     *tabNode = part(n, tab);
     Kit::fill(*tabNode, 0.0f, 0.0f, 0.0f, top + kTabBar + Style::gap);
+    if (auto bar = n->find("Tabs"))
+        if (auto rows = bar->component<ProfileTabRows>())
+            rows->pages.push_back(*tabNode);
     auto p = part(*tabNode, place);
     Kit::fill(p);
     return p;
@@ -609,6 +737,8 @@ BVNodePtr hostModal(const char* name, const char* profilePlace, const char* cont
     Kit::image(panel, Style::Sprite::panel, Style::surface);
     auto m = n->addComponent<Modal>();
     m->m_title = label(panel, "Title", Style::textHeading);
+    // The title is a nick: one too long even shrunk ends in "…".
+    Views::BVVLabelFit::on(m->m_title, Views::BVVLabelFit::Mode::Ellipsis);
     // Kept clear of the close button on both sides, so that it stays centred over the panel.
     Kit::topBand(m->m_title->node(), Style::iconButton, Style::gap, Style::iconButton + 2.0f * Style::gap);
     auto close = part(panel, "closeButton");

@@ -405,6 +405,7 @@ void BVVBaseProfile::buildHistoryRows(const std::string& filter)
         if (!g || !passes(filter, g->m_gameId))
             continue;
         if (auto cell = makeRow<BVVHistoryCell>(historyTemplates, historyPlace, ++k)) {
+            cell->games = &games;
             cell->setHistory(g, k);
             m_historyCell.push_back(cell);
         }

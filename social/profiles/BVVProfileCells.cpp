@@ -11,6 +11,8 @@ namespace BV::Social::Profiles {
 
 namespace {
 
+constexpr float kIconRoom = 56.0f; // the row templates' texts start past the icon
+
 void text(const std::shared_ptr<Platform::BVLabel>& l, const std::string& v)
 {
     if (l)
@@ -37,6 +39,30 @@ void marked(const std::shared_ptr<Platform::BVLabel>& l, const std::string& mark
     l->setColor(s.bold ? Views::Style::gold : Views::Style::text);
 }
 
+// The game's name, shown whether or not its icon ships: without one a row would not say its game.
+std::string gameName(const Views::BVVObject& row, const BVProfileGames* games, int32_t gameId)
+{
+    const std::string handle = games && games->handle ? games->handle(gameId) : std::string();
+    const std::string unknown = row.localizable("games.UnknownGame", "Unknown game");
+    return handle.empty() ? unknown : row.localizable("games." + handle, unknown);
+}
+
+// Without its icon a row's texts start at its edge: the icon's empty place left the last
+// columns no room on a narrow screen.
+void iconRoom(const std::shared_ptr<Platform::BVImageGraphic>& icon, bool shown,
+              std::initializer_list<std::shared_ptr<Platform::BVLabel>> inParts)
+{
+    if (icon && icon->node())
+        icon->node()->setActive(shown);
+    const float left = shown ? kIconRoom : Views::Style::gap;
+    for (const auto& l : inParts)
+        if (auto part = l && l->node() ? l->node()->parent() : nullptr) {
+            auto& t = part->transform();
+            if (t.offsetMin().x != left)
+                t.setOffsetMin({left, t.offsetMin().y});
+        }
+}
+
 } // namespace
 
 bool gameIcon(const std::shared_ptr<Platform::BVImageGraphic>& image, int32_t gameId)
@@ -60,8 +86,8 @@ void BVVStatCell::setStat(const Models::BVMUserStatPtr& stat, int32_t index)
             text(l, "-");
         return;
     }
-    if (gameIcon(m_game, stat->m_gameId))
-        text(m_name, localizable("games." + (games && games->handle ? games->handle(stat->m_gameId) : std::string())));
+    iconRoom(m_game, gameIcon(m_game, stat->m_gameId), {m_name});
+    text(m_name, gameName(*this, games, stat->m_gameId));
     text(m_win, std::to_string(stat->m_win));
     text(m_draw, std::to_string(stat->m_draw));
     text(m_lose, std::to_string(stat->m_lose));
@@ -139,7 +165,8 @@ void BVVHistoryCell::setHistory(const Models::BVMUserGamePtr& game, int32_t inde
             m_game->setSprite(nullptr);
         return;
     }
-    gameIcon(m_game, game->m_gameId);
+    iconRoom(m_game, gameIcon(m_game, game->m_gameId), {m_date, m_name});
+    text(m_name, gameName(*this, games, game->m_gameId));
     text(m_date, game->m_date);
     text(m_time, game->m_time);
     text(m_bet, std::to_string(game->m_bet));

@@ -55,7 +55,8 @@ public:
 
     Models::BVMUserGamePtr m_history;
     std::shared_ptr<Platform::BVImageGraphic> m_back, m_game;
-    std::shared_ptr<Platform::BVLabel> m_date, m_time, m_bet, m_win, m_rate, m_rateWin, m_players;
+    std::shared_ptr<Platform::BVLabel> m_name, m_date, m_time, m_bet, m_win, m_rate, m_rateWin, m_players;
+    const BVProfileGames* games = nullptr; // the content's, which outlives its rows
     // The texts as marked up (bold parts in "<b>"), what the labels show is their plain form.
     std::string m_winText, m_rateWinText, m_playersText;
 };

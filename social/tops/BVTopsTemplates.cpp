@@ -531,8 +531,14 @@ BVNodePtr topScreen()
     for (const auto& t : tabs) {
         auto b = bar->addChild(t.button);
         const float a = static_cast<float>(i) / 4.0f;
-        span(b, a, a + 0.25f, i == 0 ? 0.0f : Style::gap / 2.0f, i == 3 ? 0.0f : Style::gap / 2.0f);
+        // Close together: a quarter of an upright window each, their captions need every unit.
+        span(b, a, a + 0.25f, i == 0 ? 0.0f : Style::gap / 4.0f, i == 3 ? 0.0f : Style::gap / 4.0f);
         captioned(b, ButtonKind::Secondary, t.labelName, &(s.get()->*t.labelField));
+        // A quarter of an upright window's width: the caption takes the button's whole width,
+        // on two lines when one is too long.
+        auto caption = s.get()->*t.labelField;
+        Kit::fill(caption->node(), 1.0f, 0.0f, 1.0f, 0.0f);
+        Views::BVVLabelFit::on(caption, Views::BVVLabelFit::Mode::TwoLines);
         s.get()->*t.buttonField = onPress<BVSTop>(b, n, [press = t.press](BVSTop& v) { (v.*press)(); });
         auto m = b->addChild(t.mark);
         Kit::bottomBand(m, 4.0f, 0.0f, Style::gap);
@@ -640,6 +646,31 @@ BVTemplatePtr foundRow()
     return t;
 }
 
+constexpr Platform::BVVector2 kFlag{28.0f, 20.0f};
+
+// A picker field too narrow for its flag and its country's name (three abreast on an upright
+// window) shows the name alone: the name says the country, the flag only adorns it.
+class FlagRoom : public Platform::BVComponent {
+public:
+    FlagRoom() : BVComponent("FlagRoom") {}
+    static constexpr float kWideEnough = 140.0f;
+    std::weak_ptr<BVNode> flag, label;
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto f = flag.lock();
+        auto l = label.lock();
+        if (!n || !f || !l)
+            return;
+        const bool room = n->localRect().width >= kWideEnough;
+        if (f->activeSelf() != room)
+            f->setActive(room);
+        const float left = room ? 2.0f * Style::gap + kFlag.x : Style::gap;
+        if (l->transform().offsetMin().x != left)
+            l->transform().setOffsetMin({left, l->transform().offsetMin().y});
+    }
+};
+
 BVNodePtr userFindView()
 {
     auto n = BVNode::make("BVVUserFind");
@@ -706,17 +737,22 @@ BVNodePtr userFindView()
         t.setOffsetMax({i == 2 ? 0.0f : -g / 2.0f, -(field + g)});
         Kit::button(b, ButtonKind::Secondary);
         onPress<BVVUserFind>(b, n, [touch = p.touch](BVVUserFind& f) { (f.*touch)(); });
-        float left = Style::gap;
+        BVNodePtr flag;
         if (p.flagField) {
-            auto flag = b->addChild("FlagPlace");
-            Kit::place(flag, {0.0f, 0.5f}, {28.0f, 20.0f}, {Style::gap, 0.0f});
+            flag = b->addChild("FlagPlace");
+            Kit::place(flag, {0.0f, 0.5f}, {kFlag.x, kFlag.y}, {Style::gap, 0.0f});
             v.get()->*p.flagField = flag;
-            left += 28.0f + Style::gap;
         }
         auto l = label(b, p.labelName, Style::textSmall, Style::text, Align::MiddleLeft);
-        Kit::fill(l->node(), left, 0.0f, Style::gap, 0.0f);
+        Kit::fill(l->node(), flag ? 2.0f * Style::gap + kFlag.x : Style::gap, 0.0f, Style::gap, 0.0f);
         l->setRaycastTarget(false);
+        Views::BVVLabelFit::on(l, Views::BVVLabelFit::Mode::TwoLines);
         v.get()->*p.labelField = l;
+        if (flag) {
+            auto room = b->addComponent<FlagRoom>();
+            room->flag = flag;
+            room->label = l->node();
+        }
         ++i;
     }
     v->m_flagTemplate = flagTemplate();

@@ -84,8 +84,12 @@ TEST_F(UserInfo, StatisticsAreAskedOnceAndHoldOnlyTheBuildsGames)
         EXPECT_EQ(p->m_statCell[0]->m_stat->m_gameId, 98);
         EXPECT_EQ(textOf(p->m_statCell[0]->m_win), "7");
         EXPECT_EQ(textOf(p->m_statCell[0]->m_rate), "1510");
-        for (const auto& cell : p->m_statCell)
+        // Every row names its game, though no game icon ships.
+        EXPECT_EQ(textOf(p->m_statCell[0]->m_name), "Throw-in durak");
+        for (const auto& cell : p->m_statCell) {
             EXPECT_NE(cell->m_stat->m_gameId, 9999);
+            EXPECT_NE(textOf(cell->m_name), "") << "game " << cell->m_stat->m_gameId;
+        }
         ASSERT_GE(p->statDropdown.options.size(), 2u);
         EXPECT_EQ(p->statDropdown.options[0].handle, "all");
         EXPECT_EQ(p->statDropdown.options[1].handle, "durak2_podkidnoy");
@@ -133,6 +137,9 @@ TEST_F(UserInfo, HistoryIsSummedPerOpponentAndItsRowsShowTheResults)
         EXPECT_EQ(textOf(ann->m_profit), "200");
         EXPECT_DOUBLE_EQ(ann->m_stat->m_rate, 5.5);
         EXPECT_EQ(textOf(p->historyEmptyLabel), "");
+        // Each row says which game it was, though no game icon ships.
+        for (const auto& row : p->m_historyCell)
+            EXPECT_NE(textOf(row->m_name), "") << "game " << row->m_history->m_gameId;
     });
     // The players fill in as their nicks arrive, the winners in bold.
     ASSERT_TRUE(c.until([&] { return p->m_historyCell[2]->m_playersText.find("Борис") != std::string::npos; }));

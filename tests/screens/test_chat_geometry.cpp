@@ -27,6 +27,7 @@
 #include "social/chat/views/BVSCommunication.h"
 #include "social/chat/views/BVVChat.h"
 #include "social/chat/views/BVVContacts.h"
+#include "ui/screens/BVSBugReport.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
 
@@ -81,6 +82,18 @@ struct ChatClient {
 
 class ChatGeometry : public ::testing::TestWithParam<std::string> {};
 
+// The screen's header is read just under the tabs and over the page's own heading: the same
+// words as either say nothing the second time.
+void headerSaidOnce(BV::Social::BVSCommunication* screen, const std::string& what)
+{
+    ASSERT_TRUE(screen->headerLabel);
+    const std::string header = screen->headerLabel->text();
+    EXPECT_FALSE(header.empty()) << what;
+    for (const auto& l : screen->node()->componentsInChildren<BV::Platform::BVLabel>(false))
+        if (l != screen->headerLabel && l->node()->activeInHierarchy())
+            EXPECT_NE(l->text(), header) << what << ": the header's words again at " << l->node()->path();
+}
+
 TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
 {
     auto profile = BVDeviceProfile::byName(GetParam());
@@ -105,6 +118,7 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     c.client.frames(6);
     auto violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " chat tab:\n" << BVGeometryCheck::describe(violations);
+    headerSaidOnce(screen, GetParam() + " chat tab");
 
     c.client.with([&] { screen->m_chatView->openPanelSmiles(); });
     c.client.frames(4);
@@ -131,11 +145,33 @@ TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)
     EXPECT_EQ(c.client.with([&] { return screen->m_contactView->m_messages.size(); }), 12u);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " contacts tab:\n" << BVGeometryCheck::describe(violations);
+    headerSaidOnce(screen, GetParam() + " contacts tab");
+
+    c.client.with([&] { screen->findTabPress(); });
+    c.client.frames(4);
+    headerSaidOnce(screen, GetParam() + " find tab");
 
     c.client.with([&] { screen->reportTabPress(); });
     c.client.frames(4);
     violations = c.check(c.client.with([&] { return screen->node(); }));
     EXPECT_TRUE(violations.empty()) << GetParam() << " report tab:\n" << BVGeometryCheck::describe(violations);
+    headerSaidOnce(screen, GetParam() + " report tab");
+    // The form's header and the icon of its kind lie side by side, the text never under it.
+    c.client.with([&] {
+        BV::Platform::BVRect text{}, icon{};
+        bool haveText = false, haveIcon = false;
+        screen->m_reportView->node()->visit(false, [&](const BV::Platform::BVNode& n) {
+            if (n.name() == "m_header")
+                text = n.worldRect(), haveText = true;
+            if (n.name() == "m_reportIcon" || n.name() == "m_complaintIcon")
+                icon = n.worldRect(), haveIcon = true;
+            return true;
+        });
+        ASSERT_TRUE(haveText && haveIcon);
+        EXPECT_FALSE(text.x < icon.x + icon.width && icon.x < text.x + text.width && text.y < icon.y + icon.height &&
+                     icon.y < text.y + text.height)
+            << GetParam() << ": the header's text runs under its icon";
+    });
 }
 
 // The game view's side panel with the table's chat and the contacts, full of lines, as the

@@ -27,6 +27,7 @@
 #include "social/tops/BVVUserFind.h"
 #include "social/views/BVVUserParts.h"
 #include "tests/tops/BVTopsFixture.h"
+#include "ui/style/BVVStyle.h"
 
 #include <algorithm>
 
@@ -418,6 +419,53 @@ TEST_F(TopsTest, APressedCellOpensItsTopAndAScreenLetGoFreesItsListsCellsAndRoom
     EXPECT_TRUE(holderSeen.expired());
     EXPECT_TRUE(cellSeen.expired());
     EXPECT_TRUE(roomSeen.expired());
+}
+
+} // namespace
+
+namespace {
+
+// Held upright in a window on a short desktop the screens are 286 units wide: the four tabs'
+// captions ran past their buttons (or broke "winners" across two lines) and the search's
+// country fields left "Not stated" 25 units.
+TEST_F(TopsTest, AtAnUprightWindowsWidthTheTabsAndTheSearchFieldsShowTheirWholeCaptions)
+{
+    a.with([&] { scene->setSize(286.0f, 560.0f); });
+    auto top = build<BVSTop>("BVSTop");
+    auto screen = build<BVSUserFind>(BVSUserFind::sceneName);
+    ASSERT_TRUE(top && screen);
+    a.with([&] { screen->OnBVSceneCreate(); });
+    frame();
+    auto find = screen->m_view;
+    ASSERT_TRUE(find);
+    struct Case {
+        std::shared_ptr<Platform::BVLabel> label;
+        const char* text;
+    };
+    const Case cases[] = {{top->topLabel, "Best players"},      {top->top2Label, "Best winners"},
+                          {top->absoluteLabel, "Overall"},      {top->progressLabel, "Progress"},
+                          {find->genderLabel, "Not stated"},    {find->countryLabel, "Not stated"},
+                          {find->locCountryLabel, "Not stated"}};
+    a.with([&] {
+        for (const auto& c : cases)
+            c.label->setText(c.text);
+    });
+    for (int i = 0; i < 4; ++i)
+        frame();
+    a.with([&] {
+        for (const auto& c : cases) {
+            const auto& l = c.label->textLayout();
+            const auto r = c.label->node()->localRect();
+            EXPECT_TRUE(l.fits) << c.text << " " << l.width << "x" << l.height << " in " << r.width << "x" << r.height;
+            EXPECT_GE(l.fontSize, Views::Style::textMin) << c.text;
+            EXPECT_EQ(c.label->text(), c.text) << "cut";
+            // Broken only between words: the lines joined by spaces give the text back.
+            std::string joined;
+            for (const auto& line : l.lines)
+                joined += (joined.empty() ? "" : " ") + c.label->text().substr(line.begin, line.end - line.begin);
+            EXPECT_EQ(joined, c.text) << "a word broken across lines";
+        }
+    });
 }
 
 } // namespace

@@ -588,12 +588,16 @@ BVNodePtr reportViewNode()
     auto column = part(n, "Form");
     Kit::fill(column, Style::padding, Style::padding, Style::padding, Style::padding);
     Kit::column(column, Style::gap, 0.0f, false);
-    auto header = part(column, "m_header");
-    Kit::prefer(header, -1.0f, Style::textHeading * 2.0f + Style::gap);
+    // The header's text keeps clear of the kind's icon at its right: a long one ran under it.
+    constexpr float kIcon = 24.0f;
+    auto head = part(column, "Head");
+    Kit::prefer(head, -1.0f, Style::textHeading * 2.0f + Style::gap);
+    auto header = part(head, "m_header");
+    Kit::fill(header, 0.0f, 0.0f, kIcon + Style::gap, 0.0f);
     Kit::label(header, Style::textHeading, Style::text, Align::MiddleLeft, Overflow::Wrap);
     for (const char* icon : {"m_reportIcon", "m_complaintIcon"}) {
-        auto i = part(header, icon);
-        Kit::place(i, {1.0f, 0.5f}, {24.0f, 24.0f});
+        auto i = part(head, icon);
+        Kit::place(i, {1.0f, 0.5f}, {kIcon, kIcon});
         Kit::image(i, icon[2] == 'r' ? Style::Sprite::iconInfo : Style::Sprite::iconUser, Style::text)->setRaycastTarget(false);
     }
     auto before = part(column, "m_before");

@@ -90,6 +90,7 @@ const Screen kWindowShapes[] = {
     {"phone-portrait window", 425.0f, 817.0f},
     {"tablet-landscape window", 1152.0f, 664.0f},
     {"short upright phone", 360.0f, 560.0f},
+    {"upright window on a short desktop", 286.0f, 560.0f},
 };
 
 void checkScreens(const Screen* begin, const Screen* end)
