@@ -49,8 +49,12 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!group || !panel || !toggle)
         return;
     const float g = 2.0f * Style::gap, rim = BVVGameTemplates::Shape::rim();
-    const auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
+    auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
     const auto felt = shape.felt;
+    // A short upright window: smaller seats leave the board its room between their rows.
+    const float scale = Board::BVVBoardTable::fitSeatsAround(layer, shape, kBoardMin / kAspect, g, kPanelWide);
+    mine = {mine.x * scale, mine.y * scale};
+    other = {other.x * scale, other.y * scale};
     struct Room {
         float x0, y0, x1, y1;
     };
@@ -71,7 +75,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         }
     }
     const auto& r = rooms[best];
-    const float wide = std::max(kBoardMin, bestWide), high = wide / kAspect;
+    const float wide = std::max(scale > Board::BVVBoardTable::leastSeatScale ? kBoardMin : 0.0f, bestWide), high = wide / kAspect;
     const float x = r.x0 + std::max(0.0f, (r.x1 - r.x0 - wide) / 2.0f);
     const float y = r.y0 + std::max(0.0f, (r.y1 - r.y0 - high) / 2.0f);
     Kit::place(group, {0.0f, 0.0f}, {wide, high}, {x, y});
