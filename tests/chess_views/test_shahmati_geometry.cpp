@@ -26,7 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace BV::Test {
@@ -147,19 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ShahmatiGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
 
-// A short desktop's window (a laptop's 768 lines less the desktop's bars) draws an upright phone
-// under 300 units wide: the seats make room, no seat's badge lies over the board, and the board
-// keeps a side a mouse can still aim its cells in.
-struct ShortWindow {
-    const char* device;
-    float desktopHigh;
-};
-struct ShahmatiInAShortWindow : ShahmatiTable, ::testing::WithParamInterface<ShortWindow> {
-    ShahmatiInAShortWindow()
-        : ShahmatiTable(inADesktopWindow(*Platform::BVDeviceProfile::byName(GetParam().device), 1280.0f,
-                                         GetParam().desktopHigh))
-    {
-    }
+// A short desktop's window draws an upright phone under 300 units wide: the seats make room, no
+// seat's badge lies over the board or the panel, and the board keeps a side a mouse can still aim
+// its cells in.
+struct ShahmatiInAShortWindow : ShahmatiTable, ::testing::WithParamInterface<ShortDesktop> {
+    ShahmatiInAShortWindow() : ShahmatiTable(inAShortDesktop(GetParam())) {}
 };
 
 TEST_P(ShahmatiInAShortWindow, TheSeatsLeaveTheBoardClear)
@@ -174,16 +165,8 @@ TEST_P(ShahmatiInAShortWindow, TheSeatsLeaveTheBoardClear)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ShahmatiInAShortWindow,
-                         ::testing::Values(ShortWindow{"phone-portrait", 689.0f}, ShortWindow{"phone-portrait", 644.0f},
-                                           ShortWindow{"tablet-portrait", 689.0f},
-                                           ShortWindow{"tablet-portrait", 644.0f}),
-                         [](const ::testing::TestParamInfo<ShortWindow>& i) {
-                             std::string n = std::string(i.param.device) + "_" +
-                                             std::to_string(static_cast<int>(i.param.desktopHigh));
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Desktops, ShahmatiInAShortWindow, ::testing::ValuesIn(kShortDesktops),
+                         [](const ::testing::TestParamInfo<ShortDesktop>& i) { return shortDesktopName(i.param); });
 
 } // namespace
 } // namespace BV::Test
