@@ -9,6 +9,7 @@
 #include "tests/support/BVRestingShape.h"
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVTableSpots.h"
+#include "tests/support/BVWindowProfile.h"
 
 #include "games/backgammon/BVMNardi.h"
 #include "games/backgammon/BVMNardiConvention.h"
@@ -34,19 +35,46 @@ namespace {
 
 using namespace Game::Nardi;
 
-struct NardiGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
+struct NardiTable : BVOnDevice<BVGameViewFixture> {
     std::shared_ptr<BVMNardi> game = std::make_shared<BVMNardi>();
     std::shared_ptr<BVVNardi> table;
 
-    NardiGeometry() : BVOnDevice(GetParam(), true)
+    explicit NardiTable(const Platform::BVDeviceProfile& device) : BVOnDevice(device, true)
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         game->m_convention = std::make_shared<Convention::BVMNardiConvention>("nardik");
         seatTable<Place::BVMNardiPlaceMy, Place::BVMNardiPlace>(*this, *game, {.seats = 2, .gameTime = 600, .longNicks = true});
         table = mountTable<BVVNardi>(*this, game, false);
     }
-    ~NardiGeometry() override { leaveTable(*this, *game); }
+    ~NardiTable() override { leaveTable(*this, *game); }
 };
+
+struct NardiGeometry : NardiTable, ::testing::WithParamInterface<const char*> {
+    NardiGeometry() : NardiTable(*Platform::BVDeviceProfile::byName(GetParam())) {}
+};
+
+// A short desktop's window draws an upright phone under 300 units wide: the seats make room and
+// no seat's badge lies over the board or the panel.
+struct NardiInAShortWindow : NardiTable, ::testing::WithParamInterface<ShortDesktop> {
+    NardiInAShortWindow() : NardiTable(inAShortDesktop(GetParam())) {}
+};
+
+TEST_P(NardiInAShortWindow, TheSeatsLeaveTheBoardClear)
+{
+    adapter->gameRun = adapter->roundRun = true;
+    auto start = Common::BVData::bvData("board");
+    start->fromString(R"(<board white="24:2,13:5,8:3,6:5" black="1:2,12:5,17:3,19:5"/>)");
+    game->parseBoard(start);
+    enterAs(Game::BVAGame::playerType, 1);
+    run(200);
+    ASSERT_TRUE(table->m_board);
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+    const auto board = table->m_board->node()->worldRect();
+    EXPECT_GE(board.width, 200.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, NardiInAShortWindow, ::testing::ValuesIn(kShortDesktops),
+                         [](const ::testing::TestParamInfo<ShortDesktop>& i) { return shortDesktopName(i.param); });
 
 TEST_P(NardiGeometry, TheSetOutBoardFromBothSides)
 {

@@ -11,6 +11,7 @@
 #include "tests/support/BVRestingShape.h"
 #include "tests/support/BVTableSpots.h"
 #include "tests/support/BVTableShots.h"
+#include "tests/support/BVWindowProfile.h"
 
 #include "games/chess/BVMShahmati.h"
 #include "games/chess/BVMShahmatiConvention.h"
@@ -35,18 +36,18 @@ using namespace Game::Shahmati;
 const char* kStart = "0,24;1,22;2,23;3,25;4,26;5,23;6,22;7,24;8,21;9,21;10,21;11,21;12,21;13,21;14,21;15,21;"
                      "48,11;49,11;50,11;51,11;52,11;53,11;54,11;55,11;56,14;57,12;58,13;59,15;60,16;61,13;62,12;63,14";
 
-struct ShahmatiGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
+struct ShahmatiTable : BVOnDevice<BVGameViewFixture> {
     std::shared_ptr<BVMShahmati> game = std::make_shared<BVMShahmati>();
     std::shared_ptr<BVVShahmati> table;
 
-    ShahmatiGeometry() : BVOnDevice(GetParam(), true)
+    explicit ShahmatiTable(const Platform::BVDeviceProfile& device) : BVOnDevice(device, true)
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         game->m_convention = std::make_shared<Convention::BVMShahmatiConvention>("shahmati");
         seatTable<BVMShahmatiPlaceMy, BVMShahmatiPlace>(*this, *game, {.seats = 2, .gameTime = 600, .longNicks = true});
         table = mountTable<BVVShahmati>(*this, game, false);
     }
-    ~ShahmatiGeometry() override { leaveTable(*this, *game); }
+    ~ShahmatiTable() override { leaveTable(*this, *game); }
 
     void setOut(int32_t myColor, int32_t joinType)
     {
@@ -91,6 +92,10 @@ struct ShahmatiGeometry : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInt
             }
         return out;
     }
+};
+
+struct ShahmatiGeometry : ShahmatiTable, ::testing::WithParamInterface<const char*> {
+    ShahmatiGeometry() : ShahmatiTable(*Platform::BVDeviceProfile::byName(GetParam())) {}
 };
 
 TEST_P(ShahmatiGeometry, TheSetOutBoardFromEachSide)
@@ -140,6 +145,28 @@ TEST_P(ShahmatiGeometry, ATurnedBoardRestsWithEveryPieceOnItsCell)
 INSTANTIATE_TEST_SUITE_P(Profiles, ShahmatiGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          BV::Test::profileTestName);
+
+// A short desktop's window draws an upright phone under 300 units wide: the seats make room, no
+// seat's badge lies over the board or the panel, and the board keeps a side a mouse can still aim
+// its cells in.
+struct ShahmatiInAShortWindow : ShahmatiTable, ::testing::WithParamInterface<ShortDesktop> {
+    ShahmatiInAShortWindow() : ShahmatiTable(inAShortDesktop(GetParam())) {}
+};
+
+TEST_P(ShahmatiInAShortWindow, TheSeatsLeaveTheBoardClear)
+{
+    for (int32_t color : {1, 2}) {
+        setOut(color, Game::BVAGame::playerType);
+        ASSERT_TRUE(table->m_board) << color;
+        EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << color;
+        const auto board = table->m_board->node()->worldRect();
+        EXPECT_GE(std::min(board.width, board.height), 200.0f) << color;
+        table->onLeaveAsPlayer();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ShahmatiInAShortWindow, ::testing::ValuesIn(kShortDesktops),
+                         [](const ::testing::TestParamInfo<ShortDesktop>& i) { return shortDesktopName(i.param); });
 
 } // namespace
 } // namespace BV::Test

@@ -20,6 +20,10 @@ struct BVOnDevice : ViewFixture, BVShotDevice {
     {
         fit(this->scene);
     }
+    BVOnDevice(const Platform::BVDeviceProfile& profile, bool withPictures) : BVShotDevice(profile, withPictures)
+    {
+        fit(this->scene);
+    }
     // The same with what the view fixture is made of (a seat count...).
     template <class Arg, class... Args>
     BVOnDevice(const char* profileName, bool withPictures, Arg&& arg, Args&&... args)

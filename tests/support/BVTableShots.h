@@ -22,7 +22,12 @@ struct BVShotDevice {
     // `withPictures`: the repository's resources; an empty folder, enough for the geometry
     // checks, otherwise.
     explicit BVShotDevice(const char* name, bool withPictures = true)
-        : profile(*Platform::BVDeviceProfile::byName(name)),
+        : BVShotDevice(*Platform::BVDeviceProfile::byName(name), withPictures)
+    {
+    }
+    // A profile of its own (a device's shape in a desktop window).
+    explicit BVShotDevice(const Platform::BVDeviceProfile& own, bool withPictures = true)
+        : profile(own),
           platform(Platform::BVPlatform::makeForTests(
               tmp / "data", withPictures ? std::filesystem::path(BV_SOURCE_DIR) / "resources" : tmp.makeDir("res"),
               profile))

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace BV::Test {
 
@@ -31,6 +32,30 @@ inline Platform::BVDeviceProfile inADesktopWindow(Platform::BVDeviceProfile p, f
     p.widthPx = w;
     p.heightPx = h;
     return p;
+}
+
+// An upright device in a short desktop's window (a laptop's 768 lines less the desktop's bars,
+// and less again with a taller bar): under 300 units wide on a phone. As a test's parameter.
+struct ShortDesktop {
+    const char* device;
+    float high;
+};
+inline constexpr ShortDesktop kShortDesktops[] = {
+    {"phone-portrait", 689.0f}, {"phone-portrait", 644.0f}, {"tablet-portrait", 689.0f}, {"tablet-portrait", 644.0f}};
+
+inline Platform::BVDeviceProfile inAShortDesktop(const ShortDesktop& d)
+{
+    return inADesktopWindow(*Platform::BVDeviceProfile::byName(d.device), 1280.0f, d.high);
+}
+
+// "phone_portrait_689".
+inline std::string shortDesktopName(const ShortDesktop& d)
+{
+    std::string n = std::string(d.device) + "_" + std::to_string(static_cast<int>(d.high));
+    for (auto& c : n)
+        if (c == '-')
+            c = '_';
+    return n;
 }
 
 } // namespace BV::Test

@@ -32,11 +32,16 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!group || !panel)
         return;
     const float g = Style::gap, rim = BVVGameTemplates::Shape::rim();
-    const auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
+    auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
     const auto felt = shape.felt;
     if (felt.y >= felt.x) {
+        const float s = fitSeatsAround(layer, shape, kBoardMin, g, kPanelWide);
+        mine = {mine.x * s, mine.y * s};
+        other = {other.x * s, other.y * s};
         const float bottom = rim + mine.y + g, top = rim + other.y + g;
-        const float side = std::max(kBoardMin, std::min(felt.x - 2.0f * rim, felt.y - bottom - top));
+        // A window too short even for the smaller seats: the board takes what they leave.
+        const float least = s > leastSeatScale ? kBoardMin : 0.0f;
+        const float side = std::max(least, std::min(felt.x - 2.0f * rim, felt.y - bottom - top));
         const float at = bottom + std::max(0.0f, (felt.y - bottom - top - side) / 2.0f);
         Kit::place(group, {0.5f, 0.0f}, {side, side}, {0.0f, at});
         Kit::place(panel, {0.0f, 1.0f}, {kPanelWide, kPanelHigh}, {rim, -rim});
@@ -54,6 +59,22 @@ Platform::BVNodePtr layerOf(const BVVGame& view)
     return view.m_gameLayer ? view.m_gameLayer : view.node();
 }
 } // namespace
+
+float fitSeatsAround(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape, float boardHigh,
+                     float gap, float beside)
+{
+    const auto felt = shape.felt;
+    if (!layer || felt.x <= 0.0f || felt.y < felt.x)
+        return 1.0f;
+    const float rim = BVVGameTemplates::Shape::rim();
+    const float rows = BVVGameTemplates::mySeatSize().y + BVVGameTemplates::seatSize().y;
+    const float high = std::min(boardHigh, felt.x - 2.0f * rim);
+    const float across = (felt.x - 2.0f * rim - gap - beside) / BVVGameTemplates::seatSize().x;
+    const float s = std::clamp(std::min((felt.y - 2.0f * (rim + gap) - high) / rows, across), leastSeatScale, 1.0f);
+    for (const auto& seat : BVVGameTemplates::Shape::seatNodes(layer))
+        seat->transform().setLocalScale({s, s});
+    return s;
+}
 
 void addSpots(const Platform::BVNodePtr& view, const Platform::BVNodePtr& layer)
 {

@@ -5,6 +5,7 @@
 
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGameTemplates.h"
 
 #include "platform/scene/BVTemplate.h"
 
@@ -21,6 +22,14 @@ namespace BVVBoardTable {
 // Adds "BoardGroup" (with its "Board") and "NPanel" to the table's layer and lays them out for
 // every shape of the device: the board as large as the room between the seats allows.
 void addSpots(const Platform::BVNodePtr& view, const Platform::BVNodePtr& layer);
+
+// Upright, the seats' rows above and below a board `boardHigh` tall (or the felt's width when
+// less), and `beside` free beside the other seat (the side panel): where full-size seats leave
+// less, both seats stand smaller, no less than half their size (below that their texts no
+// longer read). Returns the seats' scale (1 held sideways).
+inline constexpr float leastSeatScale = 0.5f;
+float fitSeatsAround(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape, float boardHigh,
+                     float gap, float beside);
 
 // The left side is my seat (or the lower-left one); the other seat, at the top or on the right,
 // is the right side.

@@ -49,13 +49,26 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!group || !panel || !toggle)
         return;
     const float g = 2.0f * Style::gap, rim = BVVGameTemplates::Shape::rim();
-    const auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
+    auto mine = BVVGameTemplates::mySeatSize(), other = BVVGameTemplates::seatSize();
     const auto felt = shape.felt;
+    // A short upright window: smaller seats leave the board its room between their rows.
+    float scale = Board::BVVBoardTable::fitSeatsAround(layer, shape, kBoardMin / kAspect, g, kPanelWide);
+    // Where neither seat leaves the toggle a corner beside it, it takes a strip over my seat
+    // under the board, and the seats make room for that too.
+    auto toggleCorner = [&](float s) {
+        return felt.x - 2.0f * rim - mine.x * s - g >= kAutoWide ||
+               (felt.x - 2.0f * rim - other.x * s - g >= kAutoWide && other.y * s >= kPanelHigh + Style::gap + kAutoHigh);
+    };
+    const float strip = felt.x > 0.0f && felt.y >= felt.x && !toggleCorner(scale) ? kAutoHigh + Style::gap : 0.0f;
+    if (strip > 0.0f)
+        scale = Board::BVVBoardTable::fitSeatsAround(layer, shape, kBoardMin / kAspect + strip, g, kPanelWide);
+    mine = {mine.x * scale, mine.y * scale};
+    other = {other.x * scale, other.y * scale};
     struct Room {
         float x0, y0, x1, y1;
     };
     const Room rooms[] = {
-        {rim, rim + mine.y + g, felt.x - rim, felt.y - rim - other.y - g},       // between the rows
+        {rim, rim + mine.y + g + strip, felt.x - rim, felt.y - rim - other.y - g}, // between the rows
         {rim + mine.x + g, rim, felt.x - rim - other.x - g, felt.y - rim},       // between the columns
         {rim + mine.x + g, rim, felt.x - rim, felt.y - rim - other.y - g},       // lower right
         {rim, rim + mine.y + g, felt.x - rim - other.x - g, felt.y - rim},       // upper left
@@ -71,7 +84,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         }
     }
     const auto& r = rooms[best];
-    const float wide = std::max(kBoardMin, bestWide), high = wide / kAspect;
+    const float wide = std::max(scale > Board::BVVBoardTable::leastSeatScale ? kBoardMin : 0.0f, bestWide), high = wide / kAspect;
     const float x = r.x0 + std::max(0.0f, (r.x1 - r.x0 - wide) / 2.0f);
     const float y = r.y0 + std::max(0.0f, (r.y1 - r.y0 - high) / 2.0f);
     Kit::place(group, {0.0f, 0.0f}, {wide, high}, {x, y});
@@ -91,7 +104,9 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         const bool besideMine = felt.x - 2.0f * rim - mine.x - g >= kAutoWide;
         const bool besideOther = felt.x - 2.0f * rim - other.x - g >= kAutoWide &&
                                  other.y >= kPanelHigh + Style::gap + kAutoHigh;
-        if (best == 0 && !besideMine && besideOther)
+        if (best == 0 && strip > 0.0f)
+            Kit::place(toggle, {0.0f, 0.0f}, toggleSize, {rim, rim + mine.y + Style::gap});
+        else if (best == 0 && !besideMine && besideOther)
             Kit::place(toggle, {0.0f, 1.0f}, toggleSize, {rim, -rim - kPanelHigh - Style::gap});
         else
             Kit::place(toggle, {1.0f, 0.0f}, toggleSize, {-rim, rim});
