@@ -55,6 +55,15 @@ std::string BVVLabelFit::cut(BVLabel& label, const std::string& text)
     return kEllipsis;
 }
 
+std::string BVVLabelFit::fullText() const
+{
+    auto label = m_label.lock();
+    if (!label)
+        return {};
+    // A text set since the last fit is the label's own; what the fit put there stands for m_full.
+    return m_have && label->text() == m_shown ? m_full : label->text();
+}
+
 void BVVLabelFit::fit()
 {
     auto label = m_label.lock();

@@ -24,6 +24,9 @@ public:
     // Judges the label's text now (also done after every frame's layout).
     void fit();
 
+    // The text as it was set, before any cut of its own.
+    std::string fullText() const;
+
     // `text` as much of it as fits `label`'s box with "…" after it (all of it when it fits).
     static std::string cut(Platform::BVLabel& label, const std::string& text);
 

@@ -156,40 +156,102 @@ BVNodePtr requestTemplate()
     return f.root;
 }
 
+// One seat's part of the score sheet at `width`: the cell, its three lines and their four cells.
+void sizeSection(const BVNodePtr& box, float width)
+{
+    const float rowHigh = linesHigh(Style::textBody, 1);
+    const float inner = width - 2.0f * Style::gap;
+    const float cell = (inner - 3.0f * Style::gap) / 4.0f;
+    box->transform().setSizeDelta({width, pulyaSectionHigh()});
+    Kit::prefer(box, width, pulyaSectionHigh());
+    for (const auto& r : box->children()) {
+        if (r->component<BVLabel>())
+            continue; // the score over the lines
+        Kit::prefer(r, inner, rowHigh);
+        for (const auto& c : r->children())
+            c->transform().setSizeDelta({cell, rowHigh});
+    }
+}
+
 // One seat's part of the score sheet: its game score over three lines of the four columns
 // (pool, mountain, whists left and right), on a cell of its own.
 BVNodePtr pulyaSection(const BVNodePtr& parent, BVVPrefPulya& m, int s, float width)
 {
     static const char* keys[] = {"D", "L", "R"};
-    const float rowHigh = linesHigh(Style::textBody, 1);
-    const float inner = width - 2.0f * Style::gap;
-    const float cell = (inner - 3.0f * Style::gap) / 4.0f;
     auto box = parent->addChild(std::string("Section") + keys[s]);
-    box->transform().setSizeDelta({width, pulyaSectionHigh()});
-    Kit::prefer(box, width, pulyaSectionHigh());
-    Kit::image(box, Style::Sprite::cell, Style::surfaceRaised);
+    // Sunk below the panel: the fresh figures' highlight is too light for the raised surface.
+    Kit::image(box, Style::Sprite::cell, Style::background);
     Kit::column(box, Style::gap / 2.0f, Style::gap);
     auto score = line(box, (std::string("Score") + keys[s]).c_str(), Style::textBody, Style::gold);
     (s == 0 ? m.m_scoreD : s == 1 ? m.m_scoreL : m.m_scoreR) = score;
     for (int l = 0; l < 3; ++l) {
         auto r = box->addChild(std::string(keys[s]) + std::to_string(l + 1));
-        Kit::prefer(r, inner, rowHigh);
         Kit::row(r, Style::gap);
         for (int c = 0; c < 4; ++c) {
             auto n = r->addChild("C" + std::to_string(c));
-            n->transform().setSizeDelta({cell, rowHigh});
             m.m_cells[static_cast<size_t>(s)][static_cast<size_t>(l)][static_cast<size_t>(c)] =
                 Kit::label(n, Style::textBody, Style::text);
         }
     }
+    sizeSection(box, width);
     return box;
 }
+
+// The sheet where the room inside the safe area's margins is narrower than the sheet drawn on
+// paper (a phone held upright, a small window): scaled down whole its figures would fall below
+// a readable size, so the three parts stand one above the other as wide as the room lets them
+// (at most as wide as an upper part on paper) and the sheet takes that width.
+class SheetFit : public Platform::BVComponent {
+public:
+    SheetFit() : BVComponent("SheetFit") {}
+    std::weak_ptr<BVNode> upper, upperRow, lowerRow, close;
+    std::vector<std::weak_ptr<BVNode>> sections; // mine, left, right
+
+    void sceneUpdate() override
+    {
+        auto panel = node();
+        auto holder = panel ? panel->parent() : nullptr;
+        if (!holder)
+            return;
+        const float half = (innerWidth() - Style::gap) / 2.0f;
+        const float room = holder->localRect().width - 4.0f * Style::padding;
+        // 0: as on paper.
+        const float width = room >= innerWidth() || room <= 0.0f ? 0.0f : std::min(half, room);
+        if (width == m_width)
+            return;
+        m_width = width;
+        const float h = pulyaSectionHigh();
+        auto up = upper.lock();
+        auto ur = upperRow.lock();
+        auto lr = lowerRow.lock();
+        if (!up || !ur || !lr || sections.size() != 3)
+            return;
+        const bool stacked = width > 0.0f;
+        panel->transform().setSizeDelta({stacked ? width + 2.0f * Style::padding : Style::contentWidth,
+                                         panel->transform().sizeDelta().y});
+        if (auto g = ur->component<Platform::BVLayoutGroup>())
+            g->axis = stacked ? Platform::BVLayoutGroup::Axis::Vertical : Platform::BVLayoutGroup::Axis::Horizontal;
+        Kit::prefer(up, -1.0f, stacked ? 2.0f * h + Style::gap : h);
+        ur->transform().setSizeDelta({stacked ? width : innerWidth(), stacked ? 2.0f * h + Style::gap : h});
+        lr->transform().setSizeDelta({stacked ? width : innerWidth(), h});
+        for (size_t i = 0; i < sections.size(); ++i)
+            if (auto box = sections[i].lock())
+                sizeSection(box, stacked ? width : i == 0 ? innerWidth() : half);
+        if (auto b = close.lock())
+            b->transform().setSizeDelta(
+                {stacked ? std::min(width, innerWidth() / 2.0f) : innerWidth() / 2.0f, Style::buttonHeight});
+    }
+
+private:
+    float m_width = 0.0f;
+};
 
 // The sheet as it is drawn on paper: the two upper seats side by side, mine across the bottom.
 BVNodePtr pulyaTemplate()
 {
     auto f = frame(BVVPrefPulya::ClassName);
     auto m = f.root->addComponent<BVVPrefPulya>();
+    auto fit = f.panel->addComponent<SheetFit>();
     m->m_pulyaDlina = line(f.panel, "PulyaDlina", Style::textTitle, Style::text);
     const float half = (innerWidth() - Style::gap) / 2.0f;
     auto upper = f.panel->addChild("Upper");
@@ -197,17 +259,22 @@ BVNodePtr pulyaTemplate()
     auto pair = upper->addChild("Row");
     Kit::place(pair, {0.5f, 0.5f}, {innerWidth(), pulyaSectionHigh()});
     Kit::row(pair, Style::gap);
-    pulyaSection(pair, *m, 1, half);
-    pulyaSection(pair, *m, 2, half);
+    auto left = pulyaSection(pair, *m, 1, half);
+    auto right = pulyaSection(pair, *m, 2, half);
     auto lower = f.panel->addChild("Lower");
     Kit::prefer(lower, -1.0f, pulyaSectionHigh());
     auto mine = lower->addChild("Row");
     Kit::place(mine, {0.5f, 0.5f}, {innerWidth(), pulyaSectionHigh()});
     Kit::row(mine, Style::gap);
-    pulyaSection(mine, *m, 0, innerWidth());
+    auto my = pulyaSection(mine, *m, 0, innerWidth());
     auto r = row(f.panel, "Buttons");
     m->m_buttonCloseLabel = button<BVVPrefPulya>(r, "Close", innerWidth() / 2.0f, Kit::ButtonKind::Primary, f.root,
                                                  &BVVPrefPulya::onButtonCloseTouch, &m->m_buttonClose);
+    fit->upper = upper;
+    fit->upperRow = pair;
+    fit->lowerRow = mine;
+    fit->sections = {my, left, right};
+    fit->close = m->m_buttonClose->node();
     return f.root;
 }
 
