@@ -10,15 +10,17 @@
 
 namespace BV::Test::ServiceLobby {
 
-// The room list names the players' seats, so the selected table shows who sits where.
+// The room list names the players' seats, so the selected table shows who sits where, and the
+// tables' times, which each row shows.
 BVPackPeerLobby::Table startTable(int32_t id)
 {
-    return {BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id), "1", true};
+    return {BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id, false, true, kGameTime, kTurnTime), "1",
+            true};
 }
 
 BVPackPeerLobby::Table changedTable(int64_t round)
 {
-    return {BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000), "1", true};
+    return {BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000, false, true, kGameTime, kTurnTime), "1", true};
 }
 
 std::map<int32_t, std::string> population()

@@ -10,6 +10,10 @@
 
 namespace BV::Test::ServiceLobby {
 
+// The times of every table the rooms list (whole seconds), the same as the tables' own settings.
+constexpr int32_t kTurnTime = 30;
+constexpr int32_t kGameTime = 300;
+
 // Table `id` (1 to 12) of a room when the service starts.
 BVPackPeerLobby::Table startTable(int32_t id);
 // The table a room's changer sets in its `round`.

@@ -230,7 +230,10 @@ int main(int argc, char** argv)
             k.gameId = BV::Models::BVGameHandles::gameId(handle);
             // The table has its settings (two seats, a small stake), so a client sits down at once.
             k.places = 2;
-            k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\"/>";
+            k.turnTime = BV::Test::ServiceLobby::kTurnTime;
+            k.gameTime = BV::Test::ServiceLobby::kGameTime;
+            k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"" +
+                           std::to_string(k.turnTime) + "\" roundtime=\"" + std::to_string(k.gameTime) + "\"/>";
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             tables.back()->admitOnly(joins.admission());
             joins.addTable(tables.back()->path());

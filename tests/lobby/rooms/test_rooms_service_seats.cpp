@@ -1,5 +1,6 @@
 // The local service's room tables as the room screen reads them over loopback: each player on
-// the seat the service gives, the free seats empty, and a changed table seated anew.
+// the seat the service gives, the free seats empty, a changed table seated anew, and each row's
+// time.
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
@@ -45,6 +46,27 @@ TEST_F(RoomScreenTest, TheServicesTablesSeatTheirPlayers)
     ASSERT_TRUE(lobby.pushSet(kRoom, 5));
     ASSERT_TRUE(until([&] { return r->m_room->table(5)->m_placeFree == 3; }));
     EXPECT_EQ(seated(*r, 5), (std::vector<int32_t>{103, 0, 0, 0}));
+}
+
+TEST_F(RoomScreenTest, EachRowShowsItsTablesTime)
+{
+    // A row shows the game time, or the turn time where the game has none.
+    lobby.setTable(kRoom, 11, ServiceLobby::startTable(3));
+    lobby.setTable(kRoom, 12, ServiceLobby::changedTable(1));
+    lobby.setTable(kRoom, 13, {BVPackPeerLobby::desc(2, "", 30000, false, true, 0, 45), "1", true});
+    lobby.setTable(kRoom, 14, {BVPackPeerLobby::desc(2, "", 40000, false, true, 3600, 20)});
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom && cellAt(3) && cellAt(3)->m_table; }));
+    std::map<int32_t, std::string> times; // table id -> its row's time
+    for (size_t row = 0; row < 4; ++row)
+        if (auto cell = cellAt(row); cell && cell->m_table)
+            times[cell->m_table->id()] = text(cell, "m_timeLabel");
+    struct Case {
+        int32_t table;
+        const char* time;
+    };
+    for (const auto& c : std::initializer_list<Case>{{11, "05:00"}, {12, "05:00"}, {13, "00:45"}, {14, "01:00:00"}})
+        EXPECT_EQ(times[c.table], c.time) << c.table;
 }
 
 } // namespace
