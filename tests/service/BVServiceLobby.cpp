@@ -23,6 +23,19 @@ BVPackPeerLobby::Table changedTable(int64_t round)
     return {BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000, false, true, kGameTime, kTurnTime), "1", true};
 }
 
+void serveCreate(BVPackPeerTableJoin& joins, BVPackPeerTable& table)
+{
+    const auto k = table.config();
+    joins.setCreate("/" + k.handle + "/" + std::to_string(k.room), k.id, [&table] {
+        auto fresh = table.config();
+        fresh.convention.reset();
+        fresh.placesFromConvention = true;
+        fresh.players.clear();
+        fresh.watchers.clear();
+        table.setConfig(fresh);
+    });
+}
+
 std::map<int32_t, std::string> population()
 {
     const char* common = "gender=\"1\" status=\"1\" online=\"1\" country=\"1\" language=\"1\" color=\"blue\" "

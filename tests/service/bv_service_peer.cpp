@@ -421,6 +421,8 @@ int main(int argc, char** argv)
             const std::string handle = path.substr(1, path.find('/', 1) - 1);
             for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
                 table(handle, 1, id);
+            table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
+            BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
         }
         BV::Test::BVPackPeerAssets::serve(service.peer());
         if (!data.empty()) {

@@ -167,6 +167,8 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                        std::string conv = element(c.text, "convention");
                        std::lock_guard lock(impl.mutex);
                        impl.config.convention = conv;
+                       if (const int32_t places = attrOf(conv, "places"); impl.config.placesFromConvention && places > 0)
+                           impl.config.places = places;
                        return std::optional<std::string>(BVPackPeer::ok(c, conv));
                    }));
     m_peer.respond(base + "/context", answer("/context", [](Impl& impl, const BVPackPeer::Command& c) {

@@ -34,6 +34,8 @@ public:
         int32_t gameTime = 300;
         // A convention element for the /client_ready answer (a table that has its settings).
         std::optional<std::string> convention;
+        // The table takes its number of places from the settings its creator applies.
+        bool placesFromConvention = false;
         // Players already seated: user id -> seat id.
         std::map<int32_t, int32_t> players;
         std::vector<int32_t> watchers;

@@ -1,6 +1,8 @@
 // The local service's room tables as the room screen reads them over loopback: each player on
-// the seat the service gives, the free seats empty, a changed table seated anew, and each row's
-// time.
+// the seat the service gives, the free seats empty, a changed table seated anew, each row's
+// time, and the new table that Create hands out.
+#include "core/BVData.h"
+#include "lobby/rooms/BVLobbyWire.h"
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
@@ -67,6 +69,77 @@ TEST_F(RoomScreenTest, EachRowShowsItsTablesTime)
     };
     for (const auto& c : std::initializer_list<Case>{{11, "05:00"}, {12, "05:00"}, {13, "00:45"}, {14, "01:00:00"}})
         EXPECT_EQ(times[c.table], c.time) << c.table;
+}
+
+// The answer of one server request the test sends itself.
+struct Answer : Common::BVObject {
+    Answer() : BVObject("Answer") {}
+    void onAnswer(const Common::BVEventPtr& e) { m_event = e; }
+    Common::BVEventPtr m_event;
+};
+
+TEST_F(RoomScreenTest, CreateHandsOutANewTableEachTime)
+{
+    BVPackPeerTableJoin joins(peer);
+    BVPackPeerTable::Config settled;
+    settled.handle = "durak2_podkidnoy";
+    settled.room = 1;
+    settled.id = 2;
+    settled.places = 2;
+    settled.convention = R"(<convention bet="100" places="2"/>)";
+    BVPackPeerTable first(peer, settled);
+    auto made = settled;
+    made.id = ServiceLobby::kCreatedTable;
+    BVPackPeerTable created(peer, made);
+    for (auto* t : {&first, &created})
+        joins.addTable(t->path());
+    ServiceLobby::serveCreate(joins, created);
+
+    // Sends a request and answers the message of its answer (none on an error).
+    auto request = [&](const std::string& path, const Common::BVDataPtr& child) -> Common::BVDataPtr {
+        auto answer = std::make_shared<Answer>();
+        {
+            Common::BVRuntime::Scope scope(client.m_rt.runtime());
+            answer->create();
+            auto data = Common::BVData::bvData("data");
+            data->nodeAdd(child);
+            EXPECT_TRUE(client.m_session->sendServer(path, data, answer, Common::BVAction::of(&Answer::onAnswer)));
+        }
+        EXPECT_TRUE(client.pump([&] { return answer->m_event != nullptr; })) << path;
+        Common::BVRuntime::Scope scope(client.m_rt.runtime());
+        int64_t error = 0;
+        auto msg = Lobby::BVLobbyWire::answerOf(answer->m_event, error);
+        answer->destroy();
+        return msg;
+    };
+    auto create = [&] {
+        auto t = Common::BVData::bvData("table");
+        t->attrAdd("room", 1);
+        t->attrAdd("handle", "durak2_podkidnoy");
+        t->attrAdd("version", "1.0");
+        auto msg = request("/lobby/table_create", t);
+        return msg ? msg->attrInt("table.id") : 0;
+    };
+    // Each creator finds the table without settings, so the game asks for them first; the
+    // settings applied set its places, and nobody an earlier creator met stays seated.
+    for (int32_t places : {3, 4}) {
+        SCOPED_TRACE(places);
+        ASSERT_EQ(create(), ServiceLobby::kCreatedTable);
+        EXPECT_FALSE(created.config().convention);
+        EXPECT_TRUE(created.config().players.empty());
+        auto ready = request(created.path() + "/client_ready", Common::BVData::bvData("user"));
+        ASSERT_TRUE(ready);
+        EXPECT_FALSE(ready->isNode("convention"));
+        auto conv = Common::BVData::bvData("convention");
+        conv->attrAdd("places", places);
+        ASSERT_TRUE(request(created.path() + "/apply_convention", conv));
+        EXPECT_EQ(created.config().places, places);
+        auto k = created.config();
+        k.players[1001] = 1;
+        created.setConfig(k);
+    }
+    // The room's other tables keep their settings.
+    EXPECT_EQ(first.config().convention, settled.convention);
 }
 
 } // namespace
