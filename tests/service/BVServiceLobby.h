@@ -20,11 +20,17 @@ constexpr int32_t kGameTime = 300;
 BVPackPeerLobby::Table startTable(int32_t id);
 // The table a room's changer sets in its `round`.
 BVPackPeerLobby::Table changedTable(int64_t round);
+// A plain game table of the service: its settings made (two seats, a small stake, the times
+// above), so that a client sits down at once, and its players' user nodes carry their ratings.
+BVPackPeerTable::Config tableConfig(const std::string& handle, int32_t room, int32_t id);
 // The table id Create hands out in each room the changer serves.
 constexpr int32_t kCreatedTable = 15;
 // Create hands `table` out in its room, each time as a new table: no settings (its creator
 // chooses them first, on the game's create screen) and nobody seated.
 void serveCreate(BVPackPeerTableJoin& joins, BVPackPeerTable& table);
+// The ratings of the service's people by id, as their user records and the tables' user nodes
+// carry them.
+std::map<int32_t, int32_t> ratings();
 // The user records by id, every kind of user query answered from the same attributes.
 std::map<int32_t, std::string> population();
 

@@ -223,17 +223,7 @@ int main(int argc, char** argv)
         if (!edition.empty() && edition != "durak")
             answerLogonsAt(service, "<location handle=\"" + edition + "\"/>");
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
-            BV::Test::BVPackPeerTable::Config k;
-            k.handle = handle;
-            k.room = room;
-            k.id = id;
-            k.gameId = BV::Models::BVGameHandles::gameId(handle);
-            // The table has its settings (two seats, a small stake), so a client sits down at once.
-            k.places = 2;
-            k.turnTime = BV::Test::ServiceLobby::kTurnTime;
-            k.gameTime = BV::Test::ServiceLobby::kGameTime;
-            k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"" +
-                           std::to_string(k.turnTime) + "\" roundtime=\"" + std::to_string(k.gameTime) + "\"/>";
+            const auto k = BV::Test::ServiceLobby::tableConfig(handle, room, id);
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             tables.back()->admitOnly(joins.admission());
             joins.addTable(tables.back()->path());

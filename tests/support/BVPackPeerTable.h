@@ -38,6 +38,9 @@ public:
         bool placesFromConvention = false;
         // Players already seated: user id -> seat id.
         std::map<int32_t, int32_t> players;
+        // The ratings the players' user nodes carry ("rating_total" and "rating_game"), by user
+        // id; a player not listed has none in its nodes.
+        std::map<int32_t, int32_t> ratings;
         std::vector<int32_t> watchers;
         // Set on the context: the table is taken over again ("replace") with this game state.
         std::optional<std::string> replaceState;

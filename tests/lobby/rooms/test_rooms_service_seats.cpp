@@ -1,9 +1,10 @@
 // The local service's room tables as the room screen reads them over loopback: each player on
 // the seat the service gives, the free seats empty, a changed table seated anew, each row's
-// time, and the new table that Create hands out.
+// time, the players' ratings at a table, and the new table that Create hands out.
 #include "core/BVData.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "model/tables/BVMPlace.h"
+#include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 #include "tests/service/BVServiceLobby.h"
@@ -81,12 +82,7 @@ struct Answer : Common::BVObject {
 TEST_F(RoomScreenTest, CreateHandsOutANewTableEachTime)
 {
     BVPackPeerTableJoin joins(peer);
-    BVPackPeerTable::Config settled;
-    settled.handle = "durak2_podkidnoy";
-    settled.room = 1;
-    settled.id = 2;
-    settled.places = 2;
-    settled.convention = R"(<convention bet="100" places="2"/>)";
+    const auto settled = ServiceLobby::tableConfig("durak2_podkidnoy", 1, 2);
     BVPackPeerTable first(peer, settled);
     auto made = settled;
     made.id = ServiceLobby::kCreatedTable;
@@ -140,6 +136,56 @@ TEST_F(RoomScreenTest, CreateHandsOutANewTableEachTime)
     }
     // The room's other tables keep their settings.
     EXPECT_EQ(first.config().convention, settled.convention);
+}
+
+TEST_F(RoomScreenTest, TheServicesTablesKeepTheirPlayersRatings)
+{
+    auto k = ServiceLobby::tableConfig("durak2_podkidnoy", 1, 3);
+    k.places = 3;
+    k.players = {{101, 2}};
+    BVPackPeerTable table(peer, k);
+    const auto ratings = ServiceLobby::ratings();
+    auto answer = std::make_shared<Answer>();
+    auto send = [&](const std::string& suffix, const Common::BVDataPtr& child) {
+        answer->m_event = nullptr;
+        {
+            Common::BVRuntime::Scope scope(client.m_rt.runtime());
+            auto data = Common::BVData::bvData("data");
+            data->nodeAdd(child);
+            EXPECT_TRUE(client.m_session->sendServer(table.path() + suffix, data, answer,
+                                                     Common::BVAction::of(&Answer::onAnswer)));
+        }
+        EXPECT_TRUE(client.pump([&] { return answer->m_event != nullptr; })) << suffix;
+        Common::BVRuntime::Scope scope(client.m_rt.runtime());
+        int64_t error = 0;
+        return Lobby::BVLobbyWire::answerOf(answer->m_event, error);
+    };
+    int32_t level = 0;
+    {
+        Common::BVRuntime::Scope scope(client.m_rt.runtime());
+        answer->create();
+        // The level the profile gave.
+        Models::BVMUser::bvMe()->setRating(ratings.at(BVPackPeer::kUser));
+        level = Models::BVMUser::bvMe()->level();
+    }
+    ASSERT_GT(level, 0);
+    // The seat's answer, then the table's context: each user node the client reads sets the
+    // player's rating, the own one among them.
+    auto place = Common::BVData::bvData("place");
+    place->attrAdd("pid", 1);
+    auto seat = send("/waiter_to_player", place);
+    ASSERT_TRUE(seat && seat->node("user"));
+    auto context = send("/context", Common::BVData::bvData("context"));
+    ASSERT_TRUE(context && context->node("table"));
+    Common::BVRuntime::Scope scope(client.m_rt.runtime());
+    Models::BVMTable t("durak2_podkidnoy", 1, 3);
+    t.updateTableModelByXmlData(context->node("table"));
+    t.updateUserDataByXmlDataWithTimeUpdate(seat->node("user"), true);
+    t.updateUsersDataByXmlDataWithTimeUpdate(context->node("table.users"), true);
+    ASSERT_TRUE(t.playerById(BVPackPeer::kUser) && t.playerById(101));
+    EXPECT_EQ(Models::BVMUser::bvMe()->level(), level);
+    EXPECT_EQ(t.playerById(101)->rating(), ratings.at(101));
+    answer->destroy();
 }
 
 } // namespace

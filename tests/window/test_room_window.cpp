@@ -1,7 +1,7 @@
-// The room's Create in the window against the local game service: once the client is walked
-// into the first room, the mouse presses Create, and the game screen opens on the create-table
-// screen of a new table (its settings chosen first), not on a table that has its settings
-// already and asks whether to play its next game.
+// The room in the window against the local game service: once the client is walked into the
+// first room, the mouse presses Create, and the game screen opens on the create-table screen of
+// a new table (its settings chosen first), not on a table that has its settings already and
+// asks whether to play its next game.
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
@@ -25,6 +25,13 @@
 
 namespace BV::Test {
 namespace {
+
+bool settled()
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* screen = nav ? nav->LastSceneInStack() : nullptr;
+    return screen && nav->noAnimPlaying() && !nav->touchBlocked() && !(screen->layout() && screen->layout()->isWait());
+}
 
 class CreateDriver {
 public:
@@ -80,13 +87,6 @@ public:
 private:
     static constexpr int32_t kMostFrames = 60 * 120;
 
-    static bool settled()
-    {
-        auto* nav = Views::BVNavigatorBase::navigator();
-        auto* screen = nav ? nav->LastSceneInStack() : nullptr;
-        return screen && nav->noAnimPlaying() && !nav->touchBlocked() && !(screen->layout() && screen->layout()->isWait());
-    }
-
     Mouse mouse;
     std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
     int32_t m_frames = 0;
@@ -94,15 +94,13 @@ private:
     int32_t m_onCreate = 0;
 };
 
-TEST(RoomCreateWindow, CreateOpensTheCreateScreenOfANewTable)
+// The host's window run of the durak edition against the service, driven by `frame`.
+template <class Driver>
+void runWindow(Driver& d)
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     BVTempDir data, keys;
     auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
-
-    CreateDriver d;
     Host::BVHostOptions o;
     o.edition = "durak";
     o.dataFolder = data.path();
@@ -119,7 +117,14 @@ TEST(RoomCreateWindow, CreateOpensTheCreateScreenOfANewTable)
     running = &host;
     host.run();
     service.stop();
+}
 
+TEST(RoomWindow, CreateOpensTheCreateScreenOfANewTable)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    CreateDriver d;
+    runWindow(d);
     ASSERT_TRUE(d.pressed) << d.failure;
     EXPECT_FALSE(d.asked) << "Create sat the user at a table that asks whether to play its next game";
     EXPECT_TRUE(d.createScreen) << d.failure;
