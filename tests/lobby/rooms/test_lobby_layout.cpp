@@ -236,6 +236,45 @@ TEST_P(LobbyLayoutTest, ARoomOfAThousandTablesScrollsToItsLastRow)
     EXPECT_TRUE(inside(last->node()->worldRect(), viewport->worldRect()));
 }
 
+TEST_P(LobbyLayoutTest, ATableThatTakesAnEmptiedRowDrawsThereInViewAndOutOfIt)
+{
+    auto* r = enterRoom(40);
+    ASSERT_TRUE(r);
+    auto scroll = r->node()->find("WrapperPlace/CellCollectionPlace")->component<Platform::BVScrollView>();
+    ASSERT_TRUE(scroll);
+    const auto& presented = r->m_proom->m_presentationTables->m_presentedTables;
+    struct Case {
+        const char* where;
+        int32_t position, newcomer, bet;
+        float scrollTo; // 1: the top, 0: the bottom
+    };
+    for (const auto& c : std::initializer_list<Case>{{"in view", 0, 100, 4200, 1.0f}, {"out of view", 39, 101, 5300, 0.0f}}) {
+        SCOPED_TRACE(c.where);
+        auto& h = r->m_collection->places.at(static_cast<size_t>(c.position));
+        ASSERT_EQ(h->isVisible(), c.position == 0);
+        const int32_t gone = presented.at(c.position)->id();
+        lobby.dropTable(kRoom, gone);
+        ASSERT_TRUE(lobby.pushDel(kRoom, gone));
+        ASSERT_TRUE(until([&] { return !r->m_room->table(gone); }));
+        // The emptied row stays as a slot until a table takes it: the next that comes does.
+        lobby.setTable(kRoom, c.newcomer, {BVPackPeerLobby::desc(3, "5", c.bet)});
+        ASSERT_TRUE(lobby.pushSet(kRoom, c.newcomer));
+        ASSERT_TRUE(until([&] { return r->m_room->table(c.newcomer) != nullptr; }));
+        EXPECT_EQ(presented.at(c.position)->id(), c.newcomer);
+        scroll->setVerticalNormalizedPosition(c.scrollTo);
+        probe.step(3);
+        ASSERT_TRUE(h->isVisible());
+        auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(h->getCell());
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->m_table);
+        EXPECT_EQ(cell->m_table->id(), c.newcomer);
+        EXPECT_TRUE(cell->node()->activeInHierarchy());
+        EXPECT_EQ(cell->node()->find("m_betLabel")->component<Platform::BVLabel>()->text(),
+                  Common::BVCommon::moneyFormatted(c.bet / 100));
+        EXPECT_TRUE(cell->node()->find("m_ButtonPlay")->activeSelf());
+    }
+}
+
 TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANarrowOne)
 {
     auto* r = enterRoom(3);
