@@ -14,6 +14,7 @@
 #include "ui/view/BVVObject.h"
 #include "ui/view/BVVScrollCell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -155,6 +156,65 @@ BVTemplatePtr seatTemplate(const char* corner)
     });
 }
 
+// The geometry of a table row `width` wide. Wide, right to left: the action, the time over the
+// watchers, the bet over the custom text, and the seats in the rest. Narrow (a small phone),
+// those columns would leave the seats nothing and push the bet out of the row: there the seats
+// take the upper half of what the time and a narrower action leave, the bet and the custom
+// text the lower half.
+constexpr float kNarrowRow = 400.0f;
+
+void placeRow(const BVNodePtr& n, float width)
+{
+    constexpr float g = Style::gap, icon = 24.0f, small = 20.0f, betW = 88.0f;
+    constexpr float half = (Style::rowHeight - 2.0f * g) / 2.0f;
+    const bool narrow = width > 0.0f && width < kNarrowRow;
+    const float action = narrow ? 72.0f : 96.0f, timeW = narrow ? 56.0f : 72.0f;
+    const float timeX = g + action + g, betX = timeX + timeW + g;
+    const float seatsLeft = g + icon + g, seatsRight = narrow ? betX : betX + betW + g;
+    auto at = [&](const char* name) { return n->find(name); };
+    if (narrow) {
+        // The lower half beside the time: the custom text on the left, the bet on the right.
+        const float band = std::max(0.0f, width - seatsLeft - seatsRight);
+        Kit::place(at("m_customLabel"), {0.0f, 0.0f}, {band / 2.0f, half}, {seatsLeft, g});
+        Kit::place(at("m_betLabel"), {0.0f, 0.0f}, {band / 2.0f, half}, {seatsLeft + band / 2.0f, g});
+        Kit::fill(at("Places"), seatsLeft, g + half, seatsRight, g / 2.0f);
+    } else {
+        Kit::place(at("m_betLabel"), {1.0f, 1.0f}, {betW, half}, {-betX, -g});
+        Kit::place(at("m_customLabel"), {1.0f, 0.0f}, {betW, half}, {-betX, g});
+        Kit::fill(at("Places"), seatsLeft, g / 2.0f, seatsRight, g / 2.0f);
+    }
+    Kit::place(at("m_timeLabel"), {1.0f, 1.0f}, {timeW, half}, {-timeX, -g});
+    // Under the time: the watchers' icon, their count, and the private table's watch key.
+    const float iconY = g + (half - small) / 2.0f, countW = timeW - 2.0f * (small + 2.0f);
+    Kit::place(at("m_watchersImage2"), {1.0f, 0.0f}, {small, small}, {-timeX, iconY});
+    Kit::place(at("m_watchersLabel"), {1.0f, 0.0f}, {countW, half}, {-(timeX + small + 2.0f), g});
+    Kit::place(at("m_watchersImage"), {1.0f, 0.0f}, {small, small}, {-(timeX + timeW - small), iconY});
+    for (const char* b : {"m_ButtonPlay", "m_ButtonPlayPass", "m_ButtonWatch", "m_ButtonWatchPass", "m_ButtonLock"})
+        Kit::place(at(b), {1.0f, 0.5f}, {action, Style::touchMin}, {-g, 0.0f});
+}
+
+// Lays its row out again when the row's width crosses from wide to narrow or back.
+class RowColumns : public Platform::BVComponent {
+public:
+    RowColumns() : BVComponent("RowColumns") {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        if (!n)
+            return;
+        const float width = n->localRect().width;
+        const bool narrow = width < kNarrowRow;
+        // The narrow bands follow the width itself.
+        if (m_width == width || (!narrow && m_width >= kNarrowRow))
+            return;
+        m_width = width;
+        placeRow(n, width);
+    }
+
+private:
+    float m_width = -1.0f;
+};
+
 // A table row of Style::rowHeight: the status and key icons, the seats, the bet over the
 // custom text, the time over the watchers, and the one action button the table allows.
 BVTemplatePtr tableCellTemplate()
@@ -164,8 +224,7 @@ BVTemplatePtr tableCellTemplate()
     auto bl = seatTemplate("BL");
     auto br = seatTemplate("BR");
     return BVTemplate::make("BVVQuickTableCell", [tl, tr, bl, br] {
-        constexpr float g = Style::gap, icon = 24.0f, action = 96.0f, timeW = 72.0f, betW = 88.0f, small = 20.0f;
-        constexpr float half = (Style::rowHeight - 2.0f * g) / 2.0f;
+        constexpr float g = Style::gap, icon = 24.0f;
         auto n = BVNode::make("TableCell");
         Kit::fill(n);
         auto cell = n->addComponent<BVVQuickTableCell>();
@@ -188,28 +247,15 @@ BVTemplatePtr tableCellTemplate()
         Kit::place(key, {0.0f, 0.0f}, {icon, icon}, {g, g});
         Kit::image(key, Style::Sprite::iconLock, Style::gold)->setRaycastTarget(false);
 
-        // Right to left: the action, the time column, the bet column; the seats take the rest.
-        const float timeX = g + action + g, betX = timeX + timeW + g, seatsRight = betX + betW + g;
-        auto bet = label(n, "m_betLabel", Style::textBody, Style::text, Align::MiddleRight);
-        auto custom = label(n, "m_customLabel", Style::textSmall, Style::textMuted, Align::MiddleRight);
-        auto time = label(n, "m_timeLabel", Style::textSmall, Style::text, Align::MiddleRight);
-        auto watchers = label(n, "m_watchersLabel", Style::textSmall, Style::textMuted, Align::MiddleCenter);
-        Kit::place(bet->node(), {1.0f, 1.0f}, {betW, half}, {-betX, -g});
-        Kit::place(custom->node(), {1.0f, 0.0f}, {betW, half}, {-betX, g});
-        Kit::place(time->node(), {1.0f, 1.0f}, {timeW, half}, {-timeX, -g});
-        // Under the time: the watchers' icon, their count, and the private table's watch key.
-        const float iconY = g + (half - small) / 2.0f, countW = timeW - 2.0f * (small + 2.0f);
-        auto eyeKey = part(n, "m_watchersImage2");
-        Kit::place(eyeKey, {1.0f, 0.0f}, {small, small}, {-timeX, iconY});
-        Kit::image(eyeKey, Style::Sprite::iconLock, Style::textMuted)->setRaycastTarget(false);
-        Kit::place(watchers->node(), {1.0f, 0.0f}, {countW, half}, {-(timeX + small + 2.0f), g});
-        auto eye = part(n, "m_watchersImage");
-        Kit::place(eye, {1.0f, 0.0f}, {small, small}, {-(timeX + timeW - small), iconY});
-        Kit::image(eye, Style::Sprite::iconUser, Style::textMuted)->setRaycastTarget(false);
+        label(n, "m_betLabel", Style::textBody, Style::text, Align::MiddleRight);
+        label(n, "m_customLabel", Style::textSmall, Style::textMuted, Align::MiddleRight);
+        label(n, "m_timeLabel", Style::textSmall, Style::text, Align::MiddleRight);
+        label(n, "m_watchersLabel", Style::textSmall, Style::textMuted, Align::MiddleCenter);
+        Kit::image(part(n, "m_watchersImage2"), Style::Sprite::iconLock, Style::textMuted)->setRaycastTarget(false);
+        Kit::image(part(n, "m_watchersImage"), Style::Sprite::iconUser, Style::textMuted)->setRaycastTarget(false);
 
         // Seat groups for two to ten seats, as the cell looks them up by name.
         auto places = part(n, "Places");
-        Kit::fill(places, g + icon + g, g / 2.0f, seatsRight, g / 2.0f);
         for (int32_t seats = 2; seats <= 10; ++seats) {
             auto group = part(places, "Places " + std::to_string(seats));
             Kit::fill(group);
@@ -228,7 +274,6 @@ BVTemplatePtr tableCellTemplate()
             {"m_ButtonLock", &BVVQuickTableCell::onLockTouch, ButtonKind::Secondary, std::string()}};
         for (const auto& [name, touch, kind, caption] : buttons) {
             auto b = part(n, name);
-            Kit::place(b, {1.0f, 0.5f}, {action, Style::touchMin}, {-g, 0.0f});
             captioned(b, kind, std::string(name) + "Label", caption);
             onPress<BVVQuickTableCell>(b, n, [touch = touch](BVVQuickTableCell& c) { (c.*touch)(); });
         }
@@ -236,6 +281,8 @@ BVTemplatePtr tableCellTemplate()
         auto lock = part(n->find("m_ButtonLock"), "Icon");
         Kit::place(lock, {0.5f, 0.5f}, {icon, icon});
         Kit::image(lock, Style::Sprite::iconLock)->setRaycastTarget(false);
+        placeRow(n, 0.0f);
+        n->addComponent<RowColumns>();
         return n;
     });
 }

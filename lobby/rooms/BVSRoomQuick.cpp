@@ -580,6 +580,10 @@ void BVSRoomQuick::updateButtonsStatus(const BVMTablePtr& table)
     for (const char* suffix : {"", "2"})
         for (const char* b : kButtons)
             showPart(std::string(b) + suffix, false);
+    // The table's own page opens only for the table the panel shows: without one its button is
+    // drawn disabled instead of taking a press that does nothing.
+    if (auto info = find<Platform::BVButton>("TableInfoButton"))
+        info->setInteractable(m_infoTable != nullptr);
     if (!table)
         return;
     const bool lock = table->m_placeFree == 0 || balance() < table->m_bet;

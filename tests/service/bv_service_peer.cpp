@@ -223,14 +223,7 @@ int main(int argc, char** argv)
         if (!edition.empty() && edition != "durak")
             answerLogonsAt(service, "<location handle=\"" + edition + "\"/>");
         auto table = [&](const std::string& handle, int32_t room, int32_t id) {
-            BV::Test::BVPackPeerTable::Config k;
-            k.handle = handle;
-            k.room = room;
-            k.id = id;
-            k.gameId = BV::Models::BVGameHandles::gameId(handle);
-            // The table has its settings (two seats, a small stake), so a client sits down at once.
-            k.places = 2;
-            k.convention = "<convention bet=\"100\" private=\"0\" places=\"2\" turntime=\"30\" roundtime=\"300\"/>";
+            const auto k = BV::Test::ServiceLobby::tableConfig(handle, room, id);
             tables.push_back(std::make_unique<BV::Test::BVPackPeerTable>(service, k));
             tables.back()->admitOnly(joins.admission());
             joins.addTable(tables.back()->path());
@@ -418,6 +411,8 @@ int main(int argc, char** argv)
             const std::string handle = path.substr(1, path.find('/', 1) - 1);
             for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
                 table(handle, 1, id);
+            table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
+            BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
         }
         BV::Test::BVPackPeerAssets::serve(service.peer());
         if (!data.empty()) {

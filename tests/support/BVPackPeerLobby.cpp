@@ -92,13 +92,13 @@ std::string BVPackPeerLobby::roomPathOf(const BVPackPeer::Command& c)
 }
 
 std::string BVPackPeerLobby::desc(int32_t places, const std::string& players, int32_t bet, bool isPrivate,
-                                  bool observe, int32_t gameTime)
+                                  bool observe, int32_t gameTime, int32_t turnTime)
 {
     // waiters; places; player count; players; exiters; watchers; bet; chip price; chip count;
     // private; observe; turn time; game time; ratings; -; rates; custom
     const int32_t count = players.empty() ? 0 : 1 + static_cast<int32_t>(std::count(players.begin(), players.end(), ','));
     return ";" + std::to_string(places) + ";" + std::to_string(count) + ";" + players + ";;;" + std::to_string(bet) +
-           ";0;0;" + (isPrivate ? "1" : "0") + ";" + (observe ? "1" : "0") + ";0;" + std::to_string(gameTime) + ";;;;";
+           ";0;0;" + (isPrivate ? "1" : "0") + ";" + (observe ? "1" : "0") + ";" + std::to_string(turnTime) + ";" + std::to_string(gameTime) + ";;;;";
 }
 
 void BVPackPeerLobby::setTable(const std::string& roomPath, int32_t id, Table table)

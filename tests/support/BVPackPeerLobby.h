@@ -42,9 +42,9 @@ public:
     // The "tables" element of a room as the enter answer carries it.
     std::string tablesXml(const std::string& roomPath) const;
     // A compact description: seats, players (ids separated by ","), bet, private and watch
-    // flags, game time.
+    // flags, game and turn time (whole seconds).
     static std::string desc(int32_t places, const std::string& players, int32_t bet, bool isPrivate = false,
-                            bool observe = true, int32_t gameTime = 0);
+                            bool observe = true, int32_t gameTime = 0, int32_t turnTime = 0);
 
     // The answer to a "/lobby/table_info2" command (for a test that held it).
     std::string tableInfoAnswer(const BVPackPeer::Command& c) const;

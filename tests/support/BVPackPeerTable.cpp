@@ -6,6 +6,18 @@
 
 namespace BV::Test {
 
+namespace {
+// A player's rating attributes for its user nodes, as the server writes them.
+std::string ratingOf(const BVPackPeerTable::Config& k, int32_t uid)
+{
+    auto it = k.ratings.find(uid);
+    if (it == k.ratings.end())
+        return {};
+    const std::string r = std::to_string(it->second);
+    return " rating_total=\"" + r + "\" rating_game=\"" + r + "\"";
+}
+} // namespace
+
 struct BVPackPeerTable::Impl {
     mutable std::mutex mutex;
     Config config;
@@ -54,8 +66,8 @@ struct BVPackPeerTable::Impl {
     {
         std::string out = "<users>";
         for (auto [uid, pid] : config.players)
-            out += "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) +
-                   "\"><timer turntime=\"" + std::to_string(config.turnTime) + "\" roundtime=\"" +
+            out += "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) + "\"" +
+                   ratingOf(config, uid) + "><timer turntime=\"" + std::to_string(config.turnTime) + "\" roundtime=\"" +
                    std::to_string(config.gameTime) + "\"/>" + childrenOf(uid) + "</user>";
         return out + "</users>";
     }
@@ -167,6 +179,8 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                        std::string conv = element(c.text, "convention");
                        std::lock_guard lock(impl.mutex);
                        impl.config.convention = conv;
+                       if (const int32_t places = attrOf(conv, "places"); impl.config.placesFromConvention && places > 0)
+                           impl.config.places = places;
                        return std::optional<std::string>(BVPackPeer::ok(c, conv));
                    }));
     m_peer.respond(base + "/context", answer("/context", [](Impl& impl, const BVPackPeer::Command& c) {
@@ -191,7 +205,7 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                        impl.returning = false;
                        const std::string self = BVPackPeerTable::user(k.self) ;
                        std::string seat = "<user id=\"" + std::to_string(k.self) + "\" places=\"" +
-                                          std::to_string(pid) + "\"/>";
+                                          std::to_string(pid) + "\"" + ratingOf(k, k.self) + "/>";
                        return std::optional<std::string>("<cmd_stc path=\"" + base + "/table_update\"><player_add>" +
                                                          seat + "</player_add></cmd_stc>" + BVPackPeer::ok(c, seat));
                    }));
@@ -301,8 +315,8 @@ bool BVPackPeerTable::turnOffer(const std::vector<int32_t>& uids)
 {
     const auto k = config();
     auto node = [&](int32_t uid) {
-        return user(uid, "<timer turntime=\"" + std::to_string(k.turnTime) + "\" roundtime=\"" +
-                             std::to_string(k.gameTime) + "\"/>");
+        return "<user id=\"" + std::to_string(uid) + "\"" + ratingOf(k, uid) + "><timer turntime=\"" +
+               std::to_string(k.turnTime) + "\" roundtime=\"" + std::to_string(k.gameTime) + "\"/></user>";
     };
     if (uids.size() == 1)
         return push("/turn_offer", node(uids[0]));
@@ -317,8 +331,9 @@ bool BVPackPeerTable::turnMade(int32_t uid)
     const auto k = config();
     std::string payload;
     for (auto [u, p] : k.players)
-        payload += user(u, "<timer turntime=\"" + std::to_string(k.turnTime) + "\" roundtime=\"" +
-                               std::to_string(k.gameTime) + "\"/>" + (u == uid ? "<turn card=\"11\"/>" : ""));
+        payload += "<user id=\"" + std::to_string(u) + "\"" + ratingOf(k, u) + "><timer turntime=\"" +
+                   std::to_string(k.turnTime) + "\" roundtime=\"" + std::to_string(k.gameTime) + "\"/>" +
+                   (u == uid ? "<turn card=\"11\"/>" : "") + "</user>";
     return push("/turn_make", payload);
 }
 

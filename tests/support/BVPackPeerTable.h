@@ -34,8 +34,13 @@ public:
         int32_t gameTime = 300;
         // A convention element for the /client_ready answer (a table that has its settings).
         std::optional<std::string> convention;
+        // The table takes its number of places from the settings its creator applies.
+        bool placesFromConvention = false;
         // Players already seated: user id -> seat id.
         std::map<int32_t, int32_t> players;
+        // The ratings the players' user nodes carry ("rating_total" and "rating_game"), by user
+        // id; a player not listed has none in its nodes.
+        std::map<int32_t, int32_t> ratings;
         std::vector<int32_t> watchers;
         // Set on the context: the table is taken over again ("replace") with this game state.
         std::optional<std::string> replaceState;

@@ -11,6 +11,7 @@ struct BVPackPeerTableJoin::State {
     mutable std::mutex lock;
     std::map<std::string, std::string> tables; // path -> key
     std::map<std::string, int32_t> quick, create, best;
+    std::map<std::string, std::function<void()>> renew; // room path -> its created table's renewal
     std::set<std::string> joined;
 };
 
@@ -51,7 +52,16 @@ BVPackPeerTableJoin::BVPackPeerTableJoin(BVPackPeer& peer) : m_peer(peer), m_sta
         };
     };
     m_peer.respond("/lobby/table_quick", handOutBy(&State::quick));
-    m_peer.respond("/lobby/table_create", handOutBy(&State::create));
+    auto handOutCreated = handOutBy(&State::create);
+    m_peer.respond("/lobby/table_create",
+                   [this, alive, handOutCreated](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                       if (auto a = alive.lock()) {
+                           std::lock_guard guard(a->lock);
+                           if (a->alive)
+                               renewCreated(c);
+                       }
+                       return handOutCreated(c);
+                   });
     m_peer.respond("/lobby/table_best", handOutBy(&State::best));
 }
 
@@ -88,10 +98,31 @@ void BVPackPeerTableJoin::setQuick(const std::string& roomPath, int32_t id)
     m_state->quick[roomPath] = id;
 }
 
-void BVPackPeerTableJoin::setCreate(const std::string& roomPath, int32_t id)
+void BVPackPeerTableJoin::renewCreated(const BVPackPeer::Command& c)
+{
+    auto cmd = Common::BVData::bvDataFromString(c.text);
+    auto table = cmd ? cmd->node("table") : nullptr;
+    if (!table)
+        return;
+    std::function<void()> renew;
+    {
+        std::lock_guard lock(m_state->lock);
+        if (auto it = m_state->renew.find(roomOf(table)); it != m_state->renew.end())
+            renew = it->second;
+    }
+    // Outside the state's lock: a table's own requests read that lock under the table's.
+    if (renew)
+        renew();
+}
+
+void BVPackPeerTableJoin::setCreate(const std::string& roomPath, int32_t id, std::function<void()> renew)
 {
     std::lock_guard lock(m_state->lock);
     m_state->create[roomPath] = id;
+    if (renew)
+        m_state->renew[roomPath] = std::move(renew);
+    else
+        m_state->renew.erase(roomPath);
 }
 
 void BVPackPeerTableJoin::setBest(const std::string& roomPath, int32_t id)

@@ -36,7 +36,9 @@ public:
     // The table quick play, create and a better-table search hand out in a room ("/handle/room");
     // by default the room's first table.
     void setQuick(const std::string& roomPath, int32_t id);
-    void setCreate(const std::string& roomPath, int32_t id);
+    // `renew` (when given) makes that table new again before each create hands it out, as a
+    // server makes a new table for every creator; it runs on the peer's io thread.
+    void setCreate(const std::string& roomPath, int32_t id, std::function<void()> renew = {});
     void setBest(const std::string& roomPath, int32_t id);
     // Counts a table as joined without a request (the table a logon answer seats the user at).
     void admit(const std::string& tablePath);
@@ -49,6 +51,7 @@ private:
     std::optional<std::string> join(const BVPackPeer::Command& c);
     std::optional<std::string> handOut(const BVPackPeer::Command& c, const std::map<std::string, int32_t>& chosen);
     std::optional<std::string> leave(const BVPackPeer::Command& c);
+    void renewCreated(const BVPackPeer::Command& c);
     void serve(const std::string& path,
                std::optional<std::string> (BVPackPeerTableJoin::*fn)(const BVPackPeer::Command&));
     int32_t firstTable(const std::string& roomPath) const;

@@ -159,7 +159,7 @@ protected:
             viewport->addComponent<Platform::BVImageGraphic>();
             n->addComponent<Views::BVVSceneLayout>()->m_layout = layout;
             for (const char* b : {"WatchButton", "WatchPassButton", "WatchLockButton", "JoinButton", "JoinPassButton",
-                                  "JoinLockButton"})
+                                  "JoinLockButton", "TableInfoButton"})
                 n->addChild(b)->addComponent<Platform::BVButton>();
             n->addChild("Filter1ButtonLabel")->addComponent<Platform::BVLabel>();
             n->addChild("CollectionInvitationLabel")->addComponent<Platform::BVLabel>();

@@ -34,6 +34,8 @@ constexpr Profile kProfiles[] = {{"phone-portrait", 1080.0f, 2214.0f},
                                  {"phone-landscape", 1044.0f, 540.0f},
                                  {"tablet-portrait", 800.0f, 1280.0f},
                                  {"tablet-landscape", 853.0f, 533.0f}};
+// The upright phone in a window on a short desktop display: rows narrower than any profile's.
+constexpr Profile kShortDisplay = {"phone-portrait-short-display", 286.0f, 587.0f};
 void PrintTo(const Profile& p, std::ostream* os) { *os << p.name; }
 
 bool overlap(const BVRect& a, const BVRect& b)
@@ -47,6 +49,28 @@ bool inside(const BVRect& in, const BVRect& out)
     constexpr float e = 0.01f;
     return in.x + e >= out.x && in.y + e >= out.y && in.x + in.width <= out.x + out.width + e &&
            in.y + in.height <= out.y + out.height + e;
+}
+
+// A table row's parts that show: none over another, all inside the row, and the seats with room
+// for two at least beside them.
+void expectRowApart(const Lobby::BVVQuickTableCell& cell, int32_t seats)
+{
+    const BVRect row = cell.node()->worldRect();
+    std::vector<std::pair<std::string, BVRect>> parts;
+    for (const auto& c : cell.node()->children())
+        if (c->activeSelf() && c->name() != "BackShine" && c->name() != "Places")
+            parts.emplace_back(c->name(), c->worldRect());
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(inside(parts[i].second, row)) << seats << " " << parts[i].first;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
+                << seats << " " << parts[i].first << " over " << parts[j].first;
+    }
+    const BVRect places = cell.node()->find("Places")->worldRect();
+    EXPECT_GE(places.width, Views::Style::rowHeight - Views::Style::gap) << seats;
+    EXPECT_TRUE(inside(places, row)) << seats;
+    for (const auto& [name, rect] : parts)
+        EXPECT_FALSE(overlap(places, rect)) << seats << " seats over " << name;
 }
 
 // A client whose screens are the lobby's own templates.
@@ -212,6 +236,45 @@ TEST_P(LobbyLayoutTest, ARoomOfAThousandTablesScrollsToItsLastRow)
     EXPECT_TRUE(inside(last->node()->worldRect(), viewport->worldRect()));
 }
 
+TEST_P(LobbyLayoutTest, ATableThatTakesAnEmptiedRowDrawsThereInViewAndOutOfIt)
+{
+    auto* r = enterRoom(40);
+    ASSERT_TRUE(r);
+    auto scroll = r->node()->find("WrapperPlace/CellCollectionPlace")->component<Platform::BVScrollView>();
+    ASSERT_TRUE(scroll);
+    const auto& presented = r->m_proom->m_presentationTables->m_presentedTables;
+    struct Case {
+        const char* where;
+        int32_t position, newcomer, bet;
+        float scrollTo; // 1: the top, 0: the bottom
+    };
+    for (const auto& c : std::initializer_list<Case>{{"in view", 0, 100, 4200, 1.0f}, {"out of view", 39, 101, 5300, 0.0f}}) {
+        SCOPED_TRACE(c.where);
+        auto& h = r->m_collection->places.at(static_cast<size_t>(c.position));
+        ASSERT_EQ(h->isVisible(), c.position == 0);
+        const int32_t gone = presented.at(c.position)->id();
+        lobby.dropTable(kRoom, gone);
+        ASSERT_TRUE(lobby.pushDel(kRoom, gone));
+        ASSERT_TRUE(until([&] { return !r->m_room->table(gone); }));
+        // The emptied row stays as a slot until a table takes it: the next that comes does.
+        lobby.setTable(kRoom, c.newcomer, {BVPackPeerLobby::desc(3, "5", c.bet)});
+        ASSERT_TRUE(lobby.pushSet(kRoom, c.newcomer));
+        ASSERT_TRUE(until([&] { return r->m_room->table(c.newcomer) != nullptr; }));
+        EXPECT_EQ(presented.at(c.position)->id(), c.newcomer);
+        scroll->setVerticalNormalizedPosition(c.scrollTo);
+        probe.step(3);
+        ASSERT_TRUE(h->isVisible());
+        auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(h->getCell());
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->m_table);
+        EXPECT_EQ(cell->m_table->id(), c.newcomer);
+        EXPECT_TRUE(cell->node()->activeInHierarchy());
+        EXPECT_EQ(cell->node()->find("m_betLabel")->component<Platform::BVLabel>()->text(),
+                  Common::BVCommon::moneyFormatted(c.bet / 100));
+        EXPECT_TRUE(cell->node()->find("m_ButtonPlay")->activeSelf());
+    }
+}
+
 TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANarrowOne)
 {
     auto* r = enterRoom(3);
@@ -300,20 +363,7 @@ TEST_P(LobbyLayoutTest, ATableRowsTextsAndButtonStayApartAndTheBigTablesSeatsToo
             if (!cell || cell->m_table != table)
                 continue;
             ++rowsSeen;
-            const BVRect row = cell->node()->worldRect();
-            std::vector<std::pair<std::string, BVRect>> parts;
-            for (const auto& c : cell->node()->children())
-                if (c->activeSelf() && c->name() != "BackShine" && c->name() != "Places")
-                    parts.emplace_back(c->name(), c->worldRect());
-            for (size_t i = 0; i < parts.size(); ++i) {
-                EXPECT_TRUE(inside(parts[i].second, row)) << seats << " " << parts[i].first;
-                for (size_t j = 0; j < i; ++j)
-                    EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
-                        << seats << " " << parts[i].first << " over " << parts[j].first;
-            }
-            const BVRect places = cell->node()->find("Places")->worldRect();
-            for (const auto& [name, rect] : parts)
-                EXPECT_FALSE(overlap(places, rect)) << seats << " seats over " << name;
+            expectRowApart(*cell, seats);
         }
         // The panel's big table: seats apart, inside the table, clear of its buttons.
         r->select(table);
@@ -443,6 +493,28 @@ TEST_P(LobbyLayoutTest, EachTabOfTheRoomShowsItsOwnPageBesideTheList)
     EXPECT_EQ(rate->m_opened, (std::vector<std::string>{"durak2_podkidnoy!"})) << "filled on the first visit only";
     EXPECT_EQ(win->m_opened, (std::vector<std::string>{"durak2_podkidnoy!"}));
 }
+
+using NarrowRowTest = LobbyLayoutTest;
+
+TEST_P(NarrowRowTest, ARowNarrowerThanItsColumnsKeepsItsSeatsAndItsBetInside)
+{
+    for (int32_t seats : {2, 4, 6})
+        lobby.setTable(kRoom, seats, {BVPackPeerLobby::desc(seats, "5", 123456789, seats == 4, true, 600)});
+    nav->gotoSceneNoAnim("BVSRoom", std::make_shared<BVMRoom>(kRoom));
+    ASSERT_TRUE(until([&] { return room() && room()->m_isInRoom && room()->m_collection->places.size() == 3u; }));
+    probe.step(2);
+    int32_t rowsSeen = 0;
+    for (const auto& h : room()->m_collection->places)
+        if (auto cell = std::dynamic_pointer_cast<Lobby::BVVQuickTableCell>(h->getCell()); cell && cell->m_table) {
+            ++rowsSeen;
+            EXPECT_LT(cell->node()->worldRect().width, 300.0f);
+            expectRowApart(*cell, cell->m_table->placeCount());
+        }
+    EXPECT_GE(rowsSeen, 2) << "the rows in view";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShortDisplay, NarrowRowTest, ::testing::Values(kShortDisplay),
+                         [](const auto&) { return std::string("phone_portrait_short_display"); });
 
 INSTANTIATE_TEST_SUITE_P(Profiles, LobbyLayoutTest, ::testing::ValuesIn(kProfiles),
                          [](const auto& info) {

@@ -180,6 +180,38 @@ TEST_F(RoomScreenTest, PanelDescribesTheSelectedTable)
     EXPECT_EQ(sent("/lobby/table_info2"), 1u);
 }
 
+TEST_F(RoomScreenTest, TableInfoButtonTakesPressesOnlyForThePanelsTable)
+{
+    auto* r = openRoom();
+    ASSERT_TRUE(until([&] { return r->m_isInRoom; }));
+    auto button = r->node()->find("TableInfoButton")->component<Platform::BVButton>();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool enabled;
+    };
+    const Step steps[] = {
+        {"nothing selected", [] {}, false},
+        {"the filter leaves no table", [&] {
+             for (int i = 0; i < 8 && !listed(*r).empty(); ++i)
+                 r->onAnyPlacesTouch();
+             ASSERT_TRUE(listed(*r).empty());
+         }, false},
+        {"the filter dropped, a table selected", [&] {
+             r->onAnyPlacesLongTouch();
+             r->select(r->m_room->table(11));
+         }, true},
+        {"the table gone", [&] {
+             ASSERT_TRUE(lobby.pushDel(kRoom, 11));
+             ASSERT_TRUE(until([&] { return !r->m_room->table(11); }));
+         }, false},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(button->isInteractable(), s.enabled) << s.what;
+    }
+}
+
 TEST_F(RoomScreenTest, PublicRoadLeavesAndEntersAgain)
 {
     auto* r = openRoom();
