@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace BV::Platform {
+class BVLabel;
+}
+
 namespace BV::Game {
 
 class BVVGame;
@@ -143,6 +147,9 @@ public:
                               float seatScale = 0.0f, float pairScale = 0.0f);
     // The smallest seat scale that keeps a seat's small texts at the smallest text size.
     static float readableSeatScale();
+    // A seat's nick shrinks no further than its seat's scale keeps at the smallest text size; a
+    // longer one is cut short.
+    static void keepNickReadable(const std::shared_ptr<Platform::BVLabel>& nick);
     // The same shapes for a game whose card places are fractions of the card layer: held
     // sideways, the layer takes the felt's free part (beside my seat, under or beside the others)
     // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their
