@@ -97,6 +97,9 @@ constexpr float kWideSeatScale = Style::textMin / Style::textSmall;
 // Where even that size leaves no room, another seat's badge gets narrower (its nick cut shorter),
 // down to what its score boxes and join button need.
 constexpr float kNarrowSeatWidth = 3.0f * Style::touchMin - Style::gap;
+// Where the narrowest badges do not fit either, the seats are drawn smaller, down to half their
+// size (a game may lay such seats out in rows of its own).
+constexpr float kSmallestSeatScale = 0.5f;
 
 // Another seat's size: its scale and its badge's width before the scale.
 struct SeatFit {
@@ -104,16 +107,24 @@ struct SeatFit {
     float width = kSeatWidth;
 };
 
-// `count` seats side by side in `room` at the largest scale from `top` down to the readable one
-// that fits, narrower at the readable scale where none does.
-SeatFit fitSide(float room, float count, float top = 1.0f)
+// `badges` seats' widths in `free` (what their gaps leave) at the readable scale: narrower
+// where they do not fit, smaller where even the narrowest do not.
+SeatFit fitReadable(float free, float badges)
+{
+    const float width = free / (badges * kWideSeatScale);
+    if (width >= kNarrowSeatWidth)
+        return {kWideSeatScale, std::min(width, kSeatWidth)};
+    return {std::max(kSmallestSeatScale, free / (badges * kSeatWidth)), kSeatWidth};
+}
+
+// `count` seats side by side in `room` at the largest scale from 1 down to the readable one that
+// fits, narrower (or smaller) at the readable scale where none does.
+SeatFit fitSide(float room, float count)
 {
     const float free = room - (count - 1.0f) * Style::gap;
-    SeatFit f;
-    f.scale = std::clamp(free / (count * kSeatWidth), kWideSeatScale, std::max(top, kWideSeatScale));
-    if (count * kSeatWidth * f.scale > free)
-        f.width = std::clamp(free / (count * f.scale), kNarrowSeatWidth, kSeatWidth);
-    return f;
+    if (count * kSeatWidth * kWideSeatScale > free)
+        return fitReadable(free, count);
+    return {std::min(1.0f, free / (count * kSeatWidth)), kSeatWidth};
 }
 // A fan of another seat's cards (the seat's own part, scaled with it).
 constexpr float kFanCardWidth = 40.0f;
@@ -226,8 +237,7 @@ SeatFit uprightScale(const std::vector<Spot>& spots, float width)
     // Each corner seat takes two badges' width and a gap, each seat of the row one and a gap.
     const float sides = (left ? 1.0f : 0.0f) + (right ? 1.0f : 0.0f);
     const float badges = 2.0f * sides + static_cast<float>(row);
-    const float free = width - (sides + static_cast<float>(row)) * Style::gap;
-    return {kWideSeatScale, std::clamp(free / (badges * kWideSeatScale), kNarrowSeatWidth, kSeatWidth)};
+    return fitReadable(width - (sides + static_cast<float>(row)) * Style::gap, badges);
 }
 
 // Upright on a narrow screen the top row's seats stand where their fractions of the width put them
@@ -271,13 +281,11 @@ SeatFit wideScale(const std::vector<Spot>& spots, float width)
         else if (key != "L" && key != "DL")
             ++row;
     }
-    const float s = kWideSeatScale;
+    if (row == 0)
+        return {kWideSeatScale, kSeatWidth};
     const float rightBadges = right ? (rightBeside ? 2.0f : 1.0f) : 0.0f;
     const float free = width - kMyWidth - Style::gap - (right ? Style::gap : 0.0f) - static_cast<float>(row) * Style::gap;
-    const float badges = rightBadges + static_cast<float>(row);
-    if (row == 0)
-        return {s, kSeatWidth};
-    return {s, std::clamp(free / (badges * s), kNarrowSeatWidth, kSeatWidth)};
+    return fitReadable(free, rightBadges + static_cast<float>(row));
 }
 
 // Switches a table view between its tall and wide shapes as its safe area's height crosses what
@@ -292,6 +300,7 @@ public:
     float shortBelow = 0.0f;  // upright with a safe area lower than this, every seat at the readable size
     float seatScale = 0.0f;   // the others' size when wide at more seats; 0: wideScale's
     float pairScale = 0.0f;   // both seats' size when wide at two seats on a screen held upright; 0: full
+    bool manyUpright = false; // upright at more than two seats on a screen held upright, however short
 
     void sceneLayout() override
     {
@@ -313,8 +322,12 @@ public:
         }
         const auto spots = seats > 0 ? spotsFor(seats) : std::vector<Spot>{};
         const auto area = safe->localRect();
-        // A game placing its cards only sideways stays upright on a screen held upright.
-        const bool wide = !spots.empty() && area.height < tallNeeds && (!uprightAsIs || area.width > area.height);
+        // A game placing its cards only sideways stays upright on a screen held upright; so does
+        // one that asks for it at more than two seats (the row beside my seat's column does not
+        // fit a narrow screen's width).
+        const bool upright = area.width <= area.height;
+        const bool wide = !spots.empty() && area.height < tallNeeds &&
+                          !(upright && (uprightAsIs || (manyUpright && spots.size() > 2)));
         // The wide shape at more seats spreads them over the width, so a new width lays it again;
         // so does the upright one of a game that places its cards for it.
         const bool many = !wide && spots.size() > 2 && placeSpots && !uprightAsIs;
@@ -475,6 +488,12 @@ void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tall
     shape->placeSpots = std::move(placeSpots);
     if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
         shape->placeSpots(layer, Shape{});
+}
+
+void BVVGameTemplates::uprightWhenNarrow(const Platform::BVNodePtr& view)
+{
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+        shape->manyUpright = true;
 }
 
 void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds)

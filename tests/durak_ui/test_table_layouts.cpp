@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(Upright, TableLayouts,
 
 // In narrow desktop windows (a phone's shape about 286 px wide on a 1280x689 desktop, 268 on a
 // 1280x644 one) the other seats have the least room: their names, scores and clocks stay at the
-// smallest text size or larger.
+// smallest text size or larger (at two and three seats; four and more do not fit such a width).
 struct SeatTextsInAWindow : ::testing::TestWithParam<Param> {};
 
 TEST_P(SeatTextsInAWindow, TheOtherSeatsReadAtTheSmallestTextSize)
@@ -517,7 +517,7 @@ TEST_P(SeatTextsInAWindow, TheOtherSeatsReadAtTheSmallestTextSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SeatTextsInAWindow,
-                         ::testing::Combine(::testing::Range<size_t>(0, games().size()),
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 6),
                                             ::testing::Values("phone-portrait@1280x689", "phone-portrait@1280x644",
                                                               "tablet-portrait@1280x689", "phone-portrait@1280x1024")),
                          paramName);
