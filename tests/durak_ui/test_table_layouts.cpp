@@ -750,7 +750,7 @@ TEST_P(TableLayoutShots, ABoutDrawn)
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto& game = games()[std::get<0>(GetParam())];
-    const auto profile = *Platform::BVDeviceProfile::byName(std::get<1>(GetParam()));
+    const auto profile = profileNamed(std::get<1>(GetParam()));
     LiveTable t(game, profile);
     std::string why;
     ASSERT_TRUE(t.seatAndDeal(why)) << why;
@@ -784,6 +784,11 @@ INSTANTIATE_TEST_SUITE_P(Devices, TableLayoutShots,
                          ::testing::Combine(::testing::Values<size_t>(0, 1, 3, 5),
                                             ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape")),
+                         paramName);
+// Three seats in a narrow window, upright.
+INSTANTIATE_TEST_SUITE_P(Windows, TableLayoutShots,
+                         ::testing::Combine(::testing::Values<size_t>(2, 6),
+                                            ::testing::Values("phone-portrait@1280x689")),
                          paramName);
 #endif
 
