@@ -1,7 +1,12 @@
 #include "game/views/BVVGameTemplates.h"
 #include "game/views/BVVGameTemplateParts.h"
 
+#include "game/views/BVVGame.h"
+
 #include "ui/media/frame/BVVFrameViews.h"
+#include "ui/style/BVVLabelFit.h"
+
+#include "platform/scene/BVGraphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,16 +94,48 @@ namespace {
 // The wide shape at more than two seats: the other seats at this scale, mine at full size; no
 // smaller than keeps a seat's small texts (its scores and clocks) at the smallest text size.
 constexpr float kWideSeatScale = Style::textMin / Style::textSmall;
-// Upright at more seats a narrow screen has room for the side seats only at half their size.
-constexpr float kUprightSeatScale = 0.5f;
+// Where even that size leaves no room, another seat's badge gets narrower (its nick cut shorter),
+// down to what its score boxes and join button need.
+constexpr float kNarrowSeatWidth = 3.0f * Style::touchMin - Style::gap;
+// Where the narrowest badges do not fit either, the seats are drawn smaller, down to half their
+// size (a game may lay such seats out in rows of its own).
+constexpr float kSmallestSeatScale = 0.5f;
+
+// Another seat's size: its scale and its badge's width before the scale.
+struct SeatFit {
+    float scale = 1.0f;
+    float width = kSeatWidth;
+};
+
+// `badges` seats' widths in `free` (what their gaps leave) at the readable scale: narrower
+// where they do not fit, smaller where even the narrowest do not.
+SeatFit fitReadable(float free, float badges)
+{
+    const float width = free / (badges * kWideSeatScale);
+    if (width >= kNarrowSeatWidth)
+        return {kWideSeatScale, std::min(width, kSeatWidth)};
+    return {std::max(kSmallestSeatScale, free / (badges * kSeatWidth)), kSeatWidth};
+}
+
+// `count` seats side by side in `room` at the largest scale from 1 down to the readable one that
+// fits, narrower (or smaller) at the readable scale where none does.
+SeatFit fitSide(float room, float count)
+{
+    const float free = room - (count - 1.0f) * Style::gap;
+    if (count * kSeatWidth * kWideSeatScale > free)
+        return fitReadable(free, count);
+    return {std::min(1.0f, free / (count * kSeatWidth)), kSeatWidth};
+}
 // A fan of another seat's cards (the seat's own part, scaled with it).
 constexpr float kFanCardWidth = 40.0f;
 constexpr float kFanCardHeight = 56.0f;
 
 // Where a marker stands: its anchor (also its pivot), its offset and scale.
-void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float scale)
+void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float scale, float width = 0.0f)
 {
     auto& t = marker->transform();
+    if (width > 0.0f)
+        t.setSizeDelta({width, kSeatHeight});
     t.setAnchors(anchor, anchor);
     t.setPivot(anchor);
     t.setAnchoredPosition(offset);
@@ -115,9 +152,9 @@ void stand(const BVNodePtr& marker, BVVector2 anchor, BVVector2 offset, float sc
 // beside the row, DL and DR in the bottom corners (their fans up); then left and right are the
 // bottom corners' columns.
 BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spot>& spots, float width,
-                                  bool upright = false, float s = kWideSeatScale)
+                                  bool upright = false, SeatFit fit = {kWideSeatScale, kSeatWidth})
 {
-    const float w = kSeatWidth * s, h = kSeatHeight * s;
+    const float s = fit.scale, w = fit.width * s, h = kSeatHeight * s;
     BVVGameTemplates::Shape shape;
     bool right = false, rightBeside = false, leftAbove = false, rightBelow = false, leftBeside = false;
     std::vector<size_t> row;
@@ -141,25 +178,26 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
         if (!marker)
             continue;
         const std::string key = spots[i].key;
+        const float bw = fit.width;
         if (i == 0)
             stand(marker, {upright ? 0.5f : 0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f);
         else if (upright && key == "DL")
-            stand(marker, {0.0f, 0.0f}, {0.0f, 0.0f}, s);
+            stand(marker, {0.0f, 0.0f}, {0.0f, 0.0f}, s, bw);
         else if (upright && key == "DR")
-            stand(marker, {1.0f, 0.0f}, {0.0f, 0.0f}, s);
+            stand(marker, {1.0f, 0.0f}, {0.0f, 0.0f}, s, bw);
         else if (key == "L")
-            stand(marker, {0.0f, 1.0f}, {0.0f, 0.0f}, s);
+            stand(marker, {0.0f, 1.0f}, {0.0f, 0.0f}, s, bw);
         else if (key == "DL")
-            stand(marker, {0.0f, 0.0f}, {0.0f, raised}, s);
+            stand(marker, {0.0f, 0.0f}, {0.0f, raised}, s, bw);
         else if (key == "R")
-            stand(marker, {1.0f, 1.0f}, {0.0f, 0.0f}, s);
+            stand(marker, {1.0f, 1.0f}, {0.0f, 0.0f}, s, bw);
         else if (key == "DR")
-            stand(marker, {1.0f, 0.0f}, {0.0f, raised}, s);
+            stand(marker, {1.0f, 0.0f}, {0.0f, raised}, s, bw);
     }
     const float pitch = row.empty() ? 0.0f : (width - leftW - rightW) / static_cast<float>(row.size());
     for (size_t k = 0; k < row.size(); ++k)
         if (auto marker = layout->find("Place" + std::to_string(row[k])))
-            stand(marker, {0.0f, 1.0f}, {leftW + pitch * (static_cast<float>(k) + 0.5f) - w / 2.0f, 0.0f}, s);
+            stand(marker, {0.0f, 1.0f}, {leftW + pitch * (static_cast<float>(k) + 0.5f) - w / 2.0f, 0.0f}, s, fit.width);
     // An upper seat's fan hangs below its badge, its middle 0.6 of the seat's height below the
     // badge's; fanned out, its cards reach a card's height and a quarter from that middle.
     shape.top = h / 2.0f + 0.6f * h + 1.25f * kFanCardHeight * s + 2.0f * Style::gap;
@@ -178,8 +216,8 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
 }
 
 // Upright, the other seats as large as the top row leaves room for (a phone's avatars stay large
-// enough to press), at least the sideways size.
-float uprightScale(const std::vector<Spot>& spots, float width)
+// enough to press), at least the sideways size; narrower at that size where the row has no room.
+SeatFit uprightScale(const std::vector<Spot>& spots, float width)
 {
     int row = 0;
     bool left = false, right = false;
@@ -189,14 +227,17 @@ float uprightScale(const std::vector<Spot>& spots, float width)
         right = right || key == "R";
         row += key == "UL" || key == "UC" || key == "UR";
     }
-    for (float s = 1.0f; s > kUprightSeatScale; s -= 0.1f) {
+    for (float s = 1.0f; s > kWideSeatScale; s -= 0.1f) {
         // The top corners' seats take their fans' room too (see standWide).
         const float side = 2.0f * kSeatWidth * s + Style::gap;
         const float free = width - (left ? side : 0.0f) - (right ? side : 0.0f);
         if (row == 0 || free / static_cast<float>(row) >= kSeatWidth * s + Style::gap)
-            return s;
+            return {s, kSeatWidth};
     }
-    return kUprightSeatScale;
+    // Each corner seat takes two badges' width and a gap, each seat of the row one and a gap.
+    const float sides = (left ? 1.0f : 0.0f) + (right ? 1.0f : 0.0f);
+    const float badges = 2.0f * sides + static_cast<float>(row);
+    return fitReadable(width - (sides + static_cast<float>(row)) * Style::gap, badges);
 }
 
 // Upright on a narrow screen the top row's seats stand where their fractions of the width put them
@@ -208,7 +249,7 @@ bool topRowSeat(const std::string& key)
     return key == "UL" || key == "UC" || key == "UR";
 }
 
-float spreadTopRow(const std::vector<Spot>& spots, float width)
+SeatFit spreadTopRow(const std::vector<Spot>& spots, float width)
 {
     std::vector<float> xs;
     for (size_t i = 1; i < spots.size(); ++i)
@@ -222,15 +263,14 @@ float spreadTopRow(const std::vector<Spot>& spots, float width)
         over = over || leftEnd + Style::gap > rightStart;
     }
     if (!over)
-        return 0.0f;
-    const float n = static_cast<float>(xs.size());
-    return std::clamp((width - (n - 1.0f) * Style::gap) / (n * kSeatWidth), kUprightSeatScale, 1.0f);
+        return {0.0f, kSeatWidth};
+    return fitSide(width, static_cast<float>(xs.size()));
 }
 
 // Sideways, the other seats as large as keeps their small texts readable where the top row has
-// room for them beside my seat and the right-hand seats (as standWide lays them), smaller where
+// room for them beside my seat and the right-hand seats (as standWide lays them), narrower where
 // it has not: seats never lie over one another.
-float wideScale(const std::vector<Spot>& spots, float width)
+SeatFit wideScale(const std::vector<Spot>& spots, float width)
 {
     int row = 0;
     bool right = false, rightBeside = false;
@@ -241,14 +281,11 @@ float wideScale(const std::vector<Spot>& spots, float width)
         else if (key != "L" && key != "DL")
             ++row;
     }
-    for (float s = kWideSeatScale; s > kUprightSeatScale; s -= 0.05f) {
-        const float w = kSeatWidth * s;
-        const float rightW = right ? (rightBeside ? 2.0f * w : w) + Style::gap : 0.0f;
-        const float free = width - kMyWidth - Style::gap - rightW;
-        if (row == 0 || free / static_cast<float>(row) >= w + Style::gap)
-            return s;
-    }
-    return kUprightSeatScale;
+    if (row == 0)
+        return {kWideSeatScale, kSeatWidth};
+    const float rightBadges = right ? (rightBeside ? 2.0f : 1.0f) : 0.0f;
+    const float free = width - kMyWidth - Style::gap - (right ? Style::gap : 0.0f) - static_cast<float>(row) * Style::gap;
+    return fitReadable(free, rightBadges + static_cast<float>(row));
 }
 
 // Switches a table view between its tall and wide shapes as its safe area's height crosses what
@@ -263,6 +300,7 @@ public:
     float shortBelow = 0.0f;  // upright with a safe area lower than this, every seat at the readable size
     float seatScale = 0.0f;   // the others' size when wide at more seats; 0: wideScale's
     float pairScale = 0.0f;   // both seats' size when wide at two seats on a screen held upright; 0: full
+    bool manyUpright = false; // upright at more than two seats on a screen held upright, however short
 
     void sceneLayout() override
     {
@@ -284,14 +322,18 @@ public:
         }
         const auto spots = seats > 0 ? spotsFor(seats) : std::vector<Spot>{};
         const auto area = safe->localRect();
-        // A game placing its cards only sideways stays upright on a screen held upright.
-        const bool wide = !spots.empty() && area.height < tallNeeds && (!uprightAsIs || area.width > area.height);
+        // A game placing its cards only sideways stays upright on a screen held upright; so does
+        // one that asks for it at more than two seats (the row beside my seat's column does not
+        // fit a narrow screen's width).
+        const bool upright = area.width <= area.height;
+        const bool wide = !spots.empty() && area.height < tallNeeds &&
+                          !(upright && (uprightAsIs || (manyUpright && spots.size() > 2)));
         // The wide shape at more seats spreads them over the width, so a new width lays it again;
         // so does the upright one of a game that places its cards for it.
         const bool many = !wide && spots.size() > 2 && placeSpots && !uprightAsIs;
         const bool row = (wide || many) && spots.size() > 2;
         // The top row of a tall shape may spread out on a narrower screen: a new width lays it again.
-        const bool spreads = !wide && spreadTopRow(spots, area.width - 2.0f * Style::padding) > 0.0f;
+        const bool spreads = !wide && spreadTopRow(spots, area.width - 2.0f * Style::padding).scale > 0.0f;
         const bool low = !wide && !row && area.height < shortBelow;
         if (m_applied && wide == m_wide && layout == m_layout.lock() && low == m_low &&
             ((!row && !spreads && !m_spread) || area.width == m_width))
@@ -313,11 +355,11 @@ public:
         if (row) {
             const float width = area.width - 2.0f * Style::padding;
             // A screen held upright in the wide shape (a short one) has room for half-size seats only.
-            const float scale = many                            ? uprightScale(spots, width)
-                                : area.width < area.height ? kUprightSeatScale
-                                : seatScale > 0.0f         ? seatScale
-                                                           : wideScale(spots, width);
-            const auto taken = standWide(layout, spots, width, many, scale);
+            // A screen held upright in the wide shape (a short one) has the narrowest room.
+            const SeatFit fit = many                     ? uprightScale(spots, width)
+                                : seatScale > 0.0f && area.width >= area.height ? SeatFit{seatScale, kSeatWidth}
+                                                                                : wideScale(spots, width);
+            const auto taken = standWide(layout, spots, width, many, fit);
             // From the layout (inside the padding) to the layer (inside the felt's rim).
             const float edge = Style::padding - kFeltBottom;
             shape.top = taken.top + edge;
@@ -325,7 +367,7 @@ public:
             shape.right = taken.right + edge;
             shape.bottom = taken.bottom > 0.0f ? taken.bottom + edge : 0.0f;
         } else if (layout) {
-            const float spread = wide ? 0.0f : spreadTopRow(spots, area.width - 2.0f * Style::padding);
+            const SeatFit spread = wide ? SeatFit{0.0f, kSeatWidth} : spreadTopRow(spots, area.width - 2.0f * Style::padding);
             std::vector<float> rowXs;
             for (size_t i = 1; i < spots.size(); ++i)
                 if (topRowSeat(spots[i].key))
@@ -334,14 +376,15 @@ public:
             for (size_t i = 0; i < spots.size(); ++i)
                 if (auto marker = layout->find("Place" + std::to_string(i))) {
                     auto a = wide ? kWideSpots[i].anchor : spots[i].anchor;
-                    float scale = 1.0f;
+                    float scale = 1.0f, seatWidth = i > 0 ? kSeatWidth : 0.0f;
                     BVVector2 offset{0.0f, 0.0f};
-                    if (spread > 0.0f && i > 0 && topRowSeat(spots[i].key) && rowXs.size() > 1) {
+                    if (spread.scale > 0.0f && i > 0 && topRowSeat(spots[i].key) && rowXs.size() > 1) {
                         const auto k = std::find(rowXs.begin(), rowXs.end(), a.x) - rowXs.begin();
                         a.x = static_cast<float>(k) / static_cast<float>(rowXs.size() - 1);
-                        scale = spread;
+                        scale = spread.scale;
+                        seatWidth = spread.width;
                     } else if (!wide && i > 0 && !topRowSeat(spots[i].key)) {
-                        sideSeat(area, a, scale, offset);
+                        sideSeat(area, a, scale, seatWidth, offset);
                     } else if (wide && pairScale > 0.0f && area.width < area.height) {
                         scale = pairScale;
                     }
@@ -352,7 +395,7 @@ public:
                         if (i > 0 && topRowSeat(spots[i].key))
                             a.y = 1.0f;
                     }
-                    stand(marker, a, offset, scale);
+                    stand(marker, a, offset, scale, seatWidth);
                 }
         }
         if (placeSpots)
@@ -365,12 +408,16 @@ private:
     // Upright, a side seat (at either edge, below the top row) on a screen too narrow for two
     // seats side by side is drawn smaller, and one that would come down onto my seat, which is
     // wider than the room between the side seats, stands above it.
-    static void sideSeat(const Platform::BVRect& area, BVVector2 anchor, float& scale, BVVector2& offset)
+    static void sideSeat(const Platform::BVRect& area, BVVector2 anchor, float& scale, float& seatWidth,
+                         BVVector2& offset)
     {
         const float width = area.width - 2.0f * Style::padding, height = area.height - 2.0f * Style::padding;
-        if (2.0f * kSeatWidth + Style::gap > width)
-            scale = std::max(kUprightSeatScale, (width - Style::gap) / (2.0f * kSeatWidth));
-        const float w = kSeatWidth * scale, h = kSeatHeight * scale;
+        if (2.0f * kSeatWidth + Style::gap > width) {
+            const auto fit = fitSide(width, 2.0f);
+            scale = fit.scale;
+            seatWidth = fit.width;
+        }
+        const float w = seatWidth * scale, h = kSeatHeight * scale;
         if (w + Style::gap <= (width - kMyWidth) / 2.0f)
             return;
         const float bottom = anchor.y * (height - h);
@@ -441,6 +488,12 @@ void BVVGameTemplates::wideWhenShort(const Platform::BVNodePtr& view, float tall
     shape->placeSpots = std::move(placeSpots);
     if (auto layer = view->find("SafeArea/Table/GameLayer"); layer && shape->placeSpots)
         shape->placeSpots(layer, Shape{});
+}
+
+void BVVGameTemplates::uprightWhenNarrow(const Platform::BVNodePtr& view)
+{
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+        shape->manyUpright = true;
 }
 
 void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds)
@@ -536,5 +589,62 @@ void BVVGameTemplates::placeWhenShort(const Platform::BVNodePtr& view, float tal
     }
 }
 float BVVGameTemplates::readableSeatScale() { return kWideSeatScale; }
+
+namespace {
+
+// A nick that shrinks to fit its badge stops where the seat's scale would draw it under the
+// smallest text size, and is cut short with "…" there.
+class BVVGameSeatNick : public Platform::BVComponent {
+public:
+    BVVGameSeatNick() : BVComponent("BVVGameSeatNick") {}
+    std::weak_ptr<Platform::BVLabel> label;
+
+    void sceneLateUpdate() override
+    {
+        auto l = label.lock();
+        auto n = node();
+        if (!l || !n)
+            return;
+        // The seat's scale: the layout's markers scale the seats, the table view nothing above.
+        float k = 1.0f;
+        for (auto p = n; p && !p->component<BVVGame>(); p = p->parent())
+            k *= p->transform().localScale().y;
+        if (!m_have) {
+            m_size = l->fontSize();
+            m_have = true;
+        }
+        const float least = std::min(m_size, Style::textMin / std::max(k, 0.01f));
+        const auto r = n->localRect();
+        const std::string& now = l->text();
+        if (now == m_shown && least == m_least && r.width == m_width && r.height == m_height)
+            return;
+        if (now != m_shown)
+            m_full = now;
+        m_least = least;
+        m_width = r.width;
+        m_height = r.height;
+        l->setMinFontSize(least);
+        m_shown = r.width > 0.0f && r.height > 0.0f ? Views::BVVLabelFit::cut(*l, m_full) : m_full;
+        l->setText(m_shown);
+    }
+
+private:
+    std::string m_full, m_shown;
+    float m_size = 0.0f, m_least = -1.0f, m_width = -1.0f, m_height = -1.0f;
+    bool m_have = false;
+};
+
+} // namespace
+
+void BVVGameTemplates::keepNickReadable(const std::shared_ptr<Platform::BVLabel>& nick)
+{
+    auto n = nick ? nick->node() : nullptr;
+    if (!n)
+        return;
+    auto keep = n->component<BVVGameSeatNick>();
+    if (!keep)
+        keep = n->addComponent<BVVGameSeatNick>();
+    keep->label = nick;
+}
 
 } // namespace BV::Game

@@ -22,6 +22,7 @@
 #include "core/BVRuntime.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #include <cmath>
@@ -804,11 +805,19 @@ BVNodePtr baseTemplate(const char* name)
     user->m_avatarButton = Kit::button(base->m_avatarFrame, Kit::ButtonKind::Flat);
     onPress<BVVGameUser>(user->m_avatarButton, userNode, &BVVGameUser::onUserInfo);
     auto nick = child(userNode, "Nick");
-    Kit::place(nick, {0.5f, 1.0f}, {kSeatWidth - 2.0f * Style::gap, linesHigh(Style::textBody, 1)},
-               {0.0f, -(kAvatar + Style::gap * 1.5f)});
-    user->m_nick = Kit::label(nick, Style::textBody);
     auto join = child(n, "Join");
-    Kit::place(join, {0.5f, 1.0f}, {kSeatWidth - 2.0f * Style::padding, Style::buttonHeight}, {0.0f, -Style::gap * 2.0f});
+    if constexpr (std::is_same_v<Base, BVVGamePlaceBaseMy>) {
+        Kit::place(nick, {0.5f, 1.0f}, {kSeatWidth - 2.0f * Style::gap, linesHigh(Style::textBody, 1)},
+                   {0.0f, -(kAvatar + Style::gap * 1.5f)});
+        Kit::place(join, {0.5f, 1.0f}, {kSeatWidth - 2.0f * Style::padding, Style::buttonHeight},
+                   {0.0f, -Style::gap * 2.0f});
+    } else {
+        // Another seat's nick and join button take its badge's width, which a narrow table narrows.
+        Kit::topBand(nick, linesHigh(Style::textBody, 1), kAvatar + Style::gap * 1.5f, Style::gap);
+        Kit::topBand(join, Style::buttonHeight, Style::gap * 2.0f, Style::padding);
+    }
+    user->m_nick = Kit::label(nick, Style::textBody);
+    BVVGameTemplates::keepNickReadable(user->m_nick);
     textButton(join, Kit::ButtonKind::Primary, &base->m_joinButton)->setText("+");
     base->m_joinNoButton = child(n, "JoinNo");
     Kit::place(base->m_joinNoButton, {0.5f, 1.0f}, {kAvatar, kAvatar}, {0.0f, -Style::gap});
@@ -865,7 +874,11 @@ BVNodePtr seatTemplate(const std::string& name, bool mine,
     auto seat = make ? make(n) : n->addComponent<Seat>();
     seat->mainViewCanvasGroup = n->addComponent<Platform::BVCanvasGroup>();
     auto badge = child(n, "Badge");
-    Kit::place(badge, {0.5f, 1.0f}, {kSeatWidth, kSeatHeight});
+    // Another seat's badge as wide as its place in the layout (narrower on a narrow table).
+    if (mine)
+        Kit::place(badge, {0.5f, 1.0f}, {kSeatWidth, kSeatHeight});
+    else
+        Kit::topBand(badge, kSeatHeight);
     seat->placeShinePlace = child(badge, "ShinePlace");
     Kit::fill(seat->placeShinePlace);
     seat->placeBasePlace = child(badge, "BasePlace");

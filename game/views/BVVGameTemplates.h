@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+namespace BV::Platform {
+class BVLabel;
+}
+
 namespace BV::Game {
 
 class BVVGame;
@@ -141,8 +145,14 @@ public:
     // upright (by default full size).
     static void wideWhenShort(const Platform::BVNodePtr& view, float tallNeeds, PlaceSpots placeSpots,
                               float seatScale = 0.0f, float pairScale = 0.0f);
+    // After wideWhenShort: at more than two seats a screen held upright keeps the upright shape
+    // however short it is (the wide one's row beside my seat does not fit a narrow width).
+    static void uprightWhenNarrow(const Platform::BVNodePtr& view);
     // The smallest seat scale that keeps a seat's small texts at the smallest text size.
     static float readableSeatScale();
+    // A seat's nick shrinks no further than its seat's scale keeps at the smallest text size; a
+    // longer one is cut short.
+    static void keepNickReadable(const std::shared_ptr<Platform::BVLabel>& nick);
     // The same shapes for a game whose card places are fractions of the card layer: held
     // sideways, the layer takes the felt's free part (beside my seat, under or beside the others)
     // and is drawn smaller when that part is less than `layerNeeds` high, so its places keep their

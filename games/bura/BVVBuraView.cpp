@@ -142,6 +142,7 @@ Platform::BVNodePtr buildView()
             if (auto c = trash->find("card"))
                 c->transform().setSizeDelta({kCard.x * kTrashScale, kCard.y * kTrashScale});
         BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
+        BVVGameTemplates::uprightWhenNarrow(n);
     }
     return n;
 }

@@ -156,6 +156,7 @@ Platform::BVNodePtr buildView()
         BVVGameTemplates::addCardSpots(layer, {"Field", "Trump", "Deck", "Trash", "Player 0 Field"}, kCard.x, kCard.y);
         Kit::label(layer->find("CardCount"), Style::textBody, Style::gold)->setRaycastTarget(false);
         BVVGameTemplates::wideWhenShort(n, Shape::tallNeeds(kCard.y), placeSpots);
+        BVVGameTemplates::uprightWhenNarrow(n);
     }
     return n;
 }

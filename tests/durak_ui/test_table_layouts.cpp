@@ -46,6 +46,9 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/cards/views/BVVCardTrump.h"
 
+#include "tests/support/BVSeatTexts.h"
+#include "tests/support/BVWindowProfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -436,10 +439,22 @@ std::string paramName(const ::testing::TestParamInfo<Param>& info)
 {
     const auto& g = games()[std::get<0>(info.param)];
     std::string n = std::string(g.name) + (g.seats > 2 ? std::to_string(g.seats) : "") + "_" + std::get<1>(info.param);
-    for (auto& c : n)
-        if (c == '-')
-            c = '_';
-    return n;
+    std::string out;
+    for (auto c : n)
+        out += c == '-' ? std::string("_") : c == '@' ? std::string("_window_") : std::string(1, c);
+    return out;
+}
+
+// "phone-portrait" is the device's own screen; "phone-portrait@1280x689" its shape in a desktop
+// window on a desktop of those pixels.
+Platform::BVDeviceProfile profileNamed(const std::string& name)
+{
+    const auto at = name.find('@');
+    const auto device = *Platform::BVDeviceProfile::byName(name.substr(0, at));
+    if (at == std::string::npos)
+        return device;
+    const auto x = name.find('x', at);
+    return inADesktopWindow(device, std::stof(name.substr(at + 1, x - at - 1)), std::stof(name.substr(x + 1)));
 }
 
 struct TableLayouts : ::testing::TestWithParam<Param> {};
@@ -447,10 +462,15 @@ struct TableLayouts : ::testing::TestWithParam<Param> {};
 TEST_P(TableLayouts, TheDealtTableFitsTheDevice)
 {
     const auto& game = games()[std::get<0>(GetParam())];
-    LiveTable t(game, *Platform::BVDeviceProfile::byName(std::get<1>(GetParam())));
+    LiveTable t(game, profileNamed(std::get<1>(GetParam())));
     std::string why;
     ASSERT_TRUE(t.seatAndDeal(why)) << why;
     EXPECT_EQ(t.geometry(), "");
+    EXPECT_EQ(t.w.client.with([&] {
+        auto v = t.view();
+        return v ? seatTextsTooSmall(v->node(), t.w.client.root().scale()) : std::string();
+    }),
+              "");
     // Under a heavy load the client's clock can outrun the service's answers and end in its
     // fatal state; the checks below need the table.
     ASSERT_TRUE(t.w.client.with([&] { return t.view() != nullptr; })) << "on top: " << t.w.topName();
@@ -478,6 +498,28 @@ INSTANTIATE_TEST_SUITE_P(Sideways, TableLayouts,
 INSTANTIATE_TEST_SUITE_P(Upright, TableLayouts,
                          ::testing::Combine(::testing::Range<size_t>(2, games().size()),
                                             ::testing::Values("phone-portrait", "tablet-portrait")),
+                         paramName);
+
+// In narrow desktop windows (a phone's shape about 286 px wide on a 1280x689 desktop, 268 on a
+// 1280x644 one) the other seats have the least room: their names, scores and clocks stay at the
+// smallest text size or larger (at two and three seats; four and more do not fit such a width).
+struct SeatTextsInAWindow : ::testing::TestWithParam<Param> {};
+
+TEST_P(SeatTextsInAWindow, TheOtherSeatsReadAtTheSmallestTextSize)
+{
+    const auto& game = games()[std::get<0>(GetParam())];
+    LiveTable t(game, profileNamed(std::get<1>(GetParam())));
+    std::string why;
+    ASSERT_TRUE(t.seatAndDeal(why)) << why;
+    ASSERT_TRUE(t.w.client.with([&] { return t.view() != nullptr; })) << "on top: " << t.w.topName();
+    EXPECT_EQ(t.w.client.with([&] { return seatTextsTooSmall(t.view()->node(), t.w.client.root().scale()); }), "");
+    EXPECT_EQ(t.restingShape().badges.size(), static_cast<size_t>(game.seats)) << "every seat shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SeatTextsInAWindow,
+                         ::testing::Combine(::testing::Values<size_t>(0, 1, 2, 6),
+                                            ::testing::Values("phone-portrait@1280x689", "phone-portrait@1280x644",
+                                                              "tablet-portrait@1280x689", "phone-portrait@1280x1024")),
                          paramName);
 
 // The table view alone under a place that changes its size: the seats, the felt and the card
@@ -708,7 +750,7 @@ TEST_P(TableLayoutShots, ABoutDrawn)
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     const auto& game = games()[std::get<0>(GetParam())];
-    const auto profile = *Platform::BVDeviceProfile::byName(std::get<1>(GetParam()));
+    const auto profile = profileNamed(std::get<1>(GetParam()));
     LiveTable t(game, profile);
     std::string why;
     ASSERT_TRUE(t.seatAndDeal(why)) << why;
@@ -742,6 +784,11 @@ INSTANTIATE_TEST_SUITE_P(Devices, TableLayoutShots,
                          ::testing::Combine(::testing::Values<size_t>(0, 1, 3, 5),
                                             ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait",
                                                               "tablet-landscape")),
+                         paramName);
+// Three seats in a narrow window, upright.
+INSTANTIATE_TEST_SUITE_P(Windows, TableLayoutShots,
+                         ::testing::Combine(::testing::Values<size_t>(2, 6),
+                                            ::testing::Values("phone-portrait@1280x689")),
                          paramName);
 #endif
 

@@ -4,6 +4,7 @@
 // upright shape) and on one that plays by touch.
 #include "tests/preference_views/BVPrefViewFixture.h"
 #include "tests/support/BVHandCards.h"
+#include "tests/support/BVSeatTexts.h"
 #include "tests/support/BVTableSpots.h"
 #include "tests/support/BVWindowProfile.h"
 
@@ -175,6 +176,8 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         auto hand = std::dynamic_pointer_cast<Card::BVVCardCollection>(my()->m_hand->view());
         ASSERT_TRUE(hand) << at;
         EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "") << at;
+        // The others' badges are read, not pressed: their texts at least the smallest text size.
+        EXPECT_EQ(seatTextsTooSmall(gamePlace, scale), "") << at;
         // In a window's narrow upright felt the card places reach past it onto the screen by
         // design (as my hand does): there only the seats' badges must keep off every place (the
         // others' hands, the trick, the stock, the discard, the line, the widow, the score
