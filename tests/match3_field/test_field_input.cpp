@@ -50,6 +50,9 @@ TEST(Match3Field, DragsSwapPastTheirThresholdsAndPutTheGemBackOtherwise)
         End end;
         std::optional<std::pair<int32_t, int32_t>> target; // the swap asked for, if any
         std::vector<Place> cells = {};
+        // Where along the way the drag begins: the window begins it once the pointer is past its
+        // threshold, the press staying where the gesture started.
+        float begun = 0.0f;
     };
     const std::vector<Case> cases{
         {"50 keeps following the pointer", 3, 3, 50, 0, End::None, std::nullopt},
@@ -64,6 +67,9 @@ TEST(Match3Field, DragsSwapPastTheirThresholdsAndPutTheGemBackOtherwise)
         {"below the bottom row goes back", 3, 6, 0, -60, End::None, std::nullopt},
         {"a frozen gem never moves", 3, 3, 60, 0, End::None, std::nullopt, {{3, 3, 106}}},
         {"towards a frozen gem goes back", 3, 3, 60, 0, End::None, std::nullopt, {{4, 3, 206}}},
+        // A small field's cell is less than the threshold and the release's least way together.
+        {"a cell's width begun past the threshold swaps", 3, 3, 19, 0, End::EndDrag, std::pair{4, 3}, {}, 12.5f},
+        {"begun past the threshold the gem follows from the press", 3, 3, 50, 0, End::None, std::nullopt, {}, 12.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +79,11 @@ TEST(Match3Field, DragsSwapPastTheirThresholdsAndPutTheGemBackOtherwise)
         ASSERT_TRUE(b);
         auto start = placeOf(f, c.x, c.y);
         const float scale = f.cell(c.x, c.y)->node()->parent()->lossyScale().x;
-        b->onBeginDrag(at(100, 100));
+        auto begin = at(100 + c.begun * (c.dx < 0 ? -1.0f : c.dx > 0 ? 1.0f : 0.0f),
+                        100 + c.begun * (c.dy < 0 ? -1.0f : c.dy > 0 ? 1.0f : 0.0f));
+        begin.pressPosition = {100, 100};
+        b->onPointerDown(at(100, 100));
+        b->onBeginDrag(begin);
         b->onDrag(at(100 + c.dx, 100 + c.dy));
         if (c.end == End::EndDrag)
             b->onEndDrag(at(100 + c.dx, 100 + c.dy));
@@ -143,6 +153,9 @@ TEST(Match3Field, TapsSelectDeselectAndMoveTheSelection)
         std::optional<std::pair<int32_t, int32_t>> selected; // the one cell with the cursor
         bool moved;
         std::vector<Place> cells = {};
+        // Where along the way the drag begins: the window begins it once the pointer is past its
+        // threshold, the press staying where the gesture started.
+        float begun = 0.0f;
     };
     const std::vector<Case> cases{
         {"a tap selects", {{2, 2}}, std::pair{2, 2}, false},

@@ -46,6 +46,31 @@ TEST_P(Match3WindowGeometry, TheWindowInARound)
     }
 }
 
+// A short desktop's window holds the phone upright at 286 x 620, the table 286 x 444 between the
+// host's bars: every row of buttons still fits the width and the field keeps room to drag a gem.
+TEST_P(Match3WindowGeometry, InAShortDesktopWindowTheRowsFitAndTheFieldKeepsItsRoom)
+{
+    if (std::string(GetParam()) != "phone-portrait")
+        GTEST_SKIP() << "the window's upright phone only";
+    for (const char* handle : {"slots_m3goldbag2", "slots_m3dragon"}) {
+        Match3WindowClient c(handle, 123456789, true, nullptr, GetParam());
+        c.scale = 1.0f;
+        c.device.widthPx = 286;
+        c.device.heightPx = 444;
+        c.device.safeArea = {0.0f, 0.0f, 286.0f, 444.0f};
+        c.device.cutouts.clear();
+        c.scene.setSize(286.0f, 444.0f);
+        c.open("", "10");
+        c.window->betSet(0);
+        c.press("SafeArea/Controls/Start");
+        c.answerStart();
+        EXPECT_EQ(check(c), "") << handle;
+        const auto field = c.root->find("SafeArea/Field")->worldRect();
+        EXPECT_GE(field.width, 120.0f) << handle;
+        EXPECT_NEAR(field.width, field.height, 1.0f) << handle;
+    }
+}
+
 TEST_P(Match3WindowGeometry, OverlaysOverTheWindow)
 {
     Match3WindowClient c("slots_m3goldbag2", 123456789, true, nullptr, GetParam());

@@ -187,18 +187,22 @@ INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerShots,
 // The phone held upright as the desktop window shows it (the window tests' display fits its
 // 1080 x 2340 pixels into 425 x 922): the same client at scale 1 has a far narrower scene than
 // the device's own pixels give, and there the felt, the seats and my cards must still keep apart.
-// Also the part between the host's bars the running client gives the table (425 x 715).
-struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<std::tuple<int32_t, bool>> {
-    static Platform::BVDeviceProfile windowed(bool betweenBars)
+// Also the part between the host's bars the running client gives the table (425 x 715), and
+// that part on short desktops (a 1366 x 768 laptop's display fits the phone into 286 x 620,
+// the table 286 x 444; a display 644 high into 268 x 580, the table 268 x 414).
+enum WindowShape : int32_t { Whole, BetweenBars, ShortDesktop, ShorterDesktop };
+struct PokerInTheWindow : BVGameViewFixture, ::testing::WithParamInterface<std::tuple<int32_t, int32_t>> {
+    static Platform::BVDeviceProfile windowed(int32_t shape)
     {
         auto p = *Platform::BVDeviceProfile::byName("phone-portrait");
         const float k = 922.0f / static_cast<float>(p.heightPx);
         p.widthPx = 425;
         p.heightPx = 922;
         p.safeArea = {p.safeArea.x * k, p.safeArea.y * k, p.safeArea.width * k, p.safeArea.height * k};
-        if (betweenBars) {
-            p.heightPx = 715;
-            p.safeArea = {0.0f, 0.0f, 425.0f, 715.0f};
+        if (shape != Whole) {
+            p.widthPx = shape == ShortDesktop ? 286 : shape == ShorterDesktop ? 268 : 425;
+            p.heightPx = shape == ShortDesktop ? 444 : shape == ShorterDesktop ? 414 : 715;
+            p.safeArea = {0.0f, 0.0f, static_cast<float>(p.widthPx), static_cast<float>(p.heightPx)};
         }
         p.cutouts.clear();
         return p;
@@ -381,8 +385,37 @@ TEST_P(PokerTightInTheWindow, TightSeatsComeBackWhenPlayersLeave)
     EXPECT_LT(info(2)->worldRect().y, a->worldRect().y) << "the line under the badge again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seats, PokerTightInTheWindow, ::testing::Values(std::tuple{5, true}, std::tuple{6, true}),
+INSTANTIATE_TEST_SUITE_P(Seats, PokerTightInTheWindow, ::testing::Values(std::tuple{5, BetweenBars}, std::tuple{6, BetweenBars}),
                          [](const auto& info) { return std::to_string(std::get<0>(info.param)) + "SeatsBetweenTheBars"; });
+
+// Between the bars of a short desktop's window the felt has no height for the block between
+// the other seat's row and my cards: the block stands beside the seat, and neither it nor the
+// seat lies over my cards, which stay on the screen.
+struct PokerOnAShortDesktop : PokerInTheWindow {};
+
+TEST_P(PokerOnAShortDesktop, NothingLiesOverMyCards)
+{
+    auto* my = atMyOffer();
+    ASSERT_TRUE(my);
+    auto hand = std::dynamic_pointer_cast<Game::Cards::Card::BVVCardCollection>(poker->seatMy()->m_hand->view());
+    ASSERT_TRUE(hand);
+    const auto screen = scene.rootRect();
+    for (const auto& card : cardNodes(*hand)) {
+        const auto r = card->worldRect();
+        EXPECT_TRUE(r.x >= screen.x - 0.5f && r.y >= screen.y - 0.5f && r.x + r.width <= screen.x + screen.width + 0.5f &&
+                    r.y + r.height <= screen.y + screen.height + 0.5f)
+            << "my card off the screen at " << TableSpots::text(r);
+    }
+    EXPECT_EQ(overMyCards(gamePlace, cardNodes(*hand)), "");
+    EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, PokerOnAShortDesktop,
+                         ::testing::Values(std::tuple{2, ShortDesktop}, std::tuple{2, ShorterDesktop}),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "Seats" +
+                                    (std::get<1>(info.param) == ShorterDesktop ? "Shorter" : "");
+                         });
 
 #ifdef BV_POKER_VIEWS_WINDOW
 // The same hand drawn in a window of the window's size, to be looked at (BV_SHOTS_DIR).
@@ -397,7 +430,7 @@ TEST_P(PokerInTheWindow, Shots)
         GTEST_SKIP() << "no window: " << error;
     ASSERT_TRUE(atMyOffer());
     probe.step(3);
-    auto file = dir / ("poker-window-" + std::to_string(seats()) + "seats" + (std::get<1>(GetParam()) ? "-bars" : "") +
+    auto file = dir / ("poker-window-" + std::to_string(seats()) + "seats" + (std::get<1>(GetParam()) == BetweenBars ? "-bars" : std::get<1>(GetParam()) == ShortDesktop ? "-short" : "") +
                        ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
 }
@@ -405,13 +438,14 @@ TEST_P(PokerInTheWindow, Shots)
 
 // Between the bars five and six seats stand tight (their pictures larger within their badges).
 INSTANTIATE_TEST_SUITE_P(Seats, PokerInTheWindow,
-                         ::testing::Values(std::tuple{2, false}, std::tuple{3, false}, std::tuple{4, false},
-                                           std::tuple{5, false}, std::tuple{6, false}, std::tuple{2, true},
-                                           std::tuple{3, true}, std::tuple{4, true}, std::tuple{5, true},
-                                           std::tuple{6, true}),
+                         ::testing::Values(std::tuple{2, Whole}, std::tuple{3, Whole}, std::tuple{4, Whole},
+                                           std::tuple{5, Whole}, std::tuple{6, Whole}, std::tuple{2, BetweenBars},
+                                           std::tuple{3, BetweenBars}, std::tuple{4, BetweenBars},
+                                           std::tuple{5, BetweenBars}, std::tuple{6, BetweenBars}),
                          [](const auto& info) {
+                             const int32_t shape = std::get<1>(info.param);
                              return std::to_string(std::get<0>(info.param)) + "Seats" +
-                                    (std::get<1>(info.param) ? "BetweenTheBars" : "");
+                                    (shape == BetweenBars ? "BetweenTheBars" : "");
                          });
 
 } // namespace

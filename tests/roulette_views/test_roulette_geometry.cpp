@@ -12,10 +12,13 @@
 #include "games/roulette/BVMRouletteConvention.h"
 #include "games/roulette/BVMRoulettePlace.h"
 #include "games/roulette/views/BVVRoulette.h"
+#include "games/roulette/views/BVVRouletteBetSpace.h"
 #include "games/roulette/views/BVVRouletteWheel.h"
 #include "platform/files/BVResourceDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace BV::Test {
 namespace {
@@ -60,6 +63,50 @@ TEST_P(RouletteGeometry, ARoundWithStakesFromMySeatAndWatching)
     EXPECT_EQ(check(gamePlace), "");
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
+}
+
+// A short desktop's window holds the phone upright at 286 x 620, the table 286 x 444 between the
+// host's bars (268 x 414 on a display 644 high): every betting cell, chip and button lies on the
+// screen, large enough for a pointer and clear of every seat, and so does the wheel.
+TEST_P(RouletteGeometry, InAShortUprightWindowTheBoardIsClearOfTheSeats)
+{
+    if (std::string(GetParam()) != "phone-portrait")
+        GTEST_SKIP() << "the window's upright phone only";
+    enterAs(Game::BVAGame::playerType, 1);
+    round();
+    for (auto [w, h] : {std::pair{286.0f, 444.0f}, std::pair{268.0f, 414.0f}}) {
+        scene.setSize(w, h);
+        run(300);
+        std::vector<std::pair<std::string, Platform::BVRect>> seats;
+        auto safe = firstNamed(gamePlace, "SafeArea");
+        ASSERT_TRUE(safe);
+        for (const auto& layout : safe->children())
+            if (layout->activeInHierarchy() && layout->name().rfind("Layout", 0) == 0)
+                for (const auto& marker : layout->children())
+                    for (const auto& seat : marker->children())
+                        if (seat->activeInHierarchy())
+                            seats.push_back({marker->name(), seat->worldRect()});
+        std::vector<std::pair<std::string, Platform::BVNodePtr>> parts;
+        for (int32_t id = 1; id <= 49; ++id)
+            if (auto* space = table->space(id))
+                parts.push_back({"cell " + std::to_string(id), space->node()});
+        for (const char* name : {"Spin", "Clear", "Repeat", "Wheel"})
+            parts.push_back({name, firstNamed(table->m_content, name)});
+        std::string found;
+        for (const auto& [what, n] : parts) {
+            ASSERT_TRUE(n) << what;
+            const auto r = n->worldRect();
+            if (r.x < -0.5f || r.y < -0.5f || r.x + r.width > w + 0.5f || r.y + r.height > h + 0.5f)
+                found += what + " " + TableSpots::text(r) + " off the screen\n";
+            // The board's 14 columns leave a cell less than a finger here, but one a pointer hits.
+            if (std::min(r.width, r.height) < 12.0f)
+                found += what + " " + TableSpots::text(r) + " too small to press\n";
+            for (const auto& [seat, b] : seats)
+                if (TableSpots::overlap(r, b))
+                    found += seat + " over " + what + "\n";
+        }
+        EXPECT_EQ(found, "") << w << " x " << h;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, RouletteGeometry,

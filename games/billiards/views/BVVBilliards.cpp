@@ -60,6 +60,10 @@ float columnFor(float high) { return high >= kColumnNeeds ? kColumn : 2.0f * kCo
 constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
 
+// Upright, the least band between the seats that takes the table at full-size seats.
+constexpr float kShortTable = 160.0f;
+constexpr float kHalfSeats = 0.5f;
+
 void rect(const BVNodePtr& n, float x, float y, float w, float h)
 {
     if (!n)
@@ -107,7 +111,40 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
             t.setAnchoredPosition({(mine.x - theirs.x) / 2.0f, 0.0f});
         }
     }
-    const auto seats = Shape::seatRects(layer);
+    // Upright on a short screen (a desktop window on a laptop) the seats at full size leave the
+    // table no band: both stand at the smaller size that keeps their texts readable.
+    std::vector<BVNodePtr> markers;
+    if (!shape.wide)
+        for (const auto& k : safe->children())
+            if (k->activeSelf() && k->name().rfind("Layout", 0) == 0)
+                for (const auto& m : k->children())
+                    if (m->name().rfind("Place", 0) == 0) {
+                        m->transform().setLocalScale({1.0f, 1.0f});
+                        markers.push_back(m);
+                    }
+    float kSeats = 1.0f;
+    auto seats = Shape::seatRects(layer);
+    // The band between the other seat's bottom and my seat's top.
+    auto between = [&] {
+        float low = Y1, high = Y0;
+        for (const auto& r : seats) {
+            if (r.y + r.height / 2.0f > (Y0 + Y1) / 2.0f)
+                low = std::min(low, r.y);
+            else
+                high = std::max(high, r.y + r.height);
+        }
+        return low - high - 2.0f * g;
+    };
+    // Still short at that size (a shorter window yet): half size, as the others stand in the
+    // short shapes of the other tables.
+    for (float k : {BVVGameTemplates::readableSeatScale(), kHalfSeats}) {
+        if (markers.empty() || between() >= kShortTable)
+            break;
+        kSeats = std::min(kSeats, k);
+        for (const auto& m : markers)
+            m->transform().setLocalScale({kSeats, kSeats});
+        seats = Shape::seatRects(layer);
+    }
     struct Box {
         float x0, y0, x1, y1;
     };

@@ -98,7 +98,9 @@ void BVVMatch3CellButton::onBeginDrag(const Platform::BVPointerEvent& e)
     if (!MState::isWait() || !m_cell)
         return;
     m_dragged = true;
-    m_positionBegin = e.position;
+    // From the press, not from where the drag began past its threshold: on a small field that
+    // threshold is most of a cell, and a drag to the next gem would end too short to swap.
+    m_positionBegin = e.pressPosition;
     if (auto n = m_cell->obj()->node())
         m_cellPositionBegin = n->transform().anchoredPosition();
     m_cell->bringToFront();

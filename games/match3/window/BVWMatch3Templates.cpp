@@ -10,10 +10,15 @@
 #include "games/match3/window/BVVMatch3Side.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVEffects.h"
+#include "platform/scene/BVFont.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVLayout.h"
 #include "ui/media/frame/BVVSafeArea.h"
 #include "ui/style/BVVKit.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace BV::Game::Match3 {
 
@@ -33,7 +38,15 @@ constexpr float kWinBar = 32.0f;
 constexpr float kMulti = 14.0f;
 constexpr float kBadge = 28.0f;
 constexpr float kRow = Style::touchMin + Style::gap;
+// The bands above the field, and closed up on a short screen; the least field beside that.
+constexpr float kFixedBands = kInfo + kPoints + kBetBar + kWinBar;
+constexpr float kInfoTight = 40.0f;
+constexpr float kPointsTight = 24.0f;
+constexpr float kWinBarTight = 24.0f;
+constexpr float kFieldLeast = 240.0f;
 constexpr float kSide = 380.0f;
+constexpr float kExit = 96.0f;
+constexpr float kBalance = 160.0f;
 constexpr const char* kFieldTemplate = "match3_field_corner"; // the column beside the field, held sideways
 const char* const kTitles[] = {"Excellent", "Fantastic", "Superb", "Brilliant"};
 
@@ -58,6 +71,7 @@ BVNodePtr figure(const BVNodePtr& parent, const std::string& name, const std::st
     c->transform().setSizeDelta({0.0f, 0.0f});
     auto cl = Kit::label(c, Style::textSmall, Style::textMuted);
     cl->setText(captionText);
+    cl->setOverflow(Platform::BVLabel::Overflow::Shrink);
     cl->setRaycastTarget(false);
     auto v = part(n, valueName);
     v->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
@@ -150,6 +164,10 @@ public:
         auto get = [&](const char* name) { return n->find(name); };
         const float pad = Style::gap;
         at(get("Top"), {0, r.height - kTop, r.width, kTop}, all);
+        // The balance keeps to the room between Leave and the sound switch.
+        if (auto box = get("Top/BalanceBox"))
+            box->transform().setSizeDelta(
+                {std::min(kBalance, r.width - kExit - Style::touchMin - 4 * Style::gap), Style::touchMin});
         const bool wide = r.width > r.height * 1.15f && r.width >= kSide + 240.0f;
         float colX = pad, colW = r.width - 2 * pad, y = r.height - kTop - pad;
         BVRect fieldArea;
@@ -159,22 +177,31 @@ public:
             colX = 2 * pad + side;
             colW = r.width - colX - pad;
         }
+        for (const char* name : {"Info", "Bets", "Controls"})
+            fitRow(get(name), colW);
+        // Upright on a short screen (a desktop window on a laptop) the bands above the field
+        // close up, or the field is left too small to drag a gem on.
+        const bool tight = !wide && r.height - kTop - kFixedBands - 2 * kRow - kMulti - 7 * pad < kFieldLeast;
+        const float step = tight ? pad / 2.0f : pad;
+        if (tight)
+            y += pad - step;
         auto stack = [&](const char* name, float h) {
             at(get(name), {colX, y - h, colW, h}, all);
-            y -= h + pad;
+            y -= h + step;
         };
-        stack("Info", kInfo);
-        stack("Points", kPoints);
+        stack("Info", tight ? kInfoTight : kInfo);
+        stack("Points", tight ? kPointsTight : kPoints);
         stack("ProgressBet", kBetBar);
-        stack("ProgressWin", kWinBar);
+        stack("ProgressWin", tight ? kWinBarTight : kWinBar);
         if (wide) {
             stack("Bets", Style::touchMin);
             stack("Controls", Style::touchMin);
         } else {
-            at(get("Controls"), {pad, pad, colW, Style::touchMin}, all);
-            at(get("Bets"), {pad, pad + kRow, colW, Style::touchMin}, all);
-            const float bottom = pad + 2 * kRow;
-            const float room = y - bottom - kMulti - pad;
+            const float row = tight ? Style::touchMin + step : kRow;
+            at(get("Controls"), {pad, step, colW, Style::touchMin}, all);
+            at(get("Bets"), {pad, step + row, colW, Style::touchMin}, all);
+            const float bottom = step + 2 * row;
+            const float room = y - bottom - kMulti - step;
             const float side = std::max(0.0f, std::min(colW, room));
             fieldArea = {(r.width - side) / 2.0f, bottom + (room - side) / 2.0f, side, side};
         }
@@ -191,7 +218,49 @@ public:
     }
 
 private:
+    // A row narrower than its items ask for: the gaps close up, then each item is as much
+    // narrower, never under a finger's width nor under its words at the smallest text size.
+    // Hidden items count too: one shown later finds its room (the row is fitted on a resize only).
+    void fitRow(const BVNodePtr& row, float width)
+    {
+        auto group = row ? row->component<Platform::BVLayoutGroup>() : nullptr;
+        if (!group)
+            return;
+        struct Item {
+            std::shared_ptr<Platform::BVLayoutElement> e;
+            float asked, least;
+        };
+        std::vector<Item> items;
+        float asked = 0.0f;
+        for (const auto& c : row->children())
+            if (auto e = c->component<Platform::BVLayoutElement>()) {
+                auto [it, fresh] = m_asked.try_emplace(e.get(), e->preferredWidth);
+                float least = Style::touchMin;
+                for (const auto& l : c->componentsInChildren<Platform::BVLabel>(false))
+                    least = std::max(least, Platform::BVFont::standard()->advance(l->text(), l->minFontSize()) + 2.0f);
+                items.push_back({e, it->second, std::min(least, it->second)});
+                asked += it->second;
+            }
+        const float n = static_cast<float>(items.size());
+        const bool squeezed = asked + group->spacing * (n - 1.0f) > width;
+        group->spacing = squeezed ? Style::gap / 2.0f : Style::gap;
+        float room = width - group->spacing * std::max(0.0f, n - 1.0f);
+        // Those that would fall under their least keep it; the rest share what is left.
+        std::vector<bool> atLeast(items.size(), false);
+        for (int pass = 0; pass < 2; ++pass) {
+            float fixed = 0.0f, free = 0.0f;
+            for (size_t i = 0; i < items.size(); ++i)
+                (atLeast[i] ? fixed : free) += atLeast[i] ? items[i].least : items[i].asked;
+            const float k = free > 0.0f ? std::min(1.0f, (room - fixed) / free) : 1.0f;
+            for (size_t i = 0; i < items.size(); ++i) {
+                atLeast[i] = atLeast[i] || items[i].asked * k < items[i].least;
+                items[i].e->preferredWidth = atLeast[i] ? items[i].least : items[i].asked * k;
+            }
+        }
+    }
+
     float m_w = -1, m_h = -1;
+    std::map<const Platform::BVLayoutElement*, float> m_asked;
 };
 
 // The top bar: Leave, the balance and the sound toggle.
@@ -200,10 +269,10 @@ void topBar(const BVNodePtr& safe, BVWMatch3& w, BVVMatch3Sounds& sounds)
     auto top = part(safe, "Top");
     Kit::backdrop(top, Style::bar);
     auto exitNode = part(top, "Exit");
-    Kit::place(exitNode, {0.0f, 0.5f}, {96.0f, Style::touchMin}, {Style::gap, 0.0f});
+    Kit::place(exitNode, {0.0f, 0.5f}, {kExit, Style::touchMin}, {Style::gap, 0.0f});
     textButton(exitNode, w.localizable("match3.leave", "Leave"), Kit::ButtonKind::Secondary);
     auto balance = part(top, "BalanceBox");
-    Kit::place(balance, {1.0f, 0.5f}, {160.0f, Style::touchMin}, {-(Style::touchMin + 2 * Style::gap), 0.0f});
+    Kit::place(balance, {1.0f, 0.5f}, {kBalance, Style::touchMin}, {-(Style::touchMin + 2 * Style::gap), 0.0f});
     auto balanceLabel = part(balance, "Balance");
     Kit::fill(balanceLabel);
     Kit::label(balanceLabel, Style::textHeading, Style::text, Align::MiddleRight)->setRaycastTarget(false);

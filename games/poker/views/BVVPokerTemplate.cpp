@@ -55,6 +55,7 @@ constexpr float kBarButton = BVVPoker::barButtonWidth;
 constexpr float kAvatar = 56.0f;
 constexpr float kTableCardsLeast = 0.56f;
 constexpr float kTightMyCards = 0.8f;
+constexpr float kLeastMyCards = 0.7f;
 
 using Spot = CardTableParts::BlockSpot;
 // The middle block: the table cards in a row, over them the deck, the pot's label under its
@@ -212,6 +213,9 @@ void placeBlock(const BVNodePtr& layer, float x, float centre, float k)
 // and the top row holds one seat, the block stands beside it.
 constexpr float kRowsNarrowerThan = 2.0f * 200.0f + kBlockWidth;
 
+// The block's scale that fits a layout `width` wide.
+float across(float width) { return std::min(1.0f, (width - 2.0f * Style::gap) / kBlockWidth); }
+
 bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     auto safe = safeAreaOf(layer);
@@ -262,14 +266,17 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     const float line = 22.0f + 4.0f;
     const float myTop = BVVGameTemplates::mySeatSize().y + g;
     const float blockLeast = 0.6f * kBlockHeight;
-    const bool loneTop = others % 2 == 1 && count > 1;
+    // The top row's one seat: the block may stand beside it (with one other player only where
+    // the middle has no room, see below).
+    const bool loneTop = others % 2 == 1;
+    const bool loneOfRows = loneTop && count > 1;
     // The largest seats whose rows leave the block its least room, between them and my cards or
     // beside the lone top seat; seats never over my cards, even when smaller than a press needs.
     auto fits = [&](float k) {
         const float rows = static_cast<float>(count) * ((seat.y + line) * k + g);
         const float under = height - myTop - kMyCard.y - 2.0f * g - rows;
         const float besideK = std::min((width - seat.x * k - g) / kBlockWidth, ((seat.y + line) * k) / kBlockHeight);
-        return under >= blockLeast || (loneTop && under >= 0.0f && besideK >= 0.6f);
+        return under >= blockLeast || (loneOfRows && under >= 0.0f && besideK >= 0.6f);
     };
     const float widest = std::min(1.0f, (width - g) / (2.0f * seat.x));
     float s = widest;
@@ -281,35 +288,56 @@ bool placeInRows(const BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
     // and the rows as large as leave the block its least room, a lone top seat's row as high as
     // the block beside it.
     const bool tight = s * kAvatar < Style::touchMin && count > 1;
-    const float myCards = tight ? kTightMyCards : 1.0f;
+    float myCards = tight ? kTightMyCards : 1.0f;
     float topPitch = 0.0f;
     if (tight) {
         const float least = kTableCardsLeast * kBlockHeight;
         const float avail = height - myTop - kMyCard.y * myCards - g - least - g;
-        const float rowsOf = static_cast<float>(loneTop ? count - 1 : count);
+        const float rowsOf = static_cast<float>(loneOfRows ? count - 1 : count);
         s = std::clamp((avail / rowsOf - g) / seat.y, 0.5f, widest);
-        topPitch = loneTop ? std::max(seat.y * s + g, least + g) : 0.0f;
+        topPitch = loneOfRows ? std::max(seat.y * s + g, least + g) : 0.0f;
     }
     for (size_t i = 1; i < seats.size(); ++i)
         if (auto seat = seats[i].second)
             Place::layOutSeatParts(seat, seat->component<BVVGamePlace>()->m_align, true, tight);
     const float pitch = (seat.y + (tight ? 0.0f : line)) * s + g;
-    if (!tight || !loneTop)
+    if (!tight || !loneOfRows)
         topPitch = pitch;
     auto rowAt = [&](int32_t row) { return row == 0 ? 0.0f : topPitch + pitch * static_cast<float>(row - 1); };
     // From the layout's bottom (inside the padding) to the layer's (inside the felt's rim).
     const float edge = pad - rim;
     const float handAt = edge + myTop;
-    const float handTop = handAt + kMyCard.y * myCards;
     const float rowsBottom = edge + height - rowAt(count);
+    // One other player on a felt too short for my cards even at their least under its row (a
+    // desktop window on a short laptop): it stands at the right beside my cards, which move to
+    // the left, and the block goes over both.
+    if (others == 1 && (rowsBottom - handAt) / kMyCard.y < kLeastMyCards) {
+        const float cards = std::clamp((width - seat.x * s - g) / (2.0f * kMyCard.x), kLeastMyCards, 1.0f);
+        const float band = std::max(kMyCard.y * cards, (seat.y + line) * s);
+        stand(seats[shown[1]].first, {1.0f, 0.0f}, {0.0f, myTop + line * s}, s);
+        if (mine) {
+            Kit::place(mine, {0.5f, 0.0f}, {2.0f * kMyCard.x, kMyCard.y},
+                       {(2.0f * kMyCard.x * cards - width) / 2.0f, handAt});
+            mine->transform().setPivot({0.5f, 0.0f});
+            mine->transform().setLocalScale({cards, cards});
+        }
+        const float bandTop = handAt + band;
+        const float room = edge + height - bandTop - g;
+        placeBlock(layer, 0.0f, bandTop + g + std::max(room, 0.0f) / 2.0f,
+                   std::max(0.3f, std::min(across(width), room / kBlockHeight)));
+        return true;
+    }
+    // A short felt: my cards smaller rather than under the row.
+    myCards = std::min(myCards, std::max(kLeastMyCards, (rowsBottom - handAt) / kMyCard.y));
+    const float handTop = handAt + kMyCard.y * myCards;
     const float high = rowsBottom - handTop - 2.0f * g;
-    const float across = std::min(1.0f, (width - 2.0f * g) / kBlockWidth);
-    const float kMiddle = std::max(0.0f, std::min(across, high / kBlockHeight));
+    const float kMiddle = std::max(0.0f, std::min(across(width), high / kBlockHeight));
     // Beside the top row's one seat, at its right.
     const float besideW = width - seat.x * s - g;
     const float kBeside =
         loneTop ? std::min({1.0f, besideW / kBlockWidth, (topPitch - g) / kBlockHeight}) : 0.0f;
-    const bool beside = kBeside > kMiddle;
+    // One other player stands beside the block only when the middle has no room for it.
+    const bool beside = kBeside > kMiddle && (count > 1 || kMiddle < kTableCardsLeast);
     for (int32_t p = 1; p <= others; ++p) {
         auto [row, col] = at[p];
         if (beside && col == 0)

@@ -41,6 +41,8 @@ constexpr Platform::BVColor kBlack{0.114f, 0.122f, 0.137f, 1.0f};
 constexpr Platform::BVColor kGreen{0.071f, 0.431f, 0.227f, 1.0f};
 constexpr Platform::BVColor kOutside{0.063f, 0.282f, 0.173f, 1.0f};
 constexpr float kHistoryLine = 17.0f;
+// My seat's size on a short upright screen: the others' there.
+constexpr float kCompactSeat = 0.5f;
 
 bool isRed(int32_t n) { return BVVRouletteWinSequence::checkRed(n); }
 
@@ -134,6 +136,19 @@ void arrangeWheel(const BVNodePtr& wheelNode, float s)
     wheel->draw();
 }
 
+// My seat's place under the view's safe area; null before the layout stands.
+BVNodePtr mySeatMarker(const BVNodePtr& layer)
+{
+    auto top = layer;
+    while (top->parent() && top->name() != "SafeArea")
+        top = top->parent();
+    for (const auto& layout : top->children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            if (auto marker = layout->find("Place0"))
+                return marker;
+    return nullptr;
+}
+
 // The table's parts in the felt's free part: stacked where it is upright, the wheel and the
 // history in a column beside the board where it is held sideways.
 void arrange(const BVNodePtr& layer, const Shape& shape)
@@ -145,29 +160,45 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
     // Where the seats stand, in the layer's units: the others' lowest edge along the top, my
     // seat's top and right edge at the bottom. The table's parts take what is left between.
-    const auto seats = Shape::seatRects(layer);
     float topLimit = y1, myTop = 0.0f, myRight = 0.0f;
-    for (const auto& r : seats) {
-        if (r.y + r.height / 2.0f > y1 / 2.0f)
-            topLimit = std::min(topLimit, r.y);
-        else {
-            myTop = std::max(myTop, r.y + r.height);
-            if (r.x < x1 / 2.0f)
-                myRight = std::max(myRight, r.x + r.width);
+    auto measure = [&] {
+        topLimit = y1, myTop = 0.0f, myRight = 0.0f;
+        for (const auto& r : Shape::seatRects(layer)) {
+            if (r.y + r.height / 2.0f > y1 / 2.0f)
+                topLimit = std::min(topLimit, r.y);
+            else {
+                myTop = std::max(myTop, r.y + r.height);
+                if (r.x < x1 / 2.0f)
+                    myRight = std::max(myRight, r.x + r.width);
+            }
         }
+    };
+    const bool upright = shape.felt.x < shape.felt.y;
+    auto mySeat = mySeatMarker(layer);
+    if (mySeat)
+        mySeat->transform().setLocalScale({1.0f, 1.0f});
+    measure();
+    // Upright on a short screen (a desktop window on a laptop) the board, its rows of chips and
+    // buttons and the wheel do not fit above my seat: my seat stands at the others' size, the
+    // wheel beside it, and the empty panels' band takes no height.
+    const float least = 2.0f * Style::touchMin + 3.0f * g + 5.0f * std::min((x1 - 2.0f * g) / 14.0f, 52.0f) + 60.0f;
+    const bool compact = shape.wide && upright && mySeat && topLimit - myTop - 2.0f * g < least + Style::touchMin + g;
+    if (compact) {
+        mySeat->transform().setLocalScale({kCompactSeat, kCompactSeat});
+        measure();
     }
     y1 = topLimit;
-    if (shape.felt.x < shape.felt.y)
+    if (upright)
         y0 = myTop; // upright: the whole width above my seat
     else
         x0 = myRight; // sideways: beside my seat
     const float w = std::max(100.0f, x1 - x0 - 2.0f * g), h = std::max(100.0f, y1 - y0 - 2.0f * g);
     rect(c, x0 + g, y0 + g, w, h);
     const float coinsH = Style::touchMin, buttonsH = Style::touchMin, panelsH = Style::touchMin;
-    const bool side = w > h * 1.2f;
+    const bool side = !compact && w > h * 1.2f;
     float boardX = 0.0f, boardW = w, colW = w, s = 0.0f;
     // Sideways the panels' band stands under the wheel's column, so the board keeps its height.
-    const float bandH = side ? 0.0f : panelsH + g;
+    const float bandH = side || compact ? 0.0f : panelsH + g;
     if (side) {
         s = std::min(h - panelsH - 36.0f - 3.0f * g - 2.0f * kHistoryLine, w * 0.3f);
         s = std::max(s, 60.0f);
@@ -211,7 +242,16 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     rect(c->find("PlacerMy"), bx + boardFullW - Style::touchMin, bandH + buttonsH + g, Style::touchMin, coinsH);
     auto history = c->find("History");
     int32_t rows = 9;
-    if (!side) {
+    if (compact) {
+        // The wheel in the room beside my seat, the drawn number over the board, the history
+        // beside it.
+        s = std::max(40.0f, std::min(x1 - myRight - 2.0f * g, myTop - g));
+        rect(c->find("Wheel"), w - s, -(myTop + g) + (myTop - s) / 2.0f, s, s);
+        const float top = std::max(kHistoryLine, h - (boardY + boardH + g));
+        rect(c->find("Result"), 0.0f, h - top, std::min(100.0f, w / 3.0f), top);
+        rect(history, w / 3.0f + g, h - top, w - w / 3.0f - g, top);
+        rows = 1;
+    } else if (!side) {
         const float top = h - (boardY + boardH + g);
         s = std::max(60.0f, std::min(top, w * 0.55f));
         rect(c->find("Wheel"), (w - s - g - 150.0f) / 2.0f > 0.0f ? (w - s - 150.0f - g) / 2.0f : 0.0f, h - s, s, s);
@@ -228,8 +268,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         rect(history, 0.0f, panelsH + g, colW, hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     }
-    rect(c->find("Casino"), c->find("Wheel")->transform().anchoredPosition().x + s / 2.0f - 4.0f,
-         h - s / 2.0f - 4.0f, 8.0f, 8.0f);
+    const auto wheelAt = c->find("Wheel")->transform().anchoredPosition();
+    rect(c->find("Casino"), wheelAt.x + s / 2.0f - 4.0f, wheelAt.y + s / 2.0f - 4.0f, 8.0f, 8.0f);
     if (history) {
         const auto size = history->transform().sizeDelta();
         const float third = size.x / 3.0f;
