@@ -31,29 +31,9 @@ namespace {
 
 using namespace Game;
 
-struct Shape {
-    const char* device;
-    // The device in a window on a desktop of these pixels (none: the device's own screen).
-    float desktopWidth = 0.0f, desktopHeight = 0.0f;
-};
+using Shape = DesktopShape;
 
-Platform::BVDeviceProfile profileOf(const Shape& s)
-{
-    const auto p = *Platform::BVDeviceProfile::byName(s.device);
-    return s.desktopWidth > 0.0f ? inADesktopWindow(p, s.desktopWidth, s.desktopHeight) : p;
-}
-
-std::string shapeName(const ::testing::TestParamInfo<Shape>& info)
-{
-    std::string n = info.param.device;
-    if (info.param.desktopWidth > 0.0f)
-        n += "_on_" + std::to_string(static_cast<int>(info.param.desktopWidth)) + "x" +
-             std::to_string(static_cast<int>(info.param.desktopHeight));
-    for (auto& c : n)
-        if (c == '-')
-            c = '_';
-    return n;
-}
+std::string shapeName(const ::testing::TestParamInfo<Shape>& info) { return desktopShapeName(info.param); }
 
 std::string rect(const Platform::BVRect& r)
 {
@@ -120,7 +100,7 @@ struct ResultFit : BVGameViewFixture, ::testing::WithParamInterface<Shape> {
         std::string error;
         if (!window.open(name, error))
             return;
-        const auto file = shotsDir(tmp) / (name + "-" + shapeName({GetParam(), 0}) + ".png");
+        const auto file = shotsDir(tmp) / (name + "-" + desktopShapeName(GetParam()) + ".png");
         EXPECT_TRUE(window.draw(file, &error)) << error;
 #else
         (void)name;

@@ -16,29 +16,9 @@
 namespace BV::Test {
 namespace {
 
-struct Shape {
-    const char* device;
-    // The device in a window on a desktop of these pixels (none: the device's own screen).
-    float desktopWidth = 0.0f, desktopHeight = 0.0f;
-};
+using Shape = DesktopShape;
 
-Platform::BVDeviceProfile profileOf(const Shape& s)
-{
-    const auto p = *Platform::BVDeviceProfile::byName(s.device);
-    return s.desktopWidth > 0.0f ? inADesktopWindow(p, s.desktopWidth, s.desktopHeight) : p;
-}
-
-std::string shapeName(const ::testing::TestParamInfo<Shape>& info)
-{
-    std::string n = info.param.device;
-    if (info.param.desktopWidth > 0.0f)
-        n += "_on_" + std::to_string(static_cast<int>(info.param.desktopWidth)) + "x" +
-             std::to_string(static_cast<int>(info.param.desktopHeight));
-    for (auto& c : n)
-        if (c == '-')
-            c = '_';
-    return n;
-}
+std::string shapeName(const ::testing::TestParamInfo<Shape>& info) { return desktopShapeName(info.param); }
 
 struct PrefScoreFit : PrefTableFixture, ::testing::WithParamInterface<Shape> {
     PrefScoreFit() : PrefTableFixture(profileOf(GetParam()), std::filesystem::path(BV_SOURCE_DIR) / "resources") {}
@@ -85,7 +65,7 @@ TEST_P(PrefScoreFit, TheWidestFiguresFitTheirCellsReadably)
     Platform::BVWindow window(scene, profile);
     std::string error;
     if (window.open("score sheet", error)) {
-        EXPECT_TRUE(window.draw(shotsDir(tmp) / ("pref-score-" + shapeName({GetParam(), 0}) + ".png"), &error))
+        EXPECT_TRUE(window.draw(shotsDir(tmp) / ("pref-score-" + desktopShapeName(GetParam()) + ".png"), &error))
             << error;
     }
 #endif

@@ -1,8 +1,9 @@
 #pragma once
-// The profile the desktop window makes of a device on a desktop of `desktop` pixels, as the
-// host's window does: its shape scaled down to fit with a margin (never up), its safe area and
-// cutouts with it, its density following the pixels; the client lays itself out for the
-// window's own pixels.
+// The profile of a device in a desktop window on a desktop of `desktop` pixels: its shape scaled
+// down to fit with a margin (never up), its safe area and cutouts with it, its density following
+// the pixels, the client laid out for the window's own pixels. The host's window gives the client
+// no screen narrower than its layouts are made for (it draws one scaled down instead); these
+// profiles go narrower, so that the layouts stay sound on any screen that narrow.
 
 #include "platform/device/BVDeviceProfile.h"
 
@@ -52,6 +53,31 @@ inline Platform::BVDeviceProfile inAShortDesktop(const ShortDesktop& d)
 inline std::string shortDesktopName(const ShortDesktop& d)
 {
     std::string n = std::string(d.device) + "_" + std::to_string(static_cast<int>(d.high));
+    for (auto& c : n)
+        if (c == '-')
+            c = '_';
+    return n;
+}
+
+// A device on its own screen, or in a window on a desktop of these pixels; as a test's parameter.
+struct DesktopShape {
+    const char* device;
+    float desktopWidth = 0.0f, desktopHeight = 0.0f; // none: the device's own screen
+};
+
+inline Platform::BVDeviceProfile profileOf(const DesktopShape& s)
+{
+    const auto p = *Platform::BVDeviceProfile::byName(s.device);
+    return s.desktopWidth > 0.0f ? inADesktopWindow(p, s.desktopWidth, s.desktopHeight) : p;
+}
+
+// "phone_portrait", "phone_portrait_on_1280x689".
+inline std::string desktopShapeName(const DesktopShape& s)
+{
+    std::string n = s.device;
+    if (s.desktopWidth > 0.0f)
+        n += "_on_" + std::to_string(static_cast<int>(s.desktopWidth)) + "x" +
+             std::to_string(static_cast<int>(s.desktopHeight));
     for (auto& c : n)
         if (c == '-')
             c = '_';
