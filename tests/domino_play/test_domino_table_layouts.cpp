@@ -11,6 +11,7 @@
 #include "tests/support/BVGeometryCheck.h"
 #include "tests/support/BVModalEdges.h"
 #include "tests/support/BVRestingShape.h"
+#include "tests/support/BVSeatTexts.h"
 #include "tests/support/BVTableSpots.h"
 #include "tests/support/BVWindowProfile.h"
 
@@ -274,23 +275,7 @@ struct LiveDomino : DominoTableClient {
     // Each other seat's shown texts drawn smaller than the smallest text size, in pixels: a line each.
     std::string smallTexts()
     {
-        return client.with([&] {
-            std::string out;
-            const float scale = client.root().scale();
-            for (const auto& [id, seat] : tableView()->m_places) {
-                if (!seat || !seat->node() || seat->isMyPlace() || !seat->node()->activeInHierarchy())
-                    continue;
-                for (const auto& l : seat->node()->componentsInChildren<Platform::BVLabel>(false)) {
-                    if (!l->node() || !l->node()->activeInHierarchy() || l->text().empty())
-                        continue;
-                    const float px = l->textLayout().fontSize * l->node()->lossyScale().y * scale;
-                    if (px < Views::Style::textMin - 0.05f)
-                        out += seat->node()->name() + "/" + l->node()->name() + " \"" + l->text() + "\": " +
-                               std::to_string(px) + " px\n";
-                }
-            }
-            return out;
-        });
+        return client.with([&] { return seatTextsTooSmall(tableView()->node(), client.root().scale()); });
     }
 };
 
