@@ -114,7 +114,7 @@ void BVBilliardsReplay::placeBalls(std::string_view data)
         auto id = items.size() == 3 ? integer(items[0]) : std::nullopt;
         auto x = items.size() == 3 ? number(items[1]) : std::nullopt;
         auto y = items.size() == 3 ? number(items[2]) : std::nullopt;
-        if (!id || !x || !y) {
+        if (!id || !x || !y || std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate) {
             logErr("billiards: unreadable ball in a layout: \"" + std::string(group.substr(0, 80)) + "\"");
             continue;
         }
@@ -158,6 +158,8 @@ std::optional<BVBilliardsReplay::Event> BVBilliardsReplay::readEvent(std::string
         auto y = number(items[i + 2]);
         if (!id || !x || !y)
             return bad("not a number");
+        if (std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate)
+            return bad("a position far off the table");
         if (!ball(*id))
             return bad("unknown ball");
         Listing l;

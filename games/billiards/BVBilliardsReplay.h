@@ -49,6 +49,9 @@ public:
     // Bounds on what one timeline may hold.
     static constexpr size_t kMaxTimelineBytes = 4u << 20;
     static constexpr size_t kMaxEvents = 20000;
+    // A table is a few hundred units across and a ball in hand waits at -500; a position beyond
+    // this is no place on or by the table, and its square would overflow a speed.
+    static constexpr float kMaxCoordinate = 10000;
 
     // The table's balls (1 .. 16 in pool, 1 .. 22 in snooker), its surface and ball size.
     BVBilliardsReplay(int32_t ballCount, float width, float height, float ballDiameter, bool snooker,

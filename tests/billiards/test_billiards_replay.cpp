@@ -355,6 +355,9 @@ TEST(BilliardsTimeline, BadTimelinesAreSkippedNotFatal)
         // A ball moving at a time far off: its never ended segment must not overflow.
         {"far in the future", "11111111111111111111110.000=16,60.000,80.000", 1},
         {"moving at the last event", "0.000=16,1.000,1.000;3.000=16,2.000,2.000", 2},
+        // Squared on the way to a speed, a position far off the table overflows.
+        {"far off the table", "0.000=16,1.000,1.000;0.900=c,16,340.000,22222222222222222100.000;2.000=a,16,250.000,85.000", 2},
+        {"an instant's step", "0.000=16,1.000,1.000;0.00000000000000000000000000000000001=16,300.000,100.000;1.000=a,16,2.000,2.000", 3},
     };
     for (const auto& c : cases) {
         BVBilliardsReplay r{16, kPoolW, kPoolH, kPoolD, false};
