@@ -2,10 +2,14 @@
 // The way out of a table in the window, with the mouse and the back key only: Escape (the
 // device's back key) at the table, the leave question's "Yes" clicked when it asks, until the
 // game screen has gone; and the checks of a person's table in the window: every piece on screen
-// and reachable by a click (no seat panel or window edge over it), no seat over another.
+// and reachable by a click (no seat panel or window edge over it), no seat over another, no
+// piece over another seat's name or texts.
 //
 // Include after BVWindowMouse.h.
 
+#include "game/cards/BVBoneViews.h"
+#include "game/cards/BVCardViews.h"
+#include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameVote.h"
 #include "host/BVHost.h"
 #include "tests/support/BVTableSpots.h"
@@ -16,7 +20,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace BV::Test {
 
@@ -53,6 +60,61 @@ inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
             if (TableSpots::overlap(badges[i].second, badges[j].second))
                 out += badges[i].first + "'s badge " + TableSpots::text(badges[i].second) + " over " + badges[j].first +
                        "'s " + TableSpots::text(badges[j].second) + "\n";
+    return out;
+}
+
+// Texts of the other seats (nick, scores, clocks) with a card or bone drawn over a quarter or more
+// of them, a line for each; empty when there is none. A piece drawn before the text (a fan laid
+// behind its badge) does not count. Read while the table is still, not while a deal flies.
+inline std::string seatTextsUnderPieces(const Platform::BVNodePtr& root)
+{
+    if (!root)
+        return {};
+    struct Drawn {
+        size_t at;
+        Platform::BVRect rect;
+        std::string path;
+    };
+    std::unordered_map<const Platform::BVNode*, size_t> order; // pre-order: the order of drawing
+    std::vector<Drawn> pieces;                                  // what a piece's pictures cover
+    std::function<void(const Platform::BVNodePtr&, bool)> walk = [&](const Platform::BVNodePtr& n, bool inPiece) {
+        if (!n->activeSelf())
+            return;
+        const size_t at = order.size();
+        order[n.get()] = at;
+        inPiece = inPiece || n->component<Game::Cards::Card::IBVVCard>() || n->component<Game::Cards::Bone::IBVVBone>();
+        // (A piece's soft drop shadow, or a piece half faded into a pile, covers nothing.)
+        if (auto image = n->component<Platform::BVImageGraphic>();
+            inPiece && image && n->name() != "Shade" && image->isActiveAndEnabled() && !image->culled() &&
+            image->effectiveAlpha() >= 0.5f)
+            pieces.push_back({at, Platform::boundsOf(n->worldCorners()), n->path()});
+        for (const auto& c : n->children())
+            walk(c, inPiece);
+    };
+    walk(root, false);
+    auto area = [](const Platform::BVRect& r) { return std::max(r.width, 0.0f) * std::max(r.height, 0.0f); };
+    std::string out;
+    for (const auto& seat : root->componentsInChildren<Game::BVVGamePlace>(false)) {
+        if (!seat->node() || !seat->node()->activeInHierarchy() || seat->isMyPlace())
+            continue;
+        for (const auto& l : seat->node()->componentsInChildren<Platform::BVLabel>(false)) {
+            if (!l->node() || !l->isActiveAndEnabled() || l->culled() || l->effectiveAlpha() <= 0.0f || l->text().empty())
+                continue;
+            const auto t = Platform::boundsOf(l->node()->worldCorners());
+            const size_t at = order[l->node().get()];
+            for (const auto& p : pieces) {
+                const auto& r = p.rect;
+                const Platform::BVRect both{std::max(t.x, r.x), std::max(t.y, r.y),
+                                            std::min(t.x + t.width, r.x + r.width) - std::max(t.x, r.x),
+                                            std::min(t.y + t.height, r.y + r.height) - std::max(t.y, r.y)};
+                if (p.at > at && area(t) > 0.0f && area(both) >= 0.25f * area(t)) {
+                    out += seat->node()->name() + "/" + l->node()->name() + " \"" + l->text() + "\" " +
+                           TableSpots::text(t) + " under " + p.path + " " + TableSpots::text(r) + "\n";
+                    break;
+                }
+            }
+        }
+    }
     return out;
 }
 

@@ -168,6 +168,10 @@ struct ClickRun {
             r.player.failure = "seats over one another: " + fault;
             return false;
         }
+        if (auto fault = seatTextsUnderPieces(scene.root()); !fault.empty()) {
+            r.player.failure = "another seat's texts under a piece: " + fault;
+            return false;
+        }
         return true;
     }
 };

@@ -214,6 +214,11 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = fault;
                 return false;
             }
+            if (auto fault = seatTextsUnderPieces(r.player.mouse.scene->root()); !fault.empty()) {
+                shootWindow(*r.player.mouse.window, name + "-seats");
+                r.player.failure = "another seat's texts under a bone: " + fault;
+                return false;
+            }
         }
         // (About seven seconds of clicks that change nothing, however often it looks.)
         if (still.tries * (c.stillFrames + c.settle) >= 420) {

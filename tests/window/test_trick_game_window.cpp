@@ -284,6 +284,10 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = "seats over one another: " + fault;
                 return false;
             }
+            if (auto fault = seatTextsUnderPieces(scene.root()); !fault.empty()) {
+                r.player.failure = "another seat's texts under a piece: " + fault;
+                return false;
+            }
         // One hand at a time takes clicks: while mine is offered no other seat's card does (it
         // would be selected, and lift, on a click).
         if (!s.offered.empty() && s.othersTouchable > 0) {

@@ -395,8 +395,13 @@ void BVVDebertzSeat<Base>::replaceEnd(const BV::Common::BVEventPtr&)
 void BVVDebertzPlace::buildHand(const BVMDebertzPlaceBase* seat)
 {
     auto game = m_game ? m_game->node() : nullptr;
-    if (seat->m_hand && !seat->m_hand->view() && game)
-        m_hand = Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+    if (!seat->m_hand || seat->m_hand->view() || !game)
+        return;
+    auto fan = Card::BVVCardHandFan::handFan(seat->m_hand, game, node());
+    // Beside the badge, not over its nick and scores.
+    if (fan)
+        Cards::fanBesideBadge(*fan, node(), m_align);
+    m_hand = fan;
 }
 
 void BVVDebertzPlaceMy::buildHand(const BVMDebertzPlaceBase* seat)
