@@ -61,7 +61,14 @@ struct Sideways {
     // At two seats the other stands in the top-right corner only: under it the block may take
     // the whole width, when that draws it larger.
     bool underCorner = false;
+    // The others' hands are in the block, not in fans under their badges.
+    bool noFans = false;
 };
+
+// Under this the cards of a block held sideways are too small to read (a card 72 units wide
+// drawn 43 wide): there the block rises over the lower part of the others' fans, which it is
+// drawn over, up to their badges.
+inline constexpr float kReadableBlock = 0.6f;
 
 inline void placeSideways(const Platform::BVNodePtr& layer, std::span<const BlockSpot> spots,
                           const BVVGameTemplates::Shape& shape, const Sideways& in)
@@ -71,7 +78,7 @@ inline void placeSideways(const Platform::BVNodePtr& layer, std::span<const Bloc
     const float g = Style::gap, rim = Style::padding / 2.0f;
     const float left = shape.row() ? shape.left : rim + BVVGameTemplates::mySeatSize().x + g;
     const float right = shape.row() ? shape.right : rim + BVVGameTemplates::seatSize().x + g;
-    const float top = shape.row() ? shape.top : rim;
+    const float top = shape.row() ? (in.noFans ? shape.badgesTop : shape.top) : rim;
     if (auto hand = layer->find("Player 0 Field")) {
         auto& t = hand->transform();
         t.setAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
@@ -83,6 +90,10 @@ inline void placeSideways(const Platform::BVNodePtr& layer, std::span<const Bloc
     float wide = std::max(1.0f, shape.felt.x - right - left);
     const float high = std::max(1.0f, shape.felt.y - top - g - at);
     float k = std::min({1.0f, wide / in.block.x, high / in.block.y});
+    if (k < kReadableBlock && shape.row() && top > shape.badgesTop) {
+        const float up = std::max(1.0f, shape.felt.y - shape.badgesTop - g - at);
+        k = std::max(k, std::min({kReadableBlock, wide / in.block.x, up / in.block.y}));
+    }
     if (in.underCorner && !shape.row()) {
         const float under = std::max(1.0f, shape.felt.y - rim - BVVGameTemplates::seatSize().y - g - at);
         const float whole = std::max(1.0f, shape.felt.x - rim - left);

@@ -203,6 +203,7 @@ BVVGameTemplates::Shape standWide(const BVNodePtr& layout, const std::vector<Spo
     shape.top = h / 2.0f + 0.6f * h + 1.25f * kFanCardHeight * s + 2.0f * Style::gap;
     if (leftAbove || !row.empty())
         shape.top = std::max(shape.top, h + Style::gap);
+    shape.badgesTop = std::min(shape.top, h + Style::gap);
     shape.left = leftW;
     shape.right = rightW;
     if (upright) {
@@ -363,6 +364,7 @@ public:
             // From the layout (inside the padding) to the layer (inside the felt's rim).
             const float edge = Style::padding - kFeltBottom;
             shape.top = taken.top + edge;
+            shape.badgesTop = taken.badgesTop + edge;
             shape.left = taken.left + edge;
             shape.right = taken.right + edge;
             shape.bottom = taken.bottom > 0.0f ? taken.bottom + edge : 0.0f;

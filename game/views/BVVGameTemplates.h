@@ -103,6 +103,8 @@ public:
         // Wide at more than two seats, in the layer's units: what the others take from its top,
         // the column at its left (my seat's, with a seat above it at four to six) and at its right.
         float top = 0.0f, left = 0.0f, right = 0.0f;
+        // Of that top, what their badges alone take (their fans hang below them).
+        float badgesTop = 0.0f;
         // Upright at more: what the bottom corners' seats (badges and fans) take from the bottom.
         float bottom = 0.0f;
         bool row() const { return wide && seats > 2; }

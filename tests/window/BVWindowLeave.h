@@ -18,6 +18,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -63,60 +64,102 @@ inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
     return out;
 }
 
+// The table's card places (the trick, the stock, the others' open hands...) drawn under 0.4 of
+// their size, where their cards are too small to follow (a card under 29 units across, its rank
+// under 7 high): a line for each; empty when none is.
+inline std::string placesDrawnSmall(const Platform::BVNodePtr& top)
+{
+    if (!top || !top->activeInHierarchy())
+        return {};
+    auto layer = top->name() == "SafeArea" ? top->find("Table/GameLayer") : nullptr;
+    if (!layer) {
+        std::string out;
+        for (const auto& c : top->children())
+            out += placesDrawnSmall(c);
+        return out;
+    }
+    std::string out;
+    for (const auto& spot : layer->children())
+        if (spot->activeInHierarchy() && spot->transform().localScale().y < 0.4f)
+            out += spot->name() + " at " + std::to_string(spot->transform().localScale().y) + " of its size\n";
+    return out;
+}
+
 // Texts of the other seats (nick, scores, clocks) with a card or bone drawn over a quarter or more
 // of them, a line for each; empty when there is none. A piece drawn before the text (a fan laid
-// behind its badge) does not count. Read while the table is still, not while a deal flies.
-inline std::string seatTextsUnderPieces(const Platform::BVNodePtr& root)
-{
-    if (!root)
-        return {};
-    struct Drawn {
-        size_t at;
-        Platform::BVRect rect;
-        std::string path;
-    };
-    std::unordered_map<const Platform::BVNode*, size_t> order; // pre-order: the order of drawing
-    std::vector<Drawn> pieces;                                  // what a piece's pictures cover
-    std::function<void(const Platform::BVNodePtr&, bool)> walk = [&](const Platform::BVNodePtr& n, bool inPiece) {
-        if (!n->activeSelf())
-            return;
-        const size_t at = order.size();
-        order[n.get()] = at;
-        inPiece = inPiece || n->component<Game::Cards::Card::IBVVCard>() || n->component<Game::Cards::Bone::IBVVBone>();
-        // (A piece's soft drop shadow, or a piece half faded into a pile, covers nothing.)
-        if (auto image = n->component<Platform::BVImageGraphic>();
-            inPiece && image && n->name() != "Shade" && image->isActiveAndEnabled() && !image->culled() &&
-            image->effectiveAlpha() >= 0.5f)
-            pieces.push_back({at, Platform::boundsOf(n->worldCorners()), n->path()});
-        for (const auto& c : n->children())
-            walk(c, inPiece);
-    };
-    walk(root, false);
-    auto area = [](const Platform::BVRect& r) { return std::max(r.width, 0.0f) * std::max(r.height, 0.0f); };
-    std::string out;
-    for (const auto& seat : root->componentsInChildren<Game::BVVGamePlace>(false)) {
-        if (!seat->node() || !seat->node()->activeInHierarchy() || seat->isMyPlace())
-            continue;
-        for (const auto& l : seat->node()->componentsInChildren<Platform::BVLabel>(false)) {
-            if (!l->node() || !l->isActiveAndEnabled() || l->culled() || l->effectiveAlpha() <= 0.0f || l->text().empty())
+// behind its badge) does not count, nor one in flight: each call counts only the pieces that
+// stood where they were at the call before (a trick flying to its pile passes over a badge).
+class SeatTextsUnderPieces {
+public:
+    std::string operator()(const Platform::BVNodePtr& root)
+    {
+        if (!root)
+            return {};
+        struct Drawn {
+            size_t at;
+            Platform::BVRect rect;
+            std::string path;
+        };
+        std::unordered_map<const Platform::BVNode*, size_t> order; // pre-order: the order of drawing
+        std::vector<Drawn> pieces;                                  // what a piece's pictures cover
+        std::unordered_map<const Platform::BVNode*, Platform::BVRect> now;
+        std::function<void(const Platform::BVNodePtr&, bool)> walk = [&](const Platform::BVNodePtr& n, bool inPiece) {
+            if (!n->activeSelf())
+                return;
+            const size_t at = order.size();
+            order[n.get()] = at;
+            inPiece = inPiece || n->component<Game::Cards::Card::IBVVCard>() || n->component<Game::Cards::Bone::IBVVBone>();
+            // (A piece's soft drop shadow, or a piece half faded into a pile, covers nothing.)
+            if (auto image = n->component<Platform::BVImageGraphic>();
+                inPiece && image && n->name() != "Shade" && image->isActiveAndEnabled() && !image->culled() &&
+                image->effectiveAlpha() >= 0.5f) {
+                const auto r = Platform::boundsOf(n->worldCorners());
+                now[n.get()] = r;
+                if (auto was = m_last.find(n.get()); was != m_last.end() && same(was->second, r))
+                    pieces.push_back({at, r, n->path()});
+            }
+            for (const auto& c : n->children())
+                walk(c, inPiece);
+        };
+        walk(root, false);
+        m_last = std::move(now);
+        auto area = [](const Platform::BVRect& r) { return std::max(r.width, 0.0f) * std::max(r.height, 0.0f); };
+        std::string out;
+        for (const auto& seat : root->componentsInChildren<Game::BVVGamePlace>(false)) {
+            if (!seat->node() || !seat->node()->activeInHierarchy() || seat->isMyPlace())
                 continue;
-            const auto t = Platform::boundsOf(l->node()->worldCorners());
-            const size_t at = order[l->node().get()];
-            for (const auto& p : pieces) {
-                const auto& r = p.rect;
-                const Platform::BVRect both{std::max(t.x, r.x), std::max(t.y, r.y),
-                                            std::min(t.x + t.width, r.x + r.width) - std::max(t.x, r.x),
-                                            std::min(t.y + t.height, r.y + r.height) - std::max(t.y, r.y)};
-                if (p.at > at && area(t) > 0.0f && area(both) >= 0.25f * area(t)) {
-                    out += seat->node()->name() + "/" + l->node()->name() + " \"" + l->text() + "\" " +
-                           TableSpots::text(t) + " under " + p.path + " " + TableSpots::text(r) + "\n";
-                    break;
+            for (const auto& l : seat->node()->componentsInChildren<Platform::BVLabel>(false)) {
+                if (!l->node() || !l->isActiveAndEnabled() || l->culled() || l->effectiveAlpha() <= 0.0f ||
+                    l->text().empty())
+                    continue;
+                const auto t = Platform::boundsOf(l->node()->worldCorners());
+                const size_t at = order[l->node().get()];
+                for (const auto& p : pieces) {
+                    const auto& r = p.rect;
+                    const Platform::BVRect both{std::max(t.x, r.x), std::max(t.y, r.y),
+                                                std::min(t.x + t.width, r.x + r.width) - std::max(t.x, r.x),
+                                                std::min(t.y + t.height, r.y + r.height) - std::max(t.y, r.y)};
+                    if (p.at > at && area(t) > 0.0f && area(both) >= 0.25f * area(t)) {
+                        out += seat->node()->name() + "/" + l->node()->name() + " \"" + l->text() + "\" " +
+                               TableSpots::text(t) + " under " + p.path + " " + TableSpots::text(r) + "\n";
+                        break;
+                    }
                 }
             }
         }
+        return out;
     }
-    return out;
-}
+
+private:
+    // (Nodes are compared by address from one call to the next: one gone and another made there
+    // in between may count once as still; a fault that stays is found all the same.)
+    std::unordered_map<const Platform::BVNode*, Platform::BVRect> m_last;
+    static bool same(const Platform::BVRect& a, const Platform::BVRect& b)
+    {
+        return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f && std::fabs(a.width - b.width) < 0.5f &&
+               std::fabs(a.height - b.height) < 0.5f;
+    }
+};
 
 // Leaves the table once asked to: Escape, then the leave question's Yes when it shows, again
 // every few seconds while the game screen stays; done once the top screen is another one.

@@ -118,6 +118,7 @@ struct ClickRun {
     KeptTableRun r;
     Leave leave;
     Stillness still;
+    SeatTextsUnderPieces textsUnder;
     Tally n;
     std::string lastModel, log;
     std::map<int32_t, int> tries; // clicks on a card in one state of the game
@@ -168,7 +169,7 @@ struct ClickRun {
             r.player.failure = "seats over one another: " + fault;
             return false;
         }
-        if (auto fault = seatTextsUnderPieces(scene.root()); !fault.empty()) {
+        if (auto fault = textsUnder(scene.root()); !fault.empty()) {
             r.player.failure = "another seat's texts under a piece: " + fault;
             return false;
         }

@@ -122,6 +122,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     r.edition = "domino";
     r.device = c.device;
     Stillness still;
+    SeatTextsUnderPieces textsUnder;
     Leaver leaver;
     int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0, drags = 0, drops = 0;
     // A drag under way: the bone held and where the pointer holds it.
@@ -214,7 +215,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = fault;
                 return false;
             }
-            if (auto fault = seatTextsUnderPieces(r.player.mouse.scene->root()); !fault.empty()) {
+            if (auto fault = textsUnder(r.player.mouse.scene->root()); !fault.empty()) {
                 shootWindow(*r.player.mouse.window, name + "-seats");
                 r.player.failure = "another seat's texts under a bone: " + fault;
                 return false;

@@ -201,6 +201,7 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         r.player.shots = dir;
     r.player.shotName = std::string(c.game) + "-" + c.device;
     Stillness still;
+    SeatTextsUnderPieces textsUnder;
     Leave leave;
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
@@ -279,15 +280,20 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             r.player.failure = "a table button lies over a card: " + fault;
             return false;
         }
-        if (!s.cards.empty())
+        if (!s.cards.empty()) {
             if (auto fault = seatsOverEachOther(scene.root()); !fault.empty()) {
                 r.player.failure = "seats over one another: " + fault;
                 return false;
             }
-            if (auto fault = seatTextsUnderPieces(scene.root()); !fault.empty()) {
-                r.player.failure = "another seat's texts under a piece: " + fault;
+            if (auto fault = placesDrawnSmall(scene.root()); !fault.empty()) {
+                r.player.failure = "the table's card places too small to follow: " + fault;
                 return false;
             }
+        }
+        if (auto fault = textsUnder(scene.root()); !fault.empty()) {
+            r.player.failure = "another seat's texts under a piece: " + fault;
+            return false;
+        }
         // One hand at a time takes clicks: while mine is offered no other seat's card does (it
         // would be selected, and lift, on a click).
         if (!s.offered.empty() && s.othersTouchable > 0) {

@@ -392,9 +392,22 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     const float rim = Style::padding / 2.0f;
     if (autoPanel)
         Kit::place(autoPanel, {1.0f, 0.0f}, kAuto, {-rim, rim});
-    CardTableParts::placeSideways(
-        layer, kSpots, shape,
-        {.block = {kBlockWidth, kBlockHeight}, .hand = kCard.y, .row = kAuto.y, .beside = kAuto.x + Style::gap});
+    CardTableParts::Sideways sideways{.block = {kBlockWidth, kBlockHeight},
+                                      .hand = kCard.y,
+                                      .row = kAuto.y,
+                                      .beside = kAuto.x + Style::gap,
+                                      .noFans = true};
+    CardTableParts::placeSideways(layer, kSpots, shape, sideways);
+    // Drawn at a small block's size the score button is too small to press: the window's bar
+    // holds it then, and the block, without the button's row on top, is laid larger.
+    auto button = layer->find("PulyaButtonPlace");
+    if (!button || !button->activeSelf() ||
+        Style::buttonHeight * button->transform().localScale().y >= Style::touchMin - 0.5f || !navbarOf(layer))
+        return;
+    sideways.block.y = 2.0f * kCard.y + Style::gap;
+    CardTableParts::placeSideways(layer, kSpots, shape, sideways);
+    if (scoreButtonToBar(layer, button))
+        button->transform().setLocalScale({1.0f, 1.0f});
 }
 
 Platform::BVNodePtr buildView()
