@@ -52,12 +52,12 @@ protected:
         ASSERT_TRUE(a.start());
         ASSERT_TRUE(b.start());
         life = std::make_unique<BVChatRoomLife>(a.social.peer, hub, 401, BVChatRoomLife::Config{});
-        for (auto* c : {&a, &b})
-            c->social.with([&] { BVContact::contact()->reopen(c->social.uid, true); });
-        ASSERT_TRUE(pump([&] {
-            return a.social.with([] { return BVContact::contact()->m_info; }) &&
-                   b.social.with([] { return BVContact::contact()->m_info; });
-        }));
+        // B online first: A's contact list then finds it online (were A's list read before B's
+        // online reached the service, B would stand among the offline friends).
+        b.social.with([&] { BVContact::contact()->reopen(b.social.uid, true); });
+        ASSERT_TRUE(pump([&] { return b.social.with([] { return BVContact::contact()->m_info; }); }));
+        a.social.with([&] { BVContact::contact()->reopen(a.social.uid, true); });
+        ASSERT_TRUE(pump([&] { return a.social.with([] { return BVContact::contact()->m_info; }); }));
     }
     void TearDown() override
     {
