@@ -41,26 +41,15 @@ inline void shootWindow(Platform::BVWindow& window, const std::string& name)
 // Seats' badges of the table drawn over one another (a line for each pair), empty when none are.
 inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
 {
-    if (!top || !top->activeInHierarchy())
-        return {};
-    if (top->name() != "SafeArea" || !top->find("Table/GameLayer")) {
-        std::string out;
-        for (const auto& c : top->children())
-            out += seatsOverEachOther(c);
-        return out;
-    }
-    std::vector<std::pair<std::string, Platform::BVRect>> badges;
-    for (const auto& layout : top->children())
-        if (layout->activeInHierarchy() && layout->name().rfind("Layout", 0) == 0)
-            for (const auto& seat : layout->children())
-                if (auto badge = firstNamed(seat, "Badge"); badge && badge->activeInHierarchy())
-                    badges.push_back({seat->name(), badge->worldRect()});
     std::string out;
-    for (size_t i = 0; i < badges.size(); ++i)
-        for (size_t j = i + 1; j < badges.size(); ++j)
-            if (TableSpots::overlap(badges[i].second, badges[j].second))
-                out += badges[i].first + "'s badge " + TableSpots::text(badges[i].second) + " over " + badges[j].first +
-                       "'s " + TableSpots::text(badges[j].second) + "\n";
+    for (const auto& area : TableSpots::areas(top)) {
+        const auto badges = TableSpots::badges(area);
+        for (size_t i = 0; i < badges.size(); ++i)
+            for (size_t j = i + 1; j < badges.size(); ++j)
+                if (TableSpots::overlap(badges[i].second, badges[j].second))
+                    out += badges[i].first + "'s badge " + TableSpots::text(badges[i].second) + " over " +
+                           badges[j].first + "'s " + TableSpots::text(badges[j].second) + "\n";
+    }
     return out;
 }
 
@@ -69,19 +58,11 @@ inline std::string seatsOverEachOther(const Platform::BVNodePtr& top)
 // under 7 high): a line for each; empty when none is.
 inline std::string placesDrawnSmall(const Platform::BVNodePtr& top)
 {
-    if (!top || !top->activeInHierarchy())
-        return {};
-    auto layer = top->name() == "SafeArea" ? top->find("Table/GameLayer") : nullptr;
-    if (!layer) {
-        std::string out;
-        for (const auto& c : top->children())
-            out += placesDrawnSmall(c);
-        return out;
-    }
     std::string out;
-    for (const auto& spot : layer->children())
-        if (spot->activeInHierarchy() && spot->transform().localScale().y < 0.4f)
-            out += spot->name() + " at " + std::to_string(spot->transform().localScale().y) + " of its size\n";
+    for (const auto& area : TableSpots::areas(top))
+        for (const auto& spot : area->find("Table/GameLayer")->children())
+            if (spot->activeInHierarchy() && spot->transform().localScale().y < 0.4f)
+                out += spot->name() + " at " + std::to_string(spot->transform().localScale().y) + " of its size\n";
     return out;
 }
 
