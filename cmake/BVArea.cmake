@@ -69,19 +69,23 @@ function(bv_tests)
     set_property(GLOBAL PROPERTY BV_TEST_PCH_OWNER ${A_NAME})
   endif()
   target_compile_definitions(${A_NAME} PRIVATE BV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The tests are listed when CTest runs, not at build time: no build step runs a test binary, so
+  # a loaded machine that lists a sanitized executable slowly delays the run instead of failing
+  # the build. The limit is generous for the same reason.
+  set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600)
   # NO_PRETTY_VALUES: a parameterized test keeps its own name (its name generator's, or its index)
   # instead of the printed value, which for a struct holds raw bytes and pointers, so that two
   # builds of one commit name their tests alike.
   if(A_WINDOW AND BV_SANITIZE)
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 TEST_FILTER "-${A_WINDOW}" PROPERTIES TIMEOUT 180)
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} TEST_FILTER "-${A_WINDOW}" PROPERTIES TIMEOUT 180)
     # Drawn tests go at the window's frame pace, which the sanitizer slows down: a whole game
     # played with the mouse takes two or three minutes there.
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 TEST_FILTER "${A_WINDOW}" TEST_LIST ${A_NAME}_WINDOW
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} TEST_FILTER "${A_WINDOW}" TEST_LIST ${A_NAME}_WINDOW
                          PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   elseif(A_ENV)
     # Only the sanitized window area sets one: drawn tests, as above.
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT "${A_ENV}")
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} PROPERTIES TIMEOUT 300 ENVIRONMENT "${A_ENV}")
   else()
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${A_TIMEOUT})
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} PROPERTIES TIMEOUT ${A_TIMEOUT})
   endif()
 endfunction()
