@@ -42,12 +42,12 @@ function(bv_area)
 endfunction()
 
 # bv_tests(NAME <executable> DIR <folder under tests/> DEPS <targets...> [ENV <VAR=value...>]
-#          [WINDOW <gtest filter>] [TIMEOUT <seconds per test, 180 unless set>])
+#          [WINDOW <gtest filter>] [TIMEOUT <seconds per test, 180 unless set>] [FIRST])
 # One GoogleTest executable per tested area; every .cpp in the folder is a test source. The
 # WINDOW tests draw in a desktop window: in a sanitized build they run without the leak check,
 # as the window tests do (what the display libraries keep cannot be traced to a module).
 function(bv_tests)
-  cmake_parse_arguments(A "" "NAME;DIR;WINDOW;TIMEOUT" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(A "FIRST" "NAME;DIR;WINDOW;TIMEOUT" "DEPS;ENV" ${ARGN})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 180)
   endif()
@@ -69,10 +69,18 @@ function(bv_tests)
     set_property(GLOBAL PROPERTY BV_TEST_PCH_OWNER ${A_NAME})
   endif()
   target_compile_definitions(${A_NAME} PRIVATE BV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The test units are half of the build's compile time; -O1 compiles them a quarter faster, and
+  # what they exercise (the areas' libraries) keeps the build's own optimisation.
+  target_compile_options(${A_NAME} PRIVATE -O1)
   # The tests are listed when CTest runs, not at build time: no build step runs a test binary, so
   # a loaded machine that lists a sanitized executable slowly delays the run instead of failing
   # the build. The limit is generous for the same reason.
   set(discovery DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600)
+  # FIRST: long tests, started before the others (a fresh build has no run times to order by).
+  set(cost)
+  if(A_FIRST)
+    set(cost COST 1000)
+  endif()
   # NO_PRETTY_VALUES: a parameterized test keeps its own name (its name generator's, or its index)
   # instead of the printed value, which for a struct holds raw bytes and pointers, so that two
   # builds of one commit name their tests alike.
@@ -81,11 +89,11 @@ function(bv_tests)
     # Drawn tests go at the window's frame pace, which the sanitizer slows down: a whole game
     # played with the mouse takes two or three minutes there.
     gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} TEST_FILTER "${A_WINDOW}" TEST_LIST ${A_NAME}_WINDOW
-                         PROPERTIES TIMEOUT 300 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+                         PROPERTIES TIMEOUT 1200 COST 1000 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
   elseif(A_ENV)
     # Only the sanitized window area sets one: drawn tests, as above.
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} PROPERTIES TIMEOUT 300 ENVIRONMENT "${A_ENV}")
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} PROPERTIES TIMEOUT ${A_TIMEOUT} ${cost} ENVIRONMENT "${A_ENV}")
   else()
-    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} PROPERTIES TIMEOUT ${A_TIMEOUT})
+    gtest_discover_tests(${A_NAME} NO_PRETTY_VALUES ${discovery} PROPERTIES TIMEOUT ${A_TIMEOUT} ${cost})
   endif()
 endfunction()
