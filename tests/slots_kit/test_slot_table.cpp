@@ -23,6 +23,7 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
+#include "core/BVCommon.h"
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
@@ -843,6 +844,55 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     m3->destroy();
     slot->retire(true);
 }
+
+// A match-3 bonus offered over loopback on a board the field cannot hold: the game is refused
+// with a log line, nothing of that size is built, and the client keeps answering the server.
+struct BoardSize {
+    const char* name;
+    int32_t width, height;
+};
+struct SlotServerMatch3SizeTest : SlotServerRoadTest, ::testing::WithParamInterface<BoardSize> {
+    std::shared_ptr<Slot::Match3::BVMMatch3Model> m3 = std::make_shared<Slot::Match3::BVMMatch3Model>();
+    static BVServiceSlotsServer::Config sizeConfig()
+    {
+        const BoardSize& b = ::testing::WithParamInterface<BoardSize>::GetParam();
+        BVServiceSlotsServer::Config config = SlotServerMatch3Test::match3Config();
+        config.match3Info = "<info width=\"" + std::to_string(b.width) + "\" height=\"" + std::to_string(b.height) +
+                            "\" colors=\"4\" start_coins=\"10\" step=\"2\" steps=\"2\" score=\"0\" index_color=\"0\" "
+                            "doublewin=\"0\" board=\"4,5,6;5,6,4\" cached_colors=\"1,2,3\"/>";
+        return config;
+    }
+    SlotServerMatch3SizeTest() : SlotServerRoadTest(sizeConfig()) { m3->create(); }
+    ~SlotServerMatch3SizeTest() override { m3->destroy(); }
+};
+
+TEST_P(SlotServerMatch3SizeTest, ABoardTheFieldCannotHoldIsRefusedAndTheClientAnswersOn)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return service->turns().size() == 2; })) << "the bonus asked for";
+    ASSERT_TRUE(pump([&] {
+        return Common::BVCommon::logHistory().find("match-3 board of " + std::to_string(GetParam().width) + " x " +
+                                                   std::to_string(GetParam().height) + " refused") != std::string::npos;
+    })) << "the refusal's log line";
+    EXPECT_FALSE(m3->isInit());
+    EXPECT_LE(m3->engine().width(), Game::Match3::BVMMatch3Model::kSideMost);
+    EXPECT_LE(m3->engine().height(), Game::Match3::BVMMatch3Model::kSideMost);
+    ASSERT_TRUE(peer.push("/lobby/ping", "<timer value=\"77\"/>"));
+    EXPECT_TRUE(pump([&] { return !peer.commands("/lobby/pong").empty(); })) << "the pong";
+    slot->retire(true);
+}
+
+const BoardSize kBoardSizes[] = {
+    {"Huge", 100000, 100000}, {"Large", 9999, 9999}, {"OneColumnTooMany", 8, 7},
+    {"OneRowTooMany", 7, 8},  {"NoColumns", 0, 7},   {"NegativeRows", 5, -3},
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, SlotServerMatch3SizeTest, ::testing::ValuesIn(kBoardSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The machine's match-3 gamble over loopback: a win offering game 20, Gamble sending it, the
 // server's info node reaching the engine as a gamble, the last swap's answer ending it, and the
