@@ -73,7 +73,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
         m_accum = Accum{};
     m_answers = respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
-        [this](const BVPackPeer::Command& c) { return onTurn(c); });
+        [this](const BVPackPeer::Command& c) { return onTurn(c); }, t.open);
 }
 
 BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,

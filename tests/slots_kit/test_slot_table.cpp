@@ -148,14 +148,7 @@ struct SlotTableTest : ::testing::Test {
         if (scripted)
             table = std::make_unique<BVPackPeerTable>(peer, slotTable());
         scene.setSize(720.0f, 1280.0f);
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
+        install();
         signedIn = client.signInGuest();
         machineSide = scene.root()->addChild("MachineSide")->addComponent<Listener>();
         machineSide->scene = &scene;
@@ -168,6 +161,34 @@ struct SlotTableTest : ::testing::Test {
         if (adapter)
             adapter->destroy(true);
         Game::BVAdapterServices::install(nullptr);
+    }
+    // The game services over the session, making the test's controller; a fresh adapter.
+    void install()
+    {
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
+    }
+    // The client is killed at the table (it drops the table without leaving it) and a new one
+    // comes back to the seat the table kept: a fresh controller, adapter and table model enter
+    // the same table.
+    bool comeBack()
+    {
+        const size_t contexts = machineSide->count(BVGameCentralizedSlot::eventContext);
+        adapter->destroy(true);
+        adapter = nullptr;
+        game = std::make_shared<BVASlotTemplate>();
+        install();
+        tableModel = std::make_shared<Models::BVMTable>(tableModel->handle(), tableModel->room(), tableModel->id());
+        if (!adapter || !adapter->createGame(tableModel, window))
+            return false;
+        return pump([&] { return machineSide->count(BVGameCentralizedSlot::eventContext) == contexts + 1; }) &&
+               client.settle();
     }
     // Steps the client and the scene together until `pred` holds.
     bool pump(const std::function<bool()>& pred, int steps = 1500)
@@ -367,6 +388,32 @@ TEST_F(SlotServiceTest, EverySpinIsConfirmedAndTheNextOffered)
             << confirmed;
     }
     EXPECT_EQ(turns().size(), 3u);
+}
+
+// Killed mid-spin and back at the seat the table kept: the table says "replace" and runs, the
+// client sends no second "/game_ready", the table makes its open offer again, and the machine
+// spins on.
+TEST_F(SlotServiceTest, AClientKilledMidSpinComesBackToItsOfferAndSpinsOn)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) == 1; }));
+    machineSends(R"(<turn bet="300"/>)");
+    ASSERT_TRUE(pump([&] { return turns().size() == 1; })) << "the spin sent";
+    const std::string ready = service->path() + "/game_ready";
+    ASSERT_EQ(peer.commands(ready).size(), 1u);
+
+    const size_t offers = machineSide->count(BVGameCentralizedSlot::eventTurnOffer);
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) > offers; }))
+        << "the open offer made again";
+    EXPECT_EQ(peer.commands(ready).size(), 1u) << "no game_ready on a replace";
+    EXPECT_TRUE(adapter->isGameRun());
+
+    const size_t made = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+    machineSends(R"(<turn bet="300"/>)");
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > made; }))
+        << "the next spin answered";
+    EXPECT_EQ(turns().size(), 2u);
 }
 
 // A script machine at the local service's table, its script server on a TLS host: both
@@ -726,6 +773,35 @@ TEST_F(SlotServerRoadTest, ServerSpinsReachTheReelsAndFreeRoundsFollow)
     EXPECT_EQ(t[2], "<turn place=\"1\" action=\"round\"/>");
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
+}
+
+// The server machine killed mid-spin: the client that comes back to the kept seat is made the
+// table's open offer again without a "/game_ready" of its own, and the next spin is dealt.
+TEST_F(SlotServerRoadTest, AMachineKilledMidSpinComesBackToItsOfferAndSpinsOn)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return service->turns().size() == 1; })) << "the spin sent";
+    slot->retire(true);
+
+    const size_t offers = machineSide->count(BVGameCentralizedSlot::eventTurnOffer);
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) > offers; }))
+        << "the open offer made again";
+    EXPECT_NE(heardData(machineSide->data.size() - 1).find("actions=\"bet\""), std::string::npos)
+        << heardData(machineSide->data.size() - 1);
+    EXPECT_EQ(peer.commands(service->path() + "/game_ready").size(), 1u) << "no game_ready on a replace";
+
+    const size_t made = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+    machineSends(R"(<turn place="1" action="bet" coins="1,1:10"/>)");
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > made; }))
+        << "the next spin dealt";
+    EXPECT_NE(heardData(machineSide->data.size() - 2).find("win=\"50\""), std::string::npos)
+        << "the table's second result: " << heardData(machineSide->data.size() - 2);
+    EXPECT_EQ(service->turns().size(), 2u);
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
 }
 
 // The service's win schedule over loopback: every second paid spin of the server machine wins
