@@ -21,11 +21,12 @@
 namespace BV::Test {
 
 // The offer a returning client is made again: the last "/turn_offer" the table sent, or before
-// any, the table's first (set by respondSlotTurns). Read on the peer's io thread.
+// any, the table's first; or what the service's own `back` makes of the return (a dealt spin
+// settled). Set by respondSlotTurns, read on the peer's io thread.
 struct BVSlotOpenOffer {
     std::mutex mutex;
     std::string last;
-    std::function<std::string()> first;
+    std::function<std::string()> first, back;
 };
 
 struct BVServiceSlotTable {
@@ -51,11 +52,16 @@ inline BVServiceSlotTable openSlotTable(BVPackPeer& service, BVPackPeerTableJoin
     k.rejoin = [open = t.open] {
         BVPackPeerTable::Config::Rejoin r;
         r.state = "round_run";
-        std::function<std::string()> first;
+        std::function<std::string()> first, back;
         {
             std::lock_guard<std::mutex> lock(open->mutex);
             r.after = open->last;
             first = open->first;
+            back = open->back;
+        }
+        if (std::string made = back ? back() : std::string(); !made.empty()) {
+            std::lock_guard<std::mutex> lock(open->mutex);
+            r.after = open->last = made;
         }
         if (r.after.empty() && first)
             r.after = first();
@@ -96,7 +102,8 @@ inline std::string lastSlotOffer(const std::string& text, const std::string& bas
 inline std::shared_ptr<BVSlotAnswerGate> respondSlotTurns(BVPackPeer& service, const std::string& base, std::mutex& mutex,
                                                           std::function<std::string()> offer,
                                                           std::function<std::optional<std::string>(const BVPackPeer::Command&)> turn,
-                                                          const std::shared_ptr<BVSlotOpenOffer>& open)
+                                                          const std::shared_ptr<BVSlotOpenOffer>& open,
+                                                          std::function<std::string()> back = {})
 {
     auto gate = std::make_shared<BVSlotAnswerGate>();
     auto keep = [open, base](const std::optional<std::string>& answer) {
@@ -108,13 +115,19 @@ inline std::shared_ptr<BVSlotAnswerGate> respondSlotTurns(BVPackPeer& service, c
     };
     {
         std::lock_guard<std::mutex> lock(open->mutex);
-        open->first = [gate, &mutex, offer]() -> std::string {
-            std::lock_guard<std::mutex> passing(gate->mutex);
-            if (!gate->open)
-                return {};
-            std::lock_guard<std::mutex> lock(mutex);
-            return offer();
+        auto guarded = [gate, &mutex](std::function<std::string()> f) -> std::function<std::string()> {
+            if (!f)
+                return nullptr;
+            return [gate, &mutex, f]() -> std::string {
+                std::lock_guard<std::mutex> passing(gate->mutex);
+                if (!gate->open)
+                    return {};
+                std::lock_guard<std::mutex> lock(mutex);
+                return f();
+            };
         };
+        open->first = guarded(offer);
+        open->back = guarded(back);
     }
     service.respond(base + "/game_ready",
                     [gate, &mutex, offer, keep](const BVPackPeer::Command& c) -> std::optional<std::string> {

@@ -447,25 +447,9 @@ struct SlotScriptRoadTest : SlotTableTest {
         service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise", *node, config);
         tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
         joins.admit(service->path());
-        m = std::make_shared<Game::Slots::BVMSlotModel>("slots_paradise");
-        m->m_balance = [this] { return client.m_session->balance(); };
-        m->create();
-        m->init(Common::BVData::bvDataFromString(config.model));
-        m->m_nodeHost = "127.0.0.1:" + std::to_string(node->port());
-        m->m_userId = BVPackPeer::kUser;
-        m->m_sessionKey = client.m_session->key();
+        modelText = config.model;
+        openModel();
         holder = scene.root()->addChild("Answers")->addComponent<Views::BVVObject>();
-        std::weak_ptr<Modules::BVSession> session = client.m_session;
-        m->sendSet([this, session](const std::string& url, const Common::BVDataPtr& body,
-                                   std::function<void(const Common::BVDataPtr&)> done) {
-            if (auto s = session.lock())
-                s->httpSend(url, body,
-                            Common::BVCallback::bvCallback(keep, Common::BVAction::fn([this, done](const Common::BVEventPtr& e) {
-                                auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
-                                done(http ? http->responseData() : nullptr);
-                                ++answers;
-                            })));
-        });
         results = scene.root()->addChild("Results")->addComponent<Listener>();
         results->scene = &scene;
         for (const char* e : {Game::Slots::BVES::eSpinResult, Game::Slots::BVES::eScriptInitEnd,
@@ -477,6 +461,29 @@ struct SlotScriptRoadTest : SlotTableTest {
         if (m)
             m->clear();
     }
+    // The machine model on the bus beside the kit machine, its script requests through the session.
+    void openModel()
+    {
+        m = std::make_shared<Game::Slots::BVMSlotModel>("slots_paradise");
+        m->m_balance = [this] { return client.m_session->balance(); };
+        m->create();
+        m->init(Common::BVData::bvDataFromString(modelText));
+        m->m_nodeHost = "127.0.0.1:" + std::to_string(node->port());
+        m->m_userId = BVPackPeer::kUser;
+        m->m_sessionKey = client.m_session->key();
+        std::weak_ptr<Modules::BVSession> session = client.m_session;
+        m->sendSet([this, session](const std::string& url, const Common::BVDataPtr& body,
+                                   std::function<void(const Common::BVDataPtr&)> done) {
+            if (auto s = session.lock())
+                s->httpSend(url, body,
+                            Common::BVCallback::bvCallback(keep, Common::BVAction::fn([this, done](const Common::BVEventPtr& e) {
+                                auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
+                                done(http ? http->responseData() : nullptr);
+                                ++answers;
+                            })));
+        });
+    }
+    std::string modelText;
     bool enterAndReady()
     {
         if (!enter())
@@ -564,6 +571,45 @@ TEST_F(SlotScriptRoadTest, ASpinRunsOverTheScriptServerAndTheTableAndTheBalanceI
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());
     EXPECT_EQ(client.log().find(client.m_session->key()), std::string::npos);
+}
+
+// Killed after the script dealt a spin and before its finish record: the table settles the
+// spin as dealt and makes the client that comes back the next start offer, without a
+// "/game_ready" of its own; the new machine reads the script's state and spins on.
+TEST_F(SlotScriptRoadTest, AMachineKilledMidSpinComesBackSettledAndSpinsOn)
+{
+    ASSERT_TRUE(enterAndReady());
+    const int64_t before = service->balance();
+    const std::string finish = service->path() + "/turn_make";
+    peer.holdPath(finish); // the finish record never reaches the table
+    spin("spin");
+    ASSERT_TRUE(pump([&] { return service->script()->requests("spin").size() == 1; })) << "the spin dealt";
+    ASSERT_TRUE(pump([&] { return peer.commands(finish).size() == 2; })) << "the finish record sent";
+    m->clear();
+    m = nullptr;
+
+    const size_t inits = results->count(Game::Slots::BVES::eScriptInitEnd);
+    openModel();
+    // The dead client's record is lost on the way: the table never takes it.
+    ASSERT_EQ(peer.answerHeld(finish, [](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                  return BVPackPeer::error(c, 1);
+              }),
+              1u);
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return results->count(Game::Slots::BVES::eScriptInitEnd) > inits; }))
+        << "the script's state read on the next start";
+    EXPECT_EQ(peer.commands(service->path() + "/game_ready").size(), 1u) << "no game_ready on a replace";
+    ASSERT_EQ(service->settlements().size(), 1u) << "the dealt spin settled";
+    EXPECT_NE(service->balance(), before);
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); })) << "the balance pushed";
+    EXPECT_EQ(m->freeround(), 5) << "the settled spin's free rounds";
+
+    const size_t spun = results->count(Game::Slots::BVES::eSpinResult);
+    spin("freespin");
+    ASSERT_TRUE(pump([&] { return results->count(Game::Slots::BVES::eSpinResult) > spun; })) << "the next spin's result";
+    ASSERT_TRUE(pump([&] { return service->settlements().size() == 2; })) << "the next spin settled";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
 }
 
 // A spin the balance does not cover: the script refuses it, the finish record that still
