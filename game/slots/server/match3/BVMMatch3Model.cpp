@@ -106,10 +106,12 @@ void BVMMatch3Model::initFromInfo(const BVDataPtr& info)
               info->attrInt("steps"), info->attrLong("score"), info->attrInt("index_color"), grid, colors);
 }
 
-bool BVMMatch3Model::fits(int32_t w, int32_t h) const
+bool BVMMatch3Model::fits(int32_t w, int32_t h)
 {
     if (w >= 1 && h >= 1 && w <= Engine::kSideMost && h <= Engine::kSideMost)
         return true;
+    // No game of the last offer goes on under the refused one: no swap goes out for it.
+    m_isInit = false;
     logErr("match-3 board of " + std::to_string(w) + " x " + std::to_string(h) + " refused: the field holds 1 to " +
            std::to_string(Engine::kSideMost) + " cells a side");
     return false;
