@@ -11,6 +11,11 @@
 #include "games/billiards/BVMBilliardsPlace.h"
 #include "model/tables/BVMPlace.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
 namespace BV::Game::Billiards {
 
 void BVABilliards::registerController()
@@ -112,7 +117,14 @@ void BVABilliards::onTurnOffer(const BVErrorPtr&, const BVDataPtr& data, const B
                 if (auto* s = m->seatAt(i))
                     s->m_break = 0;
         } else if (m_userTurnOffer->isAttr("info.score")) {
-            seat->m_break += seat->m_scoreGame - m_userTurnOffer->attrInt("info.score");
+            // The scores are the server's: their difference is counted wide, and a break the
+            // counter cannot hold stays at its end.
+            const int64_t visit = int64_t{seat->m_break} + seat->m_scoreGame - m_userTurnOffer->attrInt("info.score");
+            const int64_t held = std::clamp<int64_t>(visit, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max());
+            if (held != visit)
+                logErr("snooker break " + std::to_string(visit) + " out of range: held at " + std::to_string(held));
+            seat->m_break = static_cast<int32_t>(held);
         }
     }
     m_userTurnOffer = user;

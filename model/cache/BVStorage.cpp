@@ -458,6 +458,8 @@ void BVStorage::releaseUsers(BVModelCache& cache, int64_t now)
     // A walk over every user is not for each frame: one starts once a period, or at once when
     // the table has doubled since the last walk (a push of many new ids), and goes a slice a
     // cycle, so that a room of tens of thousands of players costs no frame more than another.
+    // The slice grows with the table: a fixed one took a cycle per thousand users, so a flood
+    // of ids (600,000 in a few pushes) was walked for minutes and held all the while.
     auto& p = *m_p;
     if (!p.releaseFrom) {
         const size_t size = cache.users().size();
@@ -466,8 +468,9 @@ void BVStorage::releaseUsers(BVModelCache& cache, int64_t now)
         p.releaseFrom = std::numeric_limits<int32_t>::min();
         p.releasedInWalk = 0;
     }
+    const size_t slice = std::max(kReleaseSlice, cache.users().size() / kReleaseCycles + 1);
     std::optional<int32_t> next;
-    p.releasedInWalk += cache.userRelease(ownId(), *p.releaseFrom, kReleaseSlice, next);
+    p.releasedInWalk += cache.userRelease(ownId(), *p.releaseFrom, slice, next);
     p.releaseFrom = next;
     if (next)
         return;

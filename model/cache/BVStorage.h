@@ -140,10 +140,12 @@ public:
     size_t pending(Queue q) const;
 
     // Users nothing refers to are released once in this period (or when the cache doubled,
-    // and was at least kReleaseAtLeast users), by a walk of kReleaseSlice users a cycle.
+    // and was at least kReleaseAtLeast users), by a walk of at least kReleaseSlice users a
+    // cycle that is through the whole table in kReleaseCycles cycles at most.
     static constexpr int64_t kReleasePeriodMs = 10000;
     static constexpr size_t kReleaseAtLeast = 1024;
     static constexpr size_t kReleaseSlice = 1024;
+    static constexpr size_t kReleaseCycles = 8;
     // A release of at least this many users gives the freed memory back to the system.
     static constexpr size_t kGiveBackAtLeast = 10000;
 

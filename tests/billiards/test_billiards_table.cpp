@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -143,6 +145,44 @@ TEST_F(SnookerTable, TheBreakAddsUpOverOneVisit)
     ASSERT_TRUE(offer(kMe, "<info score=\"0\"/><turn id=\"22\" ball_on=\"1\"/>"));
     EXPECT_EQ(seatOf(kOther)->m_break, 0);
     EXPECT_EQ(seatOf(kMe)->m_break, 0);
+}
+
+// Scores at the ends of the counter, offered to one user in a row: the break is their
+// difference counted wide, held at the counter's end with a log line when it does not fit,
+// and the table goes on.
+TEST_F(SnookerTable, ExtremeScoresHoldTheBreakAtTheCountersEnds)
+{
+    constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* name;
+        std::vector<int64_t> scores;
+        int64_t breakAfter;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"a plain visit", {10, 17, 21}, 11, false},
+        {"least to most", {kLeast, kMost}, kMost, true},
+        {"most to least", {kMost, kLeast}, kLeast, true},
+        {"none to most, twice", {0, kMost, kMost}, kMost, false},
+        {"held, then down and up again", {kLeast, kMost, kLeast, kMost}, kMost, true},
+        {"none to most and back", {0, kMost, 0}, 0, false},
+    };
+    ASSERT_TRUE(begin());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An offer to me ends the last visit.
+        ASSERT_TRUE(offer(kMe, "<info score=\"0\"/><turn id=\"22\" ball_on=\"1\"/>"));
+        const int32_t before = logCount("snooker break");
+        for (int64_t score : c.scores)
+            ASSERT_TRUE(offer(kOther, "<info score=\"" + std::to_string(score) + "\"/><turn id=\"22\" ball_on=\"1\"/>"));
+        ASSERT_TRUE(seatOf(kOther));
+        EXPECT_EQ(seatOf(kOther)->m_break, c.breakAfter);
+        EXPECT_EQ(logCount("snooker break") > before, c.logged);
+    }
+    ASSERT_TRUE(offer(kMe, "<info score=\"0\"/><turn id=\"22\" ball_on=\"1\"/>"));
+    EXPECT_EQ(seatOf(kOther)->m_break, 0);
+    EXPECT_TRUE(state("state_adapter_game_run"));
 }
 
 TEST_F(SnookerTable, OnlyAnOfferToMeThatAsksForAShotOrAPlacementOpensMyControls)

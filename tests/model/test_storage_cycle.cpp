@@ -3,6 +3,7 @@
 // requests.
 
 #include "common/http/BVImage.h"
+#include "core/BVCommon.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMFindUser.h"
@@ -333,13 +334,55 @@ TEST_F(StorageTest, UsersNothingRefersToAreReleasedAfterTheirTable)
     // A cycle walks a slice of the users, not all of them: no frame pays for the whole table.
     client.m_rt.clock().advance(Models::BVStorage::kReleasePeriodMs);
     storage->update();
-    EXPECT_GE(cache->users().size(), before + 20000 - Models::BVStorage::kReleaseSlice);
+    EXPECT_GT(cache->users().size(), before);
     EXPECT_LT(cache->users().size(), before + 20000);
     releaseWalk();
     EXPECT_EQ(cache->users().size(), before);
     EXPECT_EQ(cache->userFind(31), held);
     EXPECT_TRUE(cache->userFind(BVPackPeer::kUser));
     EXPECT_FALSE(cache->userFind(100000));
+}
+
+// A flood of watcher ids, pushed as fast as the cache's cycles come (the application runs one
+// every 400 ms): the ids each push replaced are released within seconds of the client's time,
+// however large the table grew, and the release says so.
+TEST_F(StorageTest, AFloodOfWatcherIdsIsReleasedWithinSeconds)
+{
+    constexpr int64_t kCycleMs = 400;
+    auto cache = Models::BVModelCache::current();
+    releaseWalk();
+    const size_t before = cache->users().size();
+    auto releaseLines = [] {
+        const std::string log = Common::BVCommon::logHistory();
+        size_t n = 0;
+        for (size_t at = log.find("users nothing refers to"); at != std::string::npos;
+             at = log.find("users nothing refers to", at + 1))
+            ++n;
+        return n;
+    };
+    const size_t lines = releaseLines();
+    Models::BVMRoom room(1, "durak2_podkidnoy");
+    constexpr int32_t kPush = 50000, kPushes = 4;
+    for (int32_t push = 0; push < kPushes; ++push) {
+        std::string watchers;
+        for (int32_t id = 0; id < kPush; ++id)
+            watchers += (id ? "," : "") + std::to_string(3000000 + push * kPush + id);
+        room.updateTableModelsByData(Common::BVData::bvDataFromString(
+            R"(<tables><table id="5" desc=";4;1;31;;)" + watchers + R"(;2500;0;0;0;1;0;0;;;;"/></tables>)"));
+        client.m_rt.clock().advance(kCycleMs);
+        storage->update();
+    }
+    ASSERT_EQ(room.table(5)->m_watchers.size(), static_cast<size_t>(kPush));
+    // Twenty seconds of cycles: the walk under way ends, and the one a period later goes through
+    // the whole table, ids that were still held when the first passed them included.
+    for (int64_t t = 0; t < 2 * Models::BVStorage::kReleasePeriodMs; t += kCycleMs) {
+        client.m_rt.clock().advance(kCycleMs);
+        storage->update();
+    }
+    EXPECT_EQ(cache->users().size(), before + kPush + 1) << "the last push's watchers and its player stay";
+    EXPECT_FALSE(cache->userFind(3000000));
+    EXPECT_TRUE(cache->userFind(3000000 + (kPushes - 1) * kPush));
+    EXPECT_GT(releaseLines(), lines) << "the release says so";
 }
 
 // Six pushes of 100,000 new watchers, then the table goes: the cache holds none of them, and

@@ -73,7 +73,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
         m_accum = Accum{};
     m_answers = respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
-        [this](const BVPackPeer::Command& c) { return onTurn(c); });
+        [this](const BVPackPeer::Command& c) { return onTurn(c); }, t.open, [this] { return onReturn(); });
 }
 
 BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
@@ -209,6 +209,22 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
     }
     if (!m_dealt)
         return refuse("finish with no spin dealt for log id " + std::to_string(m_logId));
+    const std::string done = finishDealt(seat); // before the offer: it opens the next start
+    return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+}
+
+std::string BVServiceSlots::onReturn()
+{
+    // A spin dealt for a client that dropped before its finish record stands: it is settled as
+    // that record would have, and the returning client is offered the next start.
+    if (!m_model || !m_dealt || m_actions != "finish")
+        return {};
+    finishDealt("<user id=\"" + std::to_string(m_self) + "\" places=\"1\"><place id=\"1\">");
+    return offer();
+}
+
+std::string BVServiceSlots::finishDealt(const std::string& seat)
+{
     const Dealt d = *m_dealt;
     m_dealt.reset();
     if (!d.free)
@@ -270,7 +286,7 @@ std::optional<std::string> BVServiceSlots::onScriptTurn(const BVPackPeer::Comman
                              std::to_string(d.win) + "\" context=\"" +
                              Common::BVCommon::urlEncode(context->toString()) + "\"/></place></user>";
     pushBalance();
-    return BVPackPeer::ok(c) + command("/turn_make", done) + offer();
+    return done;
 }
 
 std::string BVServiceSlots::onScript(const BVPackPeerSlotScript::Request& r)

@@ -8,7 +8,9 @@
 // configuration; the finish record of that log id settles it (the bet off the balance, the win
 // on it, the new balance pushed) and the finished turn carries the win and the URL-encoded
 // context; then "start" is offered again. A record it did not offer, a finish with no dealt
-// spin, or a script request of another log id, key or user is refused and counted.
+// spin, or a script request of another log id, key or user is refused and counted. A client
+// that drops after its spin was dealt and comes back to its seat before the finish record finds
+// the spin settled as dealt and "start" offered.
 // Without a script host a turn with no action is confirmed as it came (its stake, a win of 0)
 // and the next turn offered. A turn whose element is not a "turn" is refused. The table admits
 // only a client that joined it. Responders run on the peers' io threads under this object's lock.
@@ -159,6 +161,10 @@ private:
     std::string offer() const;
     std::optional<std::string> onTurn(const BVPackPeer::Command& c);
     std::optional<std::string> onScriptTurn(const BVPackPeer::Command& c);
+    // Settles the dealt spin (the balance, the settlement, the context); the finished turn's text.
+    std::string finishDealt(const std::string& seat);
+    // The offer a client that comes back to its seat is made instead of the last one, if any.
+    std::string onReturn();
     std::string onScript(const BVPackPeerSlotScript::Request& r);
     std::string deal();
     bool evaluate(Dealt& d);

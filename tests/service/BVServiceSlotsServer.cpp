@@ -36,7 +36,7 @@ BVServiceSlotsServer::BVServiceSlotsServer(BVPackPeer& service, BVPackPeerTableJ
     m_self = t.self;
     m_answers = respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },
-        [this](const BVPackPeer::Command& c) { return onTurn(c); });
+        [this](const BVPackPeer::Command& c) { return onTurn(c); }, t.open);
     readWins();
     if (m_config.rgb.resumeAtEnd) {
         auto k = m_table->config();

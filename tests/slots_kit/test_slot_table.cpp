@@ -23,6 +23,7 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "common/http/BVHttpData.h"
 #include "core/BVCallback.h"
+#include "core/BVCommon.h"
 #include "game/slots/BVASlotTemplate.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
@@ -147,14 +148,7 @@ struct SlotTableTest : ::testing::Test {
         if (scripted)
             table = std::make_unique<BVPackPeerTable>(peer, slotTable());
         scene.setSize(720.0f, 1280.0f);
-        auto services = std::make_shared<Game::BVAdapterServices>();
-        services->session = client.m_session;
-        services->isIncludedGame = [](std::string_view) { return true; };
-        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
-        std::weak_ptr<Game::BVAGame> g = game;
-        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
-        Game::BVAdapterServices::install(services);
-        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
+        install();
         signedIn = client.signInGuest();
         machineSide = scene.root()->addChild("MachineSide")->addComponent<Listener>();
         machineSide->scene = &scene;
@@ -167,6 +161,34 @@ struct SlotTableTest : ::testing::Test {
         if (adapter)
             adapter->destroy(true);
         Game::BVAdapterServices::install(nullptr);
+    }
+    // The game services over the session, making the test's controller; a fresh adapter.
+    void install()
+    {
+        auto services = std::make_shared<Game::BVAdapterServices>();
+        services->session = client.m_session;
+        services->isIncludedGame = [](std::string_view) { return true; };
+        services->isSlotGame = [](std::string_view h) { return h.substr(0, 6) == "slots_"; };
+        std::weak_ptr<Game::BVAGame> g = game;
+        services->createGame = [g](const std::string&) { return Game::BVAGameController::make(g.lock()); };
+        Game::BVAdapterServices::install(services);
+        adapter = Game::BVAdapterCreator::adapter("slots_paradise");
+    }
+    // The client is killed at the table (it drops the table without leaving it) and a new one
+    // comes back to the seat the table kept: a fresh controller, adapter and table model enter
+    // the same table.
+    bool comeBack()
+    {
+        const size_t contexts = machineSide->count(BVGameCentralizedSlot::eventContext);
+        adapter->destroy(true);
+        adapter = nullptr;
+        game = std::make_shared<BVASlotTemplate>();
+        install();
+        tableModel = std::make_shared<Models::BVMTable>(tableModel->handle(), tableModel->room(), tableModel->id());
+        if (!adapter || !adapter->createGame(tableModel, window))
+            return false;
+        return pump([&] { return machineSide->count(BVGameCentralizedSlot::eventContext) == contexts + 1; }) &&
+               client.settle();
     }
     // Steps the client and the scene together until `pred` holds.
     bool pump(const std::function<bool()>& pred, int steps = 1500)
@@ -368,6 +390,32 @@ TEST_F(SlotServiceTest, EverySpinIsConfirmedAndTheNextOffered)
     EXPECT_EQ(turns().size(), 3u);
 }
 
+// Killed mid-spin and back at the seat the table kept: the table says "replace" and runs, the
+// client sends no second "/game_ready", the table makes its open offer again, and the machine
+// spins on.
+TEST_F(SlotServiceTest, AClientKilledMidSpinComesBackToItsOfferAndSpinsOn)
+{
+    ASSERT_TRUE(enter());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) == 1; }));
+    machineSends(R"(<turn bet="300"/>)");
+    ASSERT_TRUE(pump([&] { return turns().size() == 1; })) << "the spin sent";
+    const std::string ready = service->path() + "/game_ready";
+    ASSERT_EQ(peer.commands(ready).size(), 1u);
+
+    const size_t offers = machineSide->count(BVGameCentralizedSlot::eventTurnOffer);
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) > offers; }))
+        << "the open offer made again";
+    EXPECT_EQ(peer.commands(ready).size(), 1u) << "no game_ready on a replace";
+    EXPECT_TRUE(adapter->isGameRun());
+
+    const size_t made = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+    machineSends(R"(<turn bet="300"/>)");
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > made; }))
+        << "the next spin answered";
+    EXPECT_EQ(turns().size(), 2u);
+}
+
 // A script machine at the local service's table, its script server on a TLS host: both
 // channels of a spin over loopback. The machine model sits on the bus beside the kit machine
 // and posts its script requests through the session.
@@ -399,25 +447,9 @@ struct SlotScriptRoadTest : SlotTableTest {
         service = std::make_unique<BVServiceSlots>(peer, joins, "slots_paradise", *node, config);
         tableModel = std::make_shared<Models::BVMTable>("slots_paradise", 1, 1);
         joins.admit(service->path());
-        m = std::make_shared<Game::Slots::BVMSlotModel>("slots_paradise");
-        m->m_balance = [this] { return client.m_session->balance(); };
-        m->create();
-        m->init(Common::BVData::bvDataFromString(config.model));
-        m->m_nodeHost = "127.0.0.1:" + std::to_string(node->port());
-        m->m_userId = BVPackPeer::kUser;
-        m->m_sessionKey = client.m_session->key();
+        modelText = config.model;
+        openModel();
         holder = scene.root()->addChild("Answers")->addComponent<Views::BVVObject>();
-        std::weak_ptr<Modules::BVSession> session = client.m_session;
-        m->sendSet([this, session](const std::string& url, const Common::BVDataPtr& body,
-                                   std::function<void(const Common::BVDataPtr&)> done) {
-            if (auto s = session.lock())
-                s->httpSend(url, body,
-                            Common::BVCallback::bvCallback(keep, Common::BVAction::fn([this, done](const Common::BVEventPtr& e) {
-                                auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
-                                done(http ? http->responseData() : nullptr);
-                                ++answers;
-                            })));
-        });
         results = scene.root()->addChild("Results")->addComponent<Listener>();
         results->scene = &scene;
         for (const char* e : {Game::Slots::BVES::eSpinResult, Game::Slots::BVES::eScriptInitEnd,
@@ -429,6 +461,29 @@ struct SlotScriptRoadTest : SlotTableTest {
         if (m)
             m->clear();
     }
+    // The machine model on the bus beside the kit machine, its script requests through the session.
+    void openModel()
+    {
+        m = std::make_shared<Game::Slots::BVMSlotModel>("slots_paradise");
+        m->m_balance = [this] { return client.m_session->balance(); };
+        m->create();
+        m->init(Common::BVData::bvDataFromString(modelText));
+        m->m_nodeHost = "127.0.0.1:" + std::to_string(node->port());
+        m->m_userId = BVPackPeer::kUser;
+        m->m_sessionKey = client.m_session->key();
+        std::weak_ptr<Modules::BVSession> session = client.m_session;
+        m->sendSet([this, session](const std::string& url, const Common::BVDataPtr& body,
+                                   std::function<void(const Common::BVDataPtr&)> done) {
+            if (auto s = session.lock())
+                s->httpSend(url, body,
+                            Common::BVCallback::bvCallback(keep, Common::BVAction::fn([this, done](const Common::BVEventPtr& e) {
+                                auto http = e && !e->isError() ? e->dataAs<Common::Http::BVHttpData>() : nullptr;
+                                done(http ? http->responseData() : nullptr);
+                                ++answers;
+                            })));
+        });
+    }
+    std::string modelText;
     bool enterAndReady()
     {
         if (!enter())
@@ -516,6 +571,45 @@ TEST_F(SlotScriptRoadTest, ASpinRunsOverTheScriptServerAndTheTableAndTheBalanceI
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());
     EXPECT_EQ(client.log().find(client.m_session->key()), std::string::npos);
+}
+
+// Killed after the script dealt a spin and before its finish record: the table settles the
+// spin as dealt and makes the client that comes back the next start offer, without a
+// "/game_ready" of its own; the new machine reads the script's state and spins on.
+TEST_F(SlotScriptRoadTest, AMachineKilledMidSpinComesBackSettledAndSpinsOn)
+{
+    ASSERT_TRUE(enterAndReady());
+    const int64_t before = service->balance();
+    const std::string finish = service->path() + "/turn_make";
+    peer.holdPath(finish); // the finish record never reaches the table
+    spin("spin");
+    ASSERT_TRUE(pump([&] { return service->script()->requests("spin").size() == 1; })) << "the spin dealt";
+    ASSERT_TRUE(pump([&] { return peer.commands(finish).size() == 2; })) << "the finish record sent";
+    m->clear();
+    m = nullptr;
+
+    const size_t inits = results->count(Game::Slots::BVES::eScriptInitEnd);
+    openModel();
+    // The dead client's record is lost on the way: the table never takes it.
+    ASSERT_EQ(peer.answerHeld(finish, [](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                  return BVPackPeer::error(c, 1);
+              }),
+              1u);
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return results->count(Game::Slots::BVES::eScriptInitEnd) > inits; }))
+        << "the script's state read on the next start";
+    EXPECT_EQ(peer.commands(service->path() + "/game_ready").size(), 1u) << "no game_ready on a replace";
+    ASSERT_EQ(service->settlements().size(), 1u) << "the dealt spin settled";
+    EXPECT_NE(service->balance(), before);
+    ASSERT_TRUE(pump([&] { return client.m_session->balance() == service->balance(); })) << "the balance pushed";
+    EXPECT_EQ(m->freeround(), 5) << "the settled spin's free rounds";
+
+    const size_t spun = results->count(Game::Slots::BVES::eSpinResult);
+    spin("freespin");
+    ASSERT_TRUE(pump([&] { return results->count(Game::Slots::BVES::eSpinResult) > spun; })) << "the next spin's result";
+    ASSERT_TRUE(pump([&] { return service->settlements().size() == 2; })) << "the next spin settled";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty());
 }
 
 // A spin the balance does not cover: the script refuses it, the finish record that still
@@ -727,6 +821,35 @@ TEST_F(SlotServerRoadTest, ServerSpinsReachTheReelsAndFreeRoundsFollow)
     slot->retire(true);
 }
 
+// The server machine killed mid-spin: the client that comes back to the kept seat is made the
+// table's open offer again without a "/game_ready" of its own, and the next spin is dealt.
+TEST_F(SlotServerRoadTest, AMachineKilledMidSpinComesBackToItsOfferAndSpinsOn)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return service->turns().size() == 1; })) << "the spin sent";
+    slot->retire(true);
+
+    const size_t offers = machineSide->count(BVGameCentralizedSlot::eventTurnOffer);
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) > offers; }))
+        << "the open offer made again";
+    EXPECT_NE(heardData(machineSide->data.size() - 1).find("actions=\"bet\""), std::string::npos)
+        << heardData(machineSide->data.size() - 1);
+    EXPECT_EQ(peer.commands(service->path() + "/game_ready").size(), 1u) << "no game_ready on a replace";
+
+    const size_t made = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+    machineSends(R"(<turn place="1" action="bet" coins="1,1:10"/>)");
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > made; }))
+        << "the next spin dealt";
+    EXPECT_NE(heardData(machineSide->data.size() - 2).find("win=\"50\""), std::string::npos)
+        << "the table's second result: " << heardData(machineSide->data.size() - 2);
+    EXPECT_EQ(service->turns().size(), 2u);
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+}
+
 // The service's win schedule over loopback: every second paid spin of the server machine wins
 // one of its configured line combinations on a played line, at the coin's price, and the
 // balance the service keeps takes the win.
@@ -843,6 +966,55 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     m3->destroy();
     slot->retire(true);
 }
+
+// A match-3 bonus offered over loopback on a board the field cannot hold: the game is refused
+// with a log line, nothing of that size is built, and the client keeps answering the server.
+struct BoardSize {
+    const char* name;
+    int32_t width, height;
+};
+struct SlotServerMatch3SizeTest : SlotServerRoadTest, ::testing::WithParamInterface<BoardSize> {
+    std::shared_ptr<Slot::Match3::BVMMatch3Model> m3 = std::make_shared<Slot::Match3::BVMMatch3Model>();
+    static BVServiceSlotsServer::Config sizeConfig()
+    {
+        const BoardSize& b = ::testing::WithParamInterface<BoardSize>::GetParam();
+        BVServiceSlotsServer::Config config = SlotServerMatch3Test::match3Config();
+        config.match3Info = "<info width=\"" + std::to_string(b.width) + "\" height=\"" + std::to_string(b.height) +
+                            "\" colors=\"4\" start_coins=\"10\" step=\"2\" steps=\"2\" score=\"0\" index_color=\"0\" "
+                            "doublewin=\"0\" board=\"4,5,6;5,6,4\" cached_colors=\"1,2,3\"/>";
+        return config;
+    }
+    SlotServerMatch3SizeTest() : SlotServerRoadTest(sizeConfig()) { m3->create(); }
+    ~SlotServerMatch3SizeTest() override { m3->destroy(); }
+};
+
+TEST_P(SlotServerMatch3SizeTest, ABoardTheFieldCannotHoldIsRefusedAndTheClientAnswersOn)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return service->turns().size() == 2; })) << "the bonus asked for";
+    ASSERT_TRUE(pump([&] {
+        return Common::BVCommon::logHistory().find("match-3 board of " + std::to_string(GetParam().width) + " x " +
+                                                   std::to_string(GetParam().height) + " refused") != std::string::npos;
+    })) << "the refusal's log line";
+    EXPECT_FALSE(m3->isInit());
+    EXPECT_LE(m3->engine().width(), Game::Match3::BVMMatch3Model::kSideMost);
+    EXPECT_LE(m3->engine().height(), Game::Match3::BVMMatch3Model::kSideMost);
+    ASSERT_TRUE(peer.push("/lobby/ping", "<timer value=\"77\"/>"));
+    EXPECT_TRUE(pump([&] { return !peer.commands("/lobby/pong").empty(); })) << "the pong";
+    slot->retire(true);
+}
+
+const BoardSize kBoardSizes[] = {
+    {"Huge", 100000, 100000}, {"Large", 9999, 9999}, {"OneColumnTooMany", 8, 7},
+    {"OneRowTooMany", 7, 8},  {"NoColumns", 0, 7},   {"NegativeRows", 5, -3},
+};
+INSTANTIATE_TEST_SUITE_P(Sizes, SlotServerMatch3SizeTest, ::testing::ValuesIn(kBoardSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The machine's match-3 gamble over loopback: a win offering game 20, Gamble sending it, the
 // server's info node reaching the engine as a gamble, the last swap's answer ending it, and the

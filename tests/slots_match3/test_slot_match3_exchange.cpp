@@ -90,6 +90,20 @@ TEST_F(SlotMatch3Exchange, OffersOfOtherGamesAndOffersWithoutInfo)
     EXPECT_EQ(model->engine().chestScoreResult(), 500);
 }
 
+// A game running when an offer comes whose board the field cannot hold: the offer is refused,
+// and the last game does not go on under it (no swap of it goes out).
+TEST_F(SlotMatch3Exchange, AnOfferTheFieldCannotHoldEndsTheLastGame)
+{
+    offer(19, info(5, 5, kQuartet, "1,2,3") + "<turn step=\"5\"/>");
+    ASSERT_TRUE(model->isInit());
+    offer(19, info(100000, 100000, kQuartet, "1,2,3") + "<turn step=\"5\"/>");
+    EXPECT_TRUE(logged("match-3 board of 100000 x 100000 refused"));
+    EXPECT_FALSE(model->isInit());
+    EXPECT_EQ(rec->count(Model::eInit), 1);
+    EXPECT_FALSE(model->swapBalls(2, 2, 2, 3));
+    EXPECT_EQ(rec->count(Game::BVGameCentralizedSlot::eventTurnSend), 0);
+}
+
 TEST_F(SlotMatch3Exchange, SwapGoesOutAsATurnAndTheAnswerFinishesIt)
 {
     offer(19, info(5, 5, kQuartet, "1,2,3", 116) + "<turn step=\"5\"/>");

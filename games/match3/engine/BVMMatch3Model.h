@@ -41,6 +41,8 @@ public:
     static constexpr int32_t QUARTET_BALLS_SIZE = 4;
     static constexpr int32_t QUINTET_BALLS_SIZE = 5;
     static constexpr int32_t kCachedLength = 150;
+    // The most cells a side of the board has: the field lays out seven by seven.
+    static constexpr int32_t kSideMost = 7;
     // Deeper than any real move goes; a ring that keeps refilling runs ends the move here.
     static constexpr int32_t kCascadeLevelLimit = 500;
 

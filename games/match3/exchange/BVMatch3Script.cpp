@@ -4,6 +4,7 @@
 #include "games/match3/engine/BVMMatch3Model.h"
 #include "platform/net/BVUrl.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace BV::Game::Match3 {
@@ -91,12 +92,19 @@ std::optional<std::vector<std::vector<int32_t>>> BVMatch3Script::boardFromText(c
     std::vector<std::vector<int32_t>> grid;
     size_t at = 0;
     while (at <= text.size()) {
+        // Rows and cells beyond the size are refused before they are read: a long text builds nothing.
+        if (static_cast<int32_t>(grid.size()) >= height)
+            return refuse("more than " + std::to_string(height) + " rows");
         size_t end = text.find(';', at);
         if (end == std::string::npos)
             end = text.size();
         const std::string row = text.substr(at, end - at);
+        const bool commas = row.size() > 1 && row.find(',', 1) != std::string::npos;
+        const size_t count = commas ? static_cast<size_t>(std::count(row.begin(), row.end(), ',')) + 1 : row.size();
+        if (count != static_cast<size_t>(std::max(width, 0)))
+            return refuse("a row is not " + std::to_string(width) + " cells wide");
         std::vector<std::string> parts;
-        if (row.size() > 1 && row.find(',', 1) != std::string::npos) {
+        if (commas) {
             size_t p = 0;
             while (p <= row.size()) {
                 size_t q = row.find(',', p);

@@ -77,6 +77,8 @@ void BVMMatch3Model::initFromInfo(const BVDataPtr& info)
     }
     const int32_t w = info->attrInt("width");
     const int32_t h = info->attrInt("height");
+    if (!fits(w, h))
+        return;
     m_doublewin = info->attrLong("doublewin");
 
     const std::string boardText = attrText(info, "board");
@@ -104,10 +106,23 @@ void BVMMatch3Model::initFromInfo(const BVDataPtr& info)
               info->attrInt("steps"), info->attrLong("score"), info->attrInt("index_color"), grid, colors);
 }
 
+bool BVMMatch3Model::fits(int32_t w, int32_t h)
+{
+    if (w >= 1 && h >= 1 && w <= Engine::kSideMost && h <= Engine::kSideMost)
+        return true;
+    // No game of the last offer goes on under the refused one: no swap goes out for it.
+    m_isInit = false;
+    logErr("match-3 board of " + std::to_string(w) + " x " + std::to_string(h) + " refused: the field holds 1 to " +
+           std::to_string(Engine::kSideMost) + " cells a side");
+    return false;
+}
+
 void BVMMatch3Model::initParam(int32_t w, int32_t h, int32_t c, int64_t pr, int32_t step, int32_t steps,
                                int64_t score, int32_t colorCurrentIndex, const std::optional<Grid>& brd,
                                const std::optional<std::vector<int32_t>>& cachedColors)
 {
+    if (!fits(w, h))
+        return;
     m_price = pr;
     m_isInit = true;
     m_engine.initBaseParam(w, h, c, steps);

@@ -75,6 +75,8 @@ public:
 
 private:
     static bool isOurs(int32_t id) { return id == ID_BONUS || id == ID_GAMBLE; }
+    // A board the field can hold; the rest is refused with a log line, and no game runs.
+    bool fits(int32_t w, int32_t h);
     void publish(const Game::Match3::BVMMatch3Event& e);
 
     Engine m_engine;
