@@ -443,6 +443,14 @@ int main(int argc, char** argv)
             table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
             BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
         }
+        // The other card and domino games' first rooms: Create hands out a new table there too
+        // (their own services keep the room's table 1).
+        for (const char* handle : {"bkozel2", "debertz", "devatka", "domino_classical", "domino_kozel", "domino_osel",
+                                   "durak2_dozavala", "durak2_teams", "durak2_teams_p", "joker", "preference",
+                                   "thousand"}) {
+            table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
+            BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
+        }
         BV::Test::BVPackPeerAssets::serve(service.peer());
         if (!data.empty()) {
             std::filesystem::create_directories(data);
