@@ -9,6 +9,8 @@
 #include "ui/view/BVVButtons.h"
 #include "ui/view/BVVSelectable.h"
 
+#include <algorithm>
+
 namespace BV::Game::ConventionKit {
 
 namespace {
@@ -62,6 +64,45 @@ public:
     }
 };
 
+// A column as wide as the style's column, or as the screen where it is narrower (a phone held
+// upright): nothing of the page runs past the screen's edges.
+class FitWidth : public Platform::BVComponent {
+public:
+    FitWidth() : BVComponent("BVConventionFitWidth") {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto parent = n ? n->parent() : nullptr;
+        if (!parent)
+            return;
+        const float width = std::min(Style::contentWidth, parent->localRect().width);
+        if (width > 0.0f && n->transform().sizeDelta().x != width)
+            n->transform().setSizeDelta({width, n->transform().sizeDelta().y});
+    }
+};
+
+// The lines a group's cells take at the width the row has: its height follows, so that cells
+// that wrap on a narrow screen push the rows below down instead of lying over them.
+class CellLines : public Platform::BVComponent {
+public:
+    CellLines() : BVComponent("BVConventionCellLines") {}
+    size_t count = 0;
+    float cell = 0.0f;
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto e = n ? n->component<Platform::BVLayoutElement>() : nullptr;
+        const float width = n ? n->localRect().width : 0.0f;
+        if (!e || !(width > 0.0f) || count == 0)
+            return;
+        const size_t perLine = std::max<size_t>(1, static_cast<size_t>((width + Style::gap) / (cell + Style::gap)));
+        const size_t lines = (count + perLine - 1) / perLine;
+        const float height = static_cast<float>(lines) * kOptionHeight + static_cast<float>(lines - 1) * Style::gap;
+        if (e->preferredHeight != height)
+            e->preferredHeight = height;
+    }
+};
+
 BVNodePtr row(const BVNodePtr& content, const std::string& name, float height)
 {
     auto n = content->addChild(name);
@@ -78,6 +119,9 @@ BVNodePtr cells(const BVNodePtr& content, const std::string& name, size_t count)
     const size_t lines = (count + perLine - 1) / perLine;
     auto n = row(content, name, static_cast<float>(lines) * kOptionHeight + static_cast<float>(lines - 1) * Style::gap);
     Kit::grid(n, {cell, kOptionHeight}, Style::gap, 0);
+    auto fit = n->addComponent<CellLines>();
+    fit->count = count;
+    fit->cell = cell;
     return n;
 }
 
@@ -132,10 +176,16 @@ Frame frame(const std::string& name)
     auto inner = f.bottom->addChild("Inner");
     Kit::place(inner, {0.5f, 0.5f}, {Style::contentWidth, bottomHeight});
     Kit::column(inner, Style::gap, Style::gap);
+    inner->addComponent<FitWidth>();
     f.bottom = inner;
     auto viewport = safe->addChild("Viewport");
     Kit::fill(viewport, 0.0f, bottomHeight, 0.0f, 0.0f);
     viewport->addComponent<Platform::BVRectMask>();
+    // A finger (or the mouse) dragging between the rows moves them too, not only one that
+    // starts on a control: the viewport takes the press itself, drawing nothing.
+    Platform::BVColor grip = Style::background;
+    grip.a = 0.0f;
+    Kit::backdrop(viewport, grip)->setRaycastTarget(true);
     auto scroll = viewport->addComponent<Platform::BVScrollView>();
     scroll->horizontal = false;
     scroll->movementType = Platform::BVScrollView::Movement::Clamped;
@@ -144,6 +194,7 @@ Frame frame(const std::string& name)
     column->transform().setPivot({0.5f, 1.0f});
     column->transform().setSizeDelta({Style::contentWidth, 0.0f});
     Kit::column(column, Style::gap, Style::padding);
+    column->addComponent<FitWidth>();
     scroll->content = column;
     f.content = column;
     return f;

@@ -1,9 +1,11 @@
 #include "tests/service/BVServiceBoardTable.h"
 
 #include "core/BVData.h"
+#include "tests/service/BVServiceLobby.h"
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <utility>
 
 namespace BV::Test {
@@ -32,8 +34,8 @@ size_t sideIndex(int32_t side)
 } // namespace
 
 BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
-                                         int32_t gameId, int32_t other, const std::string& convention)
-    : m_peer(&service), m_convention(convention), m_random(m_seed), m_now(steadyMs)
+                                         int32_t gameId, int32_t other, const std::string& convention, Creator creator)
+    : m_peer(&service), m_convention(convention), m_random(m_seed), m_now(steadyMs), m_defaultConvention(convention)
 {
     BVPackPeerTable::Config k;
     k.handle = handle;
@@ -41,11 +43,20 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
     k.id = 1;
     k.gameId = gameId;
     k.places = 2;
-    k.players = {{other, 1}};
-    k.convention = m_convention;
     clocksOf(k, m_convention);
-    m_uids = {other, k.self};
-    m_client = 1;
+    if (creator == Creator::Client) {
+        // The client takes the first seat, the service's player the second once the settings are in.
+        k.id = ServiceLobby::kCreatedTable;
+        k.seatedOnSettings = {{other, 2}};
+        m_uids = {k.self, other};
+        m_client = 0;
+        m_clientCreates = true;
+    } else {
+        k.players = {{other, 1}};
+        k.convention = m_convention;
+        m_uids = {other, k.self};
+        m_client = 1;
+    }
     m_bot = true;
     k.rejoin = [this] {
         BVPackPeerTable::Config::Rejoin r;
@@ -145,6 +156,33 @@ void BVServiceBoardTable::configure(uint32_t seed, const std::string& convention
     m_table->setConfig(k);
 }
 
+void BVServiceBoardTable::serveCreate(BVPackPeerTableJoin& joins)
+{
+    if (!m_table || !m_clientCreates)
+        return;
+    const auto k = m_table->config();
+    joins.setCreate("/" + k.handle + "/" + std::to_string(k.room), k.id, [this, alive = m_alive] {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto fresh = m_table->config();
+        fresh.convention.reset();
+        fresh.players.clear();
+        fresh.watchers.clear();
+        fresh.userChildren.clear();
+        fresh.gameChildren.clear();
+        m_table->setConfig(fresh);
+        m_convention = m_defaultConvention;
+        m_ready.clear();
+        m_seatDice.clear();
+        m_random.seed(m_seed);
+        restart();
+        std::lock_guard<std::mutex> rejoin(m_rejoinMutex);
+        m_rejoin = Rejoin{};
+    });
+}
+
 bool BVServiceBoardTable::wordTrue(const std::optional<std::string>& v)
 {
     return v && (*v == "1" || *v == "true" || *v == "yes");
@@ -217,12 +255,14 @@ BVServiceBoardTable::Settings BVServiceBoardTable::readSettings()
     s.convention = convention;
     m_turnSeconds = std::max(1, convention->attrInt("turntime"));
     m_gameSeconds = std::max(1, convention->attrInt("roundtime"));
+    if (m_print)
+        std::cout << "service: " << m_base << " plays " << m_convention << std::endl;
     return s;
 }
 
-int32_t BVServiceBoardTable::clientColorFor(const Settings& s, int32_t games)
+int32_t BVServiceBoardTable::clientColorFor(const Settings& s, int32_t games) const
 {
-    const int32_t client = 3 - s.creatorColor;
+    const int32_t client = m_clientCreates ? s.creatorColor : 3 - s.creatorColor;
     return s.swap && games % 2 == 1 ? 3 - client : client;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // BVServiceBoardTable: what the local service's two-player board tables (checkers, chess,
 // backgammon) share: the table at room 1, table 1 with the service's player at seat 1 and the
-// client at seat 2, or, for the several-seats harness, the script of a table whose seats are all
+// client at seat 2, the one the client creates in that room (the client at seat 1, the
+// service's player at seat 2 once the client's settings are in), or, for the several-seats harness, the script of a table whose seats are all
 // clients (and any watchers, who hear everything the table says); the handshake's answers on
 // "/game_ready" and "/turn_make"; the convention's colours and clocks; the round's deal, the
 // reports' user lists and the game's results; the dice (the table's, and each seat's own for
@@ -43,6 +44,17 @@ public:
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     // Before the client comes: the seed of the service's player and the table's settings.
     void configure(uint32_t seed, const std::string& convention);
+    // Who created the table: the service's player (table 1, its settings set, the player
+    // seated), or the client, whose room's Create hands it out (table
+    // ServiceLobby::kCreatedTable): it has no settings and nobody seated until the client applies
+    // its own, then the service's player takes the other seat.
+    enum class Creator { Service, Client };
+    // The room's Create (and a quick play that names settings) hands this table out, each time
+    // new: no settings, nobody seated, no game played yet. For a table the client creates.
+    void serveCreate(BVPackPeerTableJoin& joins);
+    // Each game begins with a line on the standard output: "service: PATH plays CONVENTION" (the
+    // window tests wait for it).
+    void printSettings(bool on) { m_print = on; }
     // The time in milliseconds the clocks read (a steady clock unless set); a test sets its own
     // before the client comes and moves it by hand.
     void setClock(std::function<int64_t()> nowMs);
@@ -54,7 +66,7 @@ protected:
     // The service's table of `handle`: the service's player `other` (an id below the client's,
     // so the table lists it first) created it with `convention`.
     BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle, int32_t gameId,
-                        int32_t other, const std::string& convention);
+                        int32_t other, const std::string& convention, Creator creator = Creator::Service);
     // The harness's script: `users` are seats 1 and 2, then the watchers.
     BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users, const std::string& convention);
 
@@ -92,7 +104,9 @@ protected:
     // are kept in m_turnSeconds and m_gameSeconds.
     Settings readSettings();
     // The client's colour in the game about to begin (the `games` begun before it).
-    static int32_t clientColorFor(const Settings& s, int32_t games);
+    int32_t clientColorFor(const Settings& s, int32_t games) const;
+    // The table made new for its next creator: the game's own state as before its first game.
+    virtual void restart() {}
     // The `turn` element of a record, wherever the command holds it.
     static Common::BVDataPtr turnOf(const Common::BVDataPtr& cmd);
     static bool wordTrue(const std::optional<std::string>& v);
@@ -106,6 +120,8 @@ protected:
     // The round's end and the game's results: the winning colour (0: a drawn game).
     std::string endText(int32_t winner) const;
     int32_t clientUid() const { return m_uids[m_client]; }
+    // The client's opponent: the table's creator, or the service's player at the table the
+    // client created.
     int32_t creatorUid() const { return m_uids[1 - m_client]; }
     int32_t uidOf(int32_t side) const { return side == clientColor() ? clientUid() : creatorUid(); }
     int32_t colorOf(int32_t uid) const { return uid == clientUid() ? clientColor() : 3 - clientColor(); }
@@ -159,6 +175,9 @@ private:
     std::vector<int32_t> m_watchers;
     size_t m_client = 1;
     bool m_bot = false;
+    bool m_print = false;
+    bool m_clientCreates = false; // the client created the table: its colour is the settings'
+    std::string m_defaultConvention; // what a new table reads before its creator's settings
     std::vector<int32_t> m_ready; // the clients ready for the next game
     struct Rejoin {
         std::string state = "game_wait";

@@ -40,11 +40,21 @@ std::string BVServiceNardi::defaultConvention(const std::string& handle)
     return out + "/>";
 }
 
-BVServiceNardi::BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
+BVServiceNardi::BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                               Creator creator)
     : BVServiceBoardTable(service, joins, isLongHandle(handle) ? "nardid" : "nardik", isLongHandle(handle) ? 7 : 6,
-                          kOther, defaultConvention(handle)),
+                          kOther, defaultConvention(handle), creator),
       m_long(isLongHandle(handle))
 {
+}
+
+void BVServiceNardi::restart()
+{
+    m_state = State{};
+    m_offerText.clear();
+    m_duel.clear();
+    m_rolled.clear();
+    m_cubeOwner = 0;
 }
 
 BVServiceNardi::BVServiceNardi(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)

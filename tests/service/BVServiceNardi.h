@@ -35,7 +35,8 @@ public:
     static_assert(kOther < BVPackPeer::kUser);
     static constexpr int32_t kMaxStake = 64;
 
-    BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
+    BVServiceNardi(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                   Creator creator = Creator::Service);
     // The script of a table with clients at both seats, for the several-seats harness (as
     // BVServiceShashki's); state() tells seat 2's colour and result.
     BVServiceNardi(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
@@ -68,6 +69,7 @@ public:
     State state() const;
 
 private:
+    void restart() override;
     std::string answerReady() override;
     std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
     std::string boardNode() const override;

@@ -54,9 +54,15 @@ std::string BVServiceShahmati::defaultConvention()
            R"(team_size="1" teams="" color="2" swapsides="0"/>)";
 }
 
-BVServiceShahmati::BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins)
-    : BVServiceBoardTable(service, joins, "shahmati", 9, kOther, defaultConvention())
+BVServiceShahmati::BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins, Creator creator)
+    : BVServiceBoardTable(service, joins, "shahmati", 9, kOther, defaultConvention(), creator)
 {
+}
+
+void BVServiceShahmati::restart()
+{
+    m_state = State{};
+    m_history.clear();
 }
 
 BVServiceShahmati::BVServiceShahmati(const std::string& tablePath, std::vector<int32_t> users)

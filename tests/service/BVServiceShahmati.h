@@ -37,7 +37,7 @@ public:
     // No game outlasts this many moves of both sides: it is drawn.
     static constexpr int32_t kGameLimit = 600;
 
-    BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins);
+    BVServiceShahmati(BVPackPeer& service, BVPackPeerTableJoin& joins, Creator creator = Creator::Service);
     // The script of a table with clients at both seats (no player of the service's own), for
     // the several-seats harness: `users` are the users of seats 1 and 2, then any watchers, who
     // hear everything the table says; `tablePath` is the table's path. Seat 1 created the table;
@@ -64,6 +64,7 @@ public:
     State state() const;
 
 private:
+    void restart() override;
     std::string answerReady() override;
     std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
     std::string boardNode() const override;

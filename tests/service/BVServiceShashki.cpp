@@ -63,11 +63,18 @@ std::string BVServiceShashki::defaultConvention(const std::string& handle)
     return out + "/>";
 }
 
-BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
+BVServiceShashki::BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                                   Creator creator)
     : BVServiceBoardTable(service, joins, handleOf(variantOf(handle)), gameIdOf(variantOf(handle)), kOther,
-                          defaultConvention(handleOf(variantOf(handle)))),
+                          defaultConvention(handleOf(variantOf(handle))), creator),
       m_variant(variantOf(handle))
 {
+}
+
+void BVServiceShashki::restart()
+{
+    m_state = State{};
+    m_quiet = 0;
 }
 
 BVServiceShashki::BVServiceShashki(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players)

@@ -40,7 +40,8 @@ public:
     static constexpr int32_t kQuietLimit = 30;
     static constexpr int32_t kCornersLimit = 160;
 
-    BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
+    BVServiceShashki(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                     Creator creator = Creator::Service);
     // The script of a table with clients at both seats (no player of the service's own), for
     // the several-seats harness: `players` are the users of seats 1 and 2, `tablePath` the
     // table's path. Seat 1 created the table; state() tells seat 2's colour and result. The game
@@ -67,6 +68,7 @@ public:
     State state() const;
 
 private:
+    void restart() override;
     std::string answerReady() override;
     std::string answerTurn(int32_t user, const std::string& text, bool& refused) override;
     std::string boardNode() const override;

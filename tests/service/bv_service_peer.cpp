@@ -256,7 +256,15 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
-        std::unique_ptr<BV::Test::BVServiceShahmati> chess;
+        std::unique_ptr<BV::Test::BVServiceShahmati> chess, chessCreated;
+        constexpr auto byClient = BV::Test::BVServiceBoardTable::Creator::Client;
+        // A board room's quick play that names settings finds no table of the room that has
+        // them: it gets a new one, the room's created table, whose settings the client applies.
+        std::vector<std::string> createdRooms;
+        auto quickCreates = [&](const std::string& handle) {
+            joins.quickCreates("/" + handle + "/1");
+            createdRooms.push_back(handle);
+        };
         std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
         std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
         std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
@@ -281,14 +289,32 @@ int main(int argc, char** argv)
             else if (handle == "joker")
                 joker = std::make_unique<BV::Test::BVServiceJoker>(service, joins);
             else if (handle == "shashki" || handle == "poddavki" || handle == "ugolki")
+            {
                 checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle));
+                // The table the room's Create hands out, refereed the same way.
+                checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle, byClient));
+                checkers.back()->serveCreate(joins);
+                checkers.back()->printSettings(true);
+                quickCreates(handle);
+            }
             else if (handle == "shahmati")
+            {
                 chess = std::make_unique<BV::Test::BVServiceShahmati>(service, joins);
+                chessCreated = std::make_unique<BV::Test::BVServiceShahmati>(service, joins, byClient);
+                chessCreated->serveCreate(joins);
+                chessCreated->printSettings(true);
+                quickCreates(handle);
+            }
             else if (handle == "nardid" || handle == "nardik")
             {
-                backgammon.push_back(std::make_unique<BV::Test::BVServiceNardi>(service, joins, handle));
-                if (bearOff)
-                    backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
+                for (auto creator : {BV::Test::BVServiceBoardTable::Creator::Service, byClient}) {
+                    backgammon.push_back(std::make_unique<BV::Test::BVServiceNardi>(service, joins, handle, creator));
+                    if (bearOff)
+                        backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
+                }
+                backgammon.back()->serveCreate(joins);
+                backgammon.back()->printSettings(true);
+                quickCreates(handle);
             }
             else if (BV::Test::BVServiceSlots::serves(handle))
                 slotHandles.push_back(handle);
@@ -411,6 +437,17 @@ int main(int argc, char** argv)
             const std::string handle = path.substr(1, path.find('/', 1) - 1);
             for (int32_t id = 2; id <= 14; ++id) // 13 and 14 come and go
                 table(handle, 1, id);
+            // A board room's created table is its game's own (above).
+            if (std::find(createdRooms.begin(), createdRooms.end(), handle) != createdRooms.end())
+                continue;
+            table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
+            BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
+        }
+        // The other card and domino games' first rooms: Create hands out a new table there too
+        // (their own services keep the room's table 1).
+        for (const char* handle : {"bkozel2", "debertz", "devatka", "domino_classical", "domino_kozel", "domino_osel",
+                                   "durak2_dozavala", "durak2_teams", "durak2_teams_p", "joker", "preference",
+                                   "thousand"}) {
             table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
             BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
         }
@@ -469,8 +506,9 @@ int main(int argc, char** argv)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 reportLeaves();
                 // A chess or checkers player whose time has run out loses.
-                if (chess)
-                    chess->expire();
+                for (auto* table : {chess.get(), chessCreated.get()})
+                    if (table)
+                        table->expire();
                 for (auto& table : checkers)
                     table->expire();
                 // The pool and snooker tables' own player, once the last shot has been shown;

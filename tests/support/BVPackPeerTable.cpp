@@ -181,6 +181,8 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                        impl.config.convention = conv;
                        if (const int32_t places = attrOf(conv, "places"); impl.config.placesFromConvention && places > 0)
                            impl.config.places = places;
+                       for (auto [uid, pid] : impl.config.seatedOnSettings)
+                           impl.config.players[uid] = pid;
                        return std::optional<std::string>(BVPackPeer::ok(c, conv));
                    }));
     m_peer.respond(base + "/context", answer("/context", [](Impl& impl, const BVPackPeer::Command& c) {

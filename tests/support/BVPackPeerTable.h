@@ -36,6 +36,8 @@ public:
         std::optional<std::string> convention;
         // The table takes its number of places from the settings its creator applies.
         bool placesFromConvention = false;
+        // Players who sit down once the creator has applied its settings: user id -> seat id.
+        std::map<int32_t, int32_t> seatedOnSettings;
         // Players already seated: user id -> seat id.
         std::map<int32_t, int32_t> players;
         // The ratings the players' user nodes carry ("rating_total" and "rating_game"), by user

@@ -13,6 +13,7 @@ struct BVPackPeerTableJoin::State {
     std::map<std::string, int32_t> quick, create, best;
     std::map<std::string, std::function<void()>> renew; // room path -> its created table's renewal
     std::set<std::string> joined;
+    std::set<std::string> quickCreates; // rooms whose quick play with settings gets a new table
 };
 
 namespace {
@@ -51,8 +52,23 @@ BVPackPeerTableJoin::BVPackPeerTableJoin(BVPackPeer& peer) : m_peer(peer), m_sta
             return handOut(c, chosen);
         };
     };
-    m_peer.respond("/lobby/table_quick", handOutBy(&State::quick));
+    auto handOutQuick = handOutBy(&State::quick);
     auto handOutCreated = handOutBy(&State::create);
+    m_peer.respond("/lobby/table_quick",
+                   [this, alive, handOutQuick, handOutCreated](const BVPackPeer::Command& c) -> std::optional<std::string> {
+                       bool creates = false;
+                       if (auto a = alive.lock()) {
+                           std::lock_guard guard(a->lock);
+                           if (a->alive && namesSettings(c)) {
+                               auto cmd = Common::BVData::bvDataFromString(c.text);
+                               std::lock_guard lock(m_state->lock);
+                               creates = m_state->quickCreates.count(roomOf(cmd->node("table"))) > 0;
+                           }
+                           if (creates)
+                               renewCreated(c);
+                       }
+                       return creates ? handOutCreated(c) : handOutQuick(c);
+                   });
     m_peer.respond("/lobby/table_create",
                    [this, alive, handOutCreated](const BVPackPeer::Command& c) -> std::optional<std::string> {
                        if (auto a = alive.lock()) {
@@ -96,6 +112,27 @@ void BVPackPeerTableJoin::setQuick(const std::string& roomPath, int32_t id)
 {
     std::lock_guard lock(m_state->lock);
     m_state->quick[roomPath] = id;
+}
+
+void BVPackPeerTableJoin::quickCreates(const std::string& roomPath)
+{
+    std::lock_guard lock(m_state->lock);
+    m_state->quickCreates.insert(roomPath);
+}
+
+bool BVPackPeerTableJoin::namesSettings(const BVPackPeer::Command& c)
+{
+    auto cmd = Common::BVData::bvDataFromString(c.text);
+    auto table = cmd ? cmd->node("table") : nullptr;
+    auto conditions = table ? table->node("conditions") : nullptr;
+    if (!conditions)
+        return false;
+    if (conditions->nodeCount() > 0)
+        return true;
+    for (int32_t i = 0; i < conditions->attrCount(); ++i)
+        if (conditions->attrName(i) != "id")
+            return true;
+    return false;
 }
 
 void BVPackPeerTableJoin::renewCreated(const BVPackPeer::Command& c)

@@ -40,6 +40,10 @@ public:
     // server makes a new table for every creator; it runs on the peer's io thread.
     void setCreate(const std::string& roomPath, int32_t id, std::function<void()> renew = {});
     void setBest(const std::string& roomPath, int32_t id);
+    // In this room a quick play whose conditions name settings gets the table Create hands out,
+    // made new (no table of the room has the settings asked for): the client becomes its
+    // creator and applies them. Without settings quick play keeps to the room's quick table.
+    void quickCreates(const std::string& roomPath);
     // Counts a table as joined without a request (the table a logon answer seats the user at).
     void admit(const std::string& tablePath);
     bool joined(const std::string& tablePath) const;
@@ -52,6 +56,8 @@ private:
     std::optional<std::string> handOut(const BVPackPeer::Command& c, const std::map<std::string, int32_t>& chosen);
     std::optional<std::string> leave(const BVPackPeer::Command& c);
     void renewCreated(const BVPackPeer::Command& c);
+    // The quick play's conditions name settings (a convention, or a wish besides the table's id).
+    static bool namesSettings(const BVPackPeer::Command& c);
     void serve(const std::string& path,
                std::optional<std::string> (BVPackPeerTableJoin::*fn)(const BVPackPeer::Command&));
     int32_t firstTable(const std::string& roomPath) const;

@@ -1,7 +1,7 @@
-// The room in the window against the local game service: once the client is walked into the
-// first room, the mouse presses Create, and the game screen opens on the create-table screen of
-// a new table (its settings chosen first), not on a table that has its settings already and
-// asks whether to play its next game.
+// The room in the window against the local game service: once the client of an edition is walked
+// into the first room of its lobby, the mouse presses Create, and the game screen opens on the
+// create-table screen of a new table (its settings chosen first), not on a table that has its
+// settings already and asks whether to play its next game.
 
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
@@ -94,15 +94,15 @@ private:
     int32_t m_onCreate = 0;
 };
 
-// The host's window run of the durak edition against the service, driven by `frame`.
+// The host's window run of `edition` against the service, driven by `frame`.
 template <class Driver>
-void runWindow(Driver& d)
+void runWindow(Driver& d, const std::string& edition = "durak")
 {
     BVTempDir data, keys;
     auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     Host::BVHostOptions o;
-    o.edition = "durak";
+    o.edition = edition;
     o.dataFolder = data.path();
     o.keyFolder = keys.path();
     o.resources = std::string(BV_SOURCE_DIR) + "/resources";
@@ -119,16 +119,23 @@ void runWindow(Driver& d)
     service.stop();
 }
 
-TEST(RoomWindow, CreateOpensTheCreateScreenOfANewTable)
+// An edition, by the first room of its lobby.
+class RoomWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(RoomWindow, CreateOpensTheCreateScreenOfANewTable)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     CreateDriver d;
-    runWindow(d);
+    runWindow(d, GetParam());
     ASSERT_TRUE(d.pressed) << d.failure;
     EXPECT_FALSE(d.asked) << "Create sat the user at a table that asks whether to play its next game";
     EXPECT_TRUE(d.createScreen) << d.failure;
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, RoomWindow,
+                         testing::Values("durak", "tysacha", "pref", "joker", "debertz", "devatka", "domino", "shashki",
+                                         "shahmati", "nardi"));
 
 } // namespace
 } // namespace BV::Test

@@ -1,0 +1,399 @@
+// A board room's Create and quick play in the window against the local game service, by the
+// mouse: the client is walked into the lobby, the mouse goes down the lobby's cells to the room,
+// presses Create (or a quick-play choice), changes settings on the screen that opens, and
+// presses its Create (or join). The table then played has the chosen settings: the service
+// prints the settings its game begins with, and the client's table holds and shows them.
+
+#include "tests/support/BVTempDir.h"
+#include "tests/window/BVChildProcess.h"
+#include "tests/window/BVWindowFind.h"
+#include "tests/window/BVWindowFixture.h"
+#include "tests/window/BVWindowMouse.h"
+
+#include "app/BVApplicationLobbyRoad.h"
+#include "core/BVData.h"
+#include "game/board/BVMBoard.h"
+#include "game/conventions/BVVGameConvention.h"
+#include "game/conventions/BVVGameQuickConvention.h"
+#include "game/framework/BVMGame.h"
+#include "game/views/BVVGame.h"
+#include "games/backgammon/BVMNardiConvention.h"
+#include "games/backgammon/views/BVVNardi.h"
+#include "games/backgammon/views/BVVNardiBoard.h"
+#include "games/checkers/BVMShashkiConvention.h"
+#include "games/checkers/views/BVVShashki.h"
+#include "games/checkers/views/BVVShashkiBoard.h"
+#include "host/BVHost.h"
+#include "host/BVScreenShots.h"
+#include "lobby/rooms/BVSCategory.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
+#include "ui/view/BVVSelectable.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test {
+namespace {
+
+bool settled()
+{
+    auto* nav = Views::BVNavigatorBase::navigator();
+    auto* screen = nav ? nav->LastSceneInStack() : nullptr;
+    return screen && nav->noAnimPlaying() && !nav->touchBlocked() && !(screen->layout() && screen->layout()->isWait());
+}
+
+// One press on the settings screen: the option of `group` that carries `value`.
+struct Choice {
+    const char* group;
+    const char* value;
+};
+
+// What the client's table shows, or why it does not show what was chosen.
+using TableCheck = std::function<std::string(Game::BVVGame&)>;
+
+struct CreateCase {
+    const char* name;
+    const char* edition;
+    const char* handle;
+    // The room's button that opens the settings screen: "CreateButton", or a quick-play choice.
+    const char* roomButton;
+    std::vector<Choice> choices;
+    // The settings the service's game begins with: attribute -> value.
+    std::map<std::string, std::string> played;
+    TableCheck shown;
+};
+
+void PrintTo(const CreateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The screen that opened over the room: the create-table screen in the game window, or the
+// quick-play screen over the room.
+Platform::BVNodePtr settingsScreen(const Platform::BVNodePtr& root, bool quick)
+{
+    if (quick) {
+        auto s = root->componentInChildren<Game::BVVGameQuickConvention>(false);
+        return s && shown(s) ? s->node() : nullptr;
+    }
+    auto s = root->componentInChildren<Game::BVVGameConvention>(false);
+    return s && shown(s) ? s->node() : nullptr;
+}
+
+// The option node of `group` on the screen that carries `value`, and whether it is on.
+std::shared_ptr<Views::BVVSelection> option(const Platform::BVNodePtr& screen, const Choice& c)
+{
+    auto group = findNamed(screen, c.group);
+    if (!group)
+        return nullptr;
+    if (auto one = group->component<Views::BVVSelectableGroup>())
+        return one->getSelectable(c.value);
+    if (auto many = group->component<Views::BVVSelectableMultiGroup>())
+        return many->getSelectable(c.value);
+    return nullptr;
+}
+
+class CreateDriver {
+public:
+    explicit CreateDriver(const CreateCase& c) : m_case(c) {}
+
+    std::string failure;
+    std::string steps;
+    bool pressed = false; // the settings screen's own button
+    bool showed = false;  // the table shows the chosen settings
+
+    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    {
+        if (!window) {
+            failure = "no window";
+            host.requestStop();
+            return;
+        }
+        mouse.scene = &scene;
+        mouse.window = window;
+        m_window = window;
+        if (!m_road)
+            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
+        if (++m_frames > kMostFrames) {
+            failure = "stuck after: " + steps + (m_last.empty() ? "" : " (" + m_last + ")");
+            host.requestStop();
+            return;
+        }
+        if (m_wait > 0) {
+            --m_wait;
+            return;
+        }
+        auto root = scene.root();
+        const bool quick = std::string(m_case.roomButton) != "CreateButton";
+        switch (m_step) {
+        case Step::signIn:
+            if (!m_road->arrived()) {
+                m_road->step();
+                return;
+            }
+            m_step = Step::lobby;
+            return;
+        case Step::lobby:
+            walkToTheRoom(root);
+            return;
+        case Step::room:
+            if (!settled() || ++m_still < 60)
+                return;
+            if (!mouse.click(findNamed(root, m_case.roomButton))) {
+                fail(host, std::string("the room's ") + m_case.roomButton + " takes no click");
+                return;
+            }
+            steps += std::string(m_case.roomButton) + " ";
+            m_step = Step::screen;
+            m_still = 0;
+            return;
+        case Step::screen: {
+            auto screen = settingsScreen(root, quick);
+            if (!screen || !settled() || ++m_still < 30) {
+                m_last = "no settings screen shown";
+                return;
+            }
+            if (m_choice == 0 && m_drags == 0)
+                shoot(*window, "screen");
+            if (m_choice < m_case.choices.size()) {
+                const auto& c = m_case.choices[m_choice];
+                auto o = option(screen, c);
+                if (!o || !o->m_toggle) {
+                    fail(host, std::string("the screen has no option ") + c.value + " of " + c.group);
+                    return;
+                }
+                if (!mouse.clickPoint(o->m_toggle->node())) {
+                    auto rows = findNamed(screen, "Viewport");
+                    if (!rows || ++m_drags > 40) {
+                        fail(host, std::string("the option ") + c.value + " of " + c.group + " takes no click");
+                        return;
+                    }
+                    // Below the fold: the finger drags the screen's rows up, at their right edge
+                    // where no control lies.
+                    const auto r = Platform::boundsOf(rows->worldCorners());
+                    const float x = r.x + r.width - 12.0f, y = r.y + r.height * 0.3f;
+                    mouse.drag({x, y}, {x, y + r.height * 0.3f});
+                    m_wait = 20;
+                    return;
+                }
+                mouse.click(o->m_toggle->node());
+                steps += std::string(c.group) + "=" + c.value + " ";
+                ++m_choice;
+                m_wait = 20;
+                return;
+            }
+            auto button = findNamed(screen, quick ? "JoinButton" : "CreateButton");
+            if (!mouse.click(button)) {
+                fail(host, "the screen's button takes no click");
+                return;
+            }
+            steps += quick ? "join " : "create ";
+            pressed = true;
+            m_step = Step::table;
+            return;
+        }
+        case Step::table: {
+            auto view = root->componentInChildren<Game::BVVGame>(false);
+            if (!view || !shown(view)) {
+                m_last = "no table shown";
+                return;
+            }
+            m_last = m_case.shown(*view);
+            if (!m_last.empty()) {
+                m_still = 0;
+                return;
+            }
+            // Shown for a moment, not only on one frame.
+            if (++m_still > 30) {
+                showed = true;
+                host.requestStop();
+            }
+            return;
+        }
+        }
+    }
+
+private:
+    enum class Step { signIn, lobby, room, screen, table };
+    static constexpr int32_t kMostFrames = 60 * 150;
+
+    // The window as NAME-WHAT.png under BV_WINDOW_SHOTS, when it is set.
+    void shoot(Platform::BVWindow& window, const std::string& what)
+    {
+        const char* dir = std::getenv("BV_WINDOW_SHOTS");
+        if (!dir || !*dir)
+            return;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        window.draw(std::filesystem::path(dir) / (std::string(m_case.name) + "-" + what + ".png"));
+    }
+
+    void fail(Host::BVHost& host, const std::string& why)
+    {
+        if (m_window)
+            shoot(*m_window, "failed");
+        failure = why + " after: " + steps;
+        host.requestStop();
+    }
+
+    // The mouse on the lobby's cell that leads to the room: the room's own, its game's, or the
+    // category that holds it.
+    void walkToTheRoom(const Platform::BVNodePtr& root)
+    {
+        if (Host::BVScreenShots::topScreen() == "BVSRoom") {
+            m_step = Step::room;
+            m_still = 0;
+            return;
+        }
+        auto* nav = Views::BVNavigatorBase::navigator();
+        auto* category = nav ? dynamic_cast<Lobby::BVSCategory*>(nav->LastSceneInStack()) : nullptr;
+        if (!category || !settled() || ++m_still < 30)
+            return;
+        auto grid = findNamed(category->node(), "GridLayOutGroup");
+        if (!grid)
+            return;
+        const std::string handle = m_case.handle;
+        for (const std::string& want : {handle + ".1", handle, std::string("board")})
+            for (const auto& cell : grid->children()) {
+                const std::string& name = cell->name();
+                const bool match = name == want || (name.size() > want.size() &&
+                                                    name.compare(name.size() - want.size() - 1, std::string::npos,
+                                                                 "." + want) == 0);
+                if (match && cell->activeInHierarchy() && mouse.click(cell)) {
+                    steps += name + " ";
+                    m_still = 0;
+                    m_wait = 30;
+                    return;
+                }
+            }
+        m_last = "no lobby cell leads to the room";
+    }
+
+    const CreateCase& m_case;
+    Mouse mouse;
+    Platform::BVWindow* m_window = nullptr;
+    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
+    Step m_step = Step::signIn;
+    size_t m_choice = 0;
+    int32_t m_frames = 0, m_still = 0, m_wait = 0, m_drags = 0;
+    std::string m_last;
+};
+
+// ---- What the client's table shows
+
+template <class Convention>
+std::shared_ptr<Convention> settingsOf(Game::BVVGame& view)
+{
+    auto model = view.model();
+    return model ? std::dynamic_pointer_cast<Convention>(model->m_convention) : nullptr;
+}
+
+// Checkers: I play black, on the board and in the table's settings.
+std::string checkersBlack(Game::BVVGame& g)
+{
+    auto* view = dynamic_cast<Game::Shashki::BVVShashki*>(&g);
+    auto board = view && view->m_board ? view->m_board->model() : nullptr;
+    auto settings = settingsOf<Game::Shashki::Convention::BVMShashkiConvention>(g);
+    if (!board || !settings || board->color() == 0)
+        return "no board dealt";
+    if (settings->m_color != 2)
+        return "the table's settings name colour " + std::to_string(settings->m_color);
+    if (board->isWhite())
+        return "my pieces are white";
+    return {};
+}
+
+using Game::Nardi::Convention::BVMNardiConvention;
+
+// The short game to five wins, of the first type, as the table's settings hold it.
+std::string nardikToFive(Game::BVVGame& g)
+{
+    auto settings = settingsOf<BVMNardiConvention>(g);
+    if (!settings)
+        return "no settings on the table";
+    if (settings->m_winsNumber != 5 || settings->m_type)
+        return "the table plays to " + std::to_string(settings->m_winsNumber) + ", type " +
+               std::to_string(settings->m_type ? 2 : 1);
+    return {};
+}
+
+// The short game with the doubling cube on the board.
+std::string nardikDoubling(Game::BVVGame& g)
+{
+    auto* view = dynamic_cast<Game::Nardi::BVVNardi*>(&g);
+    auto settings = settingsOf<BVMNardiConvention>(g);
+    if (!view || !settings)
+        return "no settings on the table";
+    if (!settings->m_dave)
+        return "the table plays without the doubling cube";
+    if (!view->m_board || !view->m_board->m_dave || !view->m_board->m_dave->activeInHierarchy())
+        return "the board shows no doubling cube";
+    return {};
+}
+
+const CreateCase kCases[] = {
+    {"checkers_create_black", "shashki", "shashki", "CreateButton", {{"VyborCveta", "2"}}, {{"color", "2"}},
+     checkersBlack},
+    {"backgammon_create_to_five", "nardi", "nardik", "CreateButton", {{"Maxscore", "5"}, {"ChangeType", "1"}},
+     {{"maxscore", "5"}, {"type", "1"}}, nardikToFive},
+    // The quick choice "without doubling", then the doubling switched on and "off" off.
+    {"backgammon_quick_with_doubling", "nardi", "nardik", "PlayQuick2Button", {{"Dave", "1"}, {"Dave", "0"}},
+     {{"upstake", "1"}}, nardikDoubling},
+};
+
+class BoardCreateWindow : public testing::TestWithParam<CreateCase> {};
+
+TEST_P(BoardCreateWindow, TheTablePlayedHasTheSettingsChosenByMouse)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    const auto& c = GetParam();
+    BVTempDir data, keys;
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    CreateDriver d(c);
+    Host::BVHostOptions o;
+    o.edition = c.edition;
+    o.dataFolder = data.path();
+    o.keyFolder = keys.path();
+    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
+    o.trust = data.path().string() + ".ca.pem";
+    o.window = true;
+    o.seconds = 240; // a guard only: the driver ends the run
+    Host::BVHost* running = nullptr;
+    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+        d.frame(scene, window, *running);
+    };
+    Host::BVHost host(o);
+    running = &host;
+    host.run();
+    ASSERT_TRUE(d.pressed) << d.failure;
+    EXPECT_TRUE(d.showed) << d.failure;
+    // The settings the service's new table plays with.
+    const std::string line = std::string("service: /") + c.handle + "/1/15 plays ";
+    ASSERT_TRUE(service.waitFor(line, 20)) << "the service began no game at the created table: " << service.text;
+    service.stop();
+    const auto at = service.text.find(line) + line.size();
+    auto played = Common::BVData::bvDataFromString(service.text.substr(at, service.text.find('\n', at) - at));
+    ASSERT_TRUE(played) << service.text.substr(at, 400);
+    for (const auto& [attr, value] : c.played)
+        EXPECT_EQ(played->attrStr(attr).value_or("(none)"), value) << attr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, BoardCreateWindow, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CreateCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace BV::Test
+
+#endif
