@@ -208,14 +208,28 @@ void BVMNardi::parseBoard(const BVDataPtr& board)
         }
     auto white = board->attrStr("white");
     auto black = board->attrStr("black");
-    if (board->attrCount() == 0 || !white || !black)
-        return;
-    std::vector<std::string> errors;
-    const int32_t cells = m_board->cellCount();
-    auto whites = readPiles(*white, kWhite, isShort(), cells, errors);
-    auto blacks = readPiles(*black, kBlack, isShort(), cells, errors);
-    for (const auto& e : errors)
-        logErr("parseBoard: " + e + "; left out");
+    std::vector<BVNardiPile> whites, blacks;
+    if (board->attrCount() != 0 && white && black) {
+        std::vector<std::string> errors;
+        const int32_t cells = m_board->cellCount();
+        whites = readPiles(*white, kWhite, isShort(), cells, errors);
+        blacks = readPiles(*black, kBlack, isShort(), cells, errors);
+        for (const auto& e : errors)
+            logErr("parseBoard: " + e + "; left out");
+        // Each side plays its fifteen checkers: a position of more is not one the board can hold.
+        for (const auto& [piles, name] : {std::pair{&whites, "white"}, std::pair{&blacks, "black"}}) {
+            int32_t total = 0;
+            for (const auto& pile : *piles)
+                total += pile.count;
+            if (total > kCheckers) {
+                logErr("parseBoard: " + std::string(name) + " has " + std::to_string(total) + " checkers, more than " +
+                       std::to_string(kCheckers) + "; refused, the board keeps its position");
+                return;
+            }
+        }
+    }
+    // Without one side's list the position is empty; either way it replaces the board's.
+    cleanBoard();
     for (const auto& [piles, color] : {std::pair{&whites, kWhite}, std::pair{&blacks, kBlack}})
         for (const auto& pile : *piles)
             for (int32_t i = 0; i < pile.count; ++i)

@@ -76,7 +76,7 @@ std::optional<int32_t> cellOf(std::string_view text, int32_t color, bool isShort
 {
     auto wire = readInt(text);
     if (!wire) {
-        error = quoted(text) + " is not a cell";
+        error = quoted(text.substr(0, 20)) + " is not a cell";
         return std::nullopt;
     }
     auto cell = wireToCell(*wire, color, isShort);
@@ -93,11 +93,17 @@ std::vector<BVNardiPile> readPiles(std::string_view text, int32_t color, bool is
     std::vector<std::string>& errors)
 {
     std::vector<BVNardiPile> out;
+    int32_t items = 0;
     for (auto item : splitText(text, ',')) {
+        // A side has a pile on a cell at most: more items than cells are not read.
+        if (items++ >= cells) {
+            errors.push_back("more than " + std::to_string(cells) + " items; the rest is not read");
+            break;
+        }
         auto parts = splitText(item, ':');
         std::string error;
         if (parts.size() != 2) {
-            errors.push_back(quoted(item) + " is not cell:count");
+            errors.push_back(quoted(item.substr(0, 40)) + " is not cell:count");
             continue;
         }
         auto cell = cellOf(parts[0], color, isShort, cells, error);
@@ -105,7 +111,7 @@ std::vector<BVNardiPile> readPiles(std::string_view text, int32_t color, bool is
         if (!cell)
             errors.push_back(error);
         else if (!count || *count < 0 || *count > kCheckers)
-            errors.push_back("count " + quoted(parts[1]) + " on cell " + std::string(parts[0]) + " is not 0..15");
+            errors.push_back("count " + quoted(parts[1].substr(0, 20)) + " on cell " + std::string(parts[0]) + " is not 0..15");
         else
             out.push_back({*cell, *count});
     }
