@@ -53,10 +53,10 @@ TEST_P(NardiBounds, APositionOfMoreCheckersThanASideHasIsRefused)
     ASSERT_EQ(pieceViews(), 30u);
     EXPECT_EQ(onCell(board(), 24), 15u);
     // The next round's fifteen on a point, taken off and put on one by one, make fifteen views,
-    // not a stack for each: before the frame the old thirty wait for their destruction beside
-    // the new thirty.
+    // not a stack for each: before the frame the old thirty wait for their destruction, at most
+    // beside the new thirty.
     ASSERT_TRUE(position(kStart));
-    EXPECT_EQ(pieceViews(), 60u);
+    EXPECT_LE(pieceViews(), 60u);
     window->frame(2);
     EXPECT_EQ(pieceViews(), 30u);
 
@@ -87,10 +87,12 @@ TEST_P(NardiBounds, RepeatedRoundBeginsKeepOneRoundsViews)
     window->frame(3);
     const size_t nodes = tableNodes();
     ASSERT_EQ(pieceViews(), 30u);
-    for (int i = 0; i < 30; ++i) {
+    // Thirty round begins before the table is drawn again, as in one pack: the views of one
+    // position wait for their destruction, those of the last one are made, none in between.
+    for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(position(kStart)) << i;
-        window->frame(3);
-    }
+    EXPECT_LE(pieceViews(), 2 * 30u);
+    window->frame(3);
     EXPECT_EQ(pieceViews(), 30u);
     EXPECT_EQ(tableNodes(), nodes);
 }

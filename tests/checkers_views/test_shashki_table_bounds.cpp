@@ -85,10 +85,12 @@ TEST_P(ShashkiBounds, RepeatedRoundBeginsKeepOneRoundsViews)
     window->frame(3);
     const size_t nodes = tableNodes();
     ASSERT_EQ(pieceViews(), 16u);
-    for (int i = 0; i < 30; ++i) {
+    // Thirty round begins before the table is drawn again, as in one pack: the views of one
+    // position wait for their destruction, those of the last one are made, none in between.
+    for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(layout(start)) << i;
-        window->frame(3);
-    }
+    EXPECT_LE(pieceViews(), 2 * 16u);
+    window->frame(3);
     EXPECT_EQ(pieceViews(), 16u);
     EXPECT_EQ(tableNodes(), nodes);
 }

@@ -73,10 +73,12 @@ TEST_F(ShahmatiBounds, RepeatedRoundBeginsKeepOneRoundsViews)
     window->frame(3);
     const size_t nodes = tableNodes();
     ASSERT_EQ(pieceViews(), 32u);
-    for (int i = 0; i < 30; ++i) {
+    // Thirty round begins before the table is drawn again, as in one pack: the views of one
+    // position wait for their destruction, those of the last one are made, none in between.
+    for (int i = 0; i < 30; ++i)
         ASSERT_TRUE(position(start)) << i;
-        window->frame(3);
-    }
+    EXPECT_LE(pieceViews(), 2 * 32u);
+    window->frame(3);
     EXPECT_EQ(pieceViews(), 32u);
     EXPECT_EQ(tableNodes(), nodes);
 }

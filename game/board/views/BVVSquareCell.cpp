@@ -63,7 +63,7 @@ void BVVSquareCell::rebuildPieces()
 
 void BVVSquareCell::onFrame()
 {
-    syncPieces(false);
+    piecesChanged();
     showState();
 }
 
@@ -144,6 +144,7 @@ void BVVSquareCell::syncPieces(bool always)
         n->transform().setAnchoredPosition({r.x, r.y});
         view->update(); // drawn as its piece from the first frame
     }
+    dropLeftOver(old);
 }
 
 BVBoardPoint BVVSquareCell::shashkaRect()

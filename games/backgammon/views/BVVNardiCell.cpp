@@ -167,8 +167,10 @@ void BVVNardiCell::rebuild(bool whole)
     // view for the others.
     auto old = std::move(m_shashkas);
     m_shashkas.clear();
-    if (!pieces)
+    if (!pieces) {
+        dropLeftOver(old);
         return;
+    }
     const float w = n->localRect().width;
     for (const auto& piece : *pieces) {
         std::shared_ptr<Board::BVVShashka> view;
@@ -205,6 +207,7 @@ void BVVNardiCell::rebuild(bool whole)
         t.setAnchoredPosition({r.x, r.y});
         view->update();
     }
+    dropLeftOver(old);
     m_placedFor = {n->localRect().width, n->localRect().height};
 }
 
@@ -249,13 +252,26 @@ void BVVNardiCell::onFrame()
         for (auto& v : old)
             if (auto p = std::dynamic_pointer_cast<Board::BVVShashka>(v); p && p->node())
                 p->destroy();
-    } else {
+    } else if (m_shashkas.size() != pieces->size() || !equalsTwoShashkasArray()) {
         // A moving checker's view joined this list before the model changed, so only a new
-        // layout or a checker taken off makes new views.
-        if (m_shashkas.size() != pieces->size() || !equalsTwoShashkasArray())
-            rebuild(false);
+        // layout or a checker taken off changes the views: at the frame, or when they are read.
+        piecesChanged();
+    } else {
         showCount();
     }
+    showMark();
+}
+
+void BVVNardiCell::syncPiecesNow()
+{
+    auto m = model();
+    if (!m)
+        return;
+    const auto& pieces = m->shashkas();
+    if (!pieces || pieces->empty() || (m_shashkas.size() == pieces->size() && equalsTwoShashkasArray()))
+        return;
+    rebuild(false);
+    showCount();
     showMark();
 }
 

@@ -51,6 +51,8 @@ protected:
     void onAwake() override;
     void onStart() override;
 
+    void syncPiecesNow() override;
+
 private:
     void onScreen(const Common::BVEventPtr& e);
     // Makes the checkers' views from the model: all of them, or only those not shown in order yet.
