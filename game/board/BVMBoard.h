@@ -34,6 +34,8 @@ public:
     static constexpr int64_t timerPeriod = 100;
     // A step that has not ended this many milliseconds after it began is ended by the queue.
     static constexpr int64_t stepTimeoutDefault = 5000;
+    // The steps the queue holds at most; more are logged and left out.
+    static constexpr size_t stepsMost = 256;
 
     explicit BVMBoard(const char* className = "BVMBoard");
     BVMBoard(int32_t length, const char* className = "BVMBoard");

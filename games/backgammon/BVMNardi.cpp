@@ -16,6 +16,8 @@ namespace BV::Game::Nardi {
 namespace {
 constexpr const char* kRollStart = "BV_EVENT_ROLL_DICE_START";
 constexpr const char* kRollStop = "BV_EVENT_ROLL_DICE_STOP";
+// The offers and moves that wait for rolling dice at most: a table plays a few at a time.
+constexpr size_t kQueuedMost = 64;
 } // namespace
 
 bool BVMNardi::isLong() const
@@ -147,6 +149,10 @@ void BVMNardi::addOfferToTheQueue(BVNardiAction offer)
 {
     if (!offer)
         return;
+    if (m_offerQueue.size() >= kQueuedMost) {
+        logErr("addOfferToTheQueue: " + std::to_string(kQueuedMost) + " offers wait for the dice already; left out");
+        return;
+    }
     m_offerQueue.push_back(std::move(offer));
     if (m_animate > 0 || !m_turnQueue.empty())
         return;
@@ -157,6 +163,10 @@ void BVMNardi::addTurnToTheQueue(BVNardiAction turn)
 {
     if (!turn)
         return;
+    if (m_turnQueue.size() >= kQueuedMost) {
+        logErr("addTurnToTheQueue: " + std::to_string(kQueuedMost) + " moves wait for the dice already; left out");
+        return;
+    }
     m_turnQueue.push_back(std::move(turn));
     if (m_animate > 0)
         return;

@@ -127,7 +127,7 @@ std::vector<BVNardiOffered> readStepList(std::string_view text, int32_t myColor,
         std::string error;
         auto origin = parts.empty() ? std::nullopt : cellOf(parts[0], myColor, isShort, cells, error);
         if (!origin) {
-            errors.push_back("step item " + quoted(item) + ": " + (parts.empty() ? "empty" : error));
+            errors.push_back("step item " + quoted(item.substr(0, 40)) + ": " + (parts.empty() ? "empty" : error));
             continue;
         }
         BVNardiOffered offered{*origin, {}};
@@ -140,7 +140,7 @@ std::vector<BVNardiOffered> readStepList(std::string_view text, int32_t myColor,
                 auto flagged = splitText(parts[i], ':');
                 auto flag = flagged.size() == 2 ? readInt(flagged[1]) : std::optional<int32_t>(0);
                 if (flagged.size() > 2 || !flag) {
-                    errors.push_back("step " + quoted(parts[i]) + " of item " + quoted(item) + " does not read");
+                    errors.push_back("step " + quoted(parts[i].substr(0, 40)) + " of item " + quoted(item.substr(0, 40)) + " does not read");
                     continue;
                 }
                 cellText = flagged[0];
@@ -148,7 +148,7 @@ std::vector<BVNardiOffered> readStepList(std::string_view text, int32_t myColor,
             }
             auto end = cellOf(cellText, myColor, isShort, cells, error);
             if (!end) {
-                errors.push_back("step item " + quoted(item) + ": " + error);
+                errors.push_back("step item " + quoted(item.substr(0, 40)) + ": " + error);
                 continue;
             }
             offered.ends.emplace_back(*end, hit);
@@ -163,9 +163,14 @@ std::vector<BVNardiStep> readSteps(std::string_view text, int32_t color, bool is
 {
     std::vector<BVNardiStep> out;
     for (auto item : splitText(text, ';')) {
+        // A turn moves four checkers at most; a list past the board's cells is no turn.
+        if (out.size() >= static_cast<size_t>(cells)) {
+            error = "more than " + std::to_string(cells) + " items";
+            return out;
+        }
         auto parts = splitText(item, ',');
         if (parts.size() != 2) {
-            error = "item " + quoted(item) + " is not two cells";
+            error = "item " + quoted(item.substr(0, 40)) + " is not two cells";
             return out;
         }
         auto toText = parts[1];
@@ -174,7 +179,7 @@ std::vector<BVNardiStep> readSteps(std::string_view text, int32_t color, bool is
             auto flagged = splitText(parts[1], ':');
             auto flag = flagged.size() == 2 ? readInt(flagged[1]) : std::optional<int32_t>(0);
             if (flagged.size() > 2 || !flag) {
-                error = "item " + quoted(item) + " has no readable hit flag";
+                error = "item " + quoted(item.substr(0, 40)) + " has no readable hit flag";
                 return out;
             }
             toText = flagged[0];
@@ -184,7 +189,7 @@ std::vector<BVNardiStep> readSteps(std::string_view text, int32_t color, bool is
         auto from = cellOf(parts[0], color, isShort, cells, why);
         auto to = from ? cellOf(toText, color, isShort, cells, why) : std::nullopt;
         if (!from || !to) {
-            error = "item " + quoted(item) + ": " + why;
+            error = "item " + quoted(item.substr(0, 40)) + ": " + why;
             return out;
         }
         out.push_back({*from, *to, *readInt(toText), hit});

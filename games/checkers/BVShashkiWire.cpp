@@ -153,7 +153,12 @@ std::optional<std::vector<RelayStep>> readRelay(const Common::BVDataPtr& turn, b
     auto cells = cellList(setText);
     auto beats = cellList(beatText);
     if (!cells || !beats) {
-        error = "turn set=\"" + setText + "\" beat=\"" + beatText + "\": not a list of cells";
+        error = "turn set=\"" + setText.substr(0, 80) + "\" beat=\"" + beatText.substr(0, 80) + "\": not a list of cells";
+        return std::nullopt;
+    }
+    // A move visits each cell of the board once at most.
+    if (cells->size() > static_cast<size_t>(kCellCount) || beats->size() > static_cast<size_t>(kCellCount)) {
+        error = "turn set=\"" + setText.substr(0, 80) + "...\": more cells than the board has";
         return std::nullopt;
     }
     if (cells->size() < 2)

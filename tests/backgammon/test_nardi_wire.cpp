@@ -70,6 +70,12 @@ TEST(NardiWire, BoardPilesReadAndBadOnesAreNamed)
         EXPECT_LE(readPiles(text, 1, false, 26, errors).size(), 26u) << item;
         EXPECT_LE(errors.size(), 27u) << item;
     }
+    // A relayed move of more steps than cells is read no further.
+    std::string steps, error;
+    for (int i = 0; i < 10000; ++i)
+        steps += (i ? ";" : "") + std::string("13,9");
+    EXPECT_LE(readSteps(steps, 1, false, false, 26, error).size(), 26u);
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(NardiWire, StepListsMapOriginsAndDestinations)

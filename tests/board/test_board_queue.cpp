@@ -247,3 +247,13 @@ TEST_F(BoardQueue, DestroyDetachesTheCellsPiecesAndViewsBothWays)
     EXPECT_EQ(cell21->view(), nullptr);
     fire(2);
 }
+
+// A server that sends moves faster than the table plays them grows the queue to its bound, not
+// without end; the rest is logged and left out.
+TEST_F(BoardQueue, TheQueueHoldsABoundedNumberOfSteps)
+{
+    put(21);
+    for (size_t i = 0; i < BVMBoard::stepsMost + 50; ++i)
+        board->stepAdd(std::make_shared<BVMBoardMove>(board->cell(21), board->cell(30)));
+    EXPECT_EQ(board->steps().size(), BVMBoard::stepsMost);
+}

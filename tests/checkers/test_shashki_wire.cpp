@@ -164,6 +164,11 @@ TEST(ShashkiWire, ReadingStopsAtWhatABoardHolds)
                              false, errors);
     EXPECT_LE(entries.size(), 64u * 64u);
     EXPECT_LE(errors.size(), 65u);
+
+    // A relayed move visits each cell once at most: a longer one is no move.
+    std::string error;
+    EXPECT_FALSE(readRelay(xml("<turn set=\"" + repeat("9,18", ',', 5000) + "\"/>"), true, error));
+    EXPECT_FALSE(error.empty());
 }
 
 } // namespace
