@@ -141,8 +141,8 @@ BVMShashkaPtr BVMBoard::addShashka(int32_t i, const BVMShashkaPtr& piece)
     }
     const auto& on = c->shashkas();
     if (m_cellHolds > 0 && on && on->size() >= static_cast<size_t>(m_cellHolds)) {
-        logErr("addShashka: cell " + std::to_string(i) + " already holds " + std::to_string(m_cellHolds) +
-               " pieces, all it holds; the piece is left out");
+        logErr("addShashka: cell " + std::to_string(i) + " is full (it holds " + std::to_string(m_cellHolds) +
+               "); the piece is left out");
         return piece;
     }
     c->addShashka(piece);

@@ -257,3 +257,17 @@ TEST_F(BoardQueue, TheQueueHoldsABoundedNumberOfSteps)
         board->stepAdd(std::make_shared<BVMBoardMove>(board->cell(21), board->cell(30)));
     EXPECT_EQ(board->steps().size(), BVMBoard::stepsMost);
 }
+
+// A cell holds what its game allows: a piece put on a full cell is left out, and moves are not
+// bounded (a capture may pass over a cell that holds one).
+TEST_F(BoardQueue, APiecePutOnAFullCellIsLeftOut)
+{
+    board->m_cellHolds = 2;
+    for (int i = 0; i < 5; ++i)
+        put(21);
+    ASSERT_TRUE(board->cell(21)->shashkas());
+    EXPECT_EQ(board->cell(21)->shashkas()->size(), 2u);
+    put(30);
+    EXPECT_TRUE(board->moveShashka(30, 21));
+    EXPECT_EQ(board->cell(21)->shashkas()->size(), 3u);
+}
