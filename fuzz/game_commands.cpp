@@ -8,7 +8,10 @@
 #include "tests/support/BVGameCommandScript.h"
 
 #include "core/BVRuntime.h"
+#include "games/backgammon/BVANardi.h"
 #include "games/bura/BVABura.h"
+#include "games/checkers/BVAShashki.h"
+#include "games/chess/BVAShahmati.h"
 #include "games/debertz/BVADebertz.h"
 #include "games/devatka/BVADevatka.h"
 #include "games/domino/BVADomino.h"
@@ -54,6 +57,13 @@ const Game kGames[] = {
     {"domino_kozel", [] { return std::make_shared<Domino::BVADomino>(); }},
     {"durak2_podkidnoy", [] { return std::make_shared<Durak::BVADurak>(); }},
     {"bura", [] { return std::make_shared<Bura::BVABura>(); }},
+    // The board games come last, so that the seeds above keep their games.
+    {"shashki", [] { return std::make_shared<Shashki::BVAShashki>(); }},
+    {"poddavki", [] { return std::make_shared<Shashki::BVAShashki>(); }},
+    {"ugolki", [] { return std::make_shared<Shashki::BVAShashki>(); }},
+    {"shahmati", [] { return std::make_shared<Shahmati::BVAShahmati>(); }},
+    {"nardid", [] { return std::make_shared<Nardi::BVANardi>(); }},
+    {"nardik", [] { return std::make_shared<Nardi::BVANardi>(); }},
 };
 constexpr size_t kGameCount = sizeof(kGames) / sizeof(kGames[0]);
 

@@ -139,6 +139,12 @@ BVMShashkaPtr BVMBoard::addShashka(int32_t i, const BVMShashkaPtr& piece)
         logErr("addShashka: no cell " + std::to_string(i));
         return piece;
     }
+    const auto& on = c->shashkas();
+    if (m_cellHolds > 0 && on && on->size() >= static_cast<size_t>(m_cellHolds)) {
+        logErr("addShashka: cell " + std::to_string(i) + " is full (it holds " + std::to_string(m_cellHolds) +
+               "); the piece is left out");
+        return piece;
+    }
     c->addShashka(piece);
     return piece;
 }
@@ -348,8 +354,15 @@ void BVMBoard::queueMove(int32_t from, int32_t to)
 
 void BVMBoard::stepAdd(const BVMBoardMovePtr& step)
 {
-    if (step)
-        m_steps.push_back(step);
+    if (!step)
+        return;
+    // No game queues this many steps: a server that sends moves faster than any table plays
+    // them would otherwise grow the queue without end.
+    if (m_steps.size() >= stepsMost) {
+        logErr("stepAdd: " + std::to_string(stepsMost) + " steps wait already; " + step->className() + " left out");
+        return;
+    }
+    m_steps.push_back(step);
 }
 
 void BVMBoard::onTimer(const BV::Common::BVEventPtr& event)

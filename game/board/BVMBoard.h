@@ -34,6 +34,8 @@ public:
     static constexpr int64_t timerPeriod = 100;
     // A step that has not ended this many milliseconds after it began is ended by the queue.
     static constexpr int64_t stepTimeoutDefault = 5000;
+    // The steps the queue holds at most; more are logged and left out.
+    static constexpr size_t stepsMost = 256;
 
     explicit BVMBoard(const char* className = "BVMBoard");
     BVMBoard(int32_t length, const char* className = "BVMBoard");
@@ -48,7 +50,8 @@ public:
     // (running steps too) are dropped.
     void clean();
 
-    // ---- Cells and pieces (a number off the board gives none and changes nothing)
+    // ---- Cells and pieces (a number off the board gives none and changes nothing; a piece
+    // put on a cell that holds m_cellHolds pieces already is logged and left out)
     BVMBoardCellPtr cell(int32_t i) const;
     BVMShashkaPtr shashka(int32_t i) const;
     BVMShashkaPtr addShashka(int32_t i, const BVMShashkaPtr& piece);
@@ -104,6 +107,8 @@ public:
 
     // ---- State: read it freely, change it through the operations above
     bool m_delBeforeMove = true;
+    // The pieces a cell holds at most, as the game has them (0: no bound); moves are not bounded.
+    int32_t m_cellHolds = 0;
     std::weak_ptr<BVMGame> m_model;
     int32_t m_length = 0;
     int64_t m_stepTimeout = stepTimeoutDefault;

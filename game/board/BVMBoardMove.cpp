@@ -66,12 +66,17 @@ void BVMBoardMove::execute()
     if (!from->isShashka(piece))
         return skip("the piece does not stand on the source cell");
 
+    // The cells' piece views first: views that wait for the frame are made now, so that the
+    // piece has its view to move.
+    auto fromView = from->view();
+    auto toView = to->view();
+    for (const auto& v : {fromView, toView})
+        if (v)
+            v->shashkas();
     auto pieceView = piece->view();
     if (pieceView)
         pieceView->onStepBegin();
     // The views change cells before the model does, so that the cells' refresh finds both agreeing.
-    auto fromView = from->view();
-    auto toView = to->view();
     if (pieceView && fromView && toView) {
         auto views = fromView->shashkas();
         views.erase(std::remove(views.begin(), views.end(), pieceView), views.end());
@@ -85,6 +90,9 @@ void BVMBoardMove::execute()
     else
         board->moveShashka(from->id(), to->id());
 
+    // A piece that landed without its view (its cell had to make it again) gets it now.
+    if (toView)
+        toView->shashkas();
     auto moved = to->shashka();
     auto movedView = moved ? moved->view() : nullptr;
     if (movedView)

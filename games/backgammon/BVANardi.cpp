@@ -97,12 +97,10 @@ void BVANardi::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
     }
     if (model->m_board)
         model->m_board->setColor(model->myColor());
-    if (auto board = data->node("game.board")) {
-        // The snapshot is the whole position: a round that begins before the last one's
-        // delayed clear would stack its checkers on the old ones.
-        model->cleanBoard();
+    // The snapshot is the whole position and replaces the board's: a round that begins before
+    // the last one's delayed clear would otherwise stack its checkers on the old ones.
+    if (auto board = data->node("game.board"))
         model->parseBoard(board);
-    }
     playGameBegin();
 }
 

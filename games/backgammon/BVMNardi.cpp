@@ -16,6 +16,8 @@ namespace BV::Game::Nardi {
 namespace {
 constexpr const char* kRollStart = "BV_EVENT_ROLL_DICE_START";
 constexpr const char* kRollStop = "BV_EVENT_ROLL_DICE_STOP";
+// The offers and moves that wait for rolling dice at most: a table plays a few at a time.
+constexpr size_t kQueuedMost = 64;
 } // namespace
 
 bool BVMNardi::isLong() const
@@ -147,6 +149,10 @@ void BVMNardi::addOfferToTheQueue(BVNardiAction offer)
 {
     if (!offer)
         return;
+    if (m_offerQueue.size() >= kQueuedMost) {
+        logErr("addOfferToTheQueue: " + std::to_string(kQueuedMost) + " offers wait for the dice already; left out");
+        return;
+    }
     m_offerQueue.push_back(std::move(offer));
     if (m_animate > 0 || !m_turnQueue.empty())
         return;
@@ -157,6 +163,10 @@ void BVMNardi::addTurnToTheQueue(BVNardiAction turn)
 {
     if (!turn)
         return;
+    if (m_turnQueue.size() >= kQueuedMost) {
+        logErr("addTurnToTheQueue: " + std::to_string(kQueuedMost) + " moves wait for the dice already; left out");
+        return;
+    }
     m_turnQueue.push_back(std::move(turn));
     if (m_animate > 0)
         return;
@@ -208,14 +218,28 @@ void BVMNardi::parseBoard(const BVDataPtr& board)
         }
     auto white = board->attrStr("white");
     auto black = board->attrStr("black");
-    if (board->attrCount() == 0 || !white || !black)
-        return;
-    std::vector<std::string> errors;
-    const int32_t cells = m_board->cellCount();
-    auto whites = readPiles(*white, kWhite, isShort(), cells, errors);
-    auto blacks = readPiles(*black, kBlack, isShort(), cells, errors);
-    for (const auto& e : errors)
-        logErr("parseBoard: " + e + "; left out");
+    std::vector<BVNardiPile> whites, blacks;
+    if (board->attrCount() != 0 && white && black) {
+        std::vector<std::string> errors;
+        const int32_t cells = m_board->cellCount();
+        whites = readPiles(*white, kWhite, isShort(), cells, errors);
+        blacks = readPiles(*black, kBlack, isShort(), cells, errors);
+        for (const auto& e : errors)
+            logErr("parseBoard: " + e + "; left out");
+        // Each side plays its fifteen checkers: a position of more is not one the board can hold.
+        for (const auto& [piles, name] : {std::pair{&whites, "white"}, std::pair{&blacks, "black"}}) {
+            int32_t total = 0;
+            for (const auto& pile : *piles)
+                total += pile.count;
+            if (total > kCheckers) {
+                logErr("parseBoard: " + std::string(name) + " has " + std::to_string(total) + " checkers, more than " +
+                       std::to_string(kCheckers) + "; refused, the board keeps its position");
+                return;
+            }
+        }
+    }
+    // Without one side's list the position is empty; either way it replaces the board's.
+    cleanBoard();
     for (const auto& [piles, color] : {std::pair{&whites, kWhite}, std::pair{&blacks, kBlack}})
         for (const auto& pile : *piles)
             for (int32_t i = 0; i < pile.count; ++i)

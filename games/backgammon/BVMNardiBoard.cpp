@@ -1,6 +1,7 @@
 #include "games/backgammon/BVMNardiBoard.h"
 
 #include "games/backgammon/BVMNardi.h"
+#include "games/backgammon/BVNardiWire.h"
 
 #include "game/board/BVMBoardMove.h"
 
@@ -11,6 +12,8 @@ namespace BV::Game::Nardi {
 BVMNardiBoard::BVMNardiBoard(int32_t cells)
     : BVMBoard(cells, "BVMNardiBoard")
 {
+    // A point, a tray or a bar holds one side's fifteen at most.
+    m_cellHolds = kCheckers;
 }
 
 std::shared_ptr<BVMNardi> BVMNardiBoard::nardi() const

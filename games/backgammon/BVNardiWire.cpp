@@ -76,7 +76,7 @@ std::optional<int32_t> cellOf(std::string_view text, int32_t color, bool isShort
 {
     auto wire = readInt(text);
     if (!wire) {
-        error = quoted(text) + " is not a cell";
+        error = quoted(text.substr(0, 20)) + " is not a cell";
         return std::nullopt;
     }
     auto cell = wireToCell(*wire, color, isShort);
@@ -93,11 +93,17 @@ std::vector<BVNardiPile> readPiles(std::string_view text, int32_t color, bool is
     std::vector<std::string>& errors)
 {
     std::vector<BVNardiPile> out;
+    int32_t items = 0;
     for (auto item : splitText(text, ',')) {
+        // A side has a pile on a cell at most: more items than cells are not read.
+        if (items++ >= cells) {
+            errors.push_back("more than " + std::to_string(cells) + " items; the rest is not read");
+            break;
+        }
         auto parts = splitText(item, ':');
         std::string error;
         if (parts.size() != 2) {
-            errors.push_back(quoted(item) + " is not cell:count");
+            errors.push_back(quoted(item.substr(0, 40)) + " is not cell:count");
             continue;
         }
         auto cell = cellOf(parts[0], color, isShort, cells, error);
@@ -105,7 +111,7 @@ std::vector<BVNardiPile> readPiles(std::string_view text, int32_t color, bool is
         if (!cell)
             errors.push_back(error);
         else if (!count || *count < 0 || *count > kCheckers)
-            errors.push_back("count " + quoted(parts[1]) + " on cell " + std::string(parts[0]) + " is not 0..15");
+            errors.push_back("count " + quoted(parts[1].substr(0, 20)) + " on cell " + std::string(parts[0]) + " is not 0..15");
         else
             out.push_back({*cell, *count});
     }
@@ -121,7 +127,7 @@ std::vector<BVNardiOffered> readStepList(std::string_view text, int32_t myColor,
         std::string error;
         auto origin = parts.empty() ? std::nullopt : cellOf(parts[0], myColor, isShort, cells, error);
         if (!origin) {
-            errors.push_back("step item " + quoted(item) + ": " + (parts.empty() ? "empty" : error));
+            errors.push_back("step item " + quoted(item.substr(0, 40)) + ": " + (parts.empty() ? "empty" : error));
             continue;
         }
         BVNardiOffered offered{*origin, {}};
@@ -134,7 +140,7 @@ std::vector<BVNardiOffered> readStepList(std::string_view text, int32_t myColor,
                 auto flagged = splitText(parts[i], ':');
                 auto flag = flagged.size() == 2 ? readInt(flagged[1]) : std::optional<int32_t>(0);
                 if (flagged.size() > 2 || !flag) {
-                    errors.push_back("step " + quoted(parts[i]) + " of item " + quoted(item) + " does not read");
+                    errors.push_back("step " + quoted(parts[i].substr(0, 40)) + " of item " + quoted(item.substr(0, 40)) + " does not read");
                     continue;
                 }
                 cellText = flagged[0];
@@ -142,7 +148,7 @@ std::vector<BVNardiOffered> readStepList(std::string_view text, int32_t myColor,
             }
             auto end = cellOf(cellText, myColor, isShort, cells, error);
             if (!end) {
-                errors.push_back("step item " + quoted(item) + ": " + error);
+                errors.push_back("step item " + quoted(item.substr(0, 40)) + ": " + error);
                 continue;
             }
             offered.ends.emplace_back(*end, hit);
@@ -157,9 +163,14 @@ std::vector<BVNardiStep> readSteps(std::string_view text, int32_t color, bool is
 {
     std::vector<BVNardiStep> out;
     for (auto item : splitText(text, ';')) {
+        // A turn moves four checkers at most; a list past the board's cells is no turn.
+        if (out.size() >= static_cast<size_t>(cells)) {
+            error = "more than " + std::to_string(cells) + " items";
+            return out;
+        }
         auto parts = splitText(item, ',');
         if (parts.size() != 2) {
-            error = "item " + quoted(item) + " is not two cells";
+            error = "item " + quoted(item.substr(0, 40)) + " is not two cells";
             return out;
         }
         auto toText = parts[1];
@@ -168,7 +179,7 @@ std::vector<BVNardiStep> readSteps(std::string_view text, int32_t color, bool is
             auto flagged = splitText(parts[1], ':');
             auto flag = flagged.size() == 2 ? readInt(flagged[1]) : std::optional<int32_t>(0);
             if (flagged.size() > 2 || !flag) {
-                error = "item " + quoted(item) + " has no readable hit flag";
+                error = "item " + quoted(item.substr(0, 40)) + " has no readable hit flag";
                 return out;
             }
             toText = flagged[0];
@@ -178,7 +189,7 @@ std::vector<BVNardiStep> readSteps(std::string_view text, int32_t color, bool is
         auto from = cellOf(parts[0], color, isShort, cells, why);
         auto to = from ? cellOf(toText, color, isShort, cells, why) : std::nullopt;
         if (!from || !to) {
-            error = "item " + quoted(item) + ": " + why;
+            error = "item " + quoted(item.substr(0, 40)) + ": " + why;
             return out;
         }
         out.push_back({*from, *to, *readInt(toText), hit});

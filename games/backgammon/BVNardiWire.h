@@ -41,6 +41,7 @@ int32_t cellToWireTo(int32_t cell);
 std::optional<std::pair<int32_t, int32_t>> readBrick(std::string_view text);
 
 // One side's checkers in a board node: "cell:count,cell:count", already mapped to cells.
+// Reading stops after `cells` items, a pile for each cell.
 struct BVNardiPile {
     int32_t cell = 0;
     int32_t count = 0;

@@ -53,8 +53,8 @@ void BVAShashki::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
         return;
     Board::boardSeatColours(*this, *model, data->node("users"));
     model->m_board->setColor(model->myColor());
-    // A round that begins before the last one's delayed clear would stack its pieces on the old.
-    model->m_board->clean();
+    // The layout replaces the board's: a round that begins before the last one's delayed clear
+    // would otherwise stack its pieces on the old.
     model->placeChips(data->node("game.board"));
     if (auto host = IBVGameHost::current())
         if (auto sounds = host->sounds())

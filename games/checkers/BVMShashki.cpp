@@ -43,15 +43,29 @@ int32_t BVMShashki::myColor() const
     return my && my->m_color ? my->m_color : 1;
 }
 
-void BVMShashki::placeChips(const BVDataPtr& board)
+bool BVMShashki::placeChips(const BVDataPtr& board)
 {
-    if (!m_board || !board)
-        return;
+    if (!m_board)
+        return false;
     std::vector<std::string> errors;
-    for (const auto& chip : readBoard(board, errors))
-        m_board->addShashka(chip.cell, BVMShashkiShashka::shashka(chip.number, chip.colour));
+    const auto chips = readBoard(board, errors);
     for (const auto& e : errors)
         logErr("placeChips: " + e + "; left out");
+    if (chips.size() > static_cast<size_t>(kCellCount)) {
+        logErr("placeChips: the layout holds more than " + std::to_string(kCellCount) +
+               " pieces, more than the board has cells; refused, the board keeps its position");
+        return false;
+    }
+    m_board->clean();
+    for (const auto& chip : chips) {
+        // A cell holds one piece: the first one given stays.
+        if (m_board->shashka(chip.cell)) {
+            logErr("placeChips: cell " + std::to_string(chip.cell) + " already holds a piece; the second is left out");
+            continue;
+        }
+        m_board->addShashka(chip.cell, BVMShashkiShashka::shashka(chip.number, chip.colour));
+    }
+    return true;
 }
 
 void BVMShashki::clearLastMove()
@@ -70,9 +84,7 @@ void BVMShashki::onContext(const BVMGameContextPtr& context)
     m_board->setColor(myColor());
     // The context is the whole table: a second one (a reconnect) replaces the board instead of
     // stacking its pieces on the first one's.
-    m_board->clean();
-    if (context->m_dataGame)
-        placeChips(context->m_dataGame->node("board"));
+    placeChips(context->m_dataGame ? context->m_dataGame->node("board") : nullptr);
 }
 
 void BVMShashki::onClear()

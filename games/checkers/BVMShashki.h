@@ -34,8 +34,10 @@ public:
     std::shared_ptr<IBVVShashki> shashkiView() const;
     // The colour my seat plays, 1 (white) when I only watch.
     int32_t myColor() const;
-    // Puts the pieces of a `board` element on the board (what does not read is logged and left out).
-    void placeChips(const BVDataPtr& board);
+    // The pieces of a `board` element (none: no piece) replace the board's (what does not read,
+    // and a second piece on a cell, is logged and left out). A layout of more pieces than the
+    // board has cells is refused with a log line and the board keeps its position: false.
+    bool placeChips(const BVDataPtr& board);
     // The last move's marks go (through the view).
     void clearLastMove();
 

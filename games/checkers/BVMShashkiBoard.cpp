@@ -30,6 +30,7 @@ void BVMShashkaKing::execute()
 BVMShashkiBoard::BVMShashkiBoard(int32_t width, int32_t height)
     : BVMBoard(width * height, "BVMShashkiBoard"), m_width(width), m_height(height)
 {
+    m_cellHolds = 1;
 }
 
 bool BVMShashkiBoard::onCreate()

@@ -5,6 +5,12 @@
 namespace BV::Game::Shashki {
 
 namespace {
+// The longest list of cells that names each cell once: 64 numbers of up to two digits, their
+// separators and some room for spaces.
+constexpr size_t kListMost = static_cast<size_t>(kCellCount) * 4;
+// The steps an offer may hold: a path through the board for each cell of it.
+constexpr size_t kOfferMost = static_cast<size_t>(kCellCount) * static_cast<size_t>(kCellCount);
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -76,8 +82,19 @@ std::vector<OfferEntry> readOffer(const Common::BVDataPtr& user, bool corners, s
         auto step = user->node(i);
         if (!step || !step->isName("step"))
             continue;
+        // Each step may add a path of up to a board's cells for each of up to a board's cells:
+        // an offer past that is more than a board can offer.
+        if (out.size() >= kOfferMost || errors.size() >= static_cast<size_t>(kCellCount)) {
+            errors.push_back("the offer holds more than a board can offer; the rest is not read");
+            return out;
+        }
         const std::string beginText = text(step, "begin"), endText = text(step, "end"), delText = text(step, "del");
-        const std::string what = "step begin=\"" + beginText + "\" end=\"" + endText + "\" del=\"" + delText + "\"";
+        const std::string what = "step begin=\"" + beginText.substr(0, 80) + "\" end=\"" + endText.substr(0, 80) +
+                                 "\" del=\"" + delText.substr(0, 80) + "\"";
+        if (beginText.size() > kListMost || endText.size() > kListMost || delText.size() > kListMost) {
+            errors.push_back(what + ": longer than a board's cells");
+            continue;
+        }
         auto begin = cellList(beginText);
         if (!begin || begin->empty() || (corners && begin->size() != 1)) {
             errors.push_back(what + ": the begin is not a path of cells");
@@ -136,7 +153,12 @@ std::optional<std::vector<RelayStep>> readRelay(const Common::BVDataPtr& turn, b
     auto cells = cellList(setText);
     auto beats = cellList(beatText);
     if (!cells || !beats) {
-        error = "turn set=\"" + setText + "\" beat=\"" + beatText + "\": not a list of cells";
+        error = "turn set=\"" + setText.substr(0, 80) + "\" beat=\"" + beatText.substr(0, 80) + "\": not a list of cells";
+        return std::nullopt;
+    }
+    // A move visits each cell of the board once at most.
+    if (cells->size() > static_cast<size_t>(kCellCount) || beats->size() > static_cast<size_t>(kCellCount)) {
+        error = "turn set=\"" + setText.substr(0, 80) + "...\": more cells than the board has";
         return std::nullopt;
     }
     if (cells->size() < 2)
@@ -161,24 +183,37 @@ std::vector<Chip> readBoard(const Common::BVDataPtr& board, std::vector<std::str
     std::vector<Chip> out;
     if (!board)
         return out;
+    int32_t bad = 0;
     for (int32_t i = 0; i < board->nodeCount(); ++i) {
         auto chip = board->node(i);
         if (!chip || !chip->isName("chip"))
             continue;
-        const std::string colourText = text(chip, "color"), setText = text(chip, "set");
+        if (bad >= kCellCount) {
+            errors.push_back("more than " + std::to_string(kCellCount) + " bad entries; the rest is not read");
+            return out;
+        }
+        const std::string colourText = text(chip, "color").substr(0, 20), setText = text(chip, "set");
         const int32_t colour = chip->attrInt("color");
         if (!isPieceColour(colour)) {
-            errors.push_back("chip color=\"" + colourText + "\" set=\"" + setText + "\": not a piece colour");
+            errors.push_back("chip color=\"" + colourText + "\" set=\"" + setText.substr(0, 80) + "\": not a piece colour");
+            ++bad;
             continue;
         }
         if (trimmed(setText).empty())
             continue;
         int32_t number = 0;
         for (auto item : split(setText, ',')) {
+            // The board holds a piece a cell: reading on past that would only build what is
+            // refused. One more than it holds tells the caller that the layout does not fit.
+            if (out.size() > static_cast<size_t>(kCellCount) || bad >= kCellCount) {
+                errors.push_back("more than " + std::to_string(kCellCount) + " pieces or bad entries; the rest is not read");
+                return out;
+            }
             auto cell = cellOf(item);
             if (!cell) {
-                errors.push_back("chip color=\"" + colourText + "\": \"" + std::string(item) + "\" is not a cell");
+                errors.push_back("chip color=\"" + colourText + "\": \"" + std::string(item.substr(0, 40)) + "\" is not a cell");
                 ++number;
+                ++bad;
                 continue;
             }
             out.push_back({*cell, colour, number++});

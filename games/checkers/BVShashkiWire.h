@@ -55,7 +55,9 @@ struct RelayStep {
 std::optional<std::vector<RelayStep>> readRelay(const Common::BVDataPtr& turn, bool moverWhite, std::string& error);
 
 // The pieces of a `board` element: cell and colour code of each, in the order given. A `chip`
-// of another colour, or a cell that is not on the board, is left out with its reason.
+// of another colour, or a cell that is not on the board, is left out with its reason. Reading
+// stops past kCellCount pieces (one more is returned, so the caller sees that the layout does
+// not fit) or kCellCount bad entries.
 struct Chip {
     int32_t cell = 0;
     int32_t colour = 0;

@@ -42,9 +42,8 @@ void BVAShahmati::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
     Board::boardSeatColours(*this, *model, data->node("users"));
     auto& board = *model->m_board;
     board.setColor(model->myColor());
-    // A round that begins before the last one's delayed clear has run would put its pieces on
-    // top of the old ones.
-    board.clean();
+    // The position replaces the board's: a round that begins before the last one's delayed
+    // clear has run would otherwise put its pieces on top of the old ones.
     model->placePosition(data->node("game.board"));
     if (auto host = IBVGameHost::current())
         if (auto sounds = host->sounds())

@@ -20,20 +20,28 @@ int32_t BVMShahmati::myColor() const
     return my && my->m_color ? my->m_color : 1;
 }
 
-void BVMShahmati::placePosition(const BVDataPtr& board)
+bool BVMShahmati::placePosition(const BVDataPtr& board)
 {
-    if (!m_board || !board)
-        return;
+    if (!m_board)
+        return false;
     std::vector<std::string> errors;
-    for (const auto& p : readPosition(board->attrStr("set").value_or(""), errors)) {
+    const auto pieces = readPosition(board ? board->attrStr("set").value_or("") : std::string(), errors);
+    for (const auto& e : errors)
+        logErr("placePosition: " + e + "; left out");
+    if (pieces.size() > static_cast<size_t>(kCellCount)) {
+        logErr("placePosition: the position holds more than " + std::to_string(kCellCount) +
+               " pieces, more than the board has cells; refused, the board keeps its position");
+        return false;
+    }
+    m_board->clean();
+    for (const auto& p : pieces) {
         if (m_board->shashka(p.cell)) {
             logErr("placePosition: cell " + std::to_string(p.cell) + " already holds a piece; the second is left out");
             continue;
         }
         m_board->addShashka(p.cell, BVMShahmatiShahmata::shahmata(p.type, p.color));
     }
-    for (const auto& e : errors)
-        logErr("placePosition: " + e + "; left out");
+    return true;
 }
 
 bool BVMShahmati::onCreate()
@@ -87,7 +95,6 @@ void BVMShahmati::onContext(const BVMGameContextPtr& context)
     m_board->setColor(myColor());
     // The context is the whole table: a second one (a reconnect) replaces the board instead
     // of stacking its pieces on the first one's.
-    m_board->clean();
     auto* mine = dynamic_cast<Context::BVMShahmatiContext*>(context.get());
     placePosition(mine ? mine->m_dataShahmati : nullptr);
 }

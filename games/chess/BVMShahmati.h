@@ -41,9 +41,11 @@ public:
     std::shared_ptr<IBVVShahmati> shahmatiView() const;
     // The colour my seat plays; 1 (white at the bottom) when I only watch.
     int32_t myColor() const;
-    // Puts the pieces of a position (`set` of a board node) on the board; entries that do not
-    // read are logged and left out.
-    void placePosition(const BVDataPtr& board);
+    // The pieces of a position (`set` of a board node; none: no piece) replace the board's;
+    // entries that do not read, and a second piece on a cell, are logged and left out. A
+    // position of more pieces than the board has cells is refused with a log line and the
+    // board keeps its position: false.
+    bool placePosition(const BVDataPtr& board);
 
     // ---- Framework hooks
     bool onCreate() override;

@@ -51,6 +51,7 @@ void BVMShahmataChange::execute()
 BVMShahmatiBoard::BVMShahmatiBoard()
     : BVMBoard(64, "BVMShahmatiBoard")
 {
+    m_cellHolds = 1;
 }
 
 bool BVMShahmatiBoard::onCreate()

@@ -67,14 +67,22 @@ std::vector<BVShahmatiPlacedPiece> readPosition(std::string_view set, std::vecto
     std::vector<BVShahmatiPlacedPiece> out;
     if (trim(set).empty())
         return out;
+    int32_t bad = 0;
     for (auto entry : split(set, ';')) {
         if (trim(entry).empty())
             continue;
+        // A cell holds one piece: reading on past the board would only build what is refused.
+        // One more than it holds tells the caller that the position does not fit.
+        if (out.size() > static_cast<size_t>(kCellCount) || bad >= kCellCount) {
+            errors.push_back("more than " + std::to_string(kCellCount) + " pieces or bad entries; the rest is not read");
+            return out;
+        }
         auto fields = split(entry, ',');
         auto cell = fields.size() == 2 ? cellOf(fields[0]) : std::nullopt;
         auto code = fields.size() == 2 ? number(fields[1]) : std::nullopt;
         if (!cell || !code || !isPieceCode(*code)) {
-            errors.push_back("the position entry " + quoted(entry) + " is no cell 0-63 with a piece code");
+            errors.push_back("the position entry " + quoted(entry.substr(0, 40)) + " is no cell 0-63 with a piece code");
+            ++bad;
             continue;
         }
         out.push_back({*cell, *code % 10, *code / 10});

@@ -40,6 +40,8 @@ struct BVShahmatiPlacedPiece {
 };
 
 // The pieces of a position; entries that do not read are left out, each with its error.
+// Reading stops past kCellCount pieces (one more is returned, so the caller sees that the
+// position does not fit) or kCellCount bad entries.
 std::vector<BVShahmatiPlacedPiece> readPosition(std::string_view set, std::vector<std::string>& errors);
 
 struct BVShahmatiDestination {

@@ -385,6 +385,26 @@ TEST_F(NardiShort, AResultThatAnimatesNothingLetsTheNextOnesRun)
     EXPECT_EQ(model()->offersWaiting(), 1u);
 }
 
+// Offers and moves wait while the dice roll; a server that keeps sending while they never stop
+// fills the wait to its bound, and the rest is logged and left out.
+TEST_F(NardiShort, WhatWaitsForTheDiceIsBounded)
+{
+    ASSERT_TRUE(begin());
+    ASSERT_TRUE(roundBegin(2, R"(white="8:1" black="1:1")"));
+    die(true, 1);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(table->push("/turn_offer", "<user id=\"" + std::to_string(kMe) + "\">" + timer() +
+                                                  "<turn nostep=\"1\"/></user>"));
+        ASSERT_TRUE(table->push("/turn_make", "<user id=\"" + std::to_string(kOther) + "\">" + timer() +
+                                                 "<turn set=\"8,5\"/></user><user id=\"" + std::to_string(kMe) + "\"/>"));
+    }
+    ASSERT_TRUE(through());
+    EXPECT_EQ(model()->offersWaiting(), 64u);
+    EXPECT_EQ(model()->turnsWaiting(), 64u);
+    EXPECT_GE(logCount("wait for the dice already; left out"), 1);
+    EXPECT_TRUE(client.roundTrip(peer));
+}
+
 TEST_F(NardiShort, BadDiceAreLoggedAndLeftOut)
 {
     ASSERT_TRUE(begin());

@@ -60,6 +60,22 @@ TEST(NardiWire, BoardPilesReadAndBadOnesAreNamed)
     // The long game has no bars: wire 25 of white names black's tray, a cell of the board.
     errors.clear();
     EXPECT_EQ(readPiles("25:1", 1, false, 26, errors).at(0).cell, 25);
+
+    // A pile for each cell at most: a longer list is read no further, whatever its items.
+    for (const char* item : {"5:15", "x"}) {
+        std::string text;
+        for (int i = 0; i < 10000; ++i)
+            text += (i ? "," : "") + std::string(item);
+        errors.clear();
+        EXPECT_LE(readPiles(text, 1, false, 26, errors).size(), 26u) << item;
+        EXPECT_LE(errors.size(), 27u) << item;
+    }
+    // A relayed move of more steps than cells is read no further.
+    std::string steps, error;
+    for (int i = 0; i < 10000; ++i)
+        steps += (i ? ";" : "") + std::string("13,9");
+    EXPECT_LE(readSteps(steps, 1, false, false, 26, error).size(), 26u);
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(NardiWire, StepListsMapOriginsAndDestinations)

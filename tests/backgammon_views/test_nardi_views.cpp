@@ -146,7 +146,8 @@ TEST_F(NardiViews, EnteringBuildsTheBoardTheDiceAndThePanel)
 
 TEST_F(NardiViews, FifteenCheckersFillAPointAndTheTopOneCountsThem)
 {
-    enter(1, R"(white="24:15,13:2,5:1" black="12:3")");
+    // A side plays fifteen: the other counts are black.
+    enter(1, R"(white="24:15" black="12:3,13:2,5:1")");
     auto c = cell(24);
     const auto r = c->node()->localRect();
     const float w = r.width, a = r.height - w, d = (a - w) / 14.0f;

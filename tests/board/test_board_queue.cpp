@@ -247,3 +247,27 @@ TEST_F(BoardQueue, DestroyDetachesTheCellsPiecesAndViewsBothWays)
     EXPECT_EQ(cell21->view(), nullptr);
     fire(2);
 }
+
+// A server that sends moves faster than the table plays them grows the queue to its bound, not
+// without end; the rest is logged and left out.
+TEST_F(BoardQueue, TheQueueHoldsABoundedNumberOfSteps)
+{
+    put(21);
+    for (size_t i = 0; i < BVMBoard::stepsMost + 50; ++i)
+        board->stepAdd(std::make_shared<BVMBoardMove>(board->cell(21), board->cell(30)));
+    EXPECT_EQ(board->steps().size(), BVMBoard::stepsMost);
+}
+
+// A cell holds what its game allows: a piece put on a full cell is left out, and moves are not
+// bounded (a capture may pass over a cell that holds one).
+TEST_F(BoardQueue, APiecePutOnAFullCellIsLeftOut)
+{
+    board->m_cellHolds = 2;
+    for (int i = 0; i < 5; ++i)
+        put(21);
+    ASSERT_TRUE(board->cell(21)->shashkas());
+    EXPECT_EQ(board->cell(21)->shashkas()->size(), 2u);
+    put(30);
+    EXPECT_TRUE(board->moveShashka(30, 21));
+    EXPECT_EQ(board->cell(21)->shashkas()->size(), 3u);
+}

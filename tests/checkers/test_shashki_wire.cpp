@@ -131,5 +131,45 @@ TEST(ShashkiWire, BoardLayouts)
     EXPECT_TRUE(readBoard(nullptr, errors).empty());
 }
 
+// What a layout or an offer makes the reader build is bounded by the board, whatever the text.
+TEST(ShashkiWire, ReadingStopsAtWhatABoardHolds)
+{
+    auto repeat = [](const std::string& item, char sep, int times) {
+        std::string s;
+        for (int i = 0; i < times; ++i)
+            s += (i ? std::string(1, sep) : "") + item;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string board;
+        size_t most;       // chips read at most
+        size_t mostErrors; // reasons given at most
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             // One more than the board's cells, so that the caller sees the layout does not fit.
+             {"pieces on one cell", R"(<chip set=")" + repeat("27", ',', 10000) + R"(" color="1"/>)", 65, 1},
+             {"bad entries", R"(<chip set=")" + repeat("x", ',', 10000) + R"(" color="1"/>)", 0, 65},
+             {"bad chips", repeat(R"(<chip set="1" color="3"/>)", ' ', 3000), 0, 65},
+         }) {
+        std::vector<std::string> errors;
+        auto chips = readBoard(xml("<board>" + c.board + "</board>"), errors);
+        EXPECT_LE(chips.size(), c.most) << c.name;
+        EXPECT_LE(errors.size(), c.mostErrors) << c.name;
+    }
+    std::vector<std::string> errors;
+    const std::string longPath = repeat("9", ',', 300);
+    auto entries = readOffer(xml("<user id=\"1\"><step begin=\"" + longPath + "\" end=\"" + longPath + "\" del=\"" +
+                                 longPath + "\"/>" + repeat(R"(<step begin="9" end="18,27"/>)", ' ', 5000) + "</user>"),
+                             false, errors);
+    EXPECT_LE(entries.size(), 64u * 64u);
+    EXPECT_LE(errors.size(), 65u);
+
+    // A relayed move visits each cell once at most: a longer one is no move.
+    std::string error;
+    EXPECT_FALSE(readRelay(xml("<turn set=\"" + repeat("9,18", ',', 5000) + "\"/>"), true, error));
+    EXPECT_FALSE(error.empty());
+}
+
 } // namespace
 } // namespace BV::Test::Shashki

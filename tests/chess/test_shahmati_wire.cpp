@@ -52,6 +52,16 @@ TEST(ShahmatiWire, PositionsReadEntryByEntry)
         EXPECT_EQ(positionText(readPosition(c.set, errors)), c.want) << c.set;
         EXPECT_EQ(errors.size(), c.errors) << c.set;
     }
+    // Reading stops at a board's worth: one piece more than its cells (so the caller sees the
+    // position does not fit), or as many bad entries.
+    for (const char* entry : {"27,15", "x"}) {
+        std::string set;
+        for (int i = 0; i < 10000; ++i)
+            set += (i ? ";" : "") + std::string(entry);
+        std::vector<std::string> errors;
+        EXPECT_LE(readPosition(set, errors).size(), 65u) << entry;
+        EXPECT_LE(errors.size(), 65u) << entry;
+    }
 }
 
 std::string offerText(const BVShahmatiOfferTurn& t)

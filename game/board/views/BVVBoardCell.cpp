@@ -44,8 +44,33 @@ void BVVBoardCell::update()
     }
 }
 
+void BVVBoardCell::dropLeftOver(const std::vector<IBVVShashkaPtr>& views)
+{
+    // A view whose piece went with no word to it (a cell cleaned, the piece let go) goes too; one
+    // whose piece lives and names it as its view moved on with it and stays.
+    for (const auto& v : views) {
+        auto p = std::dynamic_pointer_cast<BVVShashka>(v);
+        if (!p || !p->node())
+            continue;
+        auto m = p->model();
+        if (!m || m->view() != v)
+            p->destroy();
+    }
+}
+
+void BVVBoardCell::flushPieces() const
+{
+    if (!m_piecesDirty || m_destroying)
+        return;
+    // Reading the views is no change of them: only the wait for the frame is cut short.
+    auto* self = const_cast<BVVBoardCell*>(this);
+    self->m_piecesDirty = false;
+    self->syncPiecesNow();
+}
+
 IBVVShashkaPtr BVVBoardCell::shashka() const
 {
+    flushPieces();
     auto m = model();
     auto top = m ? m->shashka() : nullptr;
     return top ? top->view() : nullptr;

@@ -36,7 +36,12 @@ public:
     Platform::BVNodePtr transform() const override { return node(); }
     BVMBoardCellPtr model() const override { return m_model.lock(); }
     void setModel(const BVMBoardCellPtr& model) override;
-    std::vector<IBVVShashkaPtr> shashkas() const override { return m_shashkas; }
+    // Brings the piece views in step first when they wait for the frame.
+    std::vector<IBVVShashkaPtr> shashkas() const override
+    {
+        flushPieces();
+        return m_shashkas;
+    }
     void setShashkas(std::vector<IBVVShashkaPtr> shashkas) override { m_shashkas = std::move(shashkas); }
     // With a model: touchable as the model is active, then onFrame.
     void update() override;
@@ -52,6 +57,12 @@ public:
 
     // The view of the model's top piece, or none.
     IBVVShashkaPtr shashka() const;
+
+    // The piece views follow the model once a frame: a model that changes many times before
+    // the frame is drawn (pieces put on one by one, a pack of round begins) makes them once,
+    // for what it holds then. Whatever reads them before brings them in step first.
+    void sceneLateUpdate() override { flushPieces(); }
+    void flushPieces() const;
     std::shared_ptr<BVVBoard> board() const { return m_board.lock(); }
 
     // ---- Life cycle
@@ -68,12 +79,20 @@ public:
     bool m_pathMark = false;
 
 protected:
+    // The model's pieces changed: their views are brought in step at the frame (or when read).
+    void piecesChanged() { m_piecesDirty = true; }
+    // Brings the piece views in step with the model's pieces; the games' cells say how.
+    virtual void syncPiecesNow() { }
+    // Of the views a cell no longer shows, destroys those no piece is shown by.
+    static void dropLeftOver(const std::vector<IBVVShashkaPtr>& views);
+
     std::vector<IBVVShashkaPtr> m_shashkas;
 
 private:
     std::weak_ptr<BVMBoardCell> m_model;
     std::weak_ptr<BVVBoard> m_board;
     bool m_destroying = false;
+    bool m_piecesDirty = false;
 };
 
 } // namespace BV::Game::Board

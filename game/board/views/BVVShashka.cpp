@@ -18,9 +18,14 @@ BVVShashka::BVVShashka(const char* className)
 {
 }
 
-std::shared_ptr<BVVShashka> BVVShashka::shashka(const Platform::BVTemplatePtr& tmpl, BVVGame* parent)
+std::shared_ptr<BVVShashka> BVVShashka::shashka(
+    const Platform::BVTemplatePtr& tmpl, BVVGame* parent, std::shared_ptr<BVVBoard> board)
 {
-    auto board = parent ? parent->findFirst<BVVBoard>() : nullptr;
+    // A cell knows its board: the search through the table's scene is only for callers that do not.
+    if (!parent)
+        board = nullptr;
+    else if (!board || !board->node())
+        board = parent->findFirst<BVVBoard>();
     auto n = board && tmpl ? tmpl->build() : nullptr;
     auto view = n ? n->component<BVVShashka>() : nullptr;
     if (!view || !board->node()) {

@@ -35,7 +35,9 @@ public:
     // A copy of the template under the board view found among the game view's children, owned
     // by the game view and registered as a touchable child of the board. Null (logged) when
     // there is no board view or the template holds no piece view. The game then sets the model.
-    static std::shared_ptr<BVVShashka> shashka(const Platform::BVTemplatePtr& tmpl, BVVGame* parent);
+    // `board`, when given, is the board view the piece goes under.
+    static std::shared_ptr<BVVShashka> shashka(
+        const Platform::BVTemplatePtr& tmpl, BVVGame* parent, std::shared_ptr<BVVBoard> board = nullptr);
 
     // ---- IBVVShashka
     BVMShashkaPtr model() const override { return m_model.lock(); }

@@ -63,7 +63,7 @@ void BVVSquareCell::rebuildPieces()
 
 void BVVSquareCell::onFrame()
 {
-    syncPieces(false);
+    piecesChanged();
     showState();
 }
 
@@ -90,16 +90,6 @@ void BVVSquareCell::syncPieces(bool always)
         return;
     const auto& pieces = m->shashkas();
     const bool has = pieces && !pieces->empty();
-    if (has && !always && m_shashkas.size() == pieces->size()) {
-        bool same = true;
-        for (size_t i = 0; i < pieces->size() && same; ++i) {
-            auto v = m_shashkas[i];
-            auto vm = v ? v->model() : nullptr;
-            same = vm && vm->id() == (*pieces)[i]->id();
-        }
-        if (same)
-            return;
-    }
     if (!has) {
         auto old = std::move(m_shashkas);
         m_shashkas.clear();
@@ -108,16 +98,43 @@ void BVVSquareCell::syncPieces(bool always)
                 p->destroy();
         return;
     }
-    // A moving piece's view was moved into this list before the model changed, so this runs
-    // for a new layout or a capture, never for a move.
+    // Nothing changed: every piece is shown, in its order, by its own view.
+    if (!always && m_shashkas.size() == pieces->size()) {
+        bool same = true;
+        for (size_t i = 0; i < pieces->size() && same; ++i) {
+            auto v = std::dynamic_pointer_cast<BVVShashka>(m_shashkas[i]);
+            same = v && v->node() && v->model() == (*pieces)[i];
+        }
+        if (same)
+            return;
+    }
+    // A piece whose view this cell already shows keeps it, placed at its new place in the stack;
+    // only pieces without one get a new view. A moving piece's view was moved into this list
+    // before the model changed, so a move keeps every view; pieces put on or taken off one by
+    // one make no view for the others.
+    auto old = std::move(m_shashkas);
     m_shashkas.clear();
     for (const auto& piece : *pieces) {
-        auto view = BVVShashka::shashka(m_shashkaTemplate, m_owner);
-        if (!view || !view->node())
-            continue;
-        piece->setView(view);
-        view->setModel(piece);
+        std::shared_ptr<BVVShashka> view;
+        if (!always)
+            for (auto& v : old)
+                if (v && v == piece->view())
+                    if (auto p = std::dynamic_pointer_cast<BVVShashka>(v); p && p->node() && p->model() == piece) {
+                        view = p;
+                        v = nullptr;
+                        break;
+                    }
+        const bool kept = view != nullptr;
+        if (!view) {
+            view = BVVShashka::shashka(m_shashkaTemplate, m_owner, board());
+            if (!view || !view->node())
+                continue;
+            piece->setView(view);
+            view->setModel(piece);
+        }
         m_shashkas.push_back(view);
+        if (kept && view->isMoving())
+            continue;
         auto n = view->node();
         n->setParent(node());
         n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -127,6 +144,7 @@ void BVVSquareCell::syncPieces(bool always)
         n->transform().setAnchoredPosition({r.x, r.y});
         view->update(); // drawn as its piece from the first frame
     }
+    dropLeftOver(old);
 }
 
 BVBoardPoint BVVSquareCell::shashkaRect()

@@ -41,6 +41,8 @@ protected:
     void onAwake() override;
     void onStart() override;
 
+    void syncPiecesNow() override { syncPieces(false); }
+
 private:
     void onScreen(const Common::BVEventPtr& e);
     void syncPieces(bool always);

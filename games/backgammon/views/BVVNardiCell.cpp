@@ -155,23 +155,48 @@ void BVVNardiCell::onScreen(const Common::BVEventPtr&)
         showCount();
 }
 
-void BVVNardiCell::rebuild()
+void BVVNardiCell::rebuild(bool whole)
 {
     auto m = model();
     auto n = node();
     if (!m || !n)
         return;
-    m_shashkas.clear();
     const auto& pieces = m->shashkas();
-    if (!pieces)
+    // Unless the whole stack is made again, a checker whose view this cell already shows keeps
+    // it, placed at its new place in the stack: checkers put on or taken off one by one make no
+    // view for the others.
+    auto old = std::move(m_shashkas);
+    m_shashkas.clear();
+    if (!pieces) {
+        dropLeftOver(old);
         return;
+    }
     const float w = n->localRect().width;
     for (const auto& piece : *pieces) {
-        auto view = Board::BVVShashka::shashka(m_shashkaTemplate, m_owner);
-        if (!view || !view->node())
-            continue;
-        view->setModel(piece);
+        std::shared_ptr<Board::BVVShashka> view;
+        if (!whole)
+            for (auto& v : old)
+                if (v && v == piece->view())
+                    if (auto p = std::dynamic_pointer_cast<Board::BVVShashka>(v); p && p->node() && p->model() == piece) {
+                        view = p;
+                        v = nullptr;
+                        break;
+                    }
+        const bool kept = view != nullptr;
+        if (!view) {
+            view = Board::BVVShashka::shashka(m_shashkaTemplate, m_owner, board());
+            if (!view || !view->node())
+                continue;
+            view->setModel(piece);
+        }
         m_shashkas.push_back(view);
+        if (kept) {
+            // Shown as a fresh view would be: no count (the top's comes after) and upright.
+            if (auto c = std::dynamic_pointer_cast<BVVNardiShashka>(view))
+                c->showCount(0);
+            if (view->isMoving())
+                continue;
+        }
         auto pn = view->node();
         pn->setParent(n);
         auto& t = pn->transform();
@@ -182,6 +207,7 @@ void BVVNardiCell::rebuild()
         t.setAnchoredPosition({r.x, r.y});
         view->update();
     }
+    dropLeftOver(old);
     m_placedFor = {n->localRect().width, n->localRect().height};
 }
 
@@ -226,13 +252,26 @@ void BVVNardiCell::onFrame()
         for (auto& v : old)
             if (auto p = std::dynamic_pointer_cast<Board::BVVShashka>(v); p && p->node())
                 p->destroy();
-    } else {
+    } else if (m_shashkas.size() != pieces->size() || !equalsTwoShashkasArray()) {
         // A moving checker's view joined this list before the model changed, so only a new
-        // layout or a checker taken off makes new views.
-        if (m_shashkas.size() != pieces->size() || !equalsTwoShashkasArray())
-            rebuild();
+        // layout or a checker taken off changes the views: at the frame, or when they are read.
+        piecesChanged();
+    } else {
         showCount();
     }
+    showMark();
+}
+
+void BVVNardiCell::syncPiecesNow()
+{
+    auto m = model();
+    if (!m)
+        return;
+    const auto& pieces = m->shashkas();
+    if (!pieces || pieces->empty() || (m_shashkas.size() == pieces->size() && equalsTwoShashkasArray()))
+        return;
+    rebuild(false);
+    showCount();
     showMark();
 }
 

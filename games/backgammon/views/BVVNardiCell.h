@@ -51,9 +51,12 @@ protected:
     void onAwake() override;
     void onStart() override;
 
+    void syncPiecesNow() override;
+
 private:
     void onScreen(const Common::BVEventPtr& e);
-    void rebuild();
+    // Makes the checkers' views from the model: all of them, or only those not shown in order yet.
+    void rebuild(bool whole = true);
     // Each checker view at its slot for the cell's present size.
     void placeCheckers();
     void showCount();
