@@ -160,7 +160,8 @@ void BVSeatsHarness::seatAll(int count, const std::string& handle, const BVSeat:
 
 BVSeatsHarness::~BVSeatsHarness()
 {
-    shared->drain();
+    if (!shared->drain())
+        ADD_FAILURE() << "the relay's pushes did not all leave in 30 s: a seat's peer takes nothing";
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->peers.clear();
@@ -205,7 +206,10 @@ bool BVSeatsHarness::quiet(const std::vector<size_t>& silent)
     };
     for (int i = 0; i < 200; ++i) {
         const auto before = mark();
-        shared->drain();
+        if (!shared->drain()) {
+            ADD_FAILURE() << "waited 30 s for the relay's pushes to leave: a seat's peer takes nothing";
+            return false;
+        }
         for (size_t k = 0; k < seats.size(); ++k)
             if (std::find(silent.begin(), silent.end(), k) == silent.end() &&
                 !(seats[k]->client.readThrough(seats[k]->peer) && seats[k]->client.settle()))
