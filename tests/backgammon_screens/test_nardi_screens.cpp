@@ -314,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, NardiScreensOnDevice,
 
 #ifdef BV_NARDI_SCREENS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -337,6 +338,8 @@ TEST_P(NardiScreenShots, EveryScreenDrawn)
         auto file = dir / (name + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+        EXPECT_TRUE(drawnOnScreen(scene, screen, name));
+        EXPECT_GE(drawnTexts(scene, screen), 3u) << name << ": its title, options and buttons";
     });
 }
 

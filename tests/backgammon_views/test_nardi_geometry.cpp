@@ -155,7 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Profiles, NardiGeometry,
 
 #ifdef BV_BACKGAMMON_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
+#include "game/board/views/BVVBoardDice.h"
 #include "games/backgammon/views/BVVNardiFirstDice.h"
 
 #include <filesystem>
@@ -198,12 +200,19 @@ TEST_P(NardiShots, TheBoardTheDiceTheCubeAndTheDuel)
         if (auto v = std::dynamic_pointer_cast<Game::Board::BVVShashka>(c->shashka()->view()))
             v->onTouch();
     shoot("nardi-table");
+    EXPECT_TRUE(drawnOnScreen(scene, table->m_board->node(), "the board"));
+    for (const auto& die : {table->m_dice1, table->m_dice2})
+        EXPECT_TRUE(drawnOnScreen(scene, die ? die->node() : nullptr, "a die"));
+    ASSERT_TRUE(table->m_board->backDaveText);
+    EXPECT_TRUE(drawnText(scene, table->m_board->backDaveText->node(), "4")) << "the cube at twice the stake";
     table->firstDiceWindowOfferToTheMyPlace(game->placeAt(0));
     table->firstDiceWindowOfferToThePlace(game->placeAt(1));
     table->firstDiceWindowTurnToTheMyPlaceWithRetry(5, game->placeAt(0), false);
     table->firstDiceWindowTurnToThePlaceWithRetry(3, game->placeAt(1), false);
     run(3500);
     shoot("nardi-duel");
+    ASSERT_TRUE(table->m_firstDice);
+    EXPECT_TRUE(drawnOnScreen(scene, table->m_firstDice->node(), "the first-roll window"));
     // The next round from the black side: the board turned, its numbers upright.
     run(4000);
     game->m_partiya = 1;
@@ -212,6 +221,7 @@ TEST_P(NardiShots, TheBoardTheDiceTheCubeAndTheDuel)
     table->onRoundEnd(nullptr);
     run(5000);
     shoot("nardi-turned");
+    EXPECT_TRUE(drawnOnScreen(scene, table->m_board->node(), "the turned board"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, NardiShots, ::testing::Values("phone-portrait", "phone-landscape", "tablet-landscape"),

@@ -4,6 +4,7 @@
 // the views would; at every offer both seats' balls are where the service's are, and both seats
 // agree with the service on the scores, the snooker breaks and the pool groups, to the result.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/billiards_service/BVBilliardsSeatReplay.h"
 #include "tests/seats/BVSeatsHarness.h"
 #include "tests/service/BVServiceBilliards.h"
@@ -60,8 +61,11 @@ TEST_P(BilliardsPlay, BothSeatsReplayTheSameTableToTheResult)
     std::mt19937 random(c.seed);
     int32_t answers = 0;
     int32_t breaksSeen = 0;
+    BVGameCourse course("the game's end", 2000);
     while (!script->state().gameEnded && answers < 2000) {
-        ASSERT_TRUE(h.pumpAll([&] { return offered(0) || offered(1) || script->state().gameEnded; })) << answers;
+        ASSERT_TRUE(course.next());
+        ASSERT_TRUE(h.pumpAll("an offer to a seat or the game's end",
+                              [&] { return offered(0) || offered(1) || script->state().gameEnded; })) << answers;
         ASSERT_TRUE(h.quiet());
         const auto s = script->state();
         for (size_t k = 0; k < 2; ++k) {

@@ -5,6 +5,7 @@
 // balls are where the service's are and the seats hold the service's scores and groups, to the
 // game's result; records the offer does not ask for are refused and the offer stands.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/billiards_service/BVBilliardsSeatReplay.h"
 #include "tests/service/BVServiceBilliards.h"
 #include "tests/support/BVCentralizedHarness.h"
@@ -90,7 +91,9 @@ TEST_P(BilliardsService, APlayerPlaysAWholeGameAgainstTheService)
     const bool snooker = std::string(GetParam().handle) == "snooker";
     int32_t answers = 0;
     bool checkedGroups = false;
+    BVGameCourse course("the game's end", 2000);
     while (!seat->ended) {
+        ASSERT_TRUE(course.next());
         ASSERT_TRUE(seat->offer) << "the player is offered a shot while the game runs";
         const auto s = service.state();
         ASSERT_TRUE(s.offered) << seat->offer->toString() << " to move " << s.toMoveUid << " answer " << answers;

@@ -213,11 +213,12 @@ TEST_P(BilliardsTable, TheWheelTurnsTheAimFinely)
     EXPECT_EQ(check(gamePlace), "");
 }
 
-TEST_P(BilliardsTable, SidewaysWithRoomTheOtherSeatStandsAboveMineAndTheTableTakesTheRest)
+// One sideways screen is enough for this shape.
+struct BilliardsTableSideways : BilliardsTable {};
+
+TEST_P(BilliardsTableSideways, WithRoomTheOtherSeatStandsAboveMineAndTheTableTakesTheRest)
 {
     // A short screen held sideways whose height takes both seats one over the other.
-    if (std::string(GetParam()) != "phone-landscape")
-        GTEST_SKIP() << "one sideways screen is enough";
     scene.setSize(1100.0f, 420.0f);
     enter();
     board(snookerRack(), "147");
@@ -315,6 +316,8 @@ TEST_P(BilliardsTable, TheStakeShowsAndTheButtonsOpenTheInformationAndSwitchTheS
 
 INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTable,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         BV::Test::profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, BilliardsTableSideways, ::testing::Values("phone-landscape"),
                          BV::Test::profileTestName);
 
 } // namespace

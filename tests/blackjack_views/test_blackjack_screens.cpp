@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackScreensOnDevice,
 
 #ifdef BV_BLACKJACK_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -179,6 +180,8 @@ TEST_P(BlackjackScreenShots, TheCreateScreenDrawn)
     auto file = dir / (std::string("blackjack_create-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_TRUE(drawnOnScreen(scene, screen, "the create screen"));
+    EXPECT_GE(drawnTexts(scene, screen), 3u) << "the create screen" << ": its title, options and buttons";
     close();
 }
 

@@ -94,6 +94,66 @@ TEST_P(BlackjackTableOnDevice, TheBarIsWiredAndPressedByPointer)
     EXPECT_EQ(check(gamePlace), "") << "watching";
 }
 
+// Every button of the bar, pressed by pointer on its face, sends its own record (a button
+// wired to another's press would send that one's).
+TEST_P(BlackjackTableOnDevice, EveryBarButtonSendsItsOwnRecord)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    ASSERT_TRUE(table->m_buttons && table->m_buttons->isCreate());
+    auto& bar = *table->m_buttons;
+    auto* mine = bj->seatAt(1);
+    auto offer = [&](const char* actions) {
+        mine->m_actions = actions;
+        bj->eventSend(BVEB::eTurnOfferMy, mine->shared_from_this());
+        probe.step();
+    };
+    auto state = [&](State s) {
+        bj->m_state = s;
+        bj->eventSend(BVEB::eChangeState, bj);
+        probe.step();
+    };
+    struct Case {
+        const char* what;
+        std::shared_ptr<Game::Casino::BVGameButton> BVVBlackjackButtons::*button;
+        State state;
+        const char* actions;
+        const char* record;
+    };
+    const char* play = "hit,stand,double_down,insurance,split";
+    const std::vector<Case> cases{
+        {"deal", &BVVBlackjackButtons::m_deal, State::BVBlackjackStateBet, "bet_add,clear_bet,deal",
+         "<turn action=\"deal\" place=\"1\"/>"},
+        {"clear", &BVVBlackjackButtons::m_clear, State::BVBlackjackStateBet, "bet_add,clear_bet,deal",
+         "<turn place=\"1\" action=\"clear_bet\"/>"},
+        {"hit", &BVVBlackjackButtons::m_hit, State::BVBlackjackStateGame, play, "<turn action=\"hit\" place=\"1\"/>"},
+        {"stand", &BVVBlackjackButtons::m_stand, State::BVBlackjackStateGame, play,
+         "<turn action=\"stand\" place=\"1\"/>"},
+        {"double", &BVVBlackjackButtons::m_double, State::BVBlackjackStateGame, play,
+         "<turn action=\"double_down\" place=\"1\"/>"},
+        {"insurance", &BVVBlackjackButtons::m_insurance, State::BVBlackjackStateGame, play,
+         "<turn action=\"insurance\" place=\"1\"/>"},
+        {"split", &BVVBlackjackButtons::m_split, State::BVBlackjackStateGame, play,
+         "<turn action=\"split\" place=\"1\"/>"},
+        {"new game", &BVVBlackjackButtons::m_newGame, State::BVBlackjackStateFinish, "new_game",
+         "<turn action=\"new_game\" place=\"1\"/>"},
+    };
+    offerGame(play);
+    for (const auto& k : cases) {
+        mine->m_bet = mine->m_allBet = 37;
+        state(k.state);
+        offer(k.actions);
+        auto b = bar.*(k.button);
+        ASSERT_TRUE(b && b->node() && b->node()->activeInHierarchy()) << k.what;
+        ASSERT_TRUE(b->isEnable()) << k.what;
+        auto face = b->node()->find("Face");
+        ASSERT_TRUE(face) << k.what;
+        sent.clear();
+        ASSERT_TRUE(probe.press(face)) << k.what;
+        probe.step();
+        EXPECT_EQ(sent, (std::vector<std::string>{k.record})) << k.what;
+    }
+}
+
 TEST_P(BlackjackTableOnDevice, TheSoundSwitchShowsTheStoredSwitchAndIsPressedByPointer)
 {
     struct Case {
@@ -135,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, BlackjackTableOnDevice,
 
 #ifdef BV_BLACKJACK_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -159,6 +220,18 @@ TEST_P(BlackjackTableShots, ThePlayGroupDrawn)
     auto file = dir / (std::string("blackjack_table-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    // Each button of the play group drawn on the screen with its caption.
+    auto& bar = *table->m_buttons;
+    const std::pair<const char*, std::shared_ptr<Game::Casino::BVGameButton>> group[] = {
+        {"hit", bar.m_hit}, {"stand", bar.m_stand}, {"double", bar.m_double}, {"insurance", bar.m_insurance},
+        {"split", bar.m_split}};
+    for (const auto& [name, b] : group) {
+        ASSERT_TRUE(b && b->node()) << name;
+        EXPECT_TRUE(drawnOnScreen(scene, b->node(), name));
+        auto caption = b->node()->componentInChildren<Platform::BVLabel>(true);
+        ASSERT_TRUE(caption && !caption->text().empty()) << name;
+        EXPECT_TRUE(drawnText(scene, b->node(), caption->text())) << name;
+    }
     enterAs(Game::BVAGame::watcherType, 0);
     probe.step(3);
     file = dir / (std::string("blackjack_table-watching-") + GetParam() + ".png");

@@ -90,7 +90,8 @@ struct BVChatUiClient {
     Platform::BVSceneProbe probe() { return Platform::BVSceneProbe(*scene); }
 };
 
-inline bool pumpUi(const std::vector<BVChatUiClient*>& clients, const std::function<bool()>& pred, int maxSteps = 1500)
+inline bool pumpUi(const std::vector<BVChatUiClient*>& clients, const std::function<bool()>& pred,
+                   const std::string& what = "the awaited state", int64_t clientMs = 30000)
 {
     std::vector<BVSocialClient*> social;
     for (auto* c : clients)
@@ -101,7 +102,7 @@ inline bool pumpUi(const std::vector<BVChatUiClient*>& clients, const std::funct
             c->mostWaits = std::max(c->mostWaits, c->waits());
         }
         return pred();
-    }, maxSteps);
+    }, what, clientMs);
 }
 
 } // namespace BV::Test

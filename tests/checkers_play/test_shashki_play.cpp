@@ -3,6 +3,7 @@
 // and model. Each seat builds a path the board offers it, touch by touch, as the views do; after
 // every move, once the steps have played, both seats' boards hold the service's board.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/seats/BVSeatsHarness.h"
 #include "tests/service/BVServiceShashki.h"
 
@@ -63,8 +64,11 @@ TEST_P(ShashkiPlay, BothSeatsHoldTheServiceBoardToTheEnd)
     };
     std::mt19937 random(c.seed);
     int32_t moves = 0;
+    BVGameCourse course("the game's end", 400);
     while (!script->state().gameEnded && moves < 400) {
-        ASSERT_TRUE(h.pumpAll([&] { return offered(0) || offered(1) || script->state().gameEnded; })) << moves;
+        ASSERT_TRUE(course.next());
+        ASSERT_TRUE(h.pumpAll("an offer to a seat or the game's end",
+                              [&] { return offered(0) || offered(1) || script->state().gameEnded; })) << moves;
         if (script->state().gameEnded)
             break;
         ASSERT_TRUE(h.quiet());

@@ -204,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ShashkiScreensOnDevice,
 
 #ifdef BV_CHECKERS_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -227,6 +228,8 @@ TEST_P(ShashkiScreenShots, CreateAndQuickPagesDrawn)
         auto file = dir / (name + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+        EXPECT_TRUE(drawnOnScreen(scene, screen, name));
+        EXPECT_GE(drawnTexts(scene, screen), 3u) << name << ": its title, options and buttons";
         close();
     };
     createScreen<BVVShashkiConvention>(BVVShashkiConvention::convention(), "shashki");

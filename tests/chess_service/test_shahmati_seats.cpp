@@ -3,6 +3,7 @@
 // answers its own offers with a random offered move; after every report all three show the
 // service's board, and the players read the result each from its own side.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/chess_service/BVChessServiceClient.h"
 #include "tests/seats/BVSeatsHarness.h"
 #include "tests/service/BVServiceShahmati.h"
@@ -46,8 +47,11 @@ TEST_P(ShahmatiSeats, PlayersAndWatcherShowTheServiceBoard)
     auto offered = [&](size_t k) { return h.seats[k]->with([&] { return client(k)->offered(); }); };
     std::mt19937 random(c.seed);
     int32_t moves = 0;
+    BVGameCourse course("both seats' results", 1000);
     while (!ended()) {
-        ASSERT_TRUE(h.pumpAll([&] { return !offered(0).empty() || !offered(1).empty() || ended(); })) << moves;
+        ASSERT_TRUE(course.next());
+        ASSERT_TRUE(h.pumpAll("an offer to a seat or both results",
+                              [&] { return !offered(0).empty() || !offered(1).empty() || ended(); })) << moves;
         if (ended())
             break;
         ASSERT_TRUE(h.quiet());

@@ -2,6 +2,7 @@
 // the client's board is the service's and its offered moves exactly the legal ones, and after
 // every report the board it shows is the service's position after that move, to the result.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/chess_service/BVChessServiceClient.h"
 #include "tests/service/BVServiceShahmati.h"
 #include "tests/support/BVServiceTableFixture.h"
@@ -92,7 +93,9 @@ TEST_P(ChessGames, PlayToTheResultOnTheServiceBoard)
     ASSERT_TRUE(start());
     std::mt19937 random(GetParam().seed + 1);
     int32_t promotions = 0;
+    BVGameCourse course("the game's result", 1000);
     while (game->result.empty()) {
+        ASSERT_TRUE(course.next());
         const auto s = service.state();
         ASSERT_TRUE(s.offered) << "the client is offered a move while the game runs";
         EXPECT_EQ(game->myColor(), s.clientColor);
@@ -326,8 +329,11 @@ TEST_F(ChessTable, AClientThatComesBackPlaysOn)
     EXPECT_EQ(service.state().plies, before.plies);
     // From here the reports go on from the board the context gave.
     const size_t seen = game->boards.size();
-    while (game->result.empty())
+    BVGameCourse course("the game's result", 1000);
+    while (game->result.empty()) {
+        ASSERT_TRUE(course.next());
         ASSERT_TRUE(playOne());
+    }
     const auto s = service.state();
     ASSERT_EQ(game->boards.size(), seen + static_cast<size_t>(s.plies - before.plies));
     for (size_t i = seen; i < game->boards.size(); ++i)

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ChangeFigureOnDevice,
 
 #ifdef BV_CHESS_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -130,6 +131,14 @@ TEST_P(ChangeFigureShots, BothColoursDrawn)
         auto file = dir / ("shahmati-promotion-" + std::to_string(color) + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+        // The window and the four pieces of my colour to choose from, drawn on the screen.
+        EXPECT_TRUE(drawnOnScreen(scene, p->node(), "the window")) << color;
+        const auto buttons =
+            color == 1 ? std::vector{p->m_buttonQueen, p->m_buttonRook, p->m_buttonBishop, p->m_buttonKnight}
+                       : std::vector{p->m_buttonQueenBlack, p->m_buttonRookBlack, p->m_buttonBishopBlack,
+                                     p->m_buttonKnightBlack};
+        for (const auto& b : buttons)
+            EXPECT_TRUE(drawnOnScreen(scene, b ? b->node() : nullptr, "a piece to choose")) << color;
         p->hideModal();
         run(100);
     }

@@ -216,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Profiles, ShahmatiScreenOnDevice,
 
 #ifdef BV_CHESS_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -239,11 +240,15 @@ TEST_P(ShahmatiScreenShots, CreatePageDrawn)
     auto file = dir / (std::string("shahmati-create-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_TRUE(drawnOnScreen(scene, screen, "the create page"));
+    EXPECT_GE(drawnTexts(scene, screen), 3u) << "the create page" << ": its title, options and buttons";
     close();
     quickScreen<BVVShahmatiQuickConvention>(BVVShahmatiQuickConvention::registerTemplate(), "shahmati", "m10");
     probe.step(3);
     file = dir / (std::string("shahmati-quick-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
+    EXPECT_TRUE(drawnOnScreen(scene, screen, "the quick page"));
+    EXPECT_GE(drawnTexts(scene, screen), 3u) << "the quick page" << ": its title, options and buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ShahmatiScreenShots, ::testing::Values("phone-portrait", "tablet-landscape"),

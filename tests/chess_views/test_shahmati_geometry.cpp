@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, ShahmatiInAShortWindow, ::testing::ValuesIn(k
 
 #ifdef BV_CHESS_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 
 #include <filesystem>
 
@@ -207,6 +208,17 @@ TEST_P(ShahmatiTableShots, TheBoardFromBothSides)
         auto file = dir / ("shahmati-table-" + std::to_string(color) + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+        // The board and every piece on it drawn on the screen, from this side.
+        EXPECT_TRUE(drawnOnScreen(scene, table->m_board->node(), "the board")) << color;
+        int32_t pieces = 0;
+        for (const auto& c : *table->m_board->m_cells)
+            for (const auto& p : c->shashkas())
+                if (auto v = std::dynamic_pointer_cast<Game::Board::BVVShashka>(p)) {
+                    ++pieces;
+                    EXPECT_TRUE(drawnOnScreen(scene, v->node(), "the piece on " + c->node()->parent()->name()))
+                        << color;
+                }
+        EXPECT_GE(pieces, 30) << color;
         table->onLeaveAsPlayer();
         b.dropPath();
     }

@@ -8,6 +8,7 @@
 #include "tests/support/BVGeometryCheck.h"
 #ifdef BV_CONVENTIONS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 #include "tests/support/BVTableShots.h"
 #endif
 
@@ -165,6 +166,8 @@ TEST_P(PageShots, EveryConventionPageDrawn)
         auto file = dir / (std::string(s.name) + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+        EXPECT_TRUE(drawnOnScreen(scene, screen, s.name));
+        EXPECT_GE(drawnTexts(scene, screen), 3u) << s.name << ": its title, options and buttons";
         close();
     }
 }

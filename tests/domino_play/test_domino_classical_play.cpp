@@ -4,6 +4,7 @@
 // itself), the round result's continue button at every round's end, until the game result
 // shows. The real table view draws it all: my dealt bones, the stock, the line growing, and
 // no lock buttons. Every wait is bounded in real time, as the network works on its own thread.
+#include "tests/support/BVGameCourse.h"
 #include "tests/game_window/BVGameWindowFixture.h"
 #include "tests/service/BVServiceDominoClassical.h"
 
@@ -60,7 +61,9 @@ TEST_P(DominoServicePlay, ThePlayerPlaysTheDealtTableToTheGameResult)
 
     int32_t taps = 0, rounds = 0;
     std::shared_ptr<Game::BVVGameResult> result;
+    BVGameCourse course("the game's result", 400, std::chrono::seconds(150));
     for (int32_t step = 0; step < 400 && !result; ++step) {
+        ASSERT_TRUE(course.next());
         std::shared_ptr<Bone::BVVBone> bone;
         std::shared_ptr<Game::BVVGameRoundResult> round;
         ASSERT_TRUE(w.until([&] {

@@ -9,6 +9,7 @@
 #include "tests/support/BVTableShots.h"
 #ifdef BV_DURAK_UI_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 #endif
 
 #include "games/bura/BVVBuraConvention.h"
@@ -141,6 +142,8 @@ TEST_P(ConventionShots, EveryConventionScreenDrawn)
         auto file = dir / (std::string(s.name) + "-" + GetParam() + ".png");
         ASSERT_TRUE(window.draw(file, &error)) << error;
         EXPECT_GT(std::filesystem::file_size(file), 0u);
+        EXPECT_TRUE(drawnOnScreen(scene, screen, s.name));
+        EXPECT_GE(drawnTexts(scene, screen), 3u) << s.name << ": its title, options and buttons";
         close();
     }
 }

@@ -48,10 +48,11 @@ TEST_P(Match3WindowGeometry, TheWindowInARound)
 
 // A short desktop's window holds the phone upright at 286 x 620, the table 286 x 444 between the
 // host's bars: every row of buttons still fits the width and the field keeps room to drag a gem.
-TEST_P(Match3WindowGeometry, InAShortDesktopWindowTheRowsFitAndTheFieldKeepsItsRoom)
+// The window's upright phone only.
+struct Match3ShortWindowGeometry : Match3WindowGeometry {};
+
+TEST_P(Match3ShortWindowGeometry, InAShortDesktopWindowTheRowsFitAndTheFieldKeepsItsRoom)
 {
-    if (std::string(GetParam()) != "phone-portrait")
-        GTEST_SKIP() << "the window's upright phone only";
     for (const char* handle : {"slots_m3goldbag2", "slots_m3dragon"}) {
         Match3WindowClient c(handle, 123456789, true, nullptr, GetParam());
         c.scale = 1.0f;
@@ -88,6 +89,7 @@ TEST_P(Match3WindowGeometry, OverlaysOverTheWindow)
 INSTANTIATE_TEST_SUITE_P(Profiles, Match3WindowGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
                          profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, Match3ShortWindowGeometry, ::testing::Values("phone-portrait"), profileTestName);
 
 #ifdef BV_MATCH3_WINDOW
 struct Match3WindowShots : ::testing::TestWithParam<const char*> {};

@@ -2,6 +2,7 @@
 // service's table script in place of the relay. Each seat's own model answers its windows and
 // makes offered steps at random; whenever a seat may step, both seats' boards are the service's.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/nardi_service/BVNardiPlayer.h"
 #include "tests/seats/BVSeatsHarness.h"
 #include "tests/service/BVServiceNardi.h"
@@ -83,8 +84,11 @@ TEST_P(NardiSeats, BothSeatsHoldTheServiceBoard)
                    std::to_string(model(k)->m_board->steps().size()) + (model(k)->isGameRun() ? " running" : " idle");
         return out;
     };
+    BVGameCourse course("the game's end", 2000);
     while (!over()) {
-        ASSERT_TRUE(h.pumpAll([&] { return ready(0) || ready(1) || over(); })) << steps << describe();
+        ASSERT_TRUE(course.next());
+        ASSERT_TRUE(h.pumpAll("a seat ready to move or the game's end",
+                              [&] { return ready(0) || ready(1) || over(); })) << steps << describe();
         if (over())
             break;
         ASSERT_TRUE(h.quiet()) << "step " << steps << ", round " << script->state().rounds << ", results "

@@ -3,6 +3,7 @@
 // answers by its seed. Whenever the client may step, its board is the service's and its offer
 // the service's legal steps; the game is played to its result.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/nardi_service/BVNardiPlayer.h"
 #include "tests/service/BVServiceNardi.h"
 #include "tests/support/BVServiceTableFixture.h"
@@ -112,7 +113,9 @@ TEST_P(NardiTable, TheClientPlaysToTheResult)
 {
     ASSERT_TRUE(start());
     int32_t steps = 0;
+    BVGameCourse course("the game's end", 2000);
     while (!over()) {
+        ASSERT_TRUE(course.next());
         checkAndStep("playing");
         ++steps;
         ASSERT_TRUE(next()) << "step " << steps << describe();
@@ -198,7 +201,9 @@ TEST_P(NardiTable, AClientThatComesBackPlaysOn)
     ASSERT_TRUE(start());
     // Into a move: a step made, more to come.
     int32_t steps = 0;
+    BVGameCourse course("the service's moves or the game's end", 2000);
     while (!over() && (service.state().played.empty() || steps < 4)) {
+        ASSERT_TRUE(course.next());
         checkAndStep("before leaving");
         ++steps;
         ASSERT_TRUE(next());
@@ -212,7 +217,9 @@ TEST_P(NardiTable, AClientThatComesBackPlaysOn)
     EXPECT_EQ(service.state().results, before.results) << "nothing was played meanwhile";
     checkAndStep("back");
     ASSERT_TRUE(next());
+    BVGameCourse rest("the game's end", 2000);
     while (!over()) {
+        ASSERT_TRUE(rest.next());
         checkAndStep("after coming back");
         ASSERT_TRUE(next());
     }

@@ -212,6 +212,35 @@ TEST_F(PokerTable, MovesAreShownByTheMoversSeatView)
     EXPECT_TRUE(seatView(2).take().empty());
 }
 
+// Each of my moves reaches the table as its record, a bet and a raise with their coins.
+TEST_F(PokerTable, MyMovesSendTheirRecordsWithTheirAmounts)
+{
+    ASSERT_TRUE(sit());
+    ASSERT_TRUE(changeState("state=\"shop\" round=\"2\" bank=\"600\" pot=\"600\"", user(1, "stat=\"game\"")));
+    struct Case {
+        const char* what;
+        std::function<void(BVMPokerPlaceMy&)> move;
+        const char* record;
+    };
+    const std::vector<Case> cases{
+        {"fold", [](BVMPokerPlaceMy& m) { m.turnFold(); }, "<turn action=\"fold\" place=\"1\"/>"},
+        {"check", [](BVMPokerPlaceMy& m) { m.turnCheck(); }, "<turn action=\"check\" place=\"1\"/>"},
+        {"call", [](BVMPokerPlaceMy& m) { m.turnCall(); }, "<turn action=\"call\" place=\"1\"/>"},
+        {"bet", [](BVMPokerPlaceMy& m) { m.turnBet(700); }, "<turn action=\"bet\" place=\"1\" coins=\"700\"/>"},
+        {"raise", [](BVMPokerPlaceMy& m) { m.turnRaise(1300); },
+         "<turn action=\"raise\" place=\"1\" coins=\"1300\"/>"},
+        {"a raise beyond 32 bits", [](BVMPokerPlaceMy& m) { m.turnRaise(5'000'000'000); },
+         "<turn action=\"raise\" place=\"1\" coins=\"5000000000\"/>"},
+        {"all in", [](BVMPokerPlaceMy& m) { m.turnAllIn(); }, "<turn action=\"all_in\" place=\"1\"/>"},
+    };
+    for (size_t k = 0; k < cases.size(); ++k) {
+        ASSERT_TRUE(offer("fold,check,call,bet,raise,all_in", kAmounts)) << cases[k].what;
+        cases[k].move(*my());
+        ASSERT_TRUE(sent(k + 1)) << cases[k].what;
+        EXPECT_EQ(lastTurn(), cases[k].record) << cases[k].what;
+    }
+}
+
 TEST_F(PokerTable, MyMovesOutsideTheHandAreDropped)
 {
     ASSERT_TRUE(sit());

@@ -81,6 +81,28 @@ TEST_F(PokerTable, AHandFromNoGameToFinishAtThreeSeats)
     EXPECT_EQ(model()->pot(), 0); // outside Shop, Replace and Finish, whatever the seats still show
 }
 
+// A new hand's begin clears the last one: its round, bank and pot are gone, so
+// nothing that asks for the running round (the chance to win, the seats' first-round checks)
+// reads the finished hand's.
+TEST_F(PokerTable, ABeginClearsTheLastHandsRoundAndMoney)
+{
+    ASSERT_TRUE(sit());
+    ASSERT_TRUE(changeState(shop(4, "table_cards=\"5,6,7,8,9\""), user(1, "stat=\"game\" bet=\"100\"", "deal=\"1,14\"")));
+    ASSERT_TRUE(changeState("state=\"finish\" bank=\"900\" pot=\"900\" table_cards=\"5,6,7,8,9\"",
+                            user(1, "stat=\"game\" win=\"900\" allbet=\"300\"", "deal=\"1,14\"")));
+    ASSERT_EQ(model()->m_round, 4);
+    ASSERT_TRUE(changeState("state=\"begin\"", user(1, "stat=\"game\"")));
+    EXPECT_EQ(model()->m_state, BVPokerStateBegin);
+    EXPECT_EQ(model()->m_round, 0);
+    EXPECT_EQ(model()->m_bank, 0);
+    EXPECT_EQ(model()->pot(), 0);
+    // A clear while a hand runs keeps it.
+    ASSERT_TRUE(changeState(shop(2, "table_cards=\"5,6,7\""), user(1, "stat=\"game\"")));
+    model()->clear();
+    EXPECT_EQ(model()->m_round, 2);
+    EXPECT_EQ(model()->m_bank, 600);
+}
+
 TEST_F(PokerTable, AFoldToOneWinsBecauseAllFolded)
 {
     ASSERT_TRUE(sit());

@@ -155,13 +155,20 @@ struct WinProb : PokerViews {
         }
         return true;
     }
-    // A few frames and a short wall wait: an answer that would come has come.
+    // Frames until every exchange with the calculator begun so far has ended and what it
+    // handed over has been handled: the table holds no request waiting for its answer (each
+    // one begun is held there until its answer runs or it is cancelled) and the net service
+    // has none open or waiting. An answer that would come has come.
     void settle()
     {
-        for (int32_t i = 0; i < 50; ++i) {
-            probe.step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        const bool done = until([&] {
+            const auto load = service->httpLoad();
+            return show->m_probAsked.empty() && load.open == 0 && load.waiting == 0;
+        });
+        if (!done)
+            ADD_FAILURE() << "an exchange with the calculator was still open after 5 s (" << show->m_probAsked.size()
+                          << " awaiting their answers)";
+        probe.step(2);
     }
 
     // Made as a plain object, one or more per test.
@@ -231,7 +238,8 @@ TEST(PokerWinProbRequest, SentOnlyWhileOnWithTheSeatsStillInTheHand)
     t.settle();
     EXPECT_TRUE(calc.requests().empty());
     t.chord();
-    t.poker->m_round = 0;
+    t.poker->clear(); // the last hand's round goes with its clear
+    ASSERT_EQ(t.poker->m_round, 0);
     t.show->calculateProb(); // before the first round
     t.settle();
     EXPECT_TRUE(calc.requests().empty());

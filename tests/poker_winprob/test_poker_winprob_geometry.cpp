@@ -19,6 +19,7 @@
 #include "platform/files/BVResourceDir.h"
 
 #ifdef BV_POKER_WINPROB_WINDOW
+#include "tests/support/BVDrawnCheck.h"
 #include "tests/window/BVWindowFixture.h"
 #endif
 
@@ -127,6 +128,14 @@ TEST_P(PokerWinProbShots, TheFilledLines)
     auto file = dir / (std::string("poker-winprob-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    // The three lines over my seat, each drawn on the screen with its words.
+    ASSERT_TRUE(me() && me()->m_prob && me()->m_probTime && me()->m_probPlayers);
+    const std::pair<std::shared_ptr<Platform::BVLabel>, const char*> lines[] = {
+        {me()->m_prob, "38.25%"}, {me()->m_probTime, "0.75 sec"}, {me()->m_probPlayers, "6 players"}};
+    for (const auto& [label, text] : lines) {
+        EXPECT_TRUE(drawnOnScreen(scene, label->node(), text));
+        EXPECT_TRUE(drawnText(scene, label->node(), text));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, PokerWinProbShots,

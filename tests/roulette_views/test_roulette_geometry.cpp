@@ -68,10 +68,11 @@ TEST_P(RouletteGeometry, ARoundWithStakesFromMySeatAndWatching)
 // A short desktop's window holds the phone upright at 286 x 620, the table 286 x 444 between the
 // host's bars (268 x 414 on a display 644 high): every betting cell, chip and button lies on the
 // screen, large enough for a pointer and clear of every seat, and so does the wheel.
-TEST_P(RouletteGeometry, InAShortUprightWindowTheBoardIsClearOfTheSeats)
+// The window's upright phone only.
+struct RouletteShortWindowGeometry : RouletteGeometry {};
+
+TEST_P(RouletteShortWindowGeometry, InAShortUprightWindowTheBoardIsClearOfTheSeats)
 {
-    if (std::string(GetParam()) != "phone-portrait")
-        GTEST_SKIP() << "the window's upright phone only";
     enterAs(Game::BVAGame::playerType, 1);
     round();
     for (auto [w, h] : {std::pair{286.0f, 444.0f}, std::pair{268.0f, 414.0f}}) {
@@ -111,6 +112,8 @@ TEST_P(RouletteGeometry, InAShortUprightWindowTheBoardIsClearOfTheSeats)
 
 INSTANTIATE_TEST_SUITE_P(Profiles, RouletteGeometry,
                          ::testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         [](const auto& info) { return BV::Test::profileTestName(info); });
+INSTANTIATE_TEST_SUITE_P(Profiles, RouletteShortWindowGeometry, ::testing::Values("phone-portrait"),
                          [](const auto& info) { return BV::Test::profileTestName(info); });
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "tests/support/BVShippedTexts.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
+
+#include "game/views/BVVGameResult.h"
 
 #include "game/framework/BVMGameResult.h"
 
@@ -65,6 +68,15 @@ TEST_P(GameWordsShots, TheResultAndTheLeaveQuestion)
     auto file = dir / (std::string("result-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    // The result drawn on the screen: its title and each player's line by nick.
+    auto m = std::dynamic_pointer_cast<BVVGameResult>(view->modalFind(view->modalGameResultTemplate));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(drawnOnScreen(scene, m->node(), "the result"));
+    EXPECT_TRUE(drawnText(scene, m->node(), "Game over"));
+    for (size_t k = 0; k < 4; ++k) {
+        ASSERT_TRUE(m->Player[k].Nick) << k;
+        EXPECT_TRUE(drawnText(scene, m->Player[k].Nick->node(), "Очень длинное имя")) << "line " << k;
+    }
     view->modalHideAll();
     mgr->modalHideAll();
     probe.step();
@@ -73,6 +85,9 @@ TEST_P(GameWordsShots, TheResultAndTheLeaveQuestion)
     run(300);
     auto exit = dir / (std::string("leave-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(exit, &error)) << error;
+    // The question drawn on the screen with its words and its two answers.
+    EXPECT_TRUE(drawnOnScreen(scene, modalPlace, "the leave question"));
+    EXPECT_GE(drawnTexts(scene, modalPlace), 3u) << "the question and its two answers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, GameWordsShots, ::testing::Values("phone-portrait", "tablet-landscape"),

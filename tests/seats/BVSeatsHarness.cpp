@@ -160,7 +160,8 @@ void BVSeatsHarness::seatAll(int count, const std::string& handle, const BVSeat:
 
 BVSeatsHarness::~BVSeatsHarness()
 {
-    shared->drain();
+    if (!shared->drain())
+        ADD_FAILURE() << "the relay's pushes did not all leave in 30 s: a seat's peer takes nothing";
     {
         std::lock_guard<std::mutex> lock(shared->mutex);
         shared->peers.clear();
@@ -170,16 +171,17 @@ BVSeatsHarness::~BVSeatsHarness()
         seats.pop_back();
 }
 
-bool BVSeatsHarness::pumpAll(const std::function<bool()>& pred, int maxRounds)
+::testing::AssertionResult BVSeatsHarness::pumpAll(const std::function<bool()>& pred, int maxRounds,
+                                                   const std::string& what)
 {
     // The rounds are a floor, not the limit: a loaded machine takes longer a round, so the wait
     // also runs on until the wall-clock guard.
     const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int i = 0;; ++i) {
         if (pred())
-            return true;
+            return ::testing::AssertionSuccess();
         if (i >= maxRounds && std::chrono::steady_clock::now() > guard)
-            return false;
+            return ::testing::AssertionFailure() << "waited " << i << " rounds and 60 s for " << what;
         stepExcept({});
     }
 }
@@ -204,7 +206,10 @@ bool BVSeatsHarness::quiet(const std::vector<size_t>& silent)
     };
     for (int i = 0; i < 200; ++i) {
         const auto before = mark();
-        shared->drain();
+        if (!shared->drain()) {
+            ADD_FAILURE() << "waited 30 s for the relay's pushes to leave: a seat's peer takes nothing";
+            return false;
+        }
         for (size_t k = 0; k < seats.size(); ++k)
             if (std::find(silent.begin(), silent.end(), k) == silent.end() &&
                 !(seats[k]->client.readThrough(seats[k]->peer) && seats[k]->client.settle()))
@@ -253,7 +258,7 @@ bool BVSeatsHarness::allSeated()
         for (size_t k = 0; k < seats.size(); ++k)
             if (watcher(k) == watchers)
                 seats[k]->with([&] { seats[k]->adapter->gameLoaded(); });
-        return pumpAll([&] {
+        return static_cast<bool>(pumpAll(watchers ? "every watcher watching" : "every seat ready for a game", [&] {
             for (size_t k = 0; k < seats.size(); ++k) {
                 if (watcher(k) != watchers)
                     continue;
@@ -262,7 +267,7 @@ bool BVSeatsHarness::allSeated()
                     return false;
             }
             return true;
-        });
+        }));
     };
     return seatSome(true) && seatSome(false);
 }
@@ -271,13 +276,13 @@ bool BVSeatsHarness::beginGame()
 {
     for (auto& s : seats)
         s->table->gameOffer();
-    if (!pumpAll([&] { return all("state_adapter_game_offer"); }))
+    if (!pumpAll("every seat offered the game", [&] { return all("state_adapter_game_offer"); }))
         return false;
     for (auto& s : seats)
         s->with([&] { s->adapter->gameAccept(); });
     for (auto& s : seats)
         s->table->gameBegin();
-    return pumpAll([&] { return all("state_adapter_game_run"); });
+    return pumpAll("every seat running the game", [&] { return all("state_adapter_game_run"); });
 }
 
 bool BVSeatsHarness::rejoin(size_t k, const std::function<void()>& away)

@@ -16,6 +16,9 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/seats/BVTableScript.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -68,11 +71,12 @@ struct BVSharedRelay {
         out.push_back({{user, {}, {}}, std::move(element)});
         wake.notify_all();
     }
-    // Waits until every push has left (the test's own check, never a sleep).
-    void drain()
+    // Waits until every push has left (the test's own check, never a sleep): false once a peer
+    // has taken none for half a minute, so that a stuck peer never holds the caller for good.
+    bool drain()
     {
         std::unique_lock<std::mutex> lock(mutex);
-        idle.wait(lock, [this] { return out.empty() && !sending; });
+        return idle.wait_for(lock, std::chrono::seconds(30), [this] { return out.empty() && !sending; });
     }
 
 private:
@@ -145,9 +149,14 @@ public:
                    const std::string& convention, int watchers = 0);
     ~BVSeatsHarness();
 
-    // Steps every client until the condition holds: false once both `maxRounds` rounds and a
-    // minute have passed without it.
-    bool pumpAll(const std::function<bool()>& pred, int maxRounds = 1500);
+    // Steps every client until the condition holds: a failure naming `what` once both
+    // `maxRounds` rounds and a minute have passed without it.
+    ::testing::AssertionResult pumpAll(const std::function<bool()>& pred, int maxRounds = 1500,
+                                       const std::string& what = "the awaited state");
+    ::testing::AssertionResult pumpAll(const std::string& what, const std::function<bool()>& pred)
+    {
+        return pumpAll(pred, 1500, what);
+    }
     // Steps every client but those in `silent`.
     void stepExcept(const std::vector<size_t>& silent, int rounds = 1);
     // Steps the clients but those in `silent` until the table is quiet: every push has been

@@ -3,6 +3,7 @@
 // offered path; after every move both seats hold the service's board, and both read the same
 // result from their own side.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/seats/BVSeatsHarness.h"
 #include "tests/service/BVServiceShashki.h"
 #include "tests/shashki_service/BVCheckersClient.h"
@@ -47,8 +48,11 @@ TEST_P(ShashkiSeats, BothSeatsHoldTheServiceBoard)
     auto ended = [&] { return !client(0)->result.empty() && !client(1)->result.empty(); };
     std::mt19937 random(c.seed);
     int32_t moves = 0;
+    BVGameCourse course("both seats' results", 1000);
     while (!ended()) {
-        ASSERT_TRUE(h.pumpAll([&] { return client(0)->offered || client(1)->offered || ended(); })) << moves;
+        ASSERT_TRUE(course.next());
+        ASSERT_TRUE(h.pumpAll("an offer to a seat or both results",
+                              [&] { return client(0)->offered || client(1)->offered || ended(); })) << moves;
         if (ended())
             break;
         ASSERT_TRUE(h.quiet());

@@ -2,6 +2,7 @@
 // At every offer the client's board must be the service's and the offer exactly the service's
 // legal moves, until the game has its result.
 
+#include "tests/support/BVGameCourse.h"
 #include "tests/service/BVServiceShashki.h"
 #include "tests/shashki_service/BVCheckersClient.h"
 #include "tests/support/BVServiceTableFixture.h"
@@ -68,7 +69,9 @@ TEST_P(ShashkiTable, BotsPlayToTheResult)
     const bool corners = game->corners;
     std::mt19937 random(GetParam().seed + 1);
     int32_t offers = 0;
+    BVGameCourse course("the game's result", 1000);
     while (game->result.empty()) {
+        ASSERT_TRUE(course.next());
         const auto s = service.state();
         ASSERT_TRUE(s.offered) << "the client is offered a move while the game runs";
         EXPECT_EQ(game->color, s.clientColor);
@@ -157,8 +160,11 @@ TEST_P(ShashkiTable, AClientThatComesBackPlaysOn)
     EXPECT_EQ(game->board, before.board);
     EXPECT_EQ(game->offer, recordsOf(before.offer, game->corners));
     EXPECT_EQ(service.state().plies, before.plies);
-    while (game->result.empty())
+    BVGameCourse course("the game's result", 1000);
+    while (game->result.empty()) {
+        ASSERT_TRUE(course.next());
         ASSERT_TRUE(playOne());
+    }
     EXPECT_EQ(game->board, service.state().board);
     EXPECT_EQ(service.state().refused, 0);
 }

@@ -324,9 +324,15 @@ TEST_F(SlotTripletsWindow, AReplyAfterTheMachineLeftReachesNothing)
     t->m_btnStart->press();
     auto done = posted[0].done;
     close();
+    const size_t heard = listener->heard.size(), sounds = w->m_soundsPlayed.size();
     done(Common::BVData::bvDataFromString("<data><info board=\"" + scrambled(board()) + "\"/></data>"));
     tick(60);
-    SUCCEED();
+    // Answered in time, this board would start the game, its timer and sounds, and its end
+    // would go out; none of that happens for a machine that has left.
+    EXPECT_FALSE(t->m_field && t->m_field->m_isGame) << "the board started a game";
+    EXPECT_EQ(posted.size(), 1u) << "a request went out";
+    EXPECT_EQ(listener->heard.size(), heard) << "an event went out: " << listener->heard.back();
+    EXPECT_EQ(w->m_soundsPlayed.size(), sounds) << "a sound played";
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace BV::Test::SlotBonus {
 namespace {
 
@@ -276,6 +278,31 @@ TEST_F(SlotWheelGame, ADataUpdateShowsNewPrizesFromTheNextOpening)
     answer(1, spinReply(5, 1, 2, 4000, "bonus"));
     untilRest();
     EXPECT_EQ(wheel->m_lastCoins, 40);
+}
+
+// The wheel's first and last sectors are on it: each is spun to and rests under the pointer.
+TEST_F(SlotWheelGame, TheFirstAndLastSectorsAreSpunTo)
+{
+    for (int32_t index : {0, 5}) {
+        SCOPED_TRACE(index);
+        posted.clear();
+        if (!wheel)
+            openWheel();
+        started();
+        wheel->spin();
+        const size_t errors = logged("is not on the wheel").size();
+        answer(1, spinReply(index, 1, 1, 700, "spin"));
+        EXPECT_EQ(logged("is not on the wheel").size(), errors);
+        ASSERT_EQ(wheel->m_stateWheel, BVVSlotBonusWheel::StateWheel::Spin);
+        EXPECT_EQ(wheel->m_reelIndex, index);
+        EXPECT_GE(wheel->m_motion.t1, 360.0f) << "at least a whole turn";
+        untilRest();
+        EXPECT_NEAR(std::fmod(wheel->m_weel->transform().rotation() + 360.0f, 360.0f), 60.0f * index, 0.01f);
+        EXPECT_GT(wheel->m_lastCoins, 0) << "the fountain of the sector's prize";
+        tick(201);
+        ASSERT_TRUE(lastEnd());
+        EXPECT_EQ(lastEnd()->win(), 7);
+    }
 }
 
 TEST_F(SlotWheelGame, ASectorOffTheWheelIsLoggedSpinsNothingAndTheGameStillEndsWithTheWin)

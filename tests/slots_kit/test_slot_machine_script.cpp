@@ -449,6 +449,23 @@ TEST_F(SlotMachineScript, CornerReelsWaitForTheJackpotsToTheirLeftAndSpeedUpWhen
     EXPECT_FLOAT_EQ(reels[1]->motion()->settings().speed, speed[1]) << "the caller and those before it keep theirs";
 }
 
+// In a free game the multiplier is in the line's total: three times each line's win.
+TEST_F(SlotMachineScript, TheLinesTotalCountsTheFreeGamesMultiplier)
+{
+    open();
+    w->m_modelSlot->freeroundSet(4, 10, 0, 3);
+    w->spin();
+    result(kWin);
+    until([&] { return count(BVES::eAnimActive) == 1; });
+    ASSERT_EQ(count(BVES::eAnimActive), 1u);
+    auto r = w->m_modelSlot->result();
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->combinationCount(), 1);
+    const int64_t line = r->combination(0)->win;
+    ASSERT_GT(line, 0);
+    EXPECT_EQ(w->m_txtInfo->text(), Game::Slots::BVMSlotUtil::points(3 * line, true) + " points won.");
+}
+
 // The win presentation on the manual clock: a loss reaches its passive phase after 400 ms; a
 // win shows its line 200 ms after the stop, with the running total, and its passive phase
 // after the line's 500 ms.

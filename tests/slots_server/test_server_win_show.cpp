@@ -65,7 +65,8 @@ struct ServerWinShow : SlotMachineFixture {
         int win;
         bool bonus = false;
     };
-    void resultOf(const std::vector<Comb>& combs, const std::string& window = "6:4,7:4,8:4,9:5,10:6")
+    // `mult`: the free games' multiplier on the window, 0 for none.
+    void resultOf(const std::vector<Comb>& combs, const std::string& window = "6:4,7:4,8:4,9:5,10:6", int mult = 0)
     {
         int win = 0;
         std::string c;
@@ -76,15 +77,15 @@ struct ServerWinShow : SlotMachineFixture {
         }
         auto place = BVData::bvDataFromString(
             "<place id=\"1\"><game win=\"" + std::to_string(win) + "\" bet=\"10\"/><turn><window cells=\"" + window +
-            "\"/>" + (combs.empty() ? "" : "<rounds><round><combinations>" + c + "</combinations></round></rounds>") +
+            "\"" + (mult ? " mult=\"" + std::to_string(mult) + "\"" : std::string()) + "/>" + (combs.empty() ? "" : "<rounds><round><combinations>" + c + "</combinations></round></rounds>") +
             "</turn></place>");
         server->eventSend(BVGameCentralizedSlot::eventTurnRecv, place);
     }
     // A paid spin that stops on `combs`, with `next` the server's following offer.
-    void spinTo(const std::vector<Comb>& combs, const std::string& next = "bet")
+    void spinTo(const std::vector<Comb>& combs, const std::string& next = "bet", int mult = 0)
     {
         slot->spin();
-        resultOf(combs);
+        resultOf(combs, "6:4,7:4,8:4,9:5,10:6", mult);
         offer(next);
         run(2.1);
         reelsStop();
@@ -166,6 +167,21 @@ TEST_F(ServerWinShow, AWinShowsItsLinesInTurnGoesPassiveAndGivesSpinBack)
     EXPECT_TRUE(drawn(lines->m_parentPassive).empty());
     EXPECT_TRUE(cellsOn().empty());
     EXPECT_EQ(anims->m_txtInfo->text(), "spin...");
+}
+
+// A free game's multiplier is in each line's win and in the running total the line shows.
+TEST_F(ServerWinShow, TheLinesTotalCountsTheFreeGamesMultiplier)
+{
+    openShow();
+    offer("bet");
+    slot->m_modelSlot->groupCurrentSet(5);
+    spinTo({{1, 1, "6,7,8", 25}, {4, 2, "11,12,13", 15}}, "bet", 3);
+    run(0.21);
+    EXPECT_EQ(anims->m_txtInfo->text(), "75 points won.");
+    EXPECT_EQ(anims->m_txtWin->text(), "75");
+    run(0.9);
+    EXPECT_EQ(anims->m_txtInfo->text(), "120 points won.");
+    EXPECT_EQ(anims->m_txtWin->text(), "120");
 }
 
 TEST_F(ServerWinShow, TheSameCellsKeepRunningAndALossIsGameOver)

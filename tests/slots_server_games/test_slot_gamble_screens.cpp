@@ -159,10 +159,11 @@ TEST_P(GambleScreen, TheColourGamblePassesTheChecksAfterAWonStep)
 }
 
 // Held upright, the narrowest screen a person plays on: nothing overlaps or leaves the screen.
-TEST_P(GambleScreen, TheGamblesFitTheNarrowestUprightScreen)
+struct UprightGambleScreen : GambleScreen {};
+
+TEST_P(UprightGambleScreen, TheGamblesFitTheNarrowestUprightScreen)
 {
-    if (profile.widthPx > profile.heightPx)
-        GTEST_SKIP() << "held sideways";
+    ASSERT_LE(profile.widthPx, profile.heightPx) << "an upright profile";
     playHighCard();
     EXPECT_EQ(narrowCheck(), "") << "high card";
     send(Game::Slots::BVES::eGambleEnd);
@@ -172,6 +173,8 @@ TEST_P(GambleScreen, TheGamblesFitTheNarrowestUprightScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, GambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
+INSTANTIATE_TEST_SUITE_P(Profiles, UprightGambleScreen, ::testing::Values("phone-portrait", "tablet-portrait"),
+                         profileTestName);
 
 struct SuitGambleScreen : GambleScreen {
     SuitGambleScreen() : GambleScreen(Look::Suit) {}

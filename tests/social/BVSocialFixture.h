@@ -13,6 +13,8 @@
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerChat.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -81,16 +83,24 @@ public:
     std::shared_ptr<Models::BVStorage> storage;
 };
 
-// Steps every client until pred holds; false once both maxSteps steps and a minute have passed
-// (a loaded machine takes longer a step).
-inline bool pumpAll(const std::vector<BVSocialClient*>& clients, const std::function<bool()>& pred, int maxSteps = 1500)
+// Steps every client, 20 ms of its clock a step, until pred holds: false once `clientMs` of
+// the clients' time has passed without it. The limit is the client time the awaited behaviour
+// needs (the default stays well inside the session's 120 s ping time-out, so a wait for what
+// never comes ends with the session still up); real time never lengthens it. A wait that
+// outlasts the real-time guard (a stuck peer, a hung step) fails the test naming `what`.
+inline bool pumpAll(const std::vector<BVSocialClient*>& clients, const std::function<bool()>& pred,
+                    const std::string& what = "the awaited state", int64_t clientMs = 30000)
 {
     const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (int i = 0;; ++i) {
+    for (int64_t waited = 0;; waited += 20) {
         if (pred())
             return true;
-        if (i >= maxSteps && std::chrono::steady_clock::now() > guard)
+        if (waited >= clientMs)
             return false;
+        if (std::chrono::steady_clock::now() > guard) {
+            ADD_FAILURE() << "waited 60 s of real time (" << waited << " ms of the clients' time) for " << what;
+            return false;
+        }
         // Network results arrive on the io threads; give them a moment before the next step.
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         for (auto* c : clients)

@@ -55,6 +55,17 @@ protected:
     }
 };
 
+// A wait for what never comes ends at its limit of the client's time, with the session still
+// up (a wait that ran on in real time moved the clock past the ping time-out and lost it).
+TEST_F(ChatTest, AWaitForWhatNeverComesEndsAtItsClientTimeWithTheSessionUp)
+{
+    const int64_t start = a.client.m_rt.now();
+    EXPECT_FALSE(pumpAll({&a}, [] { return false; }, "nothing", 5000));
+    EXPECT_LE(a.client.m_rt.now() - start, 5100) << "the clock ran past the wait's limit";
+    EXPECT_TRUE(a.client.roundTrip(a.peer)) << "the session was lost";
+    EXPECT_TRUE(entered());
+}
+
 TEST_F(ChatTest, EnterLoadsMembersAndPostsEnter)
 {
     {

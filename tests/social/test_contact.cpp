@@ -60,10 +60,14 @@ protected:
         for (const auto& [path, payload] : pushes)
             a.peer.push(path, payload);
         a.peer.push("/contact/online", R"(<contact guid="m" user="201"/>)");
-        pump([&] {
-            return !seen->m_messages.empty() && seen->m_messages.size() > before &&
-                   seen->m_messages.back()->m_type == M::typeUserOnline && seen->m_messages.back()->m_guid == "m";
-        });
+        // Without the marker nothing tells what the pushes posted.
+        if (!pump([&] {
+                return !seen->m_messages.empty() && seen->m_messages.size() > before &&
+                       seen->m_messages.back()->m_type == M::typeUserOnline && seen->m_messages.back()->m_guid == "m";
+            })) {
+            ADD_FAILURE() << "the marker push after the pushes never posted";
+            return static_cast<size_t>(-1);
+        }
         return seen->m_messages.size() - before - 1;
     }
     // The types posted since `before`.

@@ -7,6 +7,7 @@
 #include "tests/support/BVTableShots.h"
 #ifdef BV_YAHTZEE_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
+#include "tests/support/BVDrawnCheck.h"
 #endif
 
 #include "games/yahtzee/BVMYahtzeeConvention.h"
@@ -157,6 +158,8 @@ TEST_P(ConventionYahtzeeShots, TheCreatePageDrawn)
     auto file = shotsDir(tmp) / (std::string("yahtzee-create-") + GetParam() + ".png");
     ASSERT_TRUE(window.draw(file, &error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);
+    EXPECT_TRUE(drawnOnScreen(scene, screen, "the create page"));
+    EXPECT_GE(drawnTexts(scene, screen), 3u) << "the create page" << ": its title, options and buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ConventionYahtzeeShots, ::testing::Values("phone-portrait", "tablet-landscape"),
