@@ -11,9 +11,11 @@
 #include "game/cards/BVMCardTrash.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/casino/BVCasinoAudio.h"
+#include "game/casino/BVGameToggle.h"
 #include "games/blackjack/BVMBlackjackDeck.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
 #include "games/blackjack/views/BVVBlackjackCards.h"
+#include "games/blackjack/views/BVVBlackjackPanels.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -22,6 +24,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace BV::Game::Blackjack {
 
@@ -87,6 +90,16 @@ Badges badges(const Platform::BVNode& safe)
         return true;
     });
     return out;
+}
+
+// What the felt stands on: the panels over the bar, or the bar.
+BVNodePtr floorOf(const BVNodePtr& layer)
+{
+    if (!layer)
+        return nullptr;
+    if (auto panels = layer->find("Panels"); panels && panels->activeSelf())
+        return panels;
+    return layer->find("Buttons");
 }
 
 // Puts the bar just above my seat, which sits at the bottom in the middle, so that the felt
@@ -170,7 +183,7 @@ public:
             // band between the bar above my badge and the others' badges.
             const float wide = layer ? 0.8f * layer->localRect().width / size().x : 1.0f;
             const auto b = safe ? badges(*safe) : Badges{};
-            auto bar = layer ? layer->find("Buttons") : nullptr;
+            auto bar = floorOf(layer);
             const auto scale = layer ? layer->lossyScale() : Platform::BVVector2{};
             if (!bar || !b.others || scale.x <= 0.0f || scale.y <= 0.0f) {
                 place({0.5f, 0.5f}, {0.0f, 0.0f}, std::clamp(wide, 1.0f, 2.5f));
@@ -223,7 +236,7 @@ public:
             return true;
         });
         float bottom = area.y;
-        if (auto bar = layer->find("Buttons"))
+        if (auto bar = floorOf(layer))
             bottom = std::max(bottom, bar->worldRect().y + bar->worldRect().height);
         const auto scale = layer->lossyScale();
         if (scale.x <= 0.0f || scale.y <= 0.0f)
@@ -255,6 +268,188 @@ private:
     Platform::BVVector2 m_anchor{}, m_at{};
     float m_f = 1.0f;
 };
+
+// The panels over the bar, bottom up: the chip selectors; the balance, the info line and the
+// limits; the bet timer's strip over its scale.
+constexpr float kPanelsMaxW = 560.0f;
+constexpr float kSideW = 96.0f;
+constexpr float kStripH = 6.0f;
+constexpr float kTimerH = kStripH + 2.0f + 16.0f;
+constexpr float kDelW = 72.0f;
+constexpr float kPanelsH = 2.0f * Style::touchMin + kTimerH + 2.0f * Style::gap;
+
+void rectIn(const BVNodePtr& n, float x, float y, float w, float h)
+{
+    if (!n)
+        return;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.0f, 0.0f});
+    t.setSizeDelta({std::max(1.0f, w), std::max(1.0f, h)});
+    t.setAnchoredPosition({x, y});
+}
+
+class PanelsPlacer : public Platform::BVComponent {
+public:
+    PanelsPlacer() : BVComponent("BlackjackPanelsPlacer") {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto layer = n ? n->parent() : nullptr;
+        auto bar = layer ? layer->find("Buttons") : nullptr;
+        if (!bar)
+            return;
+        const float at = bar->transform().anchoredPosition().y + Style::buttonHeight + Style::gap / 2.0f;
+        const float w = std::min(kPanelsMaxW, layer->localRect().width - 2.0f * Style::gap);
+        if (m_placed && at == m_at && w == m_w)
+            return;
+        m_placed = true;
+        m_at = at;
+        m_w = w;
+        Kit::place(n, {0.5f, 0.0f}, {w, kPanelsH}, {0.0f, at});
+        arrange(*n, w);
+    }
+    static void arrange(const Platform::BVNode& n, float w)
+    {
+        const float g = Style::gap, T = Style::touchMin;
+        // The chips in the middle, the removal selector after them.
+        const float chips = 5.0f * T + kDelW + 5.0f * g;
+        float x = std::max(0.0f, (w - chips) / 2.0f);
+        for (int32_t id = 1; id <= 6; ++id) {
+            const float cw = id == 6 ? kDelW : T;
+            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)), x, 0.0f, cw, T);
+            x += cw + g;
+        }
+        const float side = std::min(kSideW, (w - 2.0f * g) / 3.0f);
+        rectIn(n.find("Balance"), 0.0f, T + g, side, T);
+        rectIn(n.find("Info"), side + g, T + g, w - 2.0f * (side + g), T);
+        rectIn(n.find("MinMax"), w - side, T + g, side, T);
+        auto timer = n.find("Timer");
+        rectIn(timer, 0.0f, 2.0f * (T + g), w, kTimerH);
+        if (!timer)
+            return;
+        const float lw = std::min(64.0f, w / 4.0f);
+        int32_t i = 0;
+        for (float mark : {1.0f, 0.5f, 0.25f})
+            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, w * mark - lw), 0.0f, lw,
+                   kTimerH - kStripH - 2.0f);
+        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, w, kStripH);
+        auto t = timer->component<BVVBlackjackTimer>();
+        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, w * (t ? t->ratio() : 0.0f), kStripH);
+    }
+
+private:
+    bool m_placed = false;
+    float m_at = 0.0f, m_w = 0.0f;
+};
+
+std::shared_ptr<Platform::BVLabel> shrinkText(const BVNodePtr& parent, const std::string& name, float size,
+                                              Platform::BVLabel::Alignment align)
+{
+    auto t = Kit::part(parent, name);
+    Kit::fill(t);
+    auto l = Kit::label(t, size);
+    l->setAlignment(align);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
+{
+    using A = Platform::BVLabel::Alignment;
+    const float g = Style::gap;
+    auto panels = Kit::part(layer, "Panels");
+    panels->addComponent<PanelsPlacer>();
+    // The chip selectors: one on at a time; the last one takes chips back.
+    auto group = panels->addComponent<Platform::BVToggleGroup>();
+    auto kitGroup = panels->addComponent<Casino::BVGameToggleGroup>();
+    for (int32_t i = 1; i <= 6; ++i) {
+        const bool del = i == 6;
+        auto cn = Kit::part(panels, del ? std::string("CoinDel") : "Coin" + std::to_string(i));
+        Kit::backdrop(cn, {0.0f, 0.0f, 0.0f, 0.0f});
+        auto mark = Kit::part(cn, "Selected");
+        Kit::fill(mark, -2.0f, -2.0f, -2.0f, -2.0f);
+        Kit::backdrop(mark, Style::gold)->setRaycastTarget(false);
+        mark->setActive(false);
+        auto face = Kit::part(cn, "Face");
+        Kit::fill(face);
+        if (del)
+            Kit::backdrop(face, Style::secondary)->setRaycastTarget(false);
+        else
+            Kit::image(face, "roulette_chip_" + std::to_string(i))->setRaycastTarget(false);
+        auto toggle = cn->addComponent<Platform::BVToggle>();
+        toggle->setGroup(group);
+        kitGroup->m_toggles.push_back(toggle);
+        auto coin = cn->addComponent<BVVBlackjackCoin>();
+        coin->m_id = del ? 0 : i;
+        coin->m_group = kitGroup;
+        coin->m_selfToggle = toggle;
+        auto label = shrinkText(cn, "Text", Style::textMin, A::MiddleCenter);
+        Kit::fill(label->node(), 2.0f, 0.0f, 2.0f, 0.0f);
+        if (del)
+            label->setText(view.localizable("blackjack.game.chip_del"));
+        else
+            coin->m_txt = label;
+        std::weak_ptr<BVVBlackjackCoin> at = coin;
+        std::weak_ptr<Platform::BVNode> marked = mark;
+        toggle->onValueChanged.add([at, marked, del](bool on) {
+            if (auto m = marked.lock())
+                m->setActive(on);
+            if (auto c = at.lock())
+                del ? c->onSelectClear(on) : c->onChangeCoin(on);
+        });
+        view.m_coins.push_back(coin);
+    }
+    // The balance under its caption.
+    auto balance = Kit::part(panels, "Balance");
+    Kit::backdrop(balance, Style::bar)->setRaycastTarget(false);
+    auto caption = Kit::part(balance, "Caption");
+    Kit::topBand(caption, Style::touchMin / 2.0f - 2.0f, 0.0f, g / 2.0f);
+    auto cl = Kit::label(caption, Style::textMin);
+    cl->setColor(Style::textMuted);
+    cl->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    cl->setText(view.localizable("blackjack.game.balance"));
+    auto value = Kit::part(balance, "Value");
+    Kit::bottomBand(value, Style::touchMin / 2.0f + 2.0f, 0.0f, g / 2.0f);
+    view.m_balance = balance->addComponent<BVVBlackjackBalance>();
+    view.m_balance->m_txtBalance = Kit::label(value, Style::textSmall);
+    view.m_balance->m_txtBalance->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    // The info line: my stake, my turn, my win.
+    auto info = Kit::part(panels, "Info");
+    view.m_info = info->addComponent<BVVBlackjackInfo>();
+    view.m_info->m_txt = shrinkText(info, "Text", Style::textSmall, A::MiddleCenter);
+    // The limits: the smallest and the largest chip.
+    auto minMax = Kit::part(panels, "MinMax");
+    Kit::backdrop(minMax, Style::bar)->setRaycastTarget(false);
+    view.m_minMax = minMax->addComponent<BVVBlackjackMinMax>();
+    int32_t row = 0;
+    for (const char* key : {"blackjack.game.limits_min", "blackjack.game.limits_max"}) {
+        auto line = Kit::part(minMax, row == 0 ? "Min" : "Max");
+        (row == 0 ? Kit::topBand : Kit::bottomBand)(line, Style::touchMin / 2.0f - 2.0f, 2.0f, g / 2.0f);
+        auto name = shrinkText(line, "Caption", Style::textMin, A::MiddleLeft);
+        name->setText(view.localizable(key));
+        name->setColor(Style::textMuted);
+        name->node()->transform().setAnchors({0.0f, 0.0f}, {0.4f, 1.0f});
+        auto amount = shrinkText(line, "Value", Style::textMin, A::MiddleRight);
+        amount->node()->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+        (row == 0 ? view.m_minMax->m_min : view.m_minMax->m_max) = amount;
+        ++row;
+    }
+    // The bet timer: the strip grows over its track as the time runs out.
+    auto timer = Kit::part(panels, "Timer");
+    view.m_timer = timer->addComponent<BVVBlackjackTimer>();
+    auto track = Kit::part(timer, "Track");
+    Kit::backdrop(track, Style::bar)->setRaycastTarget(false);
+    auto strip = Kit::part(timer, "Strip");
+    Kit::backdrop(strip, Style::gold)->setRaycastTarget(false);
+    view.m_timer->m_strip = strip;
+    view.m_timer->m_placer = track;
+    int32_t i = 0;
+    for (auto* label : {&view.m_timer->m_text1, &view.m_timer->m_text2, &view.m_timer->m_text3})
+        *label = shrinkText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
+    PanelsPlacer::arrange(*panels, kPanelsMaxW);
+}
 
 void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
 {
@@ -374,6 +569,7 @@ BVNodePtr buildView()
     buttons->m_split = barButton(bar, "Split", S, n, &B::split);
     buttons->m_newGame = barButton(bar, "NewGame", P, n, &B::newGame);
     view->m_buttons = buttons;
+    buildPanels(*view, layer);
     buildFelt(*view, layer);
     // The sound switch in the table's corner.
     auto soundNode = Kit::part(layer, "toggle_sound");
@@ -486,6 +682,18 @@ void BVVBlackjackTable::wire()
         if (onFelt && !w->isCreate())
             w->create(blackjack);
     }
+    // The panels (the balance without a context); the third chip chosen.
+    for (auto w : std::initializer_list<std::shared_ptr<Views::BVVObject>>{m_timer, m_minMax, m_info})
+        if (w && !w->isCreate())
+            w->create(blackjack);
+    if (m_balance && !m_balance->isCreate())
+        m_balance->create();
+    for (auto& coin : m_coins)
+        if (coin && !coin->isCreate())
+            coin->create(blackjack);
+    for (auto& coin : m_coins)
+        if (coin && coin->m_id == 3 && coin->m_selfToggle && !coin->m_selfToggle->isOn())
+            coin->m_selfToggle->setIsOn(true);
     // At every entry the sound switch shows the stored switch; it switches the table's sounds
     // (bound once).
     if (auto a = m_toggleSound ? sound() : nullptr) {
@@ -507,6 +715,9 @@ void BVVBlackjackTable::unwire()
         return;
     m_wired = false;
     eventSend(BVEB::eBalanceGameEnd);
+    for (auto w : std::initializer_list<std::shared_ptr<Views::BVVObject>>{m_timer, m_info, m_balance})
+        if (w && w->isCreate())
+            w->retire(false);
     for (const char* step : {"deckIncrease", "deckDecrease", "deckNormalize"})
         eventUnschedule(uniqueEvent(step));
 }
