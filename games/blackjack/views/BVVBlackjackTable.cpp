@@ -24,6 +24,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace BV::Game::Blackjack {
@@ -97,9 +98,13 @@ BVNodePtr floorOf(const BVNodePtr& layer)
 {
     if (!layer)
         return nullptr;
-    if (auto panels = layer->find("Panels"); panels && panels->activeSelf())
+    auto bar = layer->find("Buttons");
+    // Beside my seat (sideways) the panels leave the felt the room above the bar.
+    if (auto panels = layer->find("Panels"); panels && panels->activeSelf() && bar &&
+                                             panels->transform().anchoredPosition().y >=
+                                                 bar->transform().anchoredPosition().y + Style::buttonHeight)
         return panels;
-    return layer->find("Buttons");
+    return bar;
 }
 
 // Puts the bar just above my seat, which sits at the bottom in the middle, so that the felt
@@ -277,6 +282,12 @@ constexpr float kStripH = 6.0f;
 constexpr float kTimerH = kStripH + 2.0f + 16.0f;
 constexpr float kDelW = 72.0f;
 constexpr float kPanelsH = 2.0f * Style::touchMin + kTimerH + 2.0f * Style::gap;
+// Beside my seat: the two columns' height (two rows of chips over the balance) and widths.
+constexpr float kSplitH = 3.0f * Style::touchMin + 2.0f * Style::gap;
+constexpr float kSplitMinW = 2.0f * Style::touchMin + kDelW + 2.0f * Style::gap;
+constexpr float kSplitMaxW = 320.0f;
+// The chips' row: the narrowest the panels go.
+constexpr float kPanelsMinW = 5.0f * Style::touchMin + kDelW + 5.0f * Style::gap;
 
 void rectIn(const BVNodePtr& n, float x, float y, float w, float h)
 {
@@ -299,14 +310,98 @@ public:
         auto bar = layer ? layer->find("Buttons") : nullptr;
         if (!bar)
             return;
-        const float at = bar->transform().anchoredPosition().y + Style::buttonHeight + Style::gap / 2.0f;
-        const float w = std::min(kPanelsMaxW, layer->localRect().width - 2.0f * Style::gap);
-        if (m_placed && at == m_at && w == m_w)
+        BVNodePtr safe = layer;
+        while (safe && safe->name() != "SafeArea")
+            safe = safe->parent();
+        const auto l = layer->worldRect();
+        const auto scale = layer->lossyScale();
+        if (!safe || scale.x <= 0.0f || scale.y <= 0.0f)
             return;
+        // The others' badges with everything they hold (their clocks hang below them), and mine.
+        std::vector<Platform::BVRect> others;
+        Platform::BVRect mine{};
+        bool haveMine = false;
+        safe->visit(false, [&](const Platform::BVNode& v) {
+            if (v.name() != "Badge")
+                return true;
+            bool isMine = false;
+            for (auto p = v.parent(); p; p = p->parent())
+                if (p->name() == "Place0")
+                    isMine = true;
+            auto r = v.worldRect();
+            v.visit(false, [&](const Platform::BVNode& c) {
+                const auto q = c.worldRect();
+                if (q.width > 0.0f && q.height > 0.0f) {
+                    const float x1 = std::max(r.x + r.width, q.x + q.width), y1 = std::max(r.y + r.height, q.y + q.height);
+                    r.x = std::min(r.x, q.x);
+                    r.y = std::min(r.y, q.y);
+                    r.width = x1 - r.x;
+                    r.height = y1 - r.y;
+                }
+                return true;
+            });
+            if (isMine)
+                mine = r, haveMine = true;
+            else
+                others.push_back(r);
+            return true;
+        });
+        const float g = Style::gap;
+        // The room left of a band's middle `mid` between the others' badges that meet the band.
+        auto roomAt = [&](float bottom, float top, float mid, float left, float right) {
+            for (const auto& r : others) {
+                if (r.y >= top || r.y + r.height <= bottom)
+                    continue;
+                if (r.x + r.width / 2.0f < mid)
+                    left = std::max(left, r.x + r.width);
+                else
+                    right = std::min(right, r.x);
+            }
+            return std::pair{left, right};
+        };
+        float at = bar->transform().anchoredPosition().y + Style::buttonHeight + g / 2.0f;
+        float x = 0.0f, w = std::min(kPanelsMaxW, layer->localRect().width - 2.0f * g);
+        Platform::BVVector2 anchor{0.5f, 0.0f};
+        const float height = kPanelsH * scale.y;
+        // Sideways: beside my seat, the chips and the balance at its left, the info, the limits
+        // and the timer at its right, when they fit there.
+        const bool wide = l.width > l.height;
+        bool beside = false;
+        if (wide && haveMine) {
+            const float bottom = std::max(l.y, mine.y), top = bottom + kSplitH * scale.y;
+            auto [left, leftEnd] = roomAt(bottom, top, mine.x, l.x, mine.x);
+            auto [rightStart, right] = roomAt(bottom, top, mine.x + mine.width, mine.x + mine.width, l.x + l.width);
+            const float lw = (leftEnd - left) / scale.x - 2.0f * g, rw = (right - rightStart) / scale.x - 2.0f * g;
+            if (std::min(lw, rw) >= kSplitMinW && (mine.height / scale.y) >= kSplitH) {
+                beside = true;
+                const float lx = (left - l.x) / scale.x + g, rx = (rightStart - l.x) / scale.x + g;
+                const float y = (bottom - l.y) / scale.y;
+                const std::array<float, 5> key{lx, lw, rx, rw, y};
+                if (m_placed && key == m_split)
+                    return;
+                m_placed = true;
+                m_split = key;
+                m_w = -1.0f;
+                Kit::place(n, {0.0f, 0.0f}, {l.width / scale.x, kSplitH}, {0.0f, y});
+                arrangeBeside(*n, lx, std::min(lw, kSplitMaxW), rx, std::min(rw, kSplitMaxW));
+                return;
+            }
+        }
+        if (!beside) {
+            // Above the bar, narrower between the others' badges beside that band.
+            const float mid = l.x + l.width / 2.0f, bottom = l.y + at * scale.y;
+            auto [left, right] = roomAt(bottom, bottom + height, mid, mid - w * scale.x / 2.0f, mid + w * scale.x / 2.0f);
+            const float half = std::min(mid - left, right - mid) / scale.x - g;
+            w = std::max(kPanelsMinW, std::min(w, 2.0f * half));
+        }
+        if (m_placed && at == m_at && w == m_w && x == m_x)
+            return;
+        m_split = {};
         m_placed = true;
         m_at = at;
         m_w = w;
-        Kit::place(n, {0.5f, 0.0f}, {w, kPanelsH}, {0.0f, at});
+        m_x = x;
+        Kit::place(n, anchor, {w, kPanelsH}, {x, at});
         arrange(*n, w);
     }
     static void arrange(const Platform::BVNode& n, float w)
@@ -338,9 +433,39 @@ public:
         rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, w * (t ? t->ratio() : 0.0f), kStripH);
     }
 
+    // Beside my seat: at the left the chips in two rows over the balance, at the right the info
+    // over the limits and the timer; `lx`, `rx` where the two columns start, `lw`, `rw` their widths.
+    static void arrangeBeside(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
+    {
+        const float g = Style::gap, T = Style::touchMin, top = kSplitH;
+        for (int32_t id = 1; id <= 6; ++id) {
+            const int32_t row = (id - 1) / 3, col = (id - 1) % 3;
+            const float cw = id == 6 ? kDelW : T;
+            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)),
+                   lx + static_cast<float>(col) * (T + g), top - static_cast<float>(row + 1) * T - static_cast<float>(row) * g,
+                   cw, T);
+        }
+        rectIn(n.find("Balance"), lx, 0.0f, std::min(lw, 2.0f * kSideW), T);
+        rectIn(n.find("Info"), rx, top - T, rw, T);
+        rectIn(n.find("MinMax"), rx, top - 2.0f * T - g, std::min(rw, kSideW), T);
+        auto timer = n.find("Timer");
+        rectIn(timer, rx, 0.0f, rw, kTimerH);
+        if (!timer)
+            return;
+        const float lwid = std::min(64.0f, rw / 4.0f);
+        int32_t i = 0;
+        for (float mark : {1.0f, 0.5f, 0.25f})
+            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, rw * mark - lwid), 0.0f, lwid,
+                   kTimerH - kStripH - 2.0f);
+        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, rw, kStripH);
+        auto t = timer->component<BVVBlackjackTimer>();
+        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, rw * (t ? t->ratio() : 0.0f), kStripH);
+    }
+
 private:
     bool m_placed = false;
-    float m_at = 0.0f, m_w = 0.0f;
+    float m_at = 0.0f, m_w = 0.0f, m_x = 0.0f;
+    std::array<float, 5> m_split{};
 };
 
 std::shared_ptr<Platform::BVLabel> shrinkText(const BVNodePtr& parent, const std::string& name, float size,
@@ -691,9 +816,19 @@ void BVVBlackjackTable::wire()
     for (auto& coin : m_coins)
         if (coin && !coin->isCreate())
             coin->create(blackjack);
+    // Chosen quietly: entering the table plays no toggle sound.
     for (auto& coin : m_coins)
-        if (coin && coin->m_id == 3 && coin->m_selfToggle && !coin->m_selfToggle->isOn())
-            coin->m_selfToggle->setIsOn(true);
+        if (coin && coin->m_id == 3 && coin->m_selfToggle && !coin->m_selfToggle->isOn()) {
+            for (auto& other : m_coins)
+                if (other && other->m_selfToggle)
+                    other->m_selfToggle->setIsOnWithoutNotify(other == coin);
+            for (auto& other : m_coins)
+                if (auto mark = other && other->node() ? other->node()->find("Selected") : nullptr)
+                    mark->setActive(other == coin);
+            if (coin->m_group)
+                coin->m_group->m_current = coin->m_selfToggle;
+            blackjack->coinIdSet(3);
+        }
     // At every entry the sound switch shows the stored switch; it switches the table's sounds
     // (bound once).
     if (auto a = m_toggleSound ? sound() : nullptr) {

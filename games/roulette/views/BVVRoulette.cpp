@@ -157,9 +157,8 @@ void arrangePanels(const BVNodePtr& panels, float x, float w, float h, bool stac
     const float side = std::min(kSidePanelW, (w - 2.0f * g) / 3.0f);
     rect(panels->find("Info"), 0.0f, h - kInfoH, w, kInfoH);
     if (stacked) {
-        const float half = (w - g) / 2.0f;
-        rect(panels->find("Balance"), 0.0f, kTimerH + g, half, T);
-        rect(panels->find("MinMax"), half + g, kTimerH + g, half, T);
+        rect(panels->find("Balance"), 0.0f, kTimerH + 2.0f * g + T, w, T);
+        rect(panels->find("MinMax"), 0.0f, kTimerH + g, w, T);
         rect(panels->find("Timer"), 0.0f, 0.0f, w, kTimerH);
     } else {
         rect(panels->find("Balance"), 0.0f, 0.0f, side, T);
@@ -243,7 +242,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const bool side = !compact && w > h * 1.2f;
     // The panels: two lines of info over the balance, the timer and the limits upright; under
     // the wheel sideways, the timer on a row of its own.
-    const float panelsH = side ? kInfoH + kTimerH + Style::touchMin + 2.0f * g : kInfoH + Style::touchMin + g;
+    const float panelsH = side ? kInfoH + kTimerH + 2.0f * Style::touchMin + 3.0f * g : kInfoH + Style::touchMin + g;
     float boardX = 0.0f, boardW = w, colW = w, s = 0.0f;
     // Sideways the panels' band stands under the wheel's column, so the board keeps its height.
     const float bandH = side ? 0.0f : panelsH + g;
