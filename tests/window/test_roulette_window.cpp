@@ -83,7 +83,9 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     Leave leave;
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
-    enum class Step { Chip, Number, Spin, Wheel, Balance, Done } step = Step::Chip;
+    enum class Step { Chip, Hover, Number, Spin, Wheel, Balance, Done } step = Step::Chip;
+    // Over "Red" the red numbers light with it, the black ones do not.
+    bool redLit = false, blackDark = false;
     int32_t shown = -1, drawn = -1, under = -1;
     // The timer's strip while bets are taken: its least and largest width seen.
     float stripLeast = -1.0f, stripMost = -1.0f;
@@ -125,11 +127,28 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             if (m->m_state != BVMRoulette::BVRouletteStateBetStart || !m->isActionAdd(true))
                 return false;
             if (m->m_coinIdCurrent == 1) {
-                step = Step::Number;
+                step = Step::Hover;
                 tries = 0;
                 return false;
             }
             return clickOn(view->m_coins.front()->node(), "first chip");
+        case Step::Hover: {
+            auto lit = [&](int32_t id) {
+                auto* sp = view->space(id);
+                return sp && sp->m_hover && sp->m_hover->activeSelf();
+            };
+            if (lit(46)) {
+                redLit = lit(2) && lit(37); // 1 and 36
+                blackDark = !lit(3) && !lit(47);
+                step = Step::Number;
+                tries = 0;
+                return false;
+            }
+            if (++tries > 30)
+                return r.player.failure = "the pointer over Red lights nothing", false;
+            auto* red = view->space(46);
+            return red && mouse.hover(red->node());
+        }
         case Step::Number: {
             if (m->stakesMy(18) > 0) {
                 r.player.shoot(*mouse.window, "stake");
@@ -199,6 +218,8 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     EXPECT_EQ(paid.win, drawn == 17 ? 18000 : 0);
     EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
     EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
+    EXPECT_TRUE(redLit) << "the red numbers are not lit with Red";
+    EXPECT_TRUE(blackDark) << "black numbers are lit with Red";
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/roulette_europe/1/1")) << r.service.text;

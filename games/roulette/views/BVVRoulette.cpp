@@ -490,6 +490,12 @@ BVNodePtr buildView()
         auto space = cn->addComponent<BVVRouletteBetSpace>();
         space->m_id = cell.id;
         space->m_button = button;
+        // The highlight under the pointer, over the cell's colour and under its word.
+        auto hover = Kit::part(cn, "Hover");
+        Kit::fill(hover, 2.0f, 2.0f, 2.0f, 2.0f);
+        Kit::backdrop(hover, {Style::gold.r, Style::gold.g, Style::gold.b, 0.45f})->setRaycastTarget(false);
+        hover->setActive(false);
+        space->m_hover = hover;
         std::weak_ptr<BVVRouletteBetSpace> weak = space;
         button->onClick.add([weak] {
             if (auto s = weak.lock())

@@ -95,7 +95,38 @@ void BVVRouletteBetSpace::onRetire()
         m_chipStack->retire(false);
 }
 
-void BVVRouletteBetSpace::onChangeState(const Common::BVEventPtr&) {}
+void BVVRouletteBetSpace::onChangeState(const Common::BVEventPtr&)
+{
+    auto m = m_model.lock();
+    if (m && m->m_state == BVMRoulette::BVRouletteStateBetStop && m_hover)
+        m_hover->setActive(false);
+}
+
+void BVVRouletteBetSpace::highlightPosition(bool on)
+{
+    if (m_hover)
+        m_hover->setActive(on);
+    if (!m_view || !m_position)
+        return;
+    for (int32_t c : m_position->m_cells)
+        if (auto* s = m_view->space(c == 37 ? 1 : c + 1); s && s != this && s->m_hover)
+            s->m_hover->setActive(on);
+}
+
+void BVVRouletteBetSpace::onPointerEnter(const Platform::BVPointerEvent&)
+{
+    auto m = m_model.lock();
+    if (!m || !m_position)
+        return;
+    if (m->m_isDelPosition) {
+        if (m->stakesMy(m_id) != 0 && m->isActionDel(true))
+            highlightPosition(true);
+    } else if (m->isActionAdd(true)) {
+        highlightPosition(true);
+    }
+}
+
+void BVVRouletteBetSpace::onPointerExit(const Platform::BVPointerEvent&) { highlightPosition(false); }
 
 void BVVRouletteBetSpace::onWheelStop(const Common::BVEventPtr&)
 {
@@ -157,6 +188,7 @@ void BVVRouletteBetSpace::click()
         m_view->showTip(localizable("roulette.game.tip_no_money", "Not enough money"));
         return;
     }
+    highlightPosition(true);
     send("add", std::to_string(m_id) + ":" + std::to_string(price));
     m->actionAddDetach();
 }
@@ -167,6 +199,7 @@ void BVVRouletteBetSpace::addStakeForMyPlace()
         audio->PlayChip();
     if (m_chipStack)
         m_chipStack->setValueMy(1);
+    highlightPosition(false);
 }
 
 void BVVRouletteBetSpace::addStakeForOtherPlace()
