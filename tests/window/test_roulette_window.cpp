@@ -86,6 +86,9 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     enum class Step { Chip, Hover, Number, Spin, Wheel, Balance, Done } step = Step::Chip;
     // Over "Red" the red numbers light with it, the black ones do not.
     bool redLit = false, blackDark = false;
+    // The house's seat chip with its stake of the round, while bets are taken.
+    std::string houseChip;
+    bool houseChipShown = false;
     int32_t shown = -1, drawn = -1, under = -1;
     // The timer's strip while bets are taken: its least and largest width seen.
     float stripLeast = -1.0f, stripMost = -1.0f;
@@ -168,6 +171,13 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             }
             if (!view->m_buttons->m_spin->isEnable())
                 return false;
+            for (const auto& [id, seat] : view->m_places)
+                if (auto sm = seat ? seat->model() : nullptr; sm && sm->id() == 2 && seat->node())
+                    if (auto chip = seat->node()->find("Badge/SeatChip"))
+                        if (auto place = chip->component<BVVRoulettePlace>()) {
+                            houseChip = place->text();
+                            houseChipShown = chip->activeInHierarchy();
+                        }
             // The timer runs a few seconds before the person spins.
             if (stripMost - stripLeast < 1.0f)
                 return false;
@@ -219,6 +229,8 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
     EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
     EXPECT_TRUE(redLit) << "the red numbers are not lit with Red";
+    EXPECT_EQ(houseChip, "5") << "the house's seat chip: its stake of one chip";
+    EXPECT_TRUE(houseChipShown) << "the house's seat chip is not shown";
     EXPECT_TRUE(blackDark) << "black numbers are lit with Red";
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);

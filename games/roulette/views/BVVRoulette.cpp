@@ -52,6 +52,8 @@ constexpr float kStripH = 6.0f;
 constexpr float kTimerH = kStripH + 2.0f + 16.0f;
 constexpr float kSidePanelW = 96.0f;
 constexpr float kScaleW = 64.0f;
+// Another seat's chip at its badge's corner.
+constexpr float kSeatChip = 34.0f;
 
 bool isRed(int32_t n) { return BVVRouletteWinSequence::checkRed(n); }
 
@@ -676,10 +678,45 @@ void BVVRoulette::onEnter()
     std::sort(keys.begin(), keys.end());
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         m_spaces[it->second]->create(this, m);
+    seatChips(m);
     eventSend(BVER::eBalanceGameStart);
     eventSign(BVER::eStakeAddMy, &BVVRoulette::onStakeAddMy);
     eventSign(BVER::eStakeAddOther, &BVVRoulette::onStakeAddOther);
     eventSign(BVER::eWheelStop, &BVVRoulette::onWheelStop);
+}
+
+void BVVRoulette::seatChips(const std::shared_ptr<BVMRoulette>& m)
+{
+    for (const auto& [id, seat] : m_places) {
+        auto sm = seat ? seat->model() : nullptr;
+        auto badge = seat && seat->node() ? seat->node()->find("Badge") : nullptr;
+        if (!sm || !badge || sm->id() < 1)
+            continue;
+        auto chip = badge->find("SeatChip");
+        if (!chip) {
+            // At the badge's upper right corner, clear of the avatar and the nick.
+            chip = Kit::part(badge, "SeatChip");
+            Kit::place(chip, {1.0f, 1.0f}, {kSeatChip, kSeatChip}, {-Style::gap / 2.0f, -Style::gap / 2.0f});
+            const int32_t colour = (sm->id() - 1) % 4 + 1;
+            Kit::image(chip, "roulette_chip_seat_" + std::to_string(colour))->setRaycastTarget(false);
+            auto place = chip->addComponent<BVVRoulettePlace>();
+            place->m_chipForDefineColor = chip;
+            auto t = Kit::part(chip, "Text");
+            Kit::fill(t, 3.0f, 0.0f, 3.0f, 0.0f);
+            place->m_txt = Kit::label(t, Style::textMin);
+            place->m_txt->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
+            place->m_txt->setOverflow(Platform::BVLabel::Overflow::Shrink);
+            place->m_txt->setRaycastTarget(false);
+            chip->setActive(false);
+        }
+        if (auto place = chip->component<BVVRoulettePlace>()) {
+            place->m_seat = seat;
+            if (!place->isCreate())
+                place->create(m);
+            else
+                place->updateBetOnChip();
+        }
+    }
 }
 
 void BVVRoulette::onEnterAsWatcher()
@@ -702,6 +739,10 @@ void BVVRoulette::onDestroy()
                                                                                 m_minMax, m_minMaxTable})
             if (w && w->isCreate())
                 w->retire(false);
+        for (const auto& [id, seat] : m_places)
+            if (auto chip = seat && seat->node() ? seat->node()->find("Badge/SeatChip") : nullptr)
+                if (auto place = chip->component<BVVRoulettePlace>(); place && place->isCreate())
+                    place->retire(false);
         m_entered = false;
     }
     giveBackTiming();

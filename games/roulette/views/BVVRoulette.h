@@ -83,6 +83,8 @@ public:
     void sceneUpdate() override;
 
     void onEnter();
+    // Every other seat's chip with its stake, made once per seat view.
+    void seatChips(const std::shared_ptr<BVMRoulette>& m);
     void onStakeAddMy(const Common::BVEventPtr& event);
     void onStakeAddOther(const Common::BVEventPtr& event);
     void onWheelStop(const Common::BVEventPtr& event);

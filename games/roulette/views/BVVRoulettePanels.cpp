@@ -8,6 +8,7 @@
 #include "game/casino/BVKitShared.h"
 #include "game/casino/BVMCasinoConvention.h"
 #include "game/framework/IBVGameHost.h"
+#include "game/views/BVVGamePlace.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
@@ -308,6 +309,48 @@ void BVVRouletteTimer::setTime(const Common::BVEventPtr&)
 {
     m_timeCurrent = std::max(0, m_timeCurrent - 1);
     applyRatio(ratioFor(m_timeCurrent, m_timeBet));
+}
+
+// ---- Another seat's chip
+
+void BVVRoulettePlace::onCreate()
+{
+    BVVObject::onCreate();
+    m_model = std::dynamic_pointer_cast<BVMRoulette>(context());
+    updateBetOnChip();
+    for (const char* e : {BVER::eStakeAddOther, BVER::eStakeDel, BVER::eStakesDelAll, BVER::eWheelStop,
+                          BVER::eShowWinEnd, BVER::eChangeState})
+        eventSign(e, &BVVRoulettePlace::onStakes);
+}
+
+void BVVRoulettePlace::onRetire()
+{
+    for (const char* e : {BVER::eStakeAddOther, BVER::eStakeDel, BVER::eStakesDelAll, BVER::eWheelStop,
+                          BVER::eShowWinEnd, BVER::eChangeState})
+        eventUnsign(e, &BVVRoulettePlace::onStakes);
+    BVVObject::onRetire();
+}
+
+void BVVRoulettePlace::onStakes(const Common::BVEventPtr&) { updateBetOnChip(); }
+
+std::string BVVRoulettePlace::text() const { return m_txt ? m_txt->text() : std::string(); }
+
+void BVVRoulettePlace::updateBetOnChip()
+{
+    auto m = m_model.lock();
+    auto view = m_seat.lock();
+    auto seat = view ? view->model() : nullptr;
+    auto* roulette = dynamic_cast<BVMRoulettePlace*>(seat.get());
+    const bool other = m && roulette && roulette->id() >= 1 && roulette->isOccupy() && !roulette->isMyPlace();
+    if (m_chipForDefineColor)
+        m_chipForDefineColor->setActive(other);
+    if (!other || !m_txt)
+        return;
+    auto* options = dynamic_cast<Casino::BVMCasinoConvention*>(m->m_convention.get());
+    const bool hidden = options && options->m_hideBet > 0;
+    m_txt->setText(hidden || roulette->m_bet < 1
+                       ? std::string()
+                       : Common::BVCommon::moneyFormattedPokerShort(m->unitsToCents(roulette->m_bet) / 100));
 }
 
 } // namespace BV::Game::Roulette

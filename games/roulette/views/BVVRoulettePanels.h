@@ -18,6 +18,9 @@
 namespace BV::Platform {
 class BVLabel;
 }
+namespace BV::Game {
+class BVVGamePlace;
+}
 
 namespace BV::Game::Roulette {
 
@@ -125,6 +128,26 @@ public:
 private:
     std::string tickName() const { return uniqueEvent("tick"); }
     bool m_running = false;
+};
+
+// Another player's seat: a chip in that seat's colour beside its badge with the seat's stake of
+// the round (no amount where the table hides bets, none without a stake); no chip on my seat or
+// an empty one.
+class BVVRoulettePlace : public Views::BVVObject {
+public:
+    BVVRoulettePlace() : BVVObject("BVVRoulettePlace") {}
+    std::weak_ptr<BVMRoulette> m_model;
+    // The seat's view; its model is read at each update (a player's arrival replaces it).
+    std::weak_ptr<Game::BVVGamePlace> m_seat;
+    // The chip, and its label.
+    Platform::BVNodePtr m_chipForDefineColor;
+    std::shared_ptr<Platform::BVLabel> m_txt;
+
+    void onCreate() override;
+    void onRetire() override;
+    void onStakes(const Common::BVEventPtr& e);
+    void updateBetOnChip();
+    std::string text() const;
 };
 
 } // namespace BV::Game::Roulette
