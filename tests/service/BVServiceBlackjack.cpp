@@ -57,8 +57,7 @@ std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& servic
     table = std::make_unique<BVPackPeerTable>(service, k);
     auto dealer = std::make_unique<BVServiceBlackjack>(table->path(), std::map<int32_t, int32_t>{{BVPackPeer::kUser, 1}}, 2);
     BVServiceBlackjack* d = dealer.get();
-    d->m_balance = std::move(balance);
-    d->m_balanceUser = BVPackPeer::kUser;
+    d->keepBalance(std::move(balance), BVPackPeer::kUser);
     for (const auto& suffix : d->suffixes())
         service.respond(table->path() + suffix, [d, suffix](const BVPackPeer::Command& c) -> std::optional<std::string> {
             auto reply = d->request(BVPackPeer::kUser, suffix, c.text);
@@ -137,6 +136,13 @@ int32_t BVServiceBlackjack::draw()
 }
 
 // ---- Money
+
+void BVServiceBlackjack::keepBalance(std::shared_ptr<std::atomic<int64_t>> balance, int32_t user)
+{
+    std::lock_guard lock(m_mutex);
+    m_balance = std::move(balance);
+    m_balanceUser = user;
+}
 
 bool BVServiceBlackjack::affords(int32_t pid, int64_t units) const
 {

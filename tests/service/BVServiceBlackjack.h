@@ -73,6 +73,9 @@ public:
     // Each server command of a text pushed to the peer's client, in order.
     static void pushAll(BVPackPeer& peer, const std::string& commands);
 
+    // The money of `user` kept here from now on, in cents (none: nobody's).
+    void keepBalance(std::shared_ptr<std::atomic<int64_t>> balance, int32_t user);
+
     // The next cards the shoe gives, first one first, taken from lower in it (a test's chosen hands).
     void stackShoe(const std::vector<int32_t>& next);
 
