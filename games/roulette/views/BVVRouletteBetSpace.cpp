@@ -352,25 +352,37 @@ void BVVRouletteChipStack::setValueMy(int32_t multi)
     m_valueMy = value;
     if (value < 1)
         return;
-    // The dearest chip that fits my amount stands for it.
+    // My stake as its chips, the dearest first at the bottom: the greedy breakdown of my amount.
     const auto& coins = m->m_desc->coinList();
-    int32_t pick = -1;
-    for (int32_t i = static_cast<int32_t>(coins.size()) - 1; i >= 0 && pick < 0; --i)
-        if (coins[static_cast<size_t>(i)].m_price > 0 && coins[static_cast<size_t>(i)].m_price <= value)
-            pick = i;
-    if (pick < 0) {
+    std::vector<int32_t> picks;
+    int32_t rest = value;
+    for (int32_t i = static_cast<int32_t>(coins.size()) - 1; i >= 0 && rest >= 1;) {
+        const int32_t price = coins[static_cast<size_t>(i)].m_price;
+        if (price > 0 && rest - price >= 0) {
+            // A pile stays within its cell's reach: the label tells the whole amount.
+            if (picks.size() < kMaxOwnChips)
+                picks.push_back(i);
+            rest -= price;
+        } else {
+            --i;
+        }
+    }
+    if (picks.empty()) {
         logErr("Impossible value");
         return;
     }
-    // What the chips cannot make up exactly is only noted: the label tells the whole amount.
-    int32_t rest = value;
-    for (int32_t i = static_cast<int32_t>(coins.size()) - 1; i >= 0; --i)
-        while (coins[static_cast<size_t>(i)].m_price > 0 && rest >= coins[static_cast<size_t>(i)].m_price)
-            rest -= coins[static_cast<size_t>(i)].m_price;
     if (rest != 0)
         logErr("Impossible value");
-    m_chipMy = chip("ChipMy", "roulette_chip_" + std::to_string(pick + 1),
+    m_chipMy = chip("ChipMy", "roulette_chip_" + std::to_string(picks.front() + 1),
                     chipAmount(m->unitsToCents(value) / 100), m_chipOther ? 0.12f : 0.0f, &m_labelMy);
+    // Each further chip a little higher on the one below.
+    if (m_chipMy)
+        for (size_t k = 1; k < picks.size(); ++k) {
+            const float step = kPileStep * m_chipMy->transform().sizeDelta().y * static_cast<float>(k);
+            auto c = Kit::part(m_chipMy, "Chip" + std::to_string(k));
+            Kit::fill(c, 0.0f, step, 0.0f, -step);
+            Kit::image(c, "roulette_chip_" + std::to_string(picks[k] + 1))->setRaycastTarget(false);
+        }
     showCell();
 }
 

@@ -2,8 +2,8 @@
 // BVVRouletteBetSpace: one bet position of the board, a cell that takes presses: it checks and
 // sends my stake requests (the minimum against the clicked chip, the room left on the position,
 // the balance), lights itself and the numbers it covers under the pointer, and when the wheel stops it pays its stakes or gives them to the house.
-// BVVRouletteChipStack: the chips over the cell: my stake as the dearest chip that fits it with
-// my total, the other seats' as a chip in the first such seat's colour with their total (no
+// BVVRouletteChipStack: the chips over the cell: my stake as its pile of chips (the greedy
+// breakdown, dearest at the bottom) with my total, the other seats' as a chip in the first such seat's colour with their total (no
 // amount where the table hides bets); during a win display they multiply and fly to my winnings
 // point and to the other seats, losers to the house. Flights keep real time; the delays before
 // them are game time.
@@ -59,6 +59,10 @@ public:
 
 class BVVRouletteChipStack : public Views::BVVObject {
 public:
+    // My pile: at most this many chips, each this share of a chip higher than the one below.
+    static constexpr size_t kMaxOwnChips = 10;
+    static constexpr float kPileStep = 0.12f;
+
     BVVRouletteChipStack() : BVVObject("BVVRouletteChipStack") {}
 
     void initStack(BVVRoulette* view, const std::shared_ptr<BVMRoulette>& model, int32_t posId);
