@@ -53,6 +53,9 @@ std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& servic
     k.room = 1;
     k.id = 1;
     k.places = 3;
+    // The table's clocks as its convention says: no turn time, 30 seconds a round.
+    k.turnTime = 0;
+    k.gameTime = 30;
     k.convention = kConvention;
     table = std::make_unique<BVPackPeerTable>(service, k);
     auto dealer = std::make_unique<BVServiceBlackjack>(table->path(), std::map<int32_t, int32_t>{{BVPackPeer::kUser, 1}}, 2);
