@@ -1,6 +1,7 @@
 // A person plays a round of blackjack at the local service's table in the window by mouse clicks
 // alone, on a phone held upright and a tablet held sideways: the host's own run takes the seat,
-// the person chooses the second chip, presses the own box on the felt to stake it, presses Deal
+// the person chooses the second chip, presses the own box on the felt to stake it, takes it back
+// with the removal selector and stakes it again, presses Deal
 // (the bet timer has counted down meanwhile), hits while the hand stands below 17 and then
 // stands (or the dealer settles a bust); the info panel reads the stake and the win the service
 // paid and the balance panel the balance the service keeps after it; then the bar's back button
@@ -73,7 +74,9 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
     // First the person switches the table's sounds off and on again with its switch.
-    enum class Step { SoundOff, SoundOn, Chip, Stake, Deal, Play, Result, Done } step = Step::SoundOff;
+    enum class Step { SoundOff, SoundOn, Chip, Stake, DelMode, TakeBack, Deal, Play, Result, Done } step = Step::SoundOff;
+    // The first stake is taken back with the removal selector, then staked again.
+    bool tookBack = false, takeBackPressed = false;
     // The timer's strip while bets are taken: its least and largest width seen.
     float stripLeast = -1.0f, stripMost = -1.0f;
     int32_t chipUnits = 0;
@@ -182,8 +185,9 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             if (m->m_state != State::BVBlackjackStateBet || !my->isActionBetAdd())
                 return false;
             if (my->m_allBet > 0) {
-                r.player.shoot(*mouse.window, "stake");
-                step = Step::Deal;
+                step = tookBack ? Step::Deal : Step::DelMode;
+                if (tookBack)
+                    r.player.shoot(*mouse.window, "stake");
                 tries = 0;
                 return false;
             }
@@ -191,6 +195,24 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                 return false; // one press, then wait for the service's answer
             ++presses;
             return clickOn(view->m_places[static_cast<size_t>(my->id() - 1)]->node(), "own box");
+        case Step::DelMode:
+            if (m->m_isDelPosition) {
+                step = Step::TakeBack;
+                tries = 0;
+                return false;
+            }
+            return clickOn(view->m_coins.back()->node(), "take back");
+        case Step::TakeBack:
+            if (my->m_allBet == 0 && my->isActionBetAdd()) {
+                tookBack = true;
+                step = Step::Chip;
+                tries = 0;
+                return false;
+            }
+            if (takeBackPressed)
+                return false; // one press, then wait for the service's answer
+            takeBackPressed = true;
+            return clickOn(view->m_places[static_cast<size_t>(my->id() - 1)]->node(), "own box to take back");
         case Step::Deal:
             if (m->m_state == State::BVBlackjackStateGame || m->m_state == State::BVBlackjackStateFinish) {
                 step = Step::Play;
@@ -262,6 +284,7 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     EXPECT_NE(info.find("Your win: " + Common::BVCommon::moneyFormatted2(paid.win)), std::string::npos) << info;
     EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
     EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
+    EXPECT_TRUE(tookBack) << "the removal selector took no chip back: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/blackjack_sixdeck/1/1")) << r.service.text;
