@@ -94,6 +94,28 @@ TEST_F(RoulettePanels, TheTimerFollowsTheCountdownAndLosesASecondEachSecond)
     EXPECT_NEAR(timer.ratio(), 0.4f, 1e-4);
 }
 
+TEST_F(RoulettePanels, TheLimitsAndTheirTableShowAndHideByPresses)
+{
+    auto& mm = *table->m_minMax;
+    auto& t = *table->m_minMaxTable;
+    const auto cents = [&](int64_t units) { return Common::BVCommon::moneyFormatted3(roulette->unitsToCents(units)); };
+    EXPECT_EQ(mm.m_min->text(), cents(1));
+    EXPECT_EQ(mm.m_max->text(), cents(100));
+    // The kinds of bet the board offers with the layout's limits of each.
+    EXPECT_EQ(t.m_captions->text(), "A number\nA column\nA dozen\nRed or black\nEven or odd\n1-18 or 19-36");
+    EXPECT_EQ(t.m_min->text(), cents(1) + "\n" + cents(1) + "\n" + cents(1) + "\n" + cents(1) + "\n" + cents(1) + "\n" +
+                                   cents(1));
+    EXPECT_EQ(t.m_max->text(), cents(100) + "\n" + cents(500) + "\n" + cents(500) + "\n" + cents(500) + "\n" +
+                                   cents(500) + "\n" + cents(500));
+    EXPECT_FALSE(t.isShow()) << "hidden until asked for";
+    ASSERT_TRUE(probe.press(mm.node()));
+    probe.step();
+    EXPECT_TRUE(t.isShow());
+    ASSERT_TRUE(probe.press(mm.node()));
+    probe.step();
+    EXPECT_FALSE(t.isShow());
+}
+
 TEST(RouletteWatcherPanels, AWatchersTableHasNoInfoLine)
 {
     struct Watching : RouletteViews {
