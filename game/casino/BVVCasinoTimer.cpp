@@ -44,6 +44,13 @@ float BVVCasinoTimer::ratioFor(double left, double full)
     return static_cast<float>(std::clamp(1.0 - left / full, 0.0, 1.0));
 }
 
+float BVVCasinoTimer::fullWidth() const
+{
+    if (m_placer)
+        return std::max(0.0f, m_placer->localRect().width);
+    return m_fullWidth;
+}
+
 void BVVCasinoTimer::measureStrip()
 {
     if (m_strip)
@@ -60,7 +67,8 @@ void BVVCasinoTimer::applyRatio(float ratio)
     if (!m_strip)
         return;
     auto& t = m_strip->transform();
-    const float width = m_fullWidth * std::clamp(ratio, 0.0f, 1.0f);
+    m_ratio = std::clamp(ratio, 0.0f, 1.0f);
+    const float width = fullWidth() * m_ratio;
     const float old = t.sizeDelta().x;
     // The left edge stays where it is: the pivot's share of the change moves the position.
     auto pos = t.anchoredPosition();

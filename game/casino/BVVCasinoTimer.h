@@ -1,8 +1,9 @@
 #pragma once
 // BVVCasinoTimer: what both casino bet timers share: the three scale labels (full, half and
 // quarter of the phase's time) and the strip that grows from nothing to its full width as the
-// time runs out. The full width is the strip's width when the timer is made; the strip keeps
-// its left edge whatever its pivot. Each table's timer drives it with its own phases and tick.
+// time runs out. The full width is the width of the strip's reference (its track) when there is
+// one, else the strip's width when the timer is made; the strip keeps its left edge whatever its
+// pivot, and follows its track when the layout changes it. Each table's timer drives it with its own phases and tick.
 // Main thread only.
 
 #include "ui/view/BVVObject.h"
@@ -23,6 +24,8 @@ public:
 
     // From the template.
     Platform::BVNodePtr m_strip;
+    // The strip's reference: a rectangle of its full width that draws nothing.
+    Platform::BVNodePtr m_placer;
     std::shared_ptr<Platform::BVLabel> m_text1, m_text2, m_text3;
 
     // One label's text for the full time `full` at the mark `div` (1 full, 2 half, 4 quarter):
@@ -36,7 +39,8 @@ public:
     // The ratio for `left` of `full` seconds: 0 with the whole time left, 1 at the end.
     static float ratioFor(double left, double full);
 
-    float fullWidth() const { return m_fullWidth; }
+    float fullWidth() const;
+    float ratio() const { return m_ratio; }
     float stripWidth() const;
 
 protected:
@@ -45,6 +49,7 @@ protected:
 
 private:
     float m_fullWidth = 0.0f;
+    float m_ratio = 0.0f;
 };
 
 } // namespace BV::Game::Casino

@@ -8,6 +8,7 @@
 #include "game/cards/BVMCardHand.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace BV::Test::Blackjack {
@@ -356,6 +357,41 @@ TEST(BlackjackDealerHands, ValuesAsTheServerSendsThem)
         EXPECT_EQ(BVServiceBlackjack::weights(k.cards), k.weights) << k.best;
         EXPECT_EQ(BVServiceBlackjack::isBlackjack(k.cards), k.blackjack) << k.weights;
     }
+}
+
+TEST_F(BlackjackDealer, KeepsTheBalanceOfEveryStakeAndPaysTheRoundsWin)
+{
+    auto money = std::make_shared<std::atomic<int64_t>>(50000);
+    dealer->keepBalance(money, kMe);
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    // Each stake is taken when made and given back when taken back (a chip unit is 1000 cents).
+    struct Step {
+        const char* action;
+        int32_t coins;
+        int64_t balance;
+    };
+    const Step steps[] = {{"bet_add", 10, 40000}, {"bet_del", 2, 42000}, {"clear_bet", 0, 50000}, {"bet_add", 20, 30000}};
+    for (const auto& st : steps) {
+        send(st.action, st.coins);
+        ASSERT_TRUE(settled([&] { return money->load() == st.balance; })) << st.action << " " << money->load();
+    }
+    // A stake above what is left is refused and takes nothing.
+    send("bet_add", 50);
+    ASSERT_TRUE(through());
+    EXPECT_EQ(money->load(), 30000);
+    EXPECT_EQ(seat(1)->m_allBet, 20);
+    send("deal");
+    ASSERT_TRUE(settled([&] { return model()->m_state != State::BVBlackjackStateBet; }));
+    // Stands on whatever came; the finish pays the box's win.
+    if (model()->m_state == State::BVBlackjackStateGame && seat(1)->isActionStand()) {
+        send("stand");
+        ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateFinish; }));
+    }
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateFinish; }));
+    const auto paid = dealer->seats().at(1);
+    EXPECT_EQ(money->load(), 30000 + int64_t{paid.win} * 1000) << "win " << paid.win;
+    EXPECT_EQ(seat(1)->m_win, paid.win);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/service/BVServiceRoulette.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 namespace BV::Test::Roulette {
@@ -18,6 +19,7 @@ struct RouletteService : RouletteTable {
         BVServiceRoulette::Config c;
         c.pauseSeconds = 0.0;
         c.seed = 7;
+        c.balance = money;
         service = std::make_unique<BVServiceRoulette>(peer, c);
         tableModel = std::make_shared<Models::BVMTable>("roulette_europe", 1, 1);
     }
@@ -39,6 +41,8 @@ struct RouletteService : RouletteTable {
     size_t sent() const { return peer.commands("/roulette_europe/1/1/turn_make").size(); }
     // The next round: the wheel's pause is over.
     void later() { service->tick(std::chrono::steady_clock::now() + std::chrono::hours(1)); }
+    // The client's balance as the service keeps it, in cents.
+    std::shared_ptr<std::atomic<int64_t>> money = std::make_shared<std::atomic<int64_t>>(100000);
     std::unique_ptr<BVServiceRoulette> service;
 };
 
@@ -129,6 +133,53 @@ TEST_F(RouletteService, RefusesWhatTheServerWouldAndTheClientKeepsItsTable)
     ASSERT_TRUE(pump([&] { return sent() == before + 1; }));
     ASSERT_TRUE(client.settle());
     EXPECT_EQ(client.log().find("onTurnMake data = null"), std::string::npos);
+}
+
+TEST_F(RouletteService, KeepsTheBalanceAStakeAtATimeAndPaysTheWinAtTheRoundsEnd)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(betting());
+    const int64_t start = money->load();
+    // Taken when staked, given back when taken back (one chip unit is the table's 500).
+    struct Step {
+        const char* action;
+        const char* stakes;
+        int64_t balance;
+    };
+    const Step steps[] = {
+        {"add", "18:2", start - 1000},
+        {"del", "18:2", start},
+        {"add", "18:1,46:3", start - 2000},
+        {"del_all", "", start},
+        {"add", "18:1,46:1", start - 1000},
+    };
+    for (const auto& st : steps) {
+        const size_t before = sent();
+        send(st.action, st.stakes);
+        ASSERT_TRUE(pump([&] { return sent() == before + 1; })) << st.action << " " << st.stakes;
+        ASSERT_TRUE(client.settle());
+        EXPECT_EQ(money->load(), st.balance) << st.action << " " << st.stakes;
+    }
+    // A stake above what is left is refused and takes nothing.
+    const int64_t kept = money->load();
+    money->store(400);
+    send("add", "5:1");
+    ASSERT_TRUE(client.settle());
+    EXPECT_EQ(model()->stakesMy(5), 0);
+    EXPECT_EQ(money->load(), 400);
+    money->store(kept);
+    // The round's end pays the win; the next round takes nothing by itself.
+    send("spin");
+    ASSERT_TRUE(pump([&] { return model()->m_state == BVMRoulette::BVRouletteStateBetStop; }));
+    EXPECT_EQ(money->load(), kept) << "nothing paid before the round's end";
+    const int32_t n = service->drawn().back();
+    const std::vector<int32_t> reds{1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    const bool red = std::find(reds.begin(), reds.end(), n) != reds.end();
+    const int64_t win = (n == 17 ? 36 : 0) + (red ? 2 : 0);
+    later();
+    ASSERT_TRUE(pump([&] { return model()->m_state == BVMRoulette::BVRouletteStateBetStart; }));
+    EXPECT_EQ(money->load(), kept + win * 500) << "number " << n;
+    EXPECT_EQ(seat(1)->m_lastWin, win);
 }
 
 } // namespace

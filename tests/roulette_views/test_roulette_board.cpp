@@ -96,6 +96,29 @@ TEST_F(RouletteBoard, ChipsShowMyTotalAndTheOthersInTheirColour)
     EXPECT_EQ(stack->m_labelOther->text(), "15");
     auto image = stack->m_chipMy->component<Platform::BVImageGraphic>();
     ASSERT_TRUE(image && image->sprite());
+    // My 30 as its pile: the 25's chip under the 5's, nothing more.
+    struct Pile {
+        int32_t units;
+        std::vector<std::string> sprites; // bottom first
+    };
+    for (const auto& p : {Pile{30, {"roulette_chip_4", "roulette_chip_2"}}, Pile{1, {"roulette_chip_1"}},
+                          Pile{137, {"roulette_chip_5", "roulette_chip_4", "roulette_chip_3", "roulette_chip_1",
+                                     "roulette_chip_1"}},
+                          Pile{1000, std::vector<std::string>(10, "roulette_chip_5")}}) {
+        roulette->m_stakes[18][0] = p.units;
+        stack->setValueMy(1);
+        ASSERT_TRUE(stack->m_chipMy) << p.units;
+        std::vector<std::string> seen;
+        for (auto n = stack->m_chipMy; n; n = stack->m_chipMy->find("Chip" + std::to_string(seen.size())))
+            if (auto g = n->component<Platform::BVImageGraphic>(); g && g->sprite())
+                seen.push_back(g->sprite()->name);
+            else
+                break;
+        EXPECT_EQ(seen, p.sprites) << p.units;
+        EXPECT_EQ(stack->m_valueMy, p.units);
+    }
+    roulette->m_stakes[18][0] = 30;
+    stack->setValueMy(1);
     // Deleting my stake leaves the others'.
     roulette->onTurnMakeMy(Common::BVData::bvDataFromString("<place id=\"1\"><turn action=\"del\" stakes=\"18:30\"/></place>"));
     EXPECT_FALSE(stack->m_chipMy);

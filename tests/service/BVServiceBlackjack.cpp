@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 
 namespace BV::Test {
@@ -44,17 +45,22 @@ BVServiceBlackjack::BVServiceBlackjack(std::string tablePath, std::map<int32_t, 
     refill();
 }
 
-std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table)
+std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table,
+                                                             std::shared_ptr<std::atomic<int64_t>> balance)
 {
     BVPackPeerTable::Config k;
     k.handle = "blackjack_sixdeck";
     k.room = 1;
     k.id = 1;
     k.places = 3;
+    // The table's clocks as its convention says: no turn time, 30 seconds a round.
+    k.turnTime = 0;
+    k.gameTime = 30;
     k.convention = kConvention;
     table = std::make_unique<BVPackPeerTable>(service, k);
     auto dealer = std::make_unique<BVServiceBlackjack>(table->path(), std::map<int32_t, int32_t>{{BVPackPeer::kUser, 1}}, 2);
     BVServiceBlackjack* d = dealer.get();
+    d->keepBalance(std::move(balance), BVPackPeer::kUser);
     for (const auto& suffix : d->suffixes())
         service.respond(table->path() + suffix, [d, suffix](const BVPackPeer::Command& c) -> std::optional<std::string> {
             auto reply = d->request(BVPackPeer::kUser, suffix, c.text);
@@ -130,6 +136,32 @@ int32_t BVServiceBlackjack::draw()
     const int32_t c = m_shoe.back();
     m_shoe.pop_back();
     return c;
+}
+
+// ---- Money
+
+void BVServiceBlackjack::keepBalance(std::shared_ptr<std::atomic<int64_t>> balance, int32_t user)
+{
+    std::lock_guard lock(m_mutex);
+    m_balance = std::move(balance);
+    m_balanceUser = user;
+}
+
+bool BVServiceBlackjack::affords(int32_t pid, int64_t units) const
+{
+    auto it = m_seats.find(pid);
+    return !m_balance || it == m_seats.end() || it->second.uid != m_balanceUser ||
+           units * kChipPrice <= m_balance->load();
+}
+
+std::string BVServiceBlackjack::pay(int32_t pid, int64_t units)
+{
+    auto it = m_seats.find(pid);
+    if (!m_balance || units == 0 || it == m_seats.end() || it->second.uid != m_balanceUser)
+        return {};
+    const int64_t now = *m_balance += units * kChipPrice;
+    return "<cmd_stc path=\"/bankerfun/balance_update\"><user balance=\"" + BVPackPeer::codedBalance(now) +
+           "\"/></cmd_stc>";
 }
 
 // ---- Messages
@@ -346,7 +378,20 @@ std::string BVServiceBlackjack::finish()
     }
     m_state = "finish";
     m_deadline = m_now + std::chrono::seconds(kFinishSeconds);
-    std::string out = stateCmd();
+    std::string out;
+    int64_t bet = 0, win = 0;
+    bool mine = false;
+    for (auto& [pid, s] : m_seats)
+        if (m_balance && s.uid == m_balanceUser && s.stake > 0) {
+            mine = true;
+            bet += s.stake + s.stakeSplit + s.insurance;
+            win += s.win;
+            out += pay(pid, s.win);
+        }
+    if (mine)
+        std::cout << "road: blackjack paid bet=" << bet * kChipPrice << " win=" << win * kChipPrice
+                  << " balance=" << m_balance->load() << std::endl;
+    out += stateCmd();
     if (m_shoe.size() < 52) {
         refill();
         m_redeal = true;
@@ -470,8 +515,11 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
             return {kErrorTurn, {}, {}};
         if (stake > kMaxStake)
             return {kErrorLimit, {}, {}};
+        if (!affords(pid, stake - s.stake))
+            return {kErrorMoney, {}, {}};
+        out = pay(pid, s.stake - stake);
         s.stake = stake;
-        out = cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"" + action + "\" coins=\"" +
+        out += cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"" + action + "\" coins=\"" +
                                                          std::to_string(coins) + "\"/>"}})) +
               offerBet(user);
     } else if (m_state == "bet" && action == "deal") {
@@ -487,24 +535,32 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
             return {kErrorTurn, {}, {}};
         if (s.stake + s.stakeSplit + s.insurance + s.stake > kMaxStake)
             return {kErrorLimit, {}, {}};
-        out = split(pid);
+        if (!affords(pid, s.stake))
+            return {kErrorMoney, {}, {}};
+        out = pay(pid, -s.stake) + split(pid);
     } else if (m_state == "game" && pid == m_turn &&
                (action == "hit" || action == "stand" || action == "double_down" || action == "insurance")) {
         if (action == "insurance") {
             if (!m_firstOffer || cardValue(m_dealer.front()) != 11 || s.insurance > 0)
                 return {kErrorTurn, {}, {}};
+            if (!affords(pid, std::max(1, s.stake / 2)))
+                return {kErrorMoney, {}, {}};
             s.insurance = std::max(1, s.stake / 2);
-            out = cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"insurance\"/>"}})) + advance();
+            out = pay(pid, -s.insurance) + cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"insurance\"/>"}})) + advance();
         } else {
             const bool onSplit = s.onSplit;
             auto& hand = onSplit ? s.split : s.cards;
             int32_t& stake = onSplit ? s.stakeSplit : s.stake;
             std::string turn = "<turn action=\"" + action + "\"";
+            std::string money;
             if (action == "double_down") {
                 if (hand.size() != 2)
                     return {kErrorTurn, {}, {}};
                 if (s.stake + s.stakeSplit + s.insurance + stake > kMaxStake)
                     return {kErrorLimit, {}, {}};
+                if (!affords(pid, stake))
+                    return {kErrorMoney, {}, {}};
+                money = pay(pid, -stake);
                 stake *= 2;
             }
             m_firstOffer = false;
@@ -522,7 +578,7 @@ BVTableScript::Reply BVServiceBlackjack::request(int32_t user, const std::string
                 else
                     s.done = true;
             }
-            out = cmd("/turn_make", usersNode({pid}, {{pid, turn + "/>"}})) + advance();
+            out = money + cmd("/turn_make", usersNode({pid}, {{pid, turn + "/>"}})) + advance();
         }
     } else {
         return {kErrorTurn, {}, {}};

@@ -14,11 +14,16 @@
 // pause runs out. Stakes are chip units; a seat holds at most 100 (the largest chip), split
 // and double included. Refusals answer `<error id=...>` as the casino server writes them. A
 // shoe under 52 cards is reshuffled at the next round ("redeal"). A client may take a free
-// seat beside its own while bets are taken ("/place_join"). Time moves only through tick().
-// Responders run under the script's lock.
+// seat beside its own while bets are taken ("/place_join"). With a balance the service's table
+// keeps its client's money as the server does: each stake, double, split and insurance is taken
+// from it when made (one above it is refused), a stake taken back is given back, the finish
+// pays the wins, each change pushed as a balance update before the move it belongs to, and the
+// client's paid round (stakes, win and balance after, in cents) printed as a "road:" line.
+// Time moves only through tick(). Responders run under the script's lock.
 
 #include "tests/seats/BVTableScript.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -42,6 +47,9 @@ public:
     static constexpr int32_t kHouseStake = 10;
     static constexpr int32_t kErrorLimit = 7000050;
     static constexpr int32_t kErrorTurn = 7000001;
+    static constexpr int32_t kErrorMoney = 7000052;
+    // The chip price of the convention, in cents.
+    static constexpr int32_t kChipPrice = 1000;
     static constexpr int32_t kTimeBet = 30;
     // Seconds the results stand before the next round opens by itself.
     static constexpr int32_t kFinishSeconds = 8;
@@ -53,7 +61,9 @@ public:
     BVServiceBlackjack(std::string tablePath, std::map<int32_t, int32_t> players, int32_t house, uint32_t seed = 7);
 
     // The service's table: answers the client's requests on the table's path.
-    static std::unique_ptr<BVServiceBlackjack> serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table);
+    // `balance`: the client's money in cents, shared with the service's other tables (none: no money).
+    static std::unique_ptr<BVServiceBlackjack> serve(BVPackPeer& service, std::unique_ptr<BVPackPeerTable>& table,
+                                                     std::shared_ptr<std::atomic<int64_t>> balance = nullptr);
 
     std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make", "/place_join"}; }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
@@ -62,6 +72,9 @@ public:
     Reply tick(Clock::time_point now);
     // Each server command of a text pushed to the peer's client, in order.
     static void pushAll(BVPackPeer& peer, const std::string& commands);
+
+    // The money of `user` kept here from now on, in cents (none: nobody's).
+    void keepBalance(std::shared_ptr<std::atomic<int64_t>> balance, int32_t user);
 
     // The next cards the shoe gives, first one first, taken from lower in it (a test's chosen hands).
     void stackShoe(const std::vector<int32_t>& next);
@@ -119,6 +132,10 @@ private:
     int32_t draw();
     void refill();
     std::string joined(const std::vector<int32_t>& cards, bool hideSecond = false) const;
+    // Moves the balance of the seat's player by `units` chips; its update command, or none when
+    // the player keeps no balance here.
+    std::string pay(int32_t pid, int64_t units);
+    bool affords(int32_t pid, int64_t units) const;
     Reply heardByAll(const std::string& commands) const;
 
     mutable std::mutex m_mutex;
@@ -141,6 +158,8 @@ private:
     Clock::time_point m_deadline{};
     // Players offered new_game who have not answered it yet.
     std::set<int32_t> m_newGame;
+    std::shared_ptr<std::atomic<int64_t>> m_balance;
+    int32_t m_balanceUser = 0;
 };
 
 } // namespace BV::Test

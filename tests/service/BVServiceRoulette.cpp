@@ -95,7 +95,8 @@ BVServiceRoulette::BVServiceRoulette(BVPackPeer& service, Config config)
     k.places = 4;
     k.turnTime = 0;
     k.gameTime = 0;
-    k.convention = "<convention places=\"4\" chcn=\"1\" chpr=\"500\" bet=\"500\" turntime=\"0\" roundtime=\"0\" "
+    k.convention = "<convention places=\"4\" chcn=\"1\" chpr=\"" + std::to_string(config.bet) + "\" bet=\"" +
+                   std::to_string(config.bet) + "\" turntime=\"0\" roundtime=\"0\" "
                    "observe=\"1\" swapsides=\"1\" insurance=\"0\" team_size=\"1\" oneplay=\"0\" hidebet=\"0\" "
                    "timebet=\"" +
                    std::to_string(config.timeBet) + "\"/>";
@@ -131,11 +132,13 @@ void BVServiceRoulette::tick(Clock::time_point now)
     {
         std::lock_guard lock(m_mutex);
         m_now = now;
-        if (m_phase == Phase::Betting && now >= m_deadline)
+        if (m_phase == Phase::Betting && now >= m_deadline) {
             out = spin(now);
-        else if (m_phase == Phase::Spinning && now >= m_deadline) {
-            out = settle();
-            out += betStart(now);
+        } else if (m_phase == Phase::Spinning) {
+            if (!m_settled && now >= m_settleAt)
+                out = settle();
+            if (m_settled && now >= m_deadline)
+                out += betStart(now);
         }
     }
     pushCommands(m_peer, out);
@@ -247,6 +250,9 @@ std::string BVServiceRoulette::spin(Clock::time_point now)
     m_phase = Phase::Spinning;
     m_now = now;
     m_deadline = now + std::chrono::milliseconds(static_cast<int64_t>(m_config.pauseSeconds * 1000.0));
+    m_settleAt = now + std::chrono::milliseconds(
+                           static_cast<int64_t>(std::min(m_config.settleSeconds, m_config.pauseSeconds) * 1000.0));
+    m_settled = false;
     if (m_config.print)
         std::cout << "road: roulette result " << n << std::endl;
     std::string out = state("spin_start");
@@ -263,7 +269,30 @@ std::string BVServiceRoulette::settle()
             if (std::find(cells.begin(), cells.end(), n) != cells.end())
                 m_wins[pid] += amount * (36 / static_cast<int32_t>(cells.size()));
         }
-    return state("spin_stop");
+    m_settled = true;
+    std::string out;
+    const int32_t me = placeOf(BVPackPeer::kUser);
+    if (me >= 1) {
+        int64_t bet = 0;
+        if (auto it = m_stakes.find(me); it != m_stakes.end())
+            for (const auto& [pos, amount] : it->second)
+                bet += amount;
+        const int64_t win = m_wins.count(me) ? m_wins.at(me) : 0;
+        out += pay(win * m_config.bet);
+        if (m_config.print && m_config.balance)
+            std::cout << "road: roulette paid place=" << me << " bet=" << bet * m_config.bet
+                      << " win=" << win * m_config.bet << " balance=" << m_config.balance->load() << std::endl;
+    }
+    return out + state("spin_stop");
+}
+
+std::string BVServiceRoulette::pay(int64_t cents)
+{
+    if (!m_config.balance || cents == 0)
+        return {};
+    const int64_t now = *m_config.balance += cents;
+    return "<cmd_stc path=\"/bankerfun/balance_update\"><user balance=\"" + BVPackPeer::codedBalance(now) +
+           "\"/></cmd_stc>";
 }
 
 std::string BVServiceRoulette::onReady()
@@ -312,8 +341,13 @@ std::string BVServiceRoulette::onMove(const BVPackPeer::Command& c)
             if (after[pos] > it->second.max)
                 return refuse(c, kErrorLimit);
         }
+        int64_t cost = 0;
+        for (auto [pos, amount] : *parsed)
+            cost += int64_t{amount} * m_config.bet;
+        if (m_config.balance && cost > m_config.balance->load())
+            return refuse(c, kErrorMoney);
         mine = std::move(after);
-        return BVPackPeer::ok(c) + move(me, "add", list) + offer();
+        return BVPackPeer::ok(c) + pay(-cost) + move(me, "add", list) + offer();
     }
     if (action == "del") {
         auto parsed = items(list);
@@ -324,15 +358,19 @@ std::string BVServiceRoulette::onMove(const BVPackPeer::Command& c)
             return refuse(c, kErrorPosition);
         if (mine[pos] < 1)
             return refuse(c, kErrorNothing);
+        const int64_t back = int64_t{mine[pos]} * m_config.bet;
         mine.erase(pos);
-        return BVPackPeer::ok(c) + move(me, "del", list) + offer();
+        return BVPackPeer::ok(c) + pay(back) + move(me, "del", list) + offer();
     }
     if (action == "del_all") {
         const bool any = std::any_of(mine.begin(), mine.end(), [](const auto& e) { return e.second > 0; });
         if (!any)
             return refuse(c, kErrorNothing);
+        int64_t back = 0;
+        for (const auto& [pos, amount] : mine)
+            back += int64_t{amount} * m_config.bet;
         mine.clear();
-        return BVPackPeer::ok(c) + move(me, "del_all", {}) + offer();
+        return BVPackPeer::ok(c) + pay(back) + move(me, "del_all", {}) + offer();
     }
     if (action == "spin") {
         std::string out = BVPackPeer::ok(c) + move(me, "spin", {});

@@ -6,13 +6,19 @@
 // the client's "spin" or when the betting countdown runs out; the numbers come from a seeded
 // wheel. The house's player stakes once a round. Moves outside the betting phases, unknown
 // positions, stakes over a position's limit, unreadable items and deleting nothing are refused
-// with the casino's error node. Time moves through tick(), called by the service's own clock
-// thread (or a test with a time of its choosing); each state change and drawn number is printed
-// as a "road:" line.
+// with the casino's error node. With a balance the table keeps the client's money as the server
+// does: a stake is taken from it when it is made (a stake above it is refused), given back when
+// it is deleted, and the round's win is paid at spin_stop, each change pushed as a balance
+// update before the move it belongs to. The round is paid a moment after bet_stop, while the
+// client's wheel still turns, and the next one opens after the wheel's pause. Time moves
+// through tick(), called by the service's own clock thread (or a test with a time of its
+// choosing); each state change, drawn number and the client's paid round (its stake, win and
+// balance after, in cents) is printed as a "road:" line.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -36,6 +42,7 @@ public:
     static constexpr int32_t kErrorLimit = 803;
     static constexpr int32_t kErrorUnreadable = 804;
     static constexpr int32_t kErrorNothing = 805;
+    static constexpr int32_t kErrorMoney = 806;
 
     struct Config {
         int32_t room = 1;
@@ -43,6 +50,12 @@ public:
         uint32_t seed = 20261228;
         // Seconds the wheel turns between bet_stop and the next round (the client's replay).
         double pauseSeconds = 12.0;
+        // Seconds from bet_stop to spin_stop (at most the pause).
+        double settleSeconds = 1.0;
+        // The client's balance in cents, shared with the service's other tables; none: no money.
+        std::shared_ptr<std::atomic<int64_t>> balance;
+        // The table bet in cents (one chip unit).
+        int32_t bet = 500;
         int32_t timeBet = 30;
         // Each drawn number as a line on the standard output.
         bool print = false;
@@ -89,6 +102,8 @@ private:
     std::string betStart(Clock::time_point now);
     std::string spin(Clock::time_point now);
     std::string settle();
+    // Moves the client's balance by `cents` and returns its update command (none without a balance).
+    std::string pay(int64_t cents);
     int32_t secondsLeft() const;
     int32_t placeOf(int32_t uid) const;
 
@@ -100,6 +115,8 @@ private:
     std::mt19937 m_wheel;
     enum class Phase { Waiting, Betting, Spinning } m_phase = Phase::Waiting;
     Clock::time_point m_deadline{};
+    Clock::time_point m_settleAt{};
+    bool m_settled = false;
     Clock::time_point m_now{};
     // Stakes by seat id, then position id, in chip units; wins of the last spin by seat.
     std::map<int32_t, std::map<int32_t, int32_t>> m_stakes;

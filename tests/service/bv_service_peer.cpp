@@ -401,10 +401,11 @@ int main(int argc, char** argv)
         // The roulette table, after the plain one of its place: the house runs its rounds.
         BV::Test::BVServiceRoulette::Config rouletteConfig;
         rouletteConfig.print = true;
+        rouletteConfig.balance = balance;
         BV::Test::BVServiceRoulette roulette(service, rouletteConfig);
         // Blackjack at room 1, table 1: the small dealer, the house's player on seat 2.
         std::unique_ptr<BV::Test::BVPackPeerTable> blackjackTable;
-        auto blackjack = BV::Test::BVServiceBlackjack::serve(service, blackjackTable);
+        auto blackjack = BV::Test::BVServiceBlackjack::serve(service, blackjackTable, balance);
         // The main server's game end follows the node's round end a moment later, so that the
         // round's last scores are on the table before its result.
         struct Later {

@@ -1,14 +1,18 @@
 // A person plays a round of blackjack at the local service's table in the window by mouse clicks
 // alone, on a phone held upright and a tablet held sideways: the host's own run takes the seat,
-// the person presses the own box on the felt to stake the selected chip, presses Deal, hits
-// while the hand stands below 17 and then stands (or the dealer settles a bust); the round's
-// result shows, then the bar's back button and the leave question take the person out and the
-// service frees the seat. BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result.
+// the person chooses the second chip, presses the own box on the felt to stake it, takes it back
+// with the removal selector and stakes it again, presses Deal
+// (the bet timer has counted down meanwhile), hits while the hand stands below 17 and then
+// stands (or the dealer settles a bust); the info panel reads the stake and the win the service
+// paid and the balance panel the balance the service keeps after it; then the bar's back button
+// and the leave question take the person out and the service frees the seat.
+// BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result.
 
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
 #include "games/blackjack/views/BVVBlackjackCards.h"
+#include "games/blackjack/views/BVVBlackjackPanels.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 
@@ -21,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 #if defined(BV_SERVICE_BIN)
@@ -36,6 +41,21 @@ std::string caseName(const testing::TestParamInfo<const char*>& info)
     std::string n = info.param;
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
+}
+
+// What the service paid the client for its last round: stakes, win and balance after, in cents.
+struct Paid {
+    int64_t bet = -1, win = -1, balance = -1;
+};
+Paid paidBy(Child& service)
+{
+    service.waitFor("road: blackjack paid ", 10);
+    static const std::regex line("road: blackjack paid bet=(\\d+) win=(\\d+) balance=(\\d+)");
+    Paid last;
+    for (auto it = std::sregex_iterator(service.text.begin(), service.text.end(), line); it != std::sregex_iterator();
+         ++it)
+        last = {std::stoll((*it)[1]), std::stoll((*it)[2]), std::stoll((*it)[3])};
+    return last;
 }
 
 class BlackjackWindow : public testing::TestWithParam<const char*> {};
@@ -54,7 +74,14 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
     // First the person switches the table's sounds off and on again with its switch.
-    enum class Step { SoundOff, SoundOn, Stake, Deal, Play, Done } step = Step::SoundOff;
+    enum class Step { SoundOff, SoundOn, Chip, Stake, DelMode, TakeBack, Deal, Play, Result, Done } step = Step::SoundOff;
+    // The first stake is taken back with the removal selector, then staked again.
+    bool tookBack = false, takeBackPressed = false;
+    // The timer's strip while bets are taken: its least and largest width seen.
+    float stripLeast = -1.0f, stripMost = -1.0f;
+    int32_t chipUnits = 0;
+    Paid paid;
+    std::string info, balance;
     bool heardOff = false, heardOn = false;
     int clickedAt = -100;
     int frames = 0, tries = 0, presses = 0;
@@ -94,6 +121,12 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             return false;
         }
         auto& mouse = r.player.mouse;
+        if (m->m_state == State::BVBlackjackStateBet && step <= Step::Deal && view->m_timer &&
+            view->m_timer->node() && view->m_timer->node()->activeInHierarchy() && view->m_timer->m_strip) {
+            const float w = view->m_timer->m_strip->worldRect().width;
+            stripLeast = stripLeast < 0.0f ? w : std::min(stripLeast, w);
+            stripMost = std::max(stripMost, w);
+        }
         auto clickOn = [&](const Platform::BVNodePtr& n, const char* what) {
             if (++tries > 8) {
                 r.player.failure = std::string("the ") + what + " takes no click: " + log;
@@ -126,7 +159,7 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             const bool wantOn = step == Step::SoundOn;
             if (toggle->isOn() == wantOn && audio->m_isOn == wantOn) {
                 (wantOn ? heardOn : heardOff) = true;
-                step = wantOn ? Step::Stake : Step::SoundOn;
+                step = wantOn ? Step::Chip : Step::SoundOn;
                 tries = 0;
                 return false;
             }
@@ -136,12 +169,25 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             clickedAt = frames;
             return clickOn(toggle->node(), "sound switch");
         }
+        case Step::Chip: {
+            // The second chip, not the one the table chose.
+            if (view->m_coins.size() < 2 || !view->m_coins[1]->node())
+                return r.player.failure = "no chip selectors", false;
+            if (m->m_coinIdCurrent == 2 && !m->m_isDelPosition) {
+                chipUnits = m->coinsCurrent();
+                step = Step::Stake;
+                tries = 0;
+                return false;
+            }
+            return clickOn(view->m_coins[1]->node(), "second chip");
+        }
         case Step::Stake:
             if (m->m_state != State::BVBlackjackStateBet || !my->isActionBetAdd())
                 return false;
             if (my->m_allBet > 0) {
-                r.player.shoot(*mouse.window, "stake");
-                step = Step::Deal;
+                step = tookBack ? Step::Deal : Step::DelMode;
+                if (tookBack)
+                    r.player.shoot(*mouse.window, "stake");
                 tries = 0;
                 return false;
             }
@@ -149,6 +195,24 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                 return false; // one press, then wait for the service's answer
             ++presses;
             return clickOn(view->m_places[static_cast<size_t>(my->id() - 1)]->node(), "own box");
+        case Step::DelMode:
+            if (m->m_isDelPosition) {
+                step = Step::TakeBack;
+                tries = 0;
+                return false;
+            }
+            return clickOn(view->m_coins.back()->node(), "take back");
+        case Step::TakeBack:
+            if (my->m_allBet == 0 && my->isActionBetAdd()) {
+                tookBack = true;
+                step = Step::Chip;
+                tries = 0;
+                return false;
+            }
+            if (takeBackPressed)
+                return false; // one press, then wait for the service's answer
+            takeBackPressed = true;
+            return clickOn(view->m_places[static_cast<size_t>(my->id() - 1)]->node(), "own box to take back");
         case Step::Deal:
             if (m->m_state == State::BVBlackjackStateGame || m->m_state == State::BVBlackjackStateFinish) {
                 step = Step::Play;
@@ -156,6 +220,9 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                 return false;
             }
             if (!enabled(view->m_buttons->m_deal))
+                return false;
+            // The timer runs a few seconds before the person deals.
+            if (stripMost - stripLeast < 1.0f)
                 return false;
             return clickOn(face(view->m_buttons->m_deal), "Deal");
         case Step::Play: {
@@ -169,11 +236,10 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                 dealtShown = true;
                 r.player.shoot(*mouse.window, "deal");
             }
-            if (m->m_state == State::BVBlackjackStateFinish || (played && m->m_state == State::BVBlackjackStateBet)) {
-                r.player.shoot(*mouse.window, "result");
-                step = Step::Done;
-                r.player.finished = true;
-                return true;
+            if (m->m_state == State::BVBlackjackStateFinish) {
+                step = Step::Result;
+                paid = paidBy(r.service);
+                return false;
             }
             if (!my->m_isTurnGame)
                 return false;
@@ -185,16 +251,40 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                 return played = true, clickOn(face(view->m_buttons->m_stand), "Stand");
             return false;
         }
+        case Step::Result: {
+            // The results shown, the balance read again: what the service paid and keeps.
+            info = view->m_info && view->m_info->m_txt ? view->m_info->m_txt->text() : std::string();
+            balance = view->m_balance && view->m_balance->m_txtBalance ? view->m_balance->m_txtBalance->text() : "";
+            const bool settled = info.find("Your win") != std::string::npos &&
+                                 balance == Common::BVCommon::moneyFormatted3(paid.balance);
+            if (!settled && m->m_state == State::BVBlackjackStateFinish && frames < 8000)
+                return false;
+            r.player.shoot(*mouse.window, "result");
+            step = Step::Done;
+            r.player.finished = true;
+            return true;
+        }
         default:
             return false;
         }
     };
     ASSERT_TRUE(r.run("blackjack_sixdeck")) << r.service.text;
-    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    if (!r.player.failure.empty())
+        r.service.waitFor("\n(the service's last lines)", 2);
+    ASSERT_TRUE(r.player.failure.empty())
+        << r.player.failure << "\n" << r.service.text.substr(r.service.text.size() - std::min<size_t>(r.service.text.size(), 3000));
     EXPECT_TRUE(r.player.finished) << "the round was not played: " << log;
     EXPECT_FALSE(value.empty()) << "no value on the own box at the result: " << log;
     EXPECT_TRUE(dealtShown) << "no card shown in the own box after the deal: " << log;
     EXPECT_TRUE(heardOff && heardOn) << "the sound switch did not switch the sounds: " << log;
+    // The stake of the chosen chip; the info and the balance as the service paid and keeps them.
+    ASSERT_GE(paid.balance, 0) << r.service.text;
+    EXPECT_EQ(paid.bet, int64_t{chipUnits} * 1000) << "the stake is not the chosen chip's";
+    EXPECT_NE(info.find("Your bet: " + Common::BVCommon::moneyFormatted2(paid.bet)), std::string::npos) << info;
+    EXPECT_NE(info.find("Your win: " + Common::BVCommon::moneyFormatted2(paid.win)), std::string::npos) << info;
+    EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
+    EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
+    EXPECT_TRUE(tookBack) << "the removal selector took no chip back: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/blackjack_sixdeck/1/1")) << r.service.text;

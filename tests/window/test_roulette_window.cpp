@@ -1,8 +1,10 @@
 // A person plays roulette at the local service's table in the window by mouse clicks alone, on
 // a phone held upright and a tablet held sideways: the host's own run takes the seat at the
 // roulette table, the person picks the cheapest chip, stakes it on the number 17 and presses
-// Spin; the wheel's replay ends with the ball over the number the service drew, which the result
-// shows; then the bar's back button and the leave question take the person out and the service
+// Spin; the bet timer counts the betting time down meanwhile; the wheel's replay ends with the
+// ball over the number the service drew, which the result shows, and the info panel reads the
+// drawn number, the stake and the win the service paid, and the balance the service keeps after
+// it; then the bar's back button and the leave question take the person out and the service
 // frees the seat. Every press goes through SDL's queue where the control is drawn and takes the
 // click. BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result as pictures.
 
@@ -10,12 +12,15 @@
 #include "games/roulette/BVMRoulettePlace.h"
 #include "games/roulette/views/BVVRoulette.h"
 #include "games/roulette/views/BVVRouletteBetSpace.h"
+#include "games/roulette/views/BVVRoulettePanels.h"
 #include "games/roulette/views/BVVRouletteWheel.h"
 
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
+#include "core/BVCommon.h"
 #include "game/casino/BVGameButton.h"
+#include "platform/scene/BVGraphics.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,6 +53,21 @@ int32_t drawnBy(Child& service)
     return last;
 }
 
+// What the service paid the client for its last spin: stake, win and balance after, in cents.
+struct Paid {
+    int64_t bet = -1, win = -1, balance = -1;
+};
+Paid paidBy(Child& service)
+{
+    service.waitFor("road: roulette paid ", 10);
+    static const std::regex line("road: roulette paid place=\\d+ bet=(\\d+) win=(\\d+) balance=(\\d+)");
+    Paid last;
+    for (auto it = std::sregex_iterator(service.text.begin(), service.text.end(), line); it != std::sregex_iterator();
+         ++it)
+        last = {std::stoll((*it)[1]), std::stoll((*it)[2]), std::stoll((*it)[3])};
+    return last;
+}
+
 class RouletteWindow : public testing::TestWithParam<const char*> {};
 
 TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
@@ -63,8 +83,17 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     Leave leave;
     leave.mouse = &r.player.mouse;
     r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
-    enum class Step { Chip, Number, Spin, Wheel, Done } step = Step::Chip;
+    enum class Step { Chip, Hover, Number, Spin, Wheel, Balance, Done } step = Step::Chip;
+    // Over "Red" the red numbers light with it, the black ones do not.
+    bool redLit = false, blackDark = false;
+    // The house's seat chip with its stake of the round, while bets are taken.
+    std::string houseChip;
+    bool houseChipShown = false;
     int32_t shown = -1, drawn = -1, under = -1;
+    // The timer's strip while bets are taken: its least and largest width seen.
+    float stripLeast = -1.0f, stripMost = -1.0f;
+    Paid paid;
+    std::string info, balance;
     int frames = 0, tries = 0;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
@@ -78,6 +107,12 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             return false;
         }
         auto& mouse = r.player.mouse;
+        if (m->m_state == BVMRoulette::BVRouletteStateBetStart && step <= Step::Spin && view->m_timer &&
+            view->m_timer->node() && view->m_timer->node()->activeInHierarchy() && view->m_timer->m_strip) {
+            const float w = view->m_timer->m_strip->worldRect().width;
+            stripLeast = stripLeast < 0.0f ? w : std::min(stripLeast, w);
+            stripMost = std::max(stripMost, w);
+        }
         auto clickOn = [&](const Platform::BVNodePtr& n, const char* what) {
             if (++tries > 5) {
                 r.player.failure = std::string("the ") + what + " takes no click: " + log;
@@ -95,11 +130,28 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             if (m->m_state != BVMRoulette::BVRouletteStateBetStart || !m->isActionAdd(true))
                 return false;
             if (m->m_coinIdCurrent == 1) {
-                step = Step::Number;
+                step = Step::Hover;
                 tries = 0;
                 return false;
             }
             return clickOn(view->m_coins.front()->node(), "first chip");
+        case Step::Hover: {
+            auto lit = [&](int32_t id) {
+                auto* sp = view->space(id);
+                return sp && sp->m_hover && sp->m_hover->activeSelf();
+            };
+            if (lit(46)) {
+                redLit = lit(2) && lit(37); // 1 and 36
+                blackDark = !lit(3) && !lit(47);
+                step = Step::Number;
+                tries = 0;
+                return false;
+            }
+            if (++tries > 30)
+                return r.player.failure = "the pointer over Red lights nothing", false;
+            auto* red = view->space(46);
+            return red && mouse.hover(red->node());
+        }
         case Step::Number: {
             if (m->stakesMy(18) > 0) {
                 r.player.shoot(*mouse.window, "stake");
@@ -119,6 +171,16 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             }
             if (!view->m_buttons->m_spin->isEnable())
                 return false;
+            for (const auto& [id, seat] : view->m_places)
+                if (auto sm = seat ? seat->model() : nullptr; sm && sm->id() == 2 && seat->node())
+                    if (auto chip = seat->node()->find("Badge/SeatChip"))
+                        if (auto place = chip->component<BVVRoulettePlace>()) {
+                            houseChip = place->text();
+                            houseChipShown = chip->activeInHierarchy();
+                        }
+            // The timer runs a few seconds before the person spins.
+            if (stripMost - stripLeast < 1.0f)
+                return false;
             return clickOn(view->m_buttons->m_spin->node(), "Spin");
         case Step::Wheel: {
             auto ws = view->m_winSequence;
@@ -128,6 +190,16 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             shown = std::stoi(ws->m_resultText->text());
             under = view->m_wheel->pocketUnderBall();
             drawn = drawnBy(r.service);
+            paid = paidBy(r.service);
+            info = view->m_info && view->m_info->m_txt ? view->m_info->m_txt->text() : std::string();
+            step = Step::Balance;
+            return false;
+        }
+        case Step::Balance: {
+            // The balance shows what the service keeps once the win display has ended.
+            balance = view->m_balance && view->m_balance->m_txtBalance ? view->m_balance->m_txtBalance->text() : "";
+            if (balance != Common::BVCommon::moneyFormatted3(paid.balance) && frames < 6000)
+                return false;
             r.player.shoot(*mouse.window, "result");
             step = Step::Done;
             r.player.finished = true; // no result of its own: the person stands up here
@@ -138,11 +210,28 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
         }
     };
     ASSERT_TRUE(r.run("roulette_europe")) << r.service.text;
-    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
+    if (!r.player.failure.empty())
+        r.service.waitFor("\n(the service's last lines)", 2);
+    ASSERT_TRUE(r.player.failure.empty())
+        << r.player.failure << "\n" << r.service.text.substr(r.service.text.size() - std::min<size_t>(r.service.text.size(), 3000));
     EXPECT_TRUE(r.player.finished) << "the round was not played: " << log;
     EXPECT_GE(drawn, 0) << r.service.text;
     EXPECT_EQ(shown, drawn) << log;
     EXPECT_EQ(under, drawn) << "the ball stopped over another pocket";
+    // The info reads the drawn number, my stake and my win as the service paid them.
+    ASSERT_GE(paid.balance, 0) << r.service.text;
+    const std::string number = drawn == 0 ? "Zero." : "Number " + std::to_string(drawn) + " ,";
+    EXPECT_NE(info.find(number), std::string::npos) << info;
+    EXPECT_NE(info.find("Your bet: " + Common::BVCommon::moneyFormatted2(paid.bet)), std::string::npos) << info;
+    EXPECT_NE(info.find("Your win: " + Common::BVCommon::moneyFormatted2(paid.win)), std::string::npos) << info;
+    EXPECT_EQ(paid.bet, 500) << "one chip of the table's stake";
+    EXPECT_EQ(paid.win, drawn == 17 ? 18000 : 0);
+    EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
+    EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
+    EXPECT_TRUE(redLit) << "the red numbers are not lit with Red";
+    EXPECT_EQ(houseChip, "5") << "the house's seat chip: its stake of one chip";
+    EXPECT_TRUE(houseChipShown) << "the house's seat chip is not shown";
+    EXPECT_TRUE(blackDark) << "black numbers are lit with Red";
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/roulette_europe/1/1")) << r.service.text;

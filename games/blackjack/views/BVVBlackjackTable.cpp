@@ -11,9 +11,11 @@
 #include "game/cards/BVMCardTrash.h"
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/casino/BVCasinoAudio.h"
+#include "game/casino/BVGameToggle.h"
 #include "games/blackjack/BVMBlackjackDeck.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
 #include "games/blackjack/views/BVVBlackjackCards.h"
+#include "games/blackjack/views/BVVBlackjackPanels.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
@@ -22,6 +24,8 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace BV::Game::Blackjack {
 
@@ -87,6 +91,20 @@ Badges badges(const Platform::BVNode& safe)
         return true;
     });
     return out;
+}
+
+// What the felt stands on: the panels over the bar, or the bar.
+BVNodePtr floorOf(const BVNodePtr& layer)
+{
+    if (!layer)
+        return nullptr;
+    auto bar = layer->find("Buttons");
+    // Beside my seat (sideways) the panels leave the felt the room above the bar.
+    if (auto panels = layer->find("Panels"); panels && panels->activeSelf() && bar &&
+                                             panels->transform().anchoredPosition().y >=
+                                                 bar->transform().anchoredPosition().y + Style::buttonHeight)
+        return panels;
+    return bar;
 }
 
 // Puts the bar just above my seat, which sits at the bottom in the middle, so that the felt
@@ -170,7 +188,7 @@ public:
             // band between the bar above my badge and the others' badges.
             const float wide = layer ? 0.8f * layer->localRect().width / size().x : 1.0f;
             const auto b = safe ? badges(*safe) : Badges{};
-            auto bar = layer ? layer->find("Buttons") : nullptr;
+            auto bar = floorOf(layer);
             const auto scale = layer ? layer->lossyScale() : Platform::BVVector2{};
             if (!bar || !b.others || scale.x <= 0.0f || scale.y <= 0.0f) {
                 place({0.5f, 0.5f}, {0.0f, 0.0f}, std::clamp(wide, 1.0f, 2.5f));
@@ -223,7 +241,7 @@ public:
             return true;
         });
         float bottom = area.y;
-        if (auto bar = layer->find("Buttons"))
+        if (auto bar = floorOf(layer))
             bottom = std::max(bottom, bar->worldRect().y + bar->worldRect().height);
         const auto scale = layer->lossyScale();
         if (scale.x <= 0.0f || scale.y <= 0.0f)
@@ -255,6 +273,308 @@ private:
     Platform::BVVector2 m_anchor{}, m_at{};
     float m_f = 1.0f;
 };
+
+// The panels over the bar, bottom up: the chip selectors; the balance, the info line and the
+// limits; the bet timer's strip over its scale.
+constexpr float kPanelsMaxW = 560.0f;
+constexpr float kSideW = 96.0f;
+constexpr float kStripH = 6.0f;
+constexpr float kTimerH = kStripH + 2.0f + 16.0f;
+constexpr float kDelW = 72.0f;
+constexpr float kPanelsH = 2.0f * Style::touchMin + kTimerH + 2.0f * Style::gap;
+// Beside my seat: the two columns' height (two rows of chips over the balance) and widths.
+constexpr float kSplitH = 3.0f * Style::touchMin + 2.0f * Style::gap;
+constexpr float kSplitMinW = 2.0f * Style::touchMin + kDelW + 2.0f * Style::gap;
+constexpr float kSplitMaxW = 320.0f;
+// The chips' row: the narrowest the panels go.
+constexpr float kPanelsMinW = 5.0f * Style::touchMin + kDelW + 5.0f * Style::gap;
+
+void rectIn(const BVNodePtr& n, float x, float y, float w, float h)
+{
+    if (!n)
+        return;
+    auto& t = n->transform();
+    t.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    t.setPivot({0.0f, 0.0f});
+    t.setSizeDelta({std::max(1.0f, w), std::max(1.0f, h)});
+    t.setAnchoredPosition({x, y});
+}
+
+class PanelsPlacer : public Platform::BVComponent {
+public:
+    PanelsPlacer() : BVComponent("BlackjackPanelsPlacer") {}
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto layer = n ? n->parent() : nullptr;
+        auto bar = layer ? layer->find("Buttons") : nullptr;
+        if (!bar)
+            return;
+        BVNodePtr safe = layer;
+        while (safe && safe->name() != "SafeArea")
+            safe = safe->parent();
+        const auto l = layer->worldRect();
+        const auto scale = layer->lossyScale();
+        if (!safe || scale.x <= 0.0f || scale.y <= 0.0f)
+            return;
+        // The others' badges with everything they hold (their clocks hang below them), and mine.
+        std::vector<Platform::BVRect> others;
+        Platform::BVRect mine{};
+        bool haveMine = false;
+        safe->visit(false, [&](const Platform::BVNode& v) {
+            if (v.name() != "Badge")
+                return true;
+            bool isMine = false;
+            for (auto p = v.parent(); p; p = p->parent())
+                if (p->name() == "Place0")
+                    isMine = true;
+            auto r = v.worldRect();
+            v.visit(false, [&](const Platform::BVNode& c) {
+                const auto q = c.worldRect();
+                if (q.width > 0.0f && q.height > 0.0f) {
+                    const float x1 = std::max(r.x + r.width, q.x + q.width), y1 = std::max(r.y + r.height, q.y + q.height);
+                    r.x = std::min(r.x, q.x);
+                    r.y = std::min(r.y, q.y);
+                    r.width = x1 - r.x;
+                    r.height = y1 - r.y;
+                }
+                return true;
+            });
+            if (isMine)
+                mine = r, haveMine = true;
+            else
+                others.push_back(r);
+            return true;
+        });
+        const float g = Style::gap;
+        // The room left of a band's middle `mid` between the others' badges that meet the band.
+        auto roomAt = [&](float bottom, float top, float mid, float left, float right) {
+            for (const auto& r : others) {
+                if (r.y >= top || r.y + r.height <= bottom)
+                    continue;
+                if (r.x + r.width / 2.0f < mid)
+                    left = std::max(left, r.x + r.width);
+                else
+                    right = std::min(right, r.x);
+            }
+            return std::pair{left, right};
+        };
+        float at = bar->transform().anchoredPosition().y + Style::buttonHeight + g / 2.0f;
+        float x = 0.0f, w = std::min(kPanelsMaxW, layer->localRect().width - 2.0f * g);
+        Platform::BVVector2 anchor{0.5f, 0.0f};
+        const float height = kPanelsH * scale.y;
+        // Sideways: beside my seat, the chips and the balance at its left, the info, the limits
+        // and the timer at its right, when they fit there.
+        const bool wide = l.width > l.height;
+        bool beside = false;
+        if (wide && haveMine) {
+            const float bottom = std::max(l.y, mine.y), top = bottom + kSplitH * scale.y;
+            auto [left, leftEnd] = roomAt(bottom, top, mine.x, l.x, mine.x);
+            auto [rightStart, right] = roomAt(bottom, top, mine.x + mine.width, mine.x + mine.width, l.x + l.width);
+            const float lw = (leftEnd - left) / scale.x - 2.0f * g, rw = (right - rightStart) / scale.x - 2.0f * g;
+            if (std::min(lw, rw) >= kSplitMinW && (mine.height / scale.y) >= kSplitH) {
+                beside = true;
+                const float lx = (left - l.x) / scale.x + g, rx = (rightStart - l.x) / scale.x + g;
+                const float y = (bottom - l.y) / scale.y;
+                const std::array<float, 5> key{lx, lw, rx, rw, y};
+                if (m_placed && key == m_split)
+                    return;
+                m_placed = true;
+                m_split = key;
+                m_w = -1.0f;
+                Kit::place(n, {0.0f, 0.0f}, {l.width / scale.x, kSplitH}, {0.0f, y});
+                arrangeBeside(*n, lx, std::min(lw, kSplitMaxW), rx, std::min(rw, kSplitMaxW));
+                return;
+            }
+        }
+        if (!beside) {
+            // Above the bar, narrower between the others' badges beside that band.
+            const float mid = l.x + l.width / 2.0f, bottom = l.y + at * scale.y;
+            auto [left, right] = roomAt(bottom, bottom + height, mid, mid - w * scale.x / 2.0f, mid + w * scale.x / 2.0f);
+            const float half = std::min(mid - left, right - mid) / scale.x - g;
+            w = std::max(kPanelsMinW, std::min(w, 2.0f * half));
+        }
+        if (m_placed && at == m_at && w == m_w && x == m_x)
+            return;
+        m_split = {};
+        m_placed = true;
+        m_at = at;
+        m_w = w;
+        m_x = x;
+        Kit::place(n, anchor, {w, kPanelsH}, {x, at});
+        arrange(*n, w);
+    }
+    static void arrange(const Platform::BVNode& n, float w)
+    {
+        const float g = Style::gap, T = Style::touchMin;
+        // The chips in the middle, the removal selector after them.
+        const float chips = 5.0f * T + kDelW + 5.0f * g;
+        float x = std::max(0.0f, (w - chips) / 2.0f);
+        for (int32_t id = 1; id <= 6; ++id) {
+            const float cw = id == 6 ? kDelW : T;
+            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)), x, 0.0f, cw, T);
+            x += cw + g;
+        }
+        const float side = std::min(kSideW, (w - 2.0f * g) / 3.0f);
+        rectIn(n.find("Balance"), 0.0f, T + g, side, T);
+        rectIn(n.find("Info"), side + g, T + g, w - 2.0f * (side + g), T);
+        rectIn(n.find("MinMax"), w - side, T + g, side, T);
+        auto timer = n.find("Timer");
+        rectIn(timer, 0.0f, 2.0f * (T + g), w, kTimerH);
+        if (!timer)
+            return;
+        const float lw = std::min(64.0f, w / 4.0f);
+        int32_t i = 0;
+        for (float mark : {1.0f, 0.5f, 0.25f})
+            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, w * mark - lw), 0.0f, lw,
+                   kTimerH - kStripH - 2.0f);
+        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, w, kStripH);
+        auto t = timer->component<BVVBlackjackTimer>();
+        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, w * (t ? t->ratio() : 0.0f), kStripH);
+    }
+
+    // Beside my seat: at the left the chips in two rows over the balance, at the right the info
+    // over the limits and the timer; `lx`, `rx` where the two columns start, `lw`, `rw` their widths.
+    static void arrangeBeside(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
+    {
+        const float g = Style::gap, T = Style::touchMin, top = kSplitH;
+        for (int32_t id = 1; id <= 6; ++id) {
+            const int32_t row = (id - 1) / 3, col = (id - 1) % 3;
+            const float cw = id == 6 ? kDelW : T;
+            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)),
+                   lx + static_cast<float>(col) * (T + g), top - static_cast<float>(row + 1) * T - static_cast<float>(row) * g,
+                   cw, T);
+        }
+        rectIn(n.find("Balance"), lx, 0.0f, std::min(lw, 2.0f * kSideW), T);
+        rectIn(n.find("Info"), rx, top - T, rw, T);
+        rectIn(n.find("MinMax"), rx, top - 2.0f * T - g, std::min(rw, kSideW), T);
+        auto timer = n.find("Timer");
+        rectIn(timer, rx, 0.0f, rw, kTimerH);
+        if (!timer)
+            return;
+        const float lwid = std::min(64.0f, rw / 4.0f);
+        int32_t i = 0;
+        for (float mark : {1.0f, 0.5f, 0.25f})
+            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, rw * mark - lwid), 0.0f, lwid,
+                   kTimerH - kStripH - 2.0f);
+        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, rw, kStripH);
+        auto t = timer->component<BVVBlackjackTimer>();
+        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, rw * (t ? t->ratio() : 0.0f), kStripH);
+    }
+
+private:
+    bool m_placed = false;
+    float m_at = 0.0f, m_w = 0.0f, m_x = 0.0f;
+    std::array<float, 5> m_split{};
+};
+
+std::shared_ptr<Platform::BVLabel> shrinkText(const BVNodePtr& parent, const std::string& name, float size,
+                                              Platform::BVLabel::Alignment align)
+{
+    auto t = Kit::part(parent, name);
+    Kit::fill(t);
+    auto l = Kit::label(t, size);
+    l->setAlignment(align);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
+{
+    using A = Platform::BVLabel::Alignment;
+    const float g = Style::gap;
+    auto panels = Kit::part(layer, "Panels");
+    panels->addComponent<PanelsPlacer>();
+    // The chip selectors: one on at a time; the last one takes chips back.
+    auto group = panels->addComponent<Platform::BVToggleGroup>();
+    auto kitGroup = panels->addComponent<Casino::BVGameToggleGroup>();
+    for (int32_t i = 1; i <= 6; ++i) {
+        const bool del = i == 6;
+        auto cn = Kit::part(panels, del ? std::string("CoinDel") : "Coin" + std::to_string(i));
+        Kit::backdrop(cn, {0.0f, 0.0f, 0.0f, 0.0f});
+        auto mark = Kit::part(cn, "Selected");
+        Kit::fill(mark, -2.0f, -2.0f, -2.0f, -2.0f);
+        Kit::backdrop(mark, Style::gold)->setRaycastTarget(false);
+        mark->setActive(false);
+        auto face = Kit::part(cn, "Face");
+        Kit::fill(face);
+        if (del)
+            Kit::backdrop(face, Style::secondary)->setRaycastTarget(false);
+        else
+            Kit::image(face, "roulette_chip_" + std::to_string(i))->setRaycastTarget(false);
+        auto toggle = cn->addComponent<Platform::BVToggle>();
+        toggle->setGroup(group);
+        kitGroup->m_toggles.push_back(toggle);
+        auto coin = cn->addComponent<BVVBlackjackCoin>();
+        coin->m_id = del ? 0 : i;
+        coin->m_group = kitGroup;
+        coin->m_selfToggle = toggle;
+        auto label = shrinkText(cn, "Text", Style::textMin, A::MiddleCenter);
+        Kit::fill(label->node(), 2.0f, 0.0f, 2.0f, 0.0f);
+        if (del)
+            label->setText(view.localizable("blackjack.game.chip_del"));
+        else
+            coin->m_txt = label;
+        std::weak_ptr<BVVBlackjackCoin> at = coin;
+        std::weak_ptr<Platform::BVNode> marked = mark;
+        toggle->onValueChanged.add([at, marked, del](bool on) {
+            if (auto m = marked.lock())
+                m->setActive(on);
+            if (auto c = at.lock())
+                del ? c->onSelectClear(on) : c->onChangeCoin(on);
+        });
+        view.m_coins.push_back(coin);
+    }
+    // The balance under its caption.
+    auto balance = Kit::part(panels, "Balance");
+    Kit::backdrop(balance, Style::bar)->setRaycastTarget(false);
+    auto caption = Kit::part(balance, "Caption");
+    Kit::topBand(caption, Style::touchMin / 2.0f - 2.0f, 0.0f, g / 2.0f);
+    auto cl = Kit::label(caption, Style::textMin);
+    cl->setColor(Style::textMuted);
+    cl->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    cl->setText(view.localizable("blackjack.game.balance"));
+    auto value = Kit::part(balance, "Value");
+    Kit::bottomBand(value, Style::touchMin / 2.0f + 2.0f, 0.0f, g / 2.0f);
+    view.m_balance = balance->addComponent<BVVBlackjackBalance>();
+    view.m_balance->m_txtBalance = Kit::label(value, Style::textSmall);
+    view.m_balance->m_txtBalance->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    // The info line: my stake, my turn, my win.
+    auto info = Kit::part(panels, "Info");
+    view.m_info = info->addComponent<BVVBlackjackInfo>();
+    view.m_info->m_txt = shrinkText(info, "Text", Style::textSmall, A::MiddleCenter);
+    // The limits: the smallest and the largest chip.
+    auto minMax = Kit::part(panels, "MinMax");
+    Kit::backdrop(minMax, Style::bar)->setRaycastTarget(false);
+    view.m_minMax = minMax->addComponent<BVVBlackjackMinMax>();
+    int32_t row = 0;
+    for (const char* key : {"blackjack.game.limits_min", "blackjack.game.limits_max"}) {
+        auto line = Kit::part(minMax, row == 0 ? "Min" : "Max");
+        (row == 0 ? Kit::topBand : Kit::bottomBand)(line, Style::touchMin / 2.0f - 2.0f, 2.0f, g / 2.0f);
+        auto name = shrinkText(line, "Caption", Style::textMin, A::MiddleLeft);
+        name->setText(view.localizable(key));
+        name->setColor(Style::textMuted);
+        name->node()->transform().setAnchors({0.0f, 0.0f}, {0.4f, 1.0f});
+        auto amount = shrinkText(line, "Value", Style::textMin, A::MiddleRight);
+        amount->node()->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+        (row == 0 ? view.m_minMax->m_min : view.m_minMax->m_max) = amount;
+        ++row;
+    }
+    // The bet timer: the strip grows over its track as the time runs out.
+    auto timer = Kit::part(panels, "Timer");
+    view.m_timer = timer->addComponent<BVVBlackjackTimer>();
+    auto track = Kit::part(timer, "Track");
+    Kit::backdrop(track, Style::bar)->setRaycastTarget(false);
+    auto strip = Kit::part(timer, "Strip");
+    Kit::backdrop(strip, Style::gold)->setRaycastTarget(false);
+    view.m_timer->m_strip = strip;
+    view.m_timer->m_placer = track;
+    int32_t i = 0;
+    for (auto* label : {&view.m_timer->m_text1, &view.m_timer->m_text2, &view.m_timer->m_text3})
+        *label = shrinkText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
+    PanelsPlacer::arrange(*panels, kPanelsMaxW);
+}
 
 void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
 {
@@ -374,6 +694,7 @@ BVNodePtr buildView()
     buttons->m_split = barButton(bar, "Split", S, n, &B::split);
     buttons->m_newGame = barButton(bar, "NewGame", P, n, &B::newGame);
     view->m_buttons = buttons;
+    buildPanels(*view, layer);
     buildFelt(*view, layer);
     // The sound switch in the table's corner.
     auto soundNode = Kit::part(layer, "toggle_sound");
@@ -486,6 +807,28 @@ void BVVBlackjackTable::wire()
         if (onFelt && !w->isCreate())
             w->create(blackjack);
     }
+    // The panels (the balance without a context); the third chip chosen.
+    for (auto w : std::initializer_list<std::shared_ptr<Views::BVVObject>>{m_timer, m_minMax, m_info})
+        if (w && !w->isCreate())
+            w->create(blackjack);
+    if (m_balance && !m_balance->isCreate())
+        m_balance->create();
+    for (auto& coin : m_coins)
+        if (coin && !coin->isCreate())
+            coin->create(blackjack);
+    // Chosen quietly: entering the table plays no toggle sound.
+    for (auto& coin : m_coins)
+        if (coin && coin->m_id == 3 && coin->m_selfToggle && !coin->m_selfToggle->isOn()) {
+            for (auto& other : m_coins)
+                if (other && other->m_selfToggle)
+                    other->m_selfToggle->setIsOnWithoutNotify(other == coin);
+            for (auto& other : m_coins)
+                if (auto mark = other && other->node() ? other->node()->find("Selected") : nullptr)
+                    mark->setActive(other == coin);
+            if (coin->m_group)
+                coin->m_group->m_current = coin->m_selfToggle;
+            blackjack->coinIdSet(3);
+        }
     // At every entry the sound switch shows the stored switch; it switches the table's sounds
     // (bound once).
     if (auto a = m_toggleSound ? sound() : nullptr) {
@@ -507,6 +850,9 @@ void BVVBlackjackTable::unwire()
         return;
     m_wired = false;
     eventSend(BVEB::eBalanceGameEnd);
+    for (auto w : std::initializer_list<std::shared_ptr<Views::BVVObject>>{m_timer, m_info, m_balance})
+        if (w && w->isCreate())
+            w->retire(false);
     for (const char* step : {"deckIncrease", "deckDecrease", "deckNormalize"})
         eventUnschedule(uniqueEvent(step));
 }

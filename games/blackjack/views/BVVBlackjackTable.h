@@ -1,7 +1,8 @@
 #pragma once
 // BVVBlackjackTable: the blackjack table's view: the shared table view with its seats and,
-// under the table, the action bar, which it wires to the table model when the user sits down
-// or watches; it retires with the view. On the felt: a box per seat id (its betting area, chip
+// under the table, the action bar with the status panels over it (chip selectors, balance,
+// info line, limits, bet timer), which it wires to the table model when the user sits down or
+// watches; it retires with the view. On the felt: a box per seat id (its betting area, chip
 // pile, value label and the rows of its two hands) under the dealer's row, between the shoe
 // and the discard pile. It deals from the shoe, turns the dealer's hole card at the round's
 // end, presents the boxes' results one by one and swells the shoe when it is reshuffled.
@@ -25,8 +26,13 @@ class BVVCardHandLine;
 
 namespace BV::Game::Blackjack {
 
+class BVVBlackjackBalance;
 class BVVBlackjackButtons;
+class BVVBlackjackCoin;
 class BVVBlackjackDealerInfo;
+class BVVBlackjackInfo;
+class BVVBlackjackMinMax;
+class BVVBlackjackTimer;
 class BVVBlackjackPlace;
 class BVVBlackjackPlaceButton;
 class BVVBlackjackPlaceInfo;
@@ -40,6 +46,13 @@ public:
 
     std::shared_ptr<BVVBlackjackButtons> m_buttons;
     std::shared_ptr<BVVBlackjackDealerInfo> m_dealerInfo;
+    // The panels above the bar: the chip selectors (the removal selector last), the balance, the
+    // info line, the limits and the bet timer.
+    std::shared_ptr<BVVBlackjackTimer> m_timer;
+    std::shared_ptr<BVVBlackjackInfo> m_info;
+    std::shared_ptr<BVVBlackjackMinMax> m_minMax;
+    std::shared_ptr<BVVBlackjackBalance> m_balance;
+    std::vector<std::shared_ptr<BVVBlackjackCoin>> m_coins;
     // The felt's boxes by seat id (1 first).
     std::vector<std::shared_ptr<BVVBlackjackPlaceButton>> m_places;
     std::vector<std::shared_ptr<BVVBlackjackPlaceInfo>> m_infos;

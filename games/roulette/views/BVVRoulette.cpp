@@ -4,6 +4,7 @@
 #include "games/roulette/BVMRoulettePlace.h"
 #include "games/roulette/views/BVRouletteSpins.h"
 #include "games/roulette/views/BVVRouletteBetSpace.h"
+#include "games/roulette/views/BVVRoulettePanels.h"
 #include "games/roulette/views/BVVRouletteWheel.h"
 
 #include "core/BVCommon.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace BV::Game::Roulette {
@@ -43,6 +45,15 @@ constexpr Platform::BVColor kOutside{0.063f, 0.282f, 0.173f, 1.0f};
 constexpr float kHistoryLine = 17.0f;
 // My seat's size on a short upright screen: the others' there.
 constexpr float kCompactSeat = 0.5f;
+// The panels: the info's two lines, the timer's strip over its scale, the balance and the
+// limits beside the timer, a scale label.
+constexpr float kInfoH = 34.0f;
+constexpr float kStripH = 6.0f;
+constexpr float kTimerH = kStripH + 2.0f + 16.0f;
+constexpr float kSidePanelW = 96.0f;
+constexpr float kScaleW = 64.0f;
+// Another seat's chip at its badge's corner.
+constexpr float kSeatChip = 34.0f;
 
 bool isRed(int32_t n) { return BVVRouletteWinSequence::checkRed(n); }
 
@@ -136,6 +147,40 @@ void arrangeWheel(const BVNodePtr& wheelNode, float s)
     wheel->draw();
 }
 
+// The panels' band: upright the info's two lines over a row of the balance, the bet timer and
+// the limits button; sideways (a narrow column) the info, then the balance and the limits, then
+// the timer.
+void arrangePanels(const BVNodePtr& panels, float x, float w, float h, bool stacked)
+{
+    if (!panels)
+        return;
+    rect(panels, x, 0.0f, w, h);
+    const float g = Style::gap, T = Style::touchMin;
+    const float side = std::min(kSidePanelW, (w - 2.0f * g) / 3.0f);
+    rect(panels->find("Info"), 0.0f, h - kInfoH, w, kInfoH);
+    if (stacked) {
+        rect(panels->find("Balance"), 0.0f, kTimerH + 2.0f * g + T, w, T);
+        rect(panels->find("MinMax"), 0.0f, kTimerH + g, w, T);
+        rect(panels->find("Timer"), 0.0f, 0.0f, w, kTimerH);
+    } else {
+        rect(panels->find("Balance"), 0.0f, 0.0f, side, T);
+        rect(panels->find("MinMax"), w - side, 0.0f, side, T);
+        rect(panels->find("Timer"), side + g, (T - kTimerH) / 2.0f, w - 2.0f * (side + g), kTimerH);
+    }
+    // The timer's strip over its track, the scale under it: the full, half and quarter marks.
+    if (auto timer = panels->find("Timer")) {
+        const float tw = timer->transform().sizeDelta().x;
+        const float lw = std::min(kScaleW, tw / 4.0f);
+        int32_t i = 0;
+        for (float mark : {1.0f, 0.5f, 0.25f})
+            rect(timer->find("Text" + std::to_string(++i)), std::max(0.0f, tw * mark - lw), 0.0f, lw,
+                 kTimerH - kStripH - 2.0f);
+        rect(timer->find("Track"), 0.0f, kTimerH - kStripH, tw, kStripH);
+        auto t = timer->component<BVVRouletteTimer>();
+        rect(timer->find("Strip"), 0.0f, kTimerH - kStripH, tw * (t ? t->ratio() : 0.0f), kStripH);
+    }
+}
+
 // My seat's place under the view's safe area; null before the layout stands.
 BVNodePtr mySeatMarker(const BVNodePtr& layer)
 {
@@ -181,7 +226,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     // Upright on a short screen (a desktop window on a laptop) the board, its rows of chips and
     // buttons and the wheel do not fit above my seat: my seat stands at the others' size, the
     // wheel beside it, and the empty panels' band takes no height.
-    const float least = 2.0f * Style::touchMin + 3.0f * g + 5.0f * std::min((x1 - 2.0f * g) / 14.0f, 52.0f) + 60.0f;
+    const float least = 2.0f * Style::touchMin + 3.0f * g + 5.0f * std::min((x1 - 2.0f * g) / 14.0f, 52.0f) + 60.0f +
+                        kInfoH + Style::touchMin + 2.0f * g;
     const bool compact = shape.wide && upright && mySeat && topLimit - myTop - 2.0f * g < least + Style::touchMin + g;
     if (compact) {
         mySeat->transform().setLocalScale({kCompactSeat, kCompactSeat});
@@ -194,11 +240,14 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         x0 = myRight; // sideways: beside my seat
     const float w = std::max(100.0f, x1 - x0 - 2.0f * g), h = std::max(100.0f, y1 - y0 - 2.0f * g);
     rect(c, x0 + g, y0 + g, w, h);
-    const float coinsH = Style::touchMin, buttonsH = Style::touchMin, panelsH = Style::touchMin;
+    const float coinsH = Style::touchMin, buttonsH = Style::touchMin;
     const bool side = !compact && w > h * 1.2f;
+    // The panels: two lines of info over the balance, the timer and the limits upright; under
+    // the wheel sideways, the timer on a row of its own.
+    const float panelsH = side ? kInfoH + kTimerH + 2.0f * Style::touchMin + 3.0f * g : kInfoH + Style::touchMin + g;
     float boardX = 0.0f, boardW = w, colW = w, s = 0.0f;
     // Sideways the panels' band stands under the wheel's column, so the board keeps its height.
-    const float bandH = side || compact ? 0.0f : panelsH + g;
+    const float bandH = side ? 0.0f : panelsH + g;
     if (side) {
         s = std::min(h - panelsH - 36.0f - 3.0f * g - 2.0f * kHistoryLine, w * 0.3f);
         s = std::max(s, 60.0f);
@@ -214,9 +263,9 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float boardH = 5.0f * ch, boardFullW = 14.0f * cw;
     const float bx = boardX + (boardW - boardFullW) / 2.0f;
     if (side)
-        rect(c->find("Panels"), 0.0f, 0.0f, colW, panelsH);
+        arrangePanels(c->find("Panels"), 0.0f, colW, panelsH, true);
     else
-        rect(c->find("Panels"), boardX, 0.0f, boardW, panelsH);
+        arrangePanels(c->find("Panels"), bx, boardFullW, panelsH, false);
     auto buttons = c->find("Buttons");
     rect(buttons, bx, bandH, boardFullW, buttonsH);
     if (buttons) {
@@ -286,6 +335,97 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     arrangeWheel(c->find("Wheel"), s);
 }
 
+// A label filling `parent`'s part `name`, shrinking to fit.
+std::shared_ptr<Platform::BVLabel> panelText(const BVNodePtr& parent, const std::string& name, float size,
+                                             Platform::BVLabel::Alignment align)
+{
+    auto t = Kit::part(parent, name);
+    Kit::fill(t);
+    auto l = Kit::label(t, size);
+    l->setAlignment(align);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+void buildPanels(BVVRoulette& view, const BVNodePtr& root, const BVNodePtr& panels)
+{
+    using A = Platform::BVLabel::Alignment;
+    const float g = Style::gap;
+    // The info's two lines.
+    auto info = Kit::part(panels, "Info");
+    view.m_info = info->addComponent<BVVRouletteInfo>();
+    view.m_info->m_txt = panelText(info, "Text", Style::textSmall, A::MiddleLeft);
+    // The balance, under its caption.
+    auto balance = Kit::part(panels, "Balance");
+    Kit::backdrop(balance, Style::bar)->setRaycastTarget(false);
+    auto caption = Kit::part(balance, "Caption");
+    Kit::topBand(caption, Style::touchMin / 2.0f - 2.0f, 0.0f, g / 2.0f);
+    auto cl = Kit::label(caption, Style::textMin);
+    cl->setColor(Style::textMuted);
+    cl->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    cl->setText(view.localizable("roulette.game.balance", "Balance"));
+    auto value = Kit::part(balance, "Value");
+    Kit::bottomBand(value, Style::touchMin / 2.0f + 2.0f, 0.0f, g / 2.0f);
+    view.m_balance = balance->addComponent<BVVRouletteBalance>();
+    view.m_balance->m_txtBalance = Kit::label(value, Style::textSmall);
+    view.m_balance->m_txtBalance->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    // The limits button: the least and the largest stake, a press shows the limits' table.
+    auto minMax = Kit::part(panels, "MinMax");
+    auto press = Kit::button(minMax, Kit::ButtonKind::Secondary);
+    view.m_minMax = minMax->addComponent<BVVRouletteMinMax>();
+    int32_t row = 0;
+    for (const char* key : {"roulette.game.limits_min", "roulette.game.limits_max"}) {
+        auto line = Kit::part(minMax, row == 0 ? "Min" : "Max");
+        (row == 0 ? Kit::topBand : Kit::bottomBand)(line, Style::touchMin / 2.0f - 2.0f, 2.0f, g / 2.0f);
+        auto name = panelText(line, "Caption", Style::textMin, A::MiddleLeft);
+        name->setText(view.localizable(key));
+        name->node()->transform().setAnchors({0.0f, 0.0f}, {0.35f, 1.0f});
+        auto amount = panelText(line, "Value", Style::textMin, A::MiddleRight);
+        amount->node()->transform().setAnchors({0.35f, 0.0f}, {1.0f, 1.0f});
+        (row == 0 ? view.m_minMax->m_min : view.m_minMax->m_max) = amount;
+        ++row;
+    }
+    std::weak_ptr<BVVRouletteMinMax> mm = view.m_minMax;
+    press->onClick.add([mm] {
+        if (auto m = mm.lock())
+            m->onClick();
+    });
+    // The limits' table, over the table's middle until pressed again.
+    auto table = Kit::part(root, "MinMaxTable");
+    Kit::place(table, {0.5f, 0.5f}, {300.0f, 6.0f * 20.0f + 2.0f * g});
+    Kit::backdrop(table, Style::surface)->setRaycastTarget(false);
+    auto rows = Kit::part(table, "Rows");
+    Kit::fill(rows, g, g, g, g);
+    view.m_minMaxTable = table->addComponent<BVVRouletteMinMaxTable>();
+    auto column = [&](const char* name, float left, float right, A align) {
+        auto part = Kit::part(rows, name);
+        Kit::fill(part, left, 0.0f, right, 0.0f);
+        auto l = Kit::label(part, Style::textSmall);
+        l->setAlignment(align);
+        l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+        l->setRaycastTarget(false);
+        return l;
+    };
+    const float w = 300.0f - 2.0f * g;
+    view.m_minMaxTable->m_captions = column("Captions", 0.0f, w * 0.45f, A::MiddleLeft);
+    view.m_minMaxTable->m_min = column("Min", w * 0.55f, w * 0.25f, A::MiddleRight);
+    view.m_minMaxTable->m_max = column("Max", w * 0.78f, 0.0f, A::MiddleRight);
+    view.m_minMax->m_minMaxTable = view.m_minMaxTable;
+    // The bet timer: the strip grows over its track as the betting time runs out.
+    auto timer = Kit::part(panels, "Timer");
+    view.m_timer = timer->addComponent<BVVRouletteTimer>();
+    auto track = Kit::part(timer, "Track");
+    Kit::backdrop(track, Style::bar)->setRaycastTarget(false);
+    auto strip = Kit::part(timer, "Strip");
+    Kit::backdrop(strip, Style::gold)->setRaycastTarget(false);
+    view.m_timer->m_strip = strip;
+    view.m_timer->m_placer = track;
+    int32_t i = 0;
+    for (auto* label : {&view.m_timer->m_text1, &view.m_timer->m_text2, &view.m_timer->m_text3})
+        *label = panelText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
+}
+
 BVNodePtr buildView()
 {
     BVNodePtr n;
@@ -352,6 +492,12 @@ BVNodePtr buildView()
         auto space = cn->addComponent<BVVRouletteBetSpace>();
         space->m_id = cell.id;
         space->m_button = button;
+        // The highlight under the pointer, over the cell's colour and under its word.
+        auto hover = Kit::part(cn, "Hover");
+        Kit::fill(hover, 2.0f, 2.0f, 2.0f, 2.0f);
+        Kit::backdrop(hover, {Style::gold.r, Style::gold.g, Style::gold.b, 0.45f})->setRaycastTarget(false);
+        hover->setActive(false);
+        space->m_hover = hover;
         std::weak_ptr<BVVRouletteBetSpace> weak = space;
         button->onClick.add([weak] {
             if (auto s = weak.lock())
@@ -409,6 +555,7 @@ BVNodePtr buildView()
     bar->m_spin = gameButton(buttons, "Spin", "Spin", Kit::ButtonKind::Primary);
     view->m_buttons = bar;
     view->m_panels = Kit::part(c, "Panels");
+    buildPanels(*view, n, view->m_panels);
     view->m_placerMy = Kit::part(c, "PlacerMy");
 
     // Over everything: the chips in flight and the tip.
@@ -477,10 +624,18 @@ void BVVRoulette::onEnter()
         return;
     m_entered = true;
     m_roulette = m;
+    // The panels, then the buttons; the limits' table stays hidden until asked for.
+    for (auto w : std::initializer_list<std::shared_ptr<Views::BVVObject>>{m_info, m_timer, m_minMax, m_minMaxTable})
+        if (w && !w->isCreate())
+            w->create(m);
+    if (m_minMaxTable)
+        m_minMaxTable->hide();
     if (m_buttons) {
         m_buttons->m_view = this;
         m_buttons->create(m);
     }
+    if (m_balance && !m_balance->isCreate())
+        m_balance->create();
     // The chips' values, and the third chip chosen.
     if (m->m_desc)
         for (size_t i = 0; i < m_coins.size(); ++i) {
@@ -523,15 +678,52 @@ void BVVRoulette::onEnter()
     std::sort(keys.begin(), keys.end());
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         m_spaces[it->second]->create(this, m);
+    seatChips(m);
     eventSend(BVER::eBalanceGameStart);
     eventSign(BVER::eStakeAddMy, &BVVRoulette::onStakeAddMy);
     eventSign(BVER::eStakeAddOther, &BVVRoulette::onStakeAddOther);
     eventSign(BVER::eWheelStop, &BVVRoulette::onWheelStop);
 }
 
+void BVVRoulette::seatChips(const std::shared_ptr<BVMRoulette>& m)
+{
+    for (const auto& [id, seat] : m_places) {
+        auto sm = seat ? seat->model() : nullptr;
+        auto badge = seat && seat->node() ? seat->node()->find("Badge") : nullptr;
+        if (!sm || !badge || sm->id() < 1)
+            continue;
+        auto chip = badge->find("SeatChip");
+        if (!chip) {
+            // At the badge's upper right corner, clear of the avatar and the nick.
+            chip = Kit::part(badge, "SeatChip");
+            Kit::place(chip, {1.0f, 1.0f}, {kSeatChip, kSeatChip}, {-Style::gap / 2.0f, -Style::gap / 2.0f});
+            const int32_t colour = (sm->id() - 1) % 4 + 1;
+            Kit::image(chip, "roulette_chip_seat_" + std::to_string(colour))->setRaycastTarget(false);
+            auto place = chip->addComponent<BVVRoulettePlace>();
+            place->m_chipForDefineColor = chip;
+            auto t = Kit::part(chip, "Text");
+            Kit::fill(t, 3.0f, 0.0f, 3.0f, 0.0f);
+            place->m_txt = Kit::label(t, Style::textMin);
+            place->m_txt->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
+            place->m_txt->setOverflow(Platform::BVLabel::Overflow::Shrink);
+            place->m_txt->setRaycastTarget(false);
+            chip->setActive(false);
+        }
+        if (auto place = chip->component<BVVRoulettePlace>()) {
+            place->m_seat = seat;
+            if (!place->isCreate())
+                place->create(m);
+            else
+                place->updateBetOnChip();
+        }
+    }
+}
+
 void BVVRoulette::onEnterAsWatcher()
 {
     onEnter();
+    if (m_info)
+        m_info->clearAndHide();
 }
 
 void BVVRoulette::onDestroy()
@@ -543,8 +735,14 @@ void BVVRoulette::onDestroy()
         eventUnsign(BVER::eWheelStop, &BVVRoulette::onWheelStop);
         for (auto& [id, space] : m_spaces)
             space->onRetire();
-        if (m_buttons)
-            m_buttons->onRetire();
+        for (auto w : std::initializer_list<std::shared_ptr<Views::BVVObject>>{m_timer, m_info, m_buttons, m_balance,
+                                                                                m_minMax, m_minMaxTable})
+            if (w && w->isCreate())
+                w->retire(false);
+        for (const auto& [id, seat] : m_places)
+            if (auto chip = seat && seat->node() ? seat->node()->find("Badge/SeatChip") : nullptr)
+                if (auto place = chip->component<BVVRoulettePlace>(); place && place->isCreate())
+                    place->retire(false);
         m_entered = false;
     }
     giveBackTiming();

@@ -1,8 +1,8 @@
 #pragma once
 // BVVRoulette: the view of one roulette table, drawn flat over the shared table: the wheel with
 // its ball, the result and the history, the betting board with its chip stacks, the chip
-// selector, the repeat, clear and spin buttons, a band left for the status panels and the bet
-// timer, and the seats around. While the table is shown the engine runs at the roulette's
+// selector, the repeat, clear and spin buttons, the band of the status panels (the info line,
+// the balance, the bet timer and the limits with their table), and the seats around. While the table is shown the engine runs at the roulette's
 // timing (time scale 3, 0.02 s steps, 30 frames a second); the values before it are remembered
 // at the first take-over and given back when the table is hidden or left. Entering as a player
 // or watcher creates the widgets and the bet spaces and routes the model's stake events to them.
@@ -26,7 +26,12 @@ class BVGameButton;
 
 namespace BV::Game::Roulette {
 
+class BVVRouletteBalance;
 class BVVRouletteBetSpace;
+class BVVRouletteInfo;
+class BVVRouletteMinMax;
+class BVVRouletteMinMaxTable;
+class BVVRouletteTimer;
 class BVVRouletteWheel;
 class BVVRouletteWinSequence;
 
@@ -78,6 +83,8 @@ public:
     void sceneUpdate() override;
 
     void onEnter();
+    // Every other seat's chip with its stake, made once per seat view.
+    void seatChips(const std::shared_ptr<BVMRoulette>& m);
     void onStakeAddMy(const Common::BVEventPtr& event);
     void onStakeAddOther(const Common::BVEventPtr& event);
     void onWheelStop(const Common::BVEventPtr& event);
@@ -106,6 +113,11 @@ public:
     std::shared_ptr<BVVRouletteWheel> m_wheel;
     std::shared_ptr<BVVRouletteWinSequence> m_winSequence;
     std::shared_ptr<BVVRouletteButtons> m_buttons;
+    std::shared_ptr<BVVRouletteInfo> m_info;
+    std::shared_ptr<BVVRouletteTimer> m_timer;
+    std::shared_ptr<BVVRouletteMinMax> m_minMax;
+    std::shared_ptr<BVVRouletteMinMaxTable> m_minMaxTable;
+    std::shared_ptr<BVVRouletteBalance> m_balance;
     std::vector<std::shared_ptr<Platform::BVButton>> m_coins; // coin id - 1
     std::vector<Platform::BVNodePtr> m_coinMarks;
     std::shared_ptr<Platform::BVButton> m_delButton;

@@ -95,7 +95,38 @@ void BVVRouletteBetSpace::onRetire()
         m_chipStack->retire(false);
 }
 
-void BVVRouletteBetSpace::onChangeState(const Common::BVEventPtr&) {}
+void BVVRouletteBetSpace::onChangeState(const Common::BVEventPtr&)
+{
+    auto m = m_model.lock();
+    if (m && m->m_state == BVMRoulette::BVRouletteStateBetStop && m_hover)
+        m_hover->setActive(false);
+}
+
+void BVVRouletteBetSpace::highlightPosition(bool on)
+{
+    if (m_hover)
+        m_hover->setActive(on);
+    if (!m_view || !m_position)
+        return;
+    for (int32_t c : m_position->m_cells)
+        if (auto* s = m_view->space(c == 37 ? 1 : c + 1); s && s != this && s->m_hover)
+            s->m_hover->setActive(on);
+}
+
+void BVVRouletteBetSpace::onPointerEnter(const Platform::BVPointerEvent&)
+{
+    auto m = m_model.lock();
+    if (!m || !m_position)
+        return;
+    if (m->m_isDelPosition) {
+        if (m->stakesMy(m_id) != 0 && m->isActionDel(true))
+            highlightPosition(true);
+    } else if (m->isActionAdd(true)) {
+        highlightPosition(true);
+    }
+}
+
+void BVVRouletteBetSpace::onPointerExit(const Platform::BVPointerEvent&) { highlightPosition(false); }
 
 void BVVRouletteBetSpace::onWheelStop(const Common::BVEventPtr&)
 {
@@ -157,6 +188,7 @@ void BVVRouletteBetSpace::click()
         m_view->showTip(localizable("roulette.game.tip_no_money", "Not enough money"));
         return;
     }
+    highlightPosition(true);
     send("add", std::to_string(m_id) + ":" + std::to_string(price));
     m->actionAddDetach();
 }
@@ -167,6 +199,7 @@ void BVVRouletteBetSpace::addStakeForMyPlace()
         audio->PlayChip();
     if (m_chipStack)
         m_chipStack->setValueMy(1);
+    highlightPosition(false);
 }
 
 void BVVRouletteBetSpace::addStakeForOtherPlace()
@@ -319,25 +352,37 @@ void BVVRouletteChipStack::setValueMy(int32_t multi)
     m_valueMy = value;
     if (value < 1)
         return;
-    // The dearest chip that fits my amount stands for it.
+    // My stake as its chips, the dearest first at the bottom: the greedy breakdown of my amount.
     const auto& coins = m->m_desc->coinList();
-    int32_t pick = -1;
-    for (int32_t i = static_cast<int32_t>(coins.size()) - 1; i >= 0 && pick < 0; --i)
-        if (coins[static_cast<size_t>(i)].m_price > 0 && coins[static_cast<size_t>(i)].m_price <= value)
-            pick = i;
-    if (pick < 0) {
+    std::vector<int32_t> picks;
+    int32_t rest = value;
+    for (int32_t i = static_cast<int32_t>(coins.size()) - 1; i >= 0 && rest >= 1;) {
+        const int32_t price = coins[static_cast<size_t>(i)].m_price;
+        if (price > 0 && rest - price >= 0) {
+            // A pile stays within its cell's reach: the label tells the whole amount.
+            if (picks.size() < kMaxOwnChips)
+                picks.push_back(i);
+            rest -= price;
+        } else {
+            --i;
+        }
+    }
+    if (picks.empty()) {
         logErr("Impossible value");
         return;
     }
-    // What the chips cannot make up exactly is only noted: the label tells the whole amount.
-    int32_t rest = value;
-    for (int32_t i = static_cast<int32_t>(coins.size()) - 1; i >= 0; --i)
-        while (coins[static_cast<size_t>(i)].m_price > 0 && rest >= coins[static_cast<size_t>(i)].m_price)
-            rest -= coins[static_cast<size_t>(i)].m_price;
     if (rest != 0)
         logErr("Impossible value");
-    m_chipMy = chip("ChipMy", "roulette_chip_" + std::to_string(pick + 1),
+    m_chipMy = chip("ChipMy", "roulette_chip_" + std::to_string(picks.front() + 1),
                     chipAmount(m->unitsToCents(value) / 100), m_chipOther ? 0.12f : 0.0f, &m_labelMy);
+    // Each further chip a little higher on the one below.
+    if (m_chipMy)
+        for (size_t k = 1; k < picks.size(); ++k) {
+            const float step = kPileStep * m_chipMy->transform().sizeDelta().y * static_cast<float>(k);
+            auto c = Kit::part(m_chipMy, "Chip" + std::to_string(k));
+            Kit::fill(c, 0.0f, step, 0.0f, -step);
+            Kit::image(c, "roulette_chip_" + std::to_string(picks[k] + 1))->setRaycastTarget(false);
+        }
     showCell();
 }
 

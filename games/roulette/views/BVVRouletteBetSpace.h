@@ -1,9 +1,9 @@
 #pragma once
 // BVVRouletteBetSpace: one bet position of the board, a cell that takes presses: it checks and
 // sends my stake requests (the minimum against the clicked chip, the room left on the position,
-// the balance), and when the wheel stops it pays its stakes or gives them to the house.
-// BVVRouletteChipStack: the chips over the cell: my stake as the dearest chip that fits it with
-// my total, the other seats' as a chip in the first such seat's colour with their total (no
+// the balance), lights itself and the numbers it covers under the pointer, and when the wheel stops it pays its stakes or gives them to the house.
+// BVVRouletteChipStack: the chips over the cell: my stake as its pile of chips (the greedy
+// breakdown, dearest at the bottom) with my total, the other seats' as a chip in the first such seat's colour with their total (no
 // amount where the table hides bets); during a win display they multiply and fly to my winnings
 // point and to the other seats, losers to the house. Flights keep real time; the delays before
 // them are game time.
@@ -24,9 +24,16 @@ namespace BV::Game::Roulette {
 class BVVRoulette;
 class BVVRouletteChipStack;
 
-class BVVRouletteBetSpace : public Views::BVVObject {
+class BVVRouletteBetSpace : public Views::BVVObject, public Platform::BVPointerHandler {
 public:
     BVVRouletteBetSpace() : BVVObject("BVVRouletteBetSpace") {}
+
+    // The pointer over the cell: its highlight where a press would stake (or, in delete mode,
+    // take back); off when it leaves.
+    void onPointerEnter(const Platform::BVPointerEvent&) override;
+    void onPointerExit(const Platform::BVPointerEvent&) override;
+    // This cell's highlight and that of every number it covers.
+    void highlightPosition(bool on);
 
     void create(BVVRoulette* view, const std::shared_ptr<BVMRoulette>& model);
     void onRetire() override;
@@ -47,10 +54,15 @@ public:
     BVVRoulette* m_view = nullptr;
     BVMRouletteDescriptionPtr m_desc;
     std::shared_ptr<Platform::BVButton> m_button;
+    Platform::BVNodePtr m_hover;
 };
 
 class BVVRouletteChipStack : public Views::BVVObject {
 public:
+    // My pile: at most this many chips, each this share of a chip higher than the one below.
+    static constexpr size_t kMaxOwnChips = 10;
+    static constexpr float kPileStep = 0.12f;
+
     BVVRouletteChipStack() : BVVObject("BVVRouletteChipStack") {}
 
     void initStack(BVVRoulette* view, const std::shared_ptr<BVMRoulette>& model, int32_t posId);
