@@ -530,7 +530,9 @@ struct GeometryClient {
         // The join's answer comes after the person has left the table: the room stays, past the
         // time the client gives a request.
         const std::string after = "BVSGame, then back";
-        if (service.answerHeld("/lobby/table_join") == 0) {
+        // The join goes out on the client's network thread: on a loaded machine it can reach the
+        // service after the person is back in the room.
+        if (!service.waitCommand("/lobby/table_join", 1, 10000) || service.answerHeld("/lobby/table_join") == 0) {
             seen.push_back({after, {}, {}, "no table join was held to answer"});
             return;
         }
