@@ -194,6 +194,25 @@ void BVSlotReelMotion::moveSlot(size_t i, float delta)
         im.active = true;
 }
 
+int32_t BVSlotReelMotion::lowestOut() const
+{
+    if (m_backY <= 0.0f)
+        return -1;
+    int32_t out = -1;
+    for (size_t i = 0; i < m_slots.size(); ++i)
+        if (m_slots[i].y < m_endY && (out < 0 || m_slots[i].y < m_slots[static_cast<size_t>(out)].y))
+            out = static_cast<int32_t>(i);
+    return out;
+}
+
+void BVSlotReelMotion::wrapIn(size_t i)
+{
+    // Whole strips at once: a frame of any length costs one lift per image.
+    const float below = m_endY - m_slots[i].y;
+    const float strips = below > 0.0f ? std::floor(below / m_backY) + 1.0f : 1.0f;
+    moveSlot(i, -m_backY * strips);
+}
+
 bool BVSlotReelMotion::bounds(float startY, float betweenY)
 {
     if (m_indexDouble >= 0 || m_slots.empty() || betweenY <= 0.0f)
@@ -386,26 +405,30 @@ bool BVSlotReelMotion::step(float seconds)
     case State::Basespin:
         m_speedCurrent = m_settings.speed;
         m_delta = frameDistance(seconds, m_speedCurrent);
-        for (size_t i = 0; i < m_slots.size(); ++i) {
+        for (size_t i = 0; i < m_slots.size(); ++i)
             moveSlot(i, m_delta);
-            if (m_slots[i].y < m_endY) {
-                if (m_slots[i].tall)
-                    leaveTall(i, true);
-                else
-                    m_slots[i].over = m_slots[i].over ? Picture{} : spriteSmallCreate(-1);
-                wrap(i);
-            }
+        for (int32_t i = lowestOut(); i >= 0; i = lowestOut()) {
+            auto& im = m_slots[static_cast<size_t>(i)];
+            if (im.tall)
+                leaveTall(static_cast<size_t>(i), true);
+            else
+                im.over = im.over ? Picture{} : spriteSmallCreate(-1);
+            wrapIn(static_cast<size_t>(i));
         }
         return false;
-    case State::Filling:
+    case State::Filling: {
         if (m_reelStop.empty())
             return false;
         m_speedCurrent = m_settings.speed;
         m_delta = frameDistance(seconds, m_speedCurrent);
-        for (size_t i = 0; i < m_slots.size(); ++i) {
+        for (size_t i = 0; i < m_slots.size(); ++i)
             moveSlot(i, m_delta);
-            if (m_slots[i].y >= m_endY)
-                continue;
+        // Images leave the window in the order they reach its bottom edge, lowest first, so
+        // that a frame that moves the strip past several rows still feeds the column bottom
+        // row first onto consecutive images: the order the rest takes the rows in.
+        bool placedTop = false;
+        for (int32_t j = lowestOut(); j >= 0; j = lowestOut()) {
+            const size_t i = static_cast<size_t>(j);
             if (m_slots[i].tall)
                 leaveTall(i, false);
             if (!m_reelStop.empty()) {
@@ -419,18 +442,23 @@ bool BVSlotReelMotion::step(float seconds)
                     m_slots[i].over = spriteCreate(s);
                 wrap(i);
                 if (m_reelStop.empty()) {
-                    m_indexLast = static_cast<int32_t>(i);
-                    m_dampingLength = m_slots[i].y - m_startY;
+                    m_indexLast = j;
                     m_dampingPx = 0;
                     m_state = State::Damping;
+                    placedTop = true;
                 }
             } else {
                 warn("!!!!!!!!!!!!!!!!!!!!! filling m_reelStop.Count=" + std::to_string(m_reelStop.size()) +
                      " id=" + std::to_string(m_id) + " slot i=" + std::to_string(i));
-                wrap(i);
+                wrapIn(i);
             }
         }
+        // Taken once the frame's images are all back in the strip (the top row's image may
+        // have gone round again in a long frame).
+        if (placedTop)
+            m_dampingLength = m_slots[static_cast<size_t>(m_indexLast)].y - m_startY;
         return false;
+    }
     case State::Damping: {
         const float left = m_dampingLength > 0 ? (m_dampingLength - m_dampingPx) / m_dampingLength : 0.0f;
         const float v = frameDistance(1.0f, m_settings.speed * left);

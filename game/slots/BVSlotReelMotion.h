@@ -173,6 +173,10 @@ private:
     int32_t resolve(int32_t symbol);
     void moveSlot(size_t i, float delta);
     void wrap(size_t i) { moveSlot(i, -m_backY); }
+    // Up by as many strip lengths as bring image `i` back above the window's bottom edge.
+    void wrapIn(size_t i);
+    // The image lowest below the window's bottom edge (-1: none).
+    int32_t lowestOut() const;
     void atRest();
     void afterStop();
     // The corner profile's choice around an expanding symbol: shadows for the others.

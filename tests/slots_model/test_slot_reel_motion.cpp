@@ -162,6 +162,87 @@ TEST(SlotReelMotion, ALongFramePlacesSeveralRowsAndWarnsOfWrapsAfterTheLast)
     EXPECT_EQ(r[1].state(), State::None);
 }
 
+// What an image shows: its override, else its base picture.
+BVSlotReelMotion::Picture shownOf(const BVSlotReelMotion::Image& im)
+{
+    return im.over ? im.over : im.base;
+}
+
+// Late and uneven frames: however far a frame moves the strip, five reels (plain and corner
+// profile) rest on the dealt columns, spin after spin.
+TEST(SlotReelMotion, EveryFramePatternRestsOnTheDealtColumns)
+{
+    struct Case {
+        const char* what;
+        std::vector<float> ms;   // frame steps, repeated
+        float hugeAtStop = 0.0f; // one step this long right after the stop request (ms)
+    } cases[] = {
+        {"regular 16 ms", {16}},
+        {"60 ms", {60}},
+        {"long 250 ms", {250}},
+        {"uneven", {5, 90, 16, 180, 33, 7, 250, 41, 120, 3}},
+        {"one huge step at the stop", {16}, 3000},
+        {"one huge step and then long ones", {250, 70}, 1500},
+    };
+    const std::vector<std::vector<int32_t>> spins[] = {
+        {{4, 5, 6}, {3, 2, 1}, {9, 8, 7}, {1, 5, 9}, {6, 6, 2}},
+        {{2, 9, 4}, {8, 1, 3}, {5, 5, 6}, {7, 3, 8}, {1, 4, 2}},
+    };
+    for (const auto& c : cases)
+        for (bool corners : {false, true}) {
+            Reels r(5);
+            if (corners)
+                for (auto& reel : r.reels)
+                    reel->setCorners({[](int32_t) { return false; }});
+            size_t frame = 0;
+            auto next = [&] { return c.ms[frame++ % c.ms.size()] / 1000.0f; };
+            std::vector<int32_t> previous[5];
+            for (const auto& columns : spins) {
+                for (size_t k = 0; k < 5; ++k) {
+                    r.reels[k]->spinStart(previous[k], true);
+                    r.reels[k]->result(columns[k]);
+                }
+                for (float t = 0.0f; t < 0.5f;) {
+                    const float dt = next();
+                    t += dt;
+                    for (auto& reel : r.reels)
+                        reel->step(dt);
+                }
+                for (auto& reel : r.reels)
+                    reel->stopping(true);
+                std::vector<bool> rested(5, false);
+                float t = 0.0f;
+                for (bool first = true; t < 30.0f && std::count(rested.begin(), rested.end(), true) < 5; first = false) {
+                    const float dt = first && c.hugeAtStop > 0.0f ? c.hugeAtStop / 1000.0f : next();
+                    t += dt;
+                    for (size_t k = 0; k < 5; ++k)
+                        if (r.reels[k]->step(dt))
+                            rested[k] = true;
+                }
+                for (size_t k = 0; k < 5; ++k) {
+                    const auto& reel = *r.reels[k];
+                    const std::string at = std::string(c.what) + (corners ? ", corner reel " : ", reel ") +
+                                           std::to_string(k + 1) + ", spin " + std::to_string(&columns - spins + 1);
+                    ASSERT_TRUE(rested[k]) << at << " never came to rest";
+                    ASSERT_EQ(reel.state(), State::None) << at;
+                    std::vector<int32_t> shown;
+                    for (size_t i = 0; i < 3; ++i) {
+                        const auto p = shownOf(reel.images()[i]);
+                        shown.push_back(p.kind == Kind::Normal ? p.symbol : -1);
+                        EXPECT_FLOAT_EQ(reel.images()[i].y, 100.0f - 100.0f * static_cast<float>(i)) << at;
+                        EXPECT_TRUE(reel.images()[i].active) << at;
+                    }
+                    EXPECT_EQ(shown, columns[k]) << at;
+                    EXPECT_FALSE(reel.images()[3].active) << at;
+                    EXPECT_FALSE(reel.images()[4].active) << at;
+                    previous[k] = columns[k];
+                }
+                for (auto& reel : r.reels)
+                    reel->spinStop(true);
+            }
+        }
+}
+
 TEST(SlotReelMotion, EntriesZeroAndIdsWithoutPicturesAreDrawnFromTheStrip)
 {
     Reels r(1, {}, {0, 3, 42});

@@ -7,6 +7,7 @@
 #include "game/slots/server/machine/BVVSlotReelCorners.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace BV::Test::SlotServer {
 namespace {
@@ -131,6 +132,60 @@ TEST_F(ServerReels, StaggerAndRollingDistanceOnTheClock)
     probe.step(2, 10);
     EXPECT_NE(reels[4]->motion()->state(), MotionState::Basespin);
 }
+
+// Frames of a loaded device: late, long and uneven steps of the clock.
+struct FrameSteps {
+    const char* what;
+    std::vector<int64_t> ms; // repeated
+    int64_t hugeAtStop = 0; // one step this long in the frame after the stop request (ms)
+};
+struct ServerReelsOnSteps : ServerReels, testing::WithParamInterface<FrameSteps> {};
+
+TEST_P(ServerReelsOnSteps, TheReelsRestOnTheServersColumns)
+{
+    const auto& c = GetParam();
+    openWithReels();
+    offer("bet");
+    slot->m_spinTime = 0.5f;
+    size_t frame = 0;
+    auto step = [&] { probe.step(1, c.ms[frame++ % c.ms.size()]); };
+    slot->spin();
+    for (int i = 0; i < 3; ++i)
+        step();
+    const std::vector<std::vector<int>> cols{{4, 5, 6}, {7, 8, 9}, {1, 2, 3}, {9, 8, 7}, {6, 5, 4}};
+    resultColumns(cols);
+    for (int i = 0; i < 2000 && rec->count(BVES::eStopping) == 0; ++i)
+        step();
+    ASSERT_EQ(rec->count(BVES::eStopping), 1) << c.what << ": the stop request";
+    if (c.hugeAtStop > 0)
+        probe.step(1, c.hugeAtStop);
+    for (int i = 0; i < 2000 && rec->count(BVES::eSpinStop) == 0; ++i)
+        step();
+    ASSERT_EQ(rec->count(BVES::eSpinStop), 1) << c.what << ": every reel reported its stop";
+    for (int r = 1; r <= 5; ++r) {
+        std::vector<std::string> want;
+        for (int s : cols[static_cast<size_t>(r - 1)])
+            want.push_back("s" + std::to_string(s));
+        EXPECT_EQ(shown(r), want) << c.what << ", reel " << r;
+        for (int row = 0; row < 3; ++row)
+            EXPECT_FLOAT_EQ(reels[r - 1]->m_slots[row]->node()->transform().anchoredPosition().y,
+                            100.0f - 100.0f * row)
+                << c.what << ", reel " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ServerReelsOnSteps,
+                         testing::Values(FrameSteps{"regular 16 ms", {16}}, FrameSteps{"long 250 ms", {250}},
+                                         FrameSteps{"uneven", {5, 90, 16, 180, 33, 7, 250, 41, 120, 3}},
+                                         FrameSteps{"one huge step at the stop", {16}, 3000},
+                                         FrameSteps{"capped steps of a third of a second", {400}}),
+                         [](const testing::TestParamInfo<FrameSteps>& i) {
+                             std::string name;
+                             for (const char* p = i.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
 
 TEST_F(ServerReels, AllWaysTintAndAnimatedCells)
 {
