@@ -80,6 +80,37 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
         publish();
         return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
     });
+    // A give-up ends the game at once; a draw offer goes to the service's player, whose answer
+    // the table hears (a draw taken ends the game drawn). Either is refused once no game runs.
+    service.respond(m_base + "/surrender_request2", [this, alive = m_alive](const BVPackPeer::Command& c)
+                        -> std::optional<std::string> {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto out = gameRunning() ? surrender() : std::string();
+        if (out.empty())
+            return BVPackPeer::error(c, 400);
+        publish();
+        return BVPackPeer::ok(c) + out;
+    });
+    service.respond(m_base + "/draw_request", [this, alive = m_alive](const BVPackPeer::Command& c)
+                        -> std::optional<std::string> {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!gameRunning())
+            return BVPackPeer::error(c, 400);
+        const std::string bot = "<user id=\"" + std::to_string(creatorUid()) + "\"/>";
+        if (!botTakesDraw())
+            return BVPackPeer::ok(c) + command("/draw_decline", bot);
+        auto out = agreeDraw();
+        if (out.empty())
+            return BVPackPeer::error(c, 400);
+        publish();
+        return BVPackPeer::ok(c) + command("/draw_accept", bot) + out;
+    });
 }
 
 BVServiceBoardTable::BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users,
@@ -272,7 +303,7 @@ std::string BVServiceBoardTable::botOffer() const
     return command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer(creatorUid()) + "</user>");
 }
 
-std::string BVServiceBoardTable::endText(int32_t winner) const
+std::string BVServiceBoardTable::endText(int32_t winner, const std::string& loserReason) const
 {
     std::string round = "<users>", results = "<users>";
     for (int32_t uid : m_uids) {
@@ -282,7 +313,9 @@ std::string BVServiceBoardTable::endText(int32_t winner) const
                  (word == "win" ? "1" : "0") + "\"/></user>";
         results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + word + "\" cash=\"" +
                    (word == "win" ? "90" : word == "draw" ? "0" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +
-                   (word == "win" ? "1512" : word == "draw" ? "1500" : "1488") + "\"/></user>";
+                   (word == "win" ? "1512" : word == "draw" ? "1500" : "1488") + "\"" +
+                   (word == "lose" && !loserReason.empty() ? " reason=\"" + loserReason + "\"" : std::string()) +
+                   "/></user>";
     }
     return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
 }

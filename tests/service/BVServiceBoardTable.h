@@ -80,6 +80,17 @@ protected:
         (void)side;
         return {};
     }
+    // The client gives the running game up: what the table is told, the other side the winner
+    // ("" for a game that has no give-up: the request is refused).
+    virtual std::string surrender()
+    {
+        return {};
+    }
+    // The client offers a draw: whether the service's player takes it (its side is no better
+    // off), and the game drawn by agreement, what the table is told ("" for a game without
+    // draws: the offer is refused).
+    virtual bool botTakesDraw() const { return true; }
+    virtual std::string agreeDraw() { return {}; }
 
     // ---- What the game writes with
     struct Settings {
@@ -103,8 +114,9 @@ protected:
     std::string dealText() const;
     // The service's player's empty offer, for its clock.
     std::string botOffer() const;
-    // The round's end and the game's results: the winning colour (0: a drawn game).
-    std::string endText(int32_t winner) const;
+    // The round's end and the game's results: the winning colour (0: a drawn game); the losing
+    // side's result carries `loserReason` ("surrender_offer" for a game given up).
+    std::string endText(int32_t winner, const std::string& loserReason = {}) const;
     int32_t clientUid() const { return m_uids[m_client]; }
     int32_t creatorUid() const { return m_uids[1 - m_client]; }
     int32_t uidOf(int32_t side) const { return side == clientColor() ? clientUid() : creatorUid(); }

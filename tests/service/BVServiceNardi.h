@@ -12,7 +12,7 @@
 // bear off all fifteen wins the round's points (mars, gammon and backgammon, times the stake);
 // the short game plays rounds until a seat has `maxscore`. The service's player throws, doubles,
 // takes and moves by a seeded random choice. Records the offer does not allow are refused and
-// the offer stands. A client that comes back is handed the board, the dice and its offer again.
+// the offer stands. The client may give the match up (the other seat wins it). A client that comes back is handed the board, the dice and its offer again.
 // It stands on the board tables' base (seats, handshake, settings, the seats' first-roll dice,
 // what a returning client is handed). Responders run on the peer's io thread under the table's
 // lock; state() may be read from any thread.
@@ -76,6 +76,8 @@ private:
     int32_t clientColor() const override { return m_state.clientColor; }
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_offerText.count(clientUid()) > 0; }
+    // The client gives the match up: the other seat wins it.
+    std::string surrender() override;
     std::string beginRound();
     std::string duelOffers();
     std::string duelRoll(int32_t uid);

@@ -13,7 +13,8 @@
 // when it has none); an unsound one is refused and the offer stands. Every move is reported to
 // the table with its capture, `castle` and `change`. Mate wins, stalemate draws, and so do fifty
 // moves a side without a capture or a pawn's move, a threefold repetition and a position where
-// neither side can mate. Each side has the game time as its bank and the turn time free on
+// neither side can mate. The client may give the game up (it loses), and offer a draw,
+// which the service's player takes unless it is ahead on material. Each side has the game time as its bank and the turn time free on
 // every move: a client that runs over loses on time (expire()). A client that comes back to a
 // running game is handed the board and its offer again. Responders run on the peer's io thread
 // under the table's lock; state() and expire() may be called from any thread.
@@ -58,7 +59,8 @@ public:
         std::vector<Chess::Board> boards; // the board after each move of the current game
         bool gameEnded = false;
         std::string result; // the client's: "win", "lose" or "draw"
-        // How it ended: "mate", "stalemate", "fifty", "repetition", "dead", "limit" or "time".
+        // How it ended: "mate", "stalemate", "fifty", "repetition", "dead", "limit", "time",
+        // "surrender" (the client gave up) or "agreed" (a draw the service's player took).
         std::string ending;
     };
     State state() const;
@@ -72,6 +74,9 @@ private:
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_state.offered; }
     std::string timeLost(int32_t side) override;
+    std::string surrender() override;
+    bool botTakesDraw() const override;
+    std::string agreeDraw() override;
     std::string play(const Chess::Move& move);
     std::string afterMove();
     std::string endGame(int32_t winner, const std::string& ending);

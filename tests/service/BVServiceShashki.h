@@ -17,7 +17,8 @@
 // 80 moves a side in all) is drawn. Corners with `house` N > 0: once both sides have made N
 // moves, a side with a piece still in its own home loses (both: drawn). Each side's clock is the
 // base's: the turn time free on every move, then the game time; an offer left past both, or a
-// record that comes after it, is a lost game on time. A client that comes back to a running game
+// record that comes after it, is a lost game on time. The client may give the game up (it
+// loses) and offer a draw, which the service's player takes unless it is ahead. A client that comes back to a running game
 // is handed the board and its offer again. Responders run on the peer's io thread under the
 // table's lock; state() may be read from any thread.
 
@@ -62,6 +63,8 @@ public:
         bool gameEnded = false;
         std::string result; // the client's: "win", "lose" or "draw"
         bool timedOut = false;    // the game ended on the client's time
+        bool gaveUp = false;      // the client gave the game up
+        bool drawAgreed = false;  // the service's player took the client's draw offer
         int64_t clientGameMs = 0; // the client's game time left
     };
     State state() const;
@@ -75,6 +78,9 @@ private:
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_state.offered; }
     std::string timeLost(int32_t side) override;
+    std::string surrender() override;
+    bool botTakesDraw() const override;
+    std::string agreeDraw() override;
     std::string play(int32_t side, const Shashki::Move& move);
     std::string afterMove();
     std::string offerClient();
