@@ -100,7 +100,7 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
         if (!alive->alive)
             return std::nullopt;
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!gameRunning())
+        if (!gameRunning() || !drawsAllowed())
             return BVPackPeer::error(c, 400);
         const std::string bot = "<user id=\"" + std::to_string(creatorUid()) + "\"/>";
         if (!botTakesDraw())

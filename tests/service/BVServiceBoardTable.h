@@ -86,9 +86,10 @@ protected:
     {
         return {};
     }
-    // The client offers a draw: whether the service's player takes it (its side is no better
-    // off), and the game drawn by agreement, what the table is told ("" for a game without
-    // draws: the offer is refused).
+    // The client offers a draw, in a game that has them (else the offer is refused): whether
+    // the service's player takes it (its side is no better off), and the game drawn by
+    // agreement, what the table is told.
+    virtual bool drawsAllowed() const { return false; }
     virtual bool botTakesDraw() const { return true; }
     virtual std::string agreeDraw() { return {}; }
 

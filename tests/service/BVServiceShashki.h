@@ -79,6 +79,7 @@ private:
     bool clientOffered() const override { return m_state.offered; }
     std::string timeLost(int32_t side) override;
     std::string surrender() override;
+    bool drawsAllowed() const override { return true; }
     bool botTakesDraw() const override;
     std::string agreeDraw() override;
     std::string play(int32_t side, const Shashki::Move& move);
