@@ -311,8 +311,16 @@ void BVVRoot::followBackArrow()
     if (canvas && ModalPlace && screen && modals && modals->modalCount() > 0) {
         arrow = m_backArrow.lock();
         auto b = arrow ? arrow->component<Platform::BVButton>() : nullptr;
-        if (!b || !b->isInteractable() || !arrow->activeInHierarchy() || !under(arrow, screen))
-            arrow = backArrowUnder(screen);
+        if (!b || !b->isInteractable() || !arrow->activeInHierarchy() || !under(arrow, screen)) {
+            // A screen without an arrow is looked through again only now and then.
+            arrow = nullptr;
+            if (m_backArrowWait > 0)
+                --m_backArrowWait;
+            else if (!(arrow = backArrowUnder(screen)))
+                m_backArrowWait = 10;
+        }
+    } else {
+        m_backArrowWait = 0;
     }
     m_backArrow = arrow;
     if (!arrow) {

@@ -219,6 +219,7 @@ private:
     // The press area over the back arrow while a modal is open, and the arrow it lies over.
     Platform::BVNodePtr m_backPass;
     std::weak_ptr<Platform::BVNode> m_backArrow;
+    int32_t m_backArrowWait = 0; // frames before a screen without an arrow is looked through again
 };
 
 } // namespace BV::Modules
