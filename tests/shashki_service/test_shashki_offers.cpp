@@ -44,7 +44,10 @@ public:
 
 struct ShashkiOffers : BVServiceTableFixture<OfferService, CheckersClient, CheckersWindow>,
                        ::testing::WithParamInterface<OfferCase> {
-    ShashkiOffers() : BVServiceTableFixture(GetParam().handle) { game->corners = std::string(GetParam().handle) == "ugolki"; }
+    ShashkiOffers() : BVServiceTableFixture(GetParam().handle)
+    {
+        game->corners = std::string(GetParam().handle) == "ugolki";
+    }
 };
 
 TEST_P(ShashkiOffers, TheServiceAnswersAsTheServerDoes)
