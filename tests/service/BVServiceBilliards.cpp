@@ -370,10 +370,10 @@ std::string BVServiceBilliards::timeLost(int32_t side)
     return endGame(Billiards::BilliardsGame::other(side));
 }
 
-std::string BVServiceBilliards::surrender()
+std::string BVServiceBilliards::surrender(int32_t uid)
 {
-    say("given up by " + std::to_string(uidOf(m_clientColor)));
-    return endGame(Billiards::BilliardsGame::other(m_clientColor), "surrender_offer");
+    say("given up by " + std::to_string(uid));
+    return endGame(Billiards::BilliardsGame::other(colorOf(uid)), "surrender_offer");
 }
 
 bool BVServiceBilliards::botTakesDraw() const

@@ -95,7 +95,7 @@ private:
     std::string timeLost(int32_t side) override;
     // A give-up loses the game; a draw offer (snooker only) is taken unless the service's
     // player leads on points.
-    std::string surrender() override;
+    std::string surrender(int32_t uid) override;
     bool drawsAllowed() const override { return m_game.snookerGame(); }
     bool botTakesDraw() const override;
     std::string agreeDraw() override { return endGame(0); }

@@ -88,7 +88,7 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
         if (!alive->alive)
             return std::nullopt;
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto out = gameRunning() ? surrender() : std::string();
+        auto out = gameRunning() ? surrender(clientUid()) : std::string();
         if (out.empty())
             return BVPackPeer::error(c, 400);
         publish();
@@ -138,6 +138,7 @@ BVTableScript::Reply BVServiceBoardTable::request(int32_t user, const std::strin
     std::lock_guard<std::mutex> lock(m_mutex);
     Reply r;
     std::string heard;
+    std::string others; // what the seats but the requester hear besides
     if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
         r.error = 400; // not seated at this table
     } else if (suffix == "/game_ready") {
@@ -151,13 +152,36 @@ BVTableScript::Reply BVServiceBoardTable::request(int32_t user, const std::strin
         bool refused = false;
         heard = answerTurn(user, text, refused);
         r.error = refused ? 400 : 0;
+    } else if (suffix == "/surrender_request2") {
+        heard = gameRunning() ? surrender(user) : std::string();
+        r.error = heard.empty() ? 400 : 0;
+        if (!heard.empty())
+            m_drawOfferedBy = 0;
+    } else if (suffix == "/draw_request") {
+        // The other seat is asked; one offer at a time.
+        if (!gameRunning() || !drawsAllowed() || m_drawOfferedBy != 0) {
+            r.error = 400;
+        } else {
+            m_drawOfferedBy = user;
+            others = command(suffix, "<user id=\"" + std::to_string(user) + "\"/>");
+        }
+    } else if (suffix == "/draw_accept" || suffix == "/draw_decline") {
+        // Only the seat asked answers, once; a draw taken ends the game drawn.
+        if (!gameRunning() || m_drawOfferedBy == 0 || m_drawOfferedBy == user) {
+            r.error = 400;
+        } else {
+            m_drawOfferedBy = 0;
+            others = command(suffix, "<user id=\"" + std::to_string(user) + "\"/>");
+            if (suffix == "/draw_accept")
+                heard = agreeDraw();
+        }
     } else {
         r.error = 400;
     }
     for (int32_t uid : m_uids)
-        r.heard[uid] = heard;
+        r.heard[uid] = (uid == user ? std::string() : others) + heard;
     for (int32_t uid : m_watchers)
-        r.heard[uid] = heard;
+        r.heard[uid] = others + heard;
     return r;
 }
 

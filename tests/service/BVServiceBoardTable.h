@@ -3,7 +3,9 @@
 // backgammon) share: the table at room 1, table 1 with the service's player at seat 1 and the
 // client at seat 2, or, for the several-seats harness, the script of a table whose seats are all
 // clients (and any watchers, who hear everything the table says); the handshake's answers on
-// "/game_ready" and "/turn_make"; the convention's colours and clocks; the round's deal, the
+// "/game_ready" and "/turn_make"; a give-up, and a draw offer put to the other seat (the
+// service's player answers at once; a client seat answers with "/draw_accept" or
+// "/draw_decline"); the convention's colours and clocks; the round's deal, the
 // reports' user lists and the game's results; the dice (the table's, and each seat's own for
 // the first roll); each side's clock (the turn time free on every move, what runs over taken
 // off the side's bank of game time, an offer left past both lost on time: expire()); and what a
@@ -39,7 +41,10 @@ public:
     // The owner calls it before the game is torn down: a request the client sent last may
     // still reach the peer's io thread afterwards.
     void stop();
-    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
+    std::vector<std::string> suffixes() const override
+    {
+        return {"/game_ready", "/turn_make", "/surrender_request2", "/draw_request", "/draw_accept", "/draw_decline"};
+    }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     // Before the client comes: the seed of the service's player and the table's settings.
     void configure(uint32_t seed, const std::string& convention);
@@ -80,10 +85,11 @@ protected:
         (void)side;
         return {};
     }
-    // The client gives the running game up: what the table is told, the other side the winner
+    // The user gives the running game up: what the table is told, the other side the winner
     // ("" for a game that has no give-up: the request is refused).
-    virtual std::string surrender()
+    virtual std::string surrender(int32_t uid)
     {
+        (void)uid;
         return {};
     }
     // The client offers a draw, in a game that has them (else the offer is refused): whether
@@ -172,6 +178,7 @@ private:
     std::vector<int32_t> m_watchers;
     size_t m_client = 1;
     bool m_bot = false;
+    int32_t m_drawOfferedBy = 0; // the seat's user whose draw offer waits for the other's answer
     std::vector<int32_t> m_ready; // the clients ready for the next game
     struct Rejoin {
         std::string state = "game_wait";

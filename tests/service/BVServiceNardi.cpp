@@ -377,9 +377,9 @@ std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
     return out + command("/game_end", gameEndUsers(m_uids, winnerUid));
 }
 
-std::string BVServiceNardi::surrender()
+std::string BVServiceNardi::surrender(int32_t uid)
 {
-    const int32_t winnerUid = otherUid(clientUid());
+    const int32_t winnerUid = otherUid(uid);
     m_state.offers.clear();
     m_offerText.clear();
     m_state.plays.clear();
@@ -390,7 +390,7 @@ std::string BVServiceNardi::surrender()
                  std::to_string(m_state.scores[uid]) + "\" scoreraund=\"0\"/></user>";
     m_state.gameEnded = true;
     m_state.toMove = 0;
-    m_state.result = "lose";
+    m_state.result = winnerUid == clientUid() ? "win" : "lose";
     return command("/round_end", round + "</users>") +
            command("/game_end", gameEndUsers(m_uids, winnerUid, "surrender_offer"));
 }

@@ -76,8 +76,8 @@ private:
     int32_t clientColor() const override { return m_state.clientColor; }
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_offerText.count(clientUid()) > 0; }
-    // The client gives the match up: the other seat wins it.
-    std::string surrender() override;
+    // A seat gives the match up: the other seat wins it.
+    std::string surrender(int32_t uid) override;
     std::string beginRound();
     std::string duelOffers();
     std::string duelRoll(int32_t uid);

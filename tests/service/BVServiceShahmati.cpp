@@ -226,9 +226,9 @@ std::string BVServiceShahmati::timeLost(int32_t side)
     return endGame(otherSide(side), "time");
 }
 
-std::string BVServiceShahmati::surrender()
+std::string BVServiceShahmati::surrender(int32_t uid)
 {
-    return endGame(otherSide(m_state.clientColor), "surrender");
+    return endGame(otherSide(colorOf(uid)), "surrender");
 }
 
 // The service's player takes a draw unless its pieces are worth more than the client's.

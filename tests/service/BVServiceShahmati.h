@@ -73,7 +73,7 @@ private:
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_state.offered; }
     std::string timeLost(int32_t side) override;
-    std::string surrender() override;
+    std::string surrender(int32_t uid) override;
     bool drawsAllowed() const override { return true; }
     bool botTakesDraw() const override;
     std::string agreeDraw() override;

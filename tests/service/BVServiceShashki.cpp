@@ -282,14 +282,14 @@ std::string BVServiceShashki::timeLost(int32_t side)
     return endGame(otherSide(side));
 }
 
-std::string BVServiceShashki::surrender()
+std::string BVServiceShashki::surrender(int32_t uid)
 {
     m_state.gaveUp = true;
-    const int32_t winner = otherSide(m_state.clientColor);
+    const int32_t winner = otherSide(colorOf(uid));
     m_state.offered = false;
     m_state.offer.clear();
     m_state.gameEnded = true;
-    m_state.result = "lose";
+    m_state.result = winner == m_state.clientColor ? "win" : "lose";
     return endText(winner, "surrender_offer");
 }
 

@@ -63,7 +63,7 @@ public:
         bool gameEnded = false;
         std::string result; // the client's: "win", "lose" or "draw"
         bool timedOut = false;    // the game ended on the client's time
-        bool gaveUp = false;      // the client gave the game up
+        bool gaveUp = false;      // a seat gave the game up
         bool drawAgreed = false;  // the service's player took the client's draw offer
         int64_t clientGameMs = 0; // the client's game time left
     };
@@ -78,7 +78,7 @@ private:
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_state.offered; }
     std::string timeLost(int32_t side) override;
-    std::string surrender() override;
+    std::string surrender(int32_t uid) override;
     bool drawsAllowed() const override { return true; }
     bool botTakesDraw() const override;
     std::string agreeDraw() override;
