@@ -37,6 +37,9 @@ public:
         // the seat with the highest total (the first such seat on a tie). The main server tells the
         // table the game's result from it.
         std::function<void(int32_t winner)> onEnd;
+        // Called the same way when the client gives the running game up: the other seat's user
+        // (the first after the client's) wins.
+        std::function<void(int32_t winner)> onGiveUp;
     };
     static constexpr int32_t kDice = 5;
     static constexpr int32_t kThrows = 3;

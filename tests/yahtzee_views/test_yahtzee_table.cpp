@@ -249,5 +249,16 @@ TEST_F(TwoSeats, AWrittenCategoryPlaysItsSound)
     }
 }
 
+// A give-up asks the node, which ends the round at once (the main server then tells the result).
+TEST_F(TwoSeats, GivingUpEndsTheRoundOnTheNode)
+{
+    ASSERT_TRUE(playing()) << log();
+    ASSERT_TRUE(offered("throw")) << log();
+    EXPECT_FALSE(m_script->ended());
+    m_yahtzee->gameSurrender();
+    ASSERT_TRUE(until([&] { return !m_nodePeer.commands("/surrender_request").empty() && m_script->ended(); }))
+        << log();
+}
+
 } // namespace
 } // namespace BV::Test::Yahtzee
