@@ -5,7 +5,8 @@
 // dice, one more throw keeping the best value, then the best open category), the client's seat
 // waits for its records. Every throw and category is reported with "moving_score" and
 // "moving_state" from a small reference scorer here (the client scores nothing); after each
-// seat has written `rounds` categories the round ends. "/context" answers the current state.
+// seat has written `rounds` categories the round ends. "/context" answers the current state. A
+// give-up ends the round; a draw offer is turned down by the other seat.
 // Dice come from a seeded generator, so a game is the same each run. Thread-safe: the node's
 // responders run on its io thread.
 

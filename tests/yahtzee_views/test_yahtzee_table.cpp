@@ -260,5 +260,16 @@ TEST_F(TwoSeats, GivingUpEndsTheRoundOnTheNode)
         << log();
 }
 
+// A draw offer is turned down by the node's player: my wait for the answer ends, the game runs on.
+TEST_F(TwoSeats, ADrawOfferIsTurnedDown)
+{
+    ASSERT_TRUE(playing()) << log();
+    ASSERT_TRUE(offered("throw")) << log();
+    view().gameVotingDraw();
+    ASSERT_TRUE(view().m_offerer);
+    ASSERT_TRUE(until([&] { return !m_nodePeer.commands("/draw_request").empty() && !view().m_offerer; })) << log();
+    EXPECT_FALSE(m_script->ended());
+}
+
 } // namespace
 } // namespace BV::Test::Yahtzee
