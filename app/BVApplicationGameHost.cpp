@@ -5,6 +5,7 @@
 #include "app/BVTracker.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/framework/IBVGameHost.h"
+#include "game/views/BVVGame.h"
 #include "game/cards/views/BVVCardSet.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
 #include "game/window/BVGameWindowHost.h"
@@ -66,8 +67,18 @@ static Platform::BVNodePtr& cardSprites()
     return node;
 }
 
+void installGameRules()
+{
+    auto& rules = Game::BVVGameRules::current();
+    rules.isDrawAvailableGame = [](const std::string& h) { return Config::BVConfig::isDrawAvailableGame(h); };
+    rules.isSurrenderAvailableGame = [](const std::string& h) {
+        return Config::BVConfig::isSurrenderAvailableGame(h);
+    };
+}
+
 void installGameServices(const std::shared_ptr<BVApplication>& app)
 {
+    installGameRules();
     cardSprites() = Game::Cards::Card::BVVCardSpriteStorage::standard();
     Game::Cards::Card::BVVCardSet::install();
     Game::IBVGameHost::install(std::make_shared<BVApplicationGameHost>(app));
@@ -100,6 +111,7 @@ void installGameServices(const std::shared_ptr<BVApplication>& app)
 
 void uninstallGameServices()
 {
+    Game::BVVGameRules::current() = {};
     cardSprites().reset();
     Game::BVAdapterServices::install(nullptr);
     Game::BVGameWindowHost::install(nullptr);

@@ -13,5 +13,8 @@ class BVApplication;
 void installGameServices(const std::shared_ptr<BVApplication>& app);
 // Puts the defaults back (the application is going).
 void uninstallGameServices();
+// The table views' rules for this client: which games offer a draw and which a give-up, as
+// the game table says (part of installGameServices; on its own for the views' tests).
+void installGameRules();
 
 } // namespace BV::Modules

@@ -14,6 +14,10 @@
 #include "ui/modals/BVVModalManager.h"
 #include "ui/modals/BVVModalYesNo.h"
 #include "ui/navigation/BVVLayoutScaling.h"
+#include "ui/navigation/BVVNavigator.h"
+#include "ui/navigation/BVVSceneBase.h"
+#include "ui/style/BVVKit.h"
+#include "platform/scene/BVControls.h"
 #include "ui/templates/BVVDevice.h"
 
 #include "core/BVCallback.h"
@@ -262,6 +266,92 @@ void BVVRoot::sceneUpdate()
         }
         supportChord();
     }
+    followBackArrow();
+}
+
+namespace {
+
+// The screen's back arrow: the first shown node of the bars' names with a button that takes
+// presses; none when the screen has none.
+Platform::BVNodePtr backArrowUnder(const Platform::BVNodePtr& from)
+{
+    if (!from || !from->activeInHierarchy())
+        return nullptr;
+    for (const auto& c : from->children()) {
+        if (!c->activeInHierarchy())
+            continue;
+        if (c->name() == "BackButton" || c->name() == "backButton")
+            if (auto b = c->component<Platform::BVButton>(); b && b->isInteractable())
+                return c;
+        if (auto deeper = backArrowUnder(c))
+            return deeper;
+    }
+    return nullptr;
+}
+
+bool under(const Platform::BVNodePtr& n, const Platform::BVNodePtr& top)
+{
+    for (auto p = n; p; p = p->parent())
+        if (p == top)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void BVVRoot::followBackArrow()
+{
+    auto canvas = node();
+    auto app = BVApplication::app();
+    auto modals = app ? app->modalmanager() : nullptr;
+    auto nav = app ? app->navigator() : nullptr;
+    auto* top = nav && nav->sceneCount() > 0 ? nav->LastSceneInStack() : nullptr;
+    auto screen = top ? top->node() : nullptr;
+    Platform::BVNodePtr arrow;
+    if (canvas && ModalPlace && screen && modals && modals->modalCount() > 0) {
+        arrow = m_backArrow.lock();
+        auto b = arrow ? arrow->component<Platform::BVButton>() : nullptr;
+        if (!b || !b->isInteractable() || !arrow->activeInHierarchy() || !under(arrow, screen)) {
+            // A screen without an arrow is looked through again only now and then.
+            arrow = nullptr;
+            if (m_backArrowWait > 0)
+                --m_backArrowWait;
+            else if (!(arrow = backArrowUnder(screen)))
+                m_backArrowWait = 10;
+        }
+    } else {
+        m_backArrowWait = 0;
+    }
+    m_backArrow = arrow;
+    if (!arrow) {
+        if (m_backPass)
+            m_backPass->setActive(false);
+        return;
+    }
+    if (!m_backPass) {
+        m_backPass = canvas->addChild("BackPass");
+        m_backPass->transform().setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        m_backPass->transform().setPivot({0.0f, 0.0f});
+        auto press = Views::Kit::button(m_backPass, Views::Kit::ButtonKind::Flat);
+        std::weak_ptr<Common::BVObject> receiver = m_receiver;
+        press->onClick.add([receiver] {
+            auto r = receiver.lock();
+            if (auto* bus = Common::BVEventManager::manager(); bus && r)
+                bus->eventSend(r, BVApplication::eventEscape, nullptr, 0);
+        });
+    }
+    // Just over the modals, under the touch block of a screen change.
+    const int32_t above = ModalPlace->siblingIndex() + 1;
+    if (m_backPass->siblingIndex() != above)
+        m_backPass->setSiblingIndex(above > m_backPass->siblingIndex() ? above - 1 : above);
+    const auto world = canvas->worldRect();
+    const auto scale = canvas->lossyScale();
+    const auto r = arrow->worldRect();
+    if (scale.x > 0.0f && scale.y > 0.0f) {
+        m_backPass->transform().setAnchoredPosition({(r.x - world.x) / scale.x, (r.y - world.y) / scale.y});
+        m_backPass->transform().setSizeDelta({r.width / scale.x, r.height / scale.y});
+    }
+    m_backPass->setActive(true);
 }
 
 void BVVRoot::sceneDestroy()

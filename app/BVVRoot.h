@@ -199,6 +199,9 @@ private:
     void rotateBegin();
     void rotateEnd();
     void supportChord();
+    // While a modal is open its scrim lies over the screen's bar: a press where the bar's back
+    // arrow is drawn goes the back key's road then (the top modal answers it, as on Escape).
+    void followBackArrow();
     void log(const std::string& text) const;
     void console(const std::string& text) const;
     Platform::BVScene* scene() const { return m_platform.scene; }
@@ -213,6 +216,10 @@ private:
     const Common::BVRuntime* m_runtime = nullptr; // the client this root started for
     // Receives onSentLog while the root lives (the root itself is not a BVObject).
     std::shared_ptr<Common::BVObject> m_receiver;
+    // The press area over the back arrow while a modal is open, and the arrow it lies over.
+    Platform::BVNodePtr m_backPass;
+    std::weak_ptr<Platform::BVNode> m_backArrow;
+    int32_t m_backArrowWait = 0; // frames before a screen without an arrow is looked through again
 };
 
 } // namespace BV::Modules

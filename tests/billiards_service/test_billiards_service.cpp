@@ -353,5 +353,56 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Service, BilliardsService, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A give-up from my first offer loses the game; a snooker draw offer at 0:0 is taken (the
+// service's player does not lead).
+struct OfferCase {
+    const char* name;
+    const char* handle;
+    bool giveUp; // else a draw offer
+    const char* result;
+};
+
+struct OfferService : BVServiceBilliards {
+    OfferService(BVPackPeer& peer, BVPackPeerTableJoin& joins)
+        : BVServiceBilliards(peer, joins, ::testing::WithParamInterface<OfferCase>::GetParam().handle)
+    {
+    }
+};
+
+struct BilliardsOffers : BVServiceTableFixture<OfferService, BVABilliards, Window>,
+                         ::testing::WithParamInterface<OfferCase> {
+    BilliardsOffers() : BVServiceTableFixture(GetParam().handle)
+    {
+        seat->create();
+        seat->listen();
+    }
+    std::shared_ptr<BVBilliardsSeatReplay> seat = std::make_shared<BVBilliardsSeatReplay>(GetParam().handle);
+};
+
+TEST_P(BilliardsOffers, TheGameEndsWithItsResult)
+{
+    const auto& c = GetParam();
+    ASSERT_TRUE(signedIn && adapter && adapter->createGame(tableModel, window));
+    adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return seat->offer != nullptr; }));
+    if (c.giveUp)
+        game->gameSurrender();
+    else
+        game->gameDraw();
+    ASSERT_TRUE(pump([&] { return seat->ended; })) << c.name;
+    const auto s = service.state();
+    EXPECT_TRUE(s.gameEnded);
+    EXPECT_EQ(s.result, c.result);
+    EXPECT_FALSE(s.offered);
+}
+
+const OfferCase kOffers[] = {
+    {"PoolGiveUp", "pool_8", true, "lose"},
+    {"SnookerGiveUp", "snooker", true, "lose"},
+    {"SnookerDrawAtLove", "snooker", false, "draw"},
+};
+INSTANTIATE_TEST_SUITE_P(Service, BilliardsOffers, ::testing::ValuesIn(kOffers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace BV::Test

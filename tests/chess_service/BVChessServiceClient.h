@@ -25,7 +25,11 @@ class ChessServiceClient : public Game::Shahmati::BVAShahmati {
 public:
     std::vector<Chess::Board> boards; // the board after each report, in order
     std::string result;
+    std::string reason; // my result's reason ("surrender_offer" for a game I gave up)
     int32_t reports = 0;
+    // The answers to my own requests and the other side's votes, in order: "surrender",
+    // "offer" (my draw offer taken up), "accept <place>", "decline <place>", an error as "error".
+    std::vector<std::string> votes;
 
     Game::Shahmati::BVMShahmatiBoard* board() const
     {
@@ -80,8 +84,26 @@ public:
         BVAShahmati::onGameEnd(error, data);
         if (auto users = error ? nullptr : data)
             for (int32_t i = 0; i < users->nodeCount(); ++i)
-                if (users->node(i)->attrInt("id") == m_myId)
+                if (users->node(i)->attrInt("id") == m_myId) {
                     result = users->node(i)->attrStr("result.result").value_or("?");
+                    reason = users->node(i)->attrStr("result.reason").value_or("");
+                }
+    }
+    void onSurrenderOffer(const Game::BVErrorPtr& error) override
+    {
+        BVAShahmati::onSurrenderOffer(error);
+        votes.push_back(error ? "error" : "surrender");
+    }
+    void onDrawOffer(const Game::BVErrorPtr& error, const Game::BVMPlacePtr& place) override
+    {
+        BVAShahmati::onDrawOffer(error, place);
+        votes.push_back(error ? "error" : "offer");
+    }
+    void onDrawVote(const Game::BVErrorPtr& error, const Game::BVMPlacePtr& place, bool vote) override
+    {
+        BVAShahmati::onDrawVote(error, place, vote);
+        votes.push_back(error ? "error" : std::string(vote ? "accept " : "decline ") +
+                                              std::to_string(place ? place->id() : 0));
     }
 };
 

@@ -110,5 +110,77 @@ const SeatsCase kSeats[] = {
 INSTANTIATE_TEST_SUITE_P(Service, ShahmatiSeats, ::testing::ValuesIn(kSeats),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Between two client seats a draw offer is the other seat's question: taken, both read a draw
+// (and the watcher hears it all); turned down, the offerer hears so and moves on. A give-up
+// ends the game with the other seat the winner.
+struct AnswerCase {
+    const char* name;
+    const char* answer; // "accept", "decline", or "" for a give-up of the mover
+    const char* moverResult;
+    const char* otherResult;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class ShahmatiSeatsOffers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(ShahmatiSeatsOffers, TheOtherSeatAnswers)
+{
+    const auto& c = GetParam();
+    std::shared_ptr<BVServiceShahmati> script;
+    const std::string convention = BVServiceShahmati::defaultConvention();
+    BVSeatsHarness h(
+        3, "shahmati", [] { return std::make_shared<ChessServiceClient>(); },
+        [&](const std::string& path, const std::vector<int32_t>& users) {
+            script = std::make_shared<BVServiceShahmati>(path, users);
+            script->configure(81, convention);
+            return script;
+        },
+        convention, 1);
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(h.allSeated());
+    auto client = [&](size_t k) { return h.seats[k]->as<ChessServiceClient>(); };
+    auto offered = [&](size_t k) { return h.seats[k]->with([&] { return !client(k)->offered().empty(); }); };
+    auto votes = [&](size_t k) { return h.seats[k]->with([&] { return client(k)->votes; }); };
+    ASSERT_TRUE(h.pumpAll([&] { return offered(0) || offered(1); }));
+    const size_t mover = offered(0) ? 0 : 1, other = 1 - mover;
+    if (!*c.answer) {
+        h.seats[mover]->with([&] { client(mover)->gameSurrender(); });
+    } else {
+        h.seats[mover]->with([&] { client(mover)->gameDraw(); });
+        ASSERT_TRUE(h.pumpAll([&] { return !votes(other).empty(); })) << "the other seat is asked";
+        EXPECT_EQ(votes(other), std::vector<std::string>{"offer"});
+        h.seats[other]->with([&] {
+            if (std::string(c.answer) == "accept")
+                client(other)->gameVotingAccept();
+            else
+                client(other)->gameVotingDecline();
+        });
+        ASSERT_TRUE(h.pumpAll([&] { return votes(mover).size() >= 2; })) << "the offerer hears the answer";
+        EXPECT_EQ(votes(mover)[0], "offer");
+        EXPECT_EQ(votes(mover)[1].rfind(c.answer, 0), 0u) << votes(mover)[1];
+    }
+    if (!*c.moverResult) {
+        // Turned down: the game runs on, my offer still open.
+        ASSERT_TRUE(h.quiet());
+        EXPECT_FALSE(script->state().gameEnded);
+        EXPECT_TRUE(offered(mover));
+        return;
+    }
+    auto ended = [&] { return !client(0)->result.empty() && !client(1)->result.empty(); };
+    ASSERT_TRUE(h.pumpAll(ended));
+    EXPECT_EQ(h.seats[mover]->with([&] { return client(mover)->result; }), c.moverResult);
+    EXPECT_EQ(h.seats[other]->with([&] { return client(other)->result; }), c.otherResult);
+    EXPECT_TRUE(script->state().gameEnded);
+}
+
+const AnswerCase kAnswers[] = {
+    {"DrawTaken", "accept", "draw", "draw"},
+    {"DrawTurnedDown", "decline", "", ""},
+    {"GivenUp", "", "lose", "win"},
+};
+INSTANTIATE_TEST_SUITE_P(Service, ShahmatiSeatsOffers, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace BV::Test

@@ -214,6 +214,63 @@ const PlayCase kPositions[] = {
 INSTANTIATE_TEST_SUITE_P(Service, ChessPositions, ::testing::ValuesIn(kPositions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Giving up and offering a draw: the service's player takes a draw unless it is ahead
+
+struct OfferCase {
+    const char* name;
+    const char* fen; // none: the start; the client plays white
+    bool giveUp;     // else a draw offer
+    std::vector<std::string> votes; // what the client hears back, in order
+    const char* result;             // empty: the game runs on
+    const char* reason;             // of the client's result
+    const char* ending;
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.name; }
+
+struct ChessOffers : ChessTable, ::testing::WithParamInterface<OfferCase> {
+    ChessOffers() { setUp(71, "", GetParam().fen); }
+};
+
+TEST_P(ChessOffers, TheServiceAnswersAsTheServerDoes)
+{
+    const auto& c = GetParam();
+    ASSERT_TRUE(start());
+    if (c.giveUp)
+        game->gameSurrender();
+    else
+        game->gameDraw();
+    ASSERT_TRUE(pump([&] { return game->votes.size() >= c.votes.size() && (!*c.result || !game->result.empty()); }))
+        << "the answers " << ::testing::PrintToString(game->votes) << " and the result '" << game->result << "'";
+    EXPECT_EQ(game->votes, c.votes);
+    EXPECT_EQ(game->result, c.result);
+    EXPECT_EQ(game->reason, c.reason);
+    const auto s = service.state();
+    EXPECT_EQ(s.result, c.result);
+    EXPECT_EQ(s.ending, c.ending);
+    if (*c.result)
+        return;
+    // A draw turned down leaves the game as it was: my offer stands and I play on.
+    EXPECT_TRUE(s.offered);
+    const auto offered = game->offered();
+    ASSERT_FALSE(offered.empty());
+    play(offered.front().first, offered.front().second);
+    EXPECT_TRUE(nextOffer(s.plies));
+    EXPECT_GT(service.state().plies, s.plies);
+}
+
+const OfferCase kOffers[] = {
+    {"GivingUpLoses", nullptr, true, {"surrender"}, "lose", "surrender_offer", "surrender"},
+    {"ADrawAtEvenMaterialIsTaken", nullptr, false, {"offer", "accept 1"}, "draw", "", "agreed"},
+    // Black, the service's player, has a rook more.
+    {"ADrawFromBehindIsTurnedDown", "r3k3/pppppppp/8/8/8/8/PPPPPPPP/4K3 w - - 0 1", false, {"offer", "decline 1"}, "",
+     "", ""},
+    {"GivingUpFromAheadStillLoses", "4k3/pppppppp/8/8/8/8/PPPPPPPP/R3K3 w - - 0 1", true, {"surrender"}, "lose",
+     "surrender_offer", "surrender"},
+};
+INSTANTIATE_TEST_SUITE_P(Service, ChessOffers, ::testing::ValuesIn(kOffers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Records the service refuses, a client that comes back, the clocks
 
 struct ChessRecords : ChessTable {

@@ -80,7 +80,8 @@ public:
     Trace& trace;
     bool gameRun = false;
     bool roundRun = false;
-    std::string handle() const override { return "durak2_podkidnoy"; }
+    std::string handleName = "durak2_podkidnoy";
+    std::string handle() const override { return handleName; }
     int32_t roomId() const override { return 3; }
     int32_t tableId() const override { return 41; }
     int32_t gameId() const override { return 98; }

@@ -228,6 +228,20 @@ TEST_P(NardiTable, AClientThatComesBackPlaysOn)
 
 // The default tables: white against the service's black; long game with mars, black; short game
 // with the cube, a match of 3 with swapped sides, the confirm window with take-backs.
+// A give-up in the first round ends the whole match, lost, whatever the score or the cube.
+TEST_P(NardiTable, GivingUpLosesTheMatch)
+{
+    calm();
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(over());
+    game->gameSurrender();
+    ASSERT_TRUE(pump([&] { return over(); }));
+    const auto s = service.state();
+    EXPECT_EQ(s.result, "lose");
+    EXPECT_EQ(s.rounds, 1);
+    EXPECT_TRUE(s.offers.empty()) << "no offer stays open";
+}
+
 const Case kCases[] = {
     {"Long", "nardid", 31, "", 0, 0, 0, false},
     {"LongBlackWithMars", "nardid", 32,

@@ -370,14 +370,25 @@ std::string BVServiceBilliards::timeLost(int32_t side)
     return endGame(Billiards::BilliardsGame::other(side));
 }
 
-std::string BVServiceBilliards::endGame(int32_t winner)
+std::string BVServiceBilliards::surrender(int32_t uid)
+{
+    say("given up by " + std::to_string(uid));
+    return endGame(Billiards::BilliardsGame::other(colorOf(uid)), "surrender_offer");
+}
+
+bool BVServiceBilliards::botTakesDraw() const
+{
+    return m_game.score[Billiards::BilliardsGame::other(m_clientColor)] <= m_game.score[m_clientColor];
+}
+
+std::string BVServiceBilliards::endGame(int32_t winner, const std::string& loserReason)
 {
     m_ended = true;
     m_offered = false;
     m_result = winner == 0 ? "draw" : winner == m_clientColor ? "win" : "lose";
     say("game " + std::to_string(m_games) + " over: " + (winner == 0 ? "drawn" : std::to_string(uidOf(winner)) + " wins") +
         " " + std::to_string(m_game.score[1]) + ":" + std::to_string(m_game.score[2]));
-    return endText(winner);
+    return endText(winner, loserReason);
 }
 
 } // namespace BV::Test

@@ -14,7 +14,8 @@
 // followed by the same offer without it (an answered record closes the client's offer). A game
 // ends on the eight ball, on the last black, or by the scores after BilliardsGame::kShotLimit
 // shots, or lost on time: each side's clock is the base's (the turn time free on every record,
-// then the game time), checked by expire(). With print() each shot and each game's end is a
+// then the game time), checked by expire(); or given up by the client. A snooker draw offer is
+// taken unless the service's player leads on points. With print() each shot and each game's end is a
 // "service:" line. Responders run on the peer's io thread under
 // the table's lock; state() may be read from any thread.
 
@@ -92,6 +93,12 @@ private:
     bool gameRunning() const override { return m_games > 0 && !m_ended; }
     bool clientOffered() const override { return m_offered && m_game.toMove == m_clientColor; }
     std::string timeLost(int32_t side) override;
+    // A give-up loses the game; a draw offer (snooker only) is taken unless the service's
+    // player leads on points.
+    std::string surrender(int32_t uid) override;
+    bool drawsAllowed() const override { return m_game.snookerGame(); }
+    bool botTakesDraw() const override;
+    std::string agreeDraw() override { return endGame(0); }
     // A returning seat's score and group beside its colour.
     std::string rejoinSeat(int32_t uid) const override;
 
@@ -102,7 +109,8 @@ private:
     std::string shot(int32_t side, const Billiards::Shot& s, const std::string& angleText);
     // From a record on: the offers and the service's own shots, up to the client's offer or the end.
     std::string afterTurn();
-    std::string endGame(int32_t winner);
+    // The game's end (winner 0: drawn); the loser's result carries `loserReason` when given.
+    std::string endGame(int32_t winner, const std::string& loserReason = {});
     // The service's player's placement or shot.
     std::string botPlays(int32_t side);
     void say(const std::string& line) const;

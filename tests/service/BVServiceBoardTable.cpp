@@ -91,6 +91,37 @@ BVServiceBoardTable::BVServiceBoardTable(BVPackPeer& service, BVPackPeerTableJoi
         publish();
         return refused ? BVPackPeer::error(c, 400) : BVPackPeer::ok(c) + out;
     });
+    // A give-up ends the game at once; a draw offer goes to the service's player, whose answer
+    // the table hears (a draw taken ends the game drawn). Either is refused once no game runs.
+    service.respond(m_base + "/surrender_request2", [this, alive = m_alive](const BVPackPeer::Command& c)
+                        -> std::optional<std::string> {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto out = gameRunning() ? surrender(clientUid()) : std::string();
+        if (out.empty())
+            return BVPackPeer::error(c, 400);
+        publish();
+        return BVPackPeer::ok(c) + out;
+    });
+    service.respond(m_base + "/draw_request", [this, alive = m_alive](const BVPackPeer::Command& c)
+                        -> std::optional<std::string> {
+        std::lock_guard<std::mutex> live(alive->lock);
+        if (!alive->alive)
+            return std::nullopt;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!gameRunning() || !drawsAllowed())
+            return BVPackPeer::error(c, 400);
+        const std::string bot = "<user id=\"" + std::to_string(creatorUid()) + "\"/>";
+        if (!botTakesDraw())
+            return BVPackPeer::ok(c) + command("/draw_decline", bot);
+        auto out = agreeDraw();
+        if (out.empty())
+            return BVPackPeer::error(c, 400);
+        publish();
+        return BVPackPeer::ok(c) + command("/draw_accept", bot) + out;
+    });
 }
 
 BVServiceBoardTable::BVServiceBoardTable(const std::string& tablePath, std::vector<int32_t> users,
@@ -118,6 +149,7 @@ BVTableScript::Reply BVServiceBoardTable::request(int32_t user, const std::strin
     std::lock_guard<std::mutex> lock(m_mutex);
     Reply r;
     std::string heard;
+    std::string others; // what the seats but the requester hear besides
     if (std::find(m_uids.begin(), m_uids.end(), user) == m_uids.end()) {
         r.error = 400; // not seated at this table
     } else if (suffix == "/game_ready") {
@@ -131,13 +163,36 @@ BVTableScript::Reply BVServiceBoardTable::request(int32_t user, const std::strin
         bool refused = false;
         heard = answerTurn(user, text, refused);
         r.error = refused ? 400 : 0;
+    } else if (suffix == "/surrender_request2") {
+        heard = gameRunning() ? surrender(user) : std::string();
+        r.error = heard.empty() ? 400 : 0;
+        if (!heard.empty())
+            m_drawOfferedBy = 0;
+    } else if (suffix == "/draw_request") {
+        // The other seat is asked; one offer at a time.
+        if (!gameRunning() || !drawsAllowed() || m_drawOfferedBy != 0) {
+            r.error = 400;
+        } else {
+            m_drawOfferedBy = user;
+            others = command(suffix, "<user id=\"" + std::to_string(user) + "\"/>");
+        }
+    } else if (suffix == "/draw_accept" || suffix == "/draw_decline") {
+        // Only the seat asked answers, once; a draw taken ends the game drawn.
+        if (!gameRunning() || m_drawOfferedBy == 0 || m_drawOfferedBy == user) {
+            r.error = 400;
+        } else {
+            m_drawOfferedBy = 0;
+            others = command(suffix, "<user id=\"" + std::to_string(user) + "\"/>");
+            if (suffix == "/draw_accept")
+                heard = agreeDraw();
+        }
     } else {
         r.error = 400;
     }
     for (int32_t uid : m_uids)
-        r.heard[uid] = heard;
+        r.heard[uid] = (uid == user ? std::string() : others) + heard;
     for (int32_t uid : m_watchers)
-        r.heard[uid] = heard;
+        r.heard[uid] = others + heard;
     return r;
 }
 
@@ -312,7 +367,7 @@ std::string BVServiceBoardTable::botOffer() const
     return command("/turn_offer", "<user id=\"" + std::to_string(creatorUid()) + "\">" + timer(creatorUid()) + "</user>");
 }
 
-std::string BVServiceBoardTable::endText(int32_t winner) const
+std::string BVServiceBoardTable::endText(int32_t winner, const std::string& loserReason) const
 {
     std::string round = "<users>", results = "<users>";
     for (int32_t uid : m_uids) {
@@ -322,7 +377,9 @@ std::string BVServiceBoardTable::endText(int32_t winner) const
                  (word == "win" ? "1" : "0") + "\"/></user>";
         results += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + word + "\" cash=\"" +
                    (word == "win" ? "90" : word == "draw" ? "0" : "-100") + "\" rate_before=\"1500\" rate_after=\"" +
-                   (word == "win" ? "1512" : word == "draw" ? "1500" : "1488") + "\"/></user>";
+                   (word == "win" ? "1512" : word == "draw" ? "1500" : "1488") + "\"" +
+                   (word == "lose" && !loserReason.empty() ? " reason=\"" + loserReason + "\"" : std::string()) +
+                   "/></user>";
     }
     return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
 }

@@ -2,9 +2,12 @@
 // BVServiceBoardTable: what the local service's two-player board tables (checkers, chess,
 // backgammon) share: the table at room 1, table 1 with the service's player at seat 1 and the
 // client at seat 2, the one the client creates in that room (the client at seat 1, the
-// service's player at seat 2 once the client's settings are in), or, for the several-seats harness, the script of a table whose seats are all
+// service's player at seat 2 once the client's settings are in), or, for the several-seats
+// harness, the script of a table whose seats are all
 // clients (and any watchers, who hear everything the table says); the handshake's answers on
-// "/game_ready" and "/turn_make"; the convention's colours and clocks; the round's deal, the
+// "/game_ready" and "/turn_make"; a give-up, and a draw offer put to the other seat (the
+// service's player answers at once; a client seat answers with "/draw_accept" or
+// "/draw_decline"); the convention's colours and clocks; the round's deal, the
 // reports' user lists and the game's results; the dice (the table's, and each seat's own for
 // the first roll); each side's clock (the turn time free on every move, what runs over taken
 // off the side's bank of game time, an offer left past both lost on time: expire()); and what a
@@ -40,7 +43,10 @@ public:
     // The owner calls it before the game is torn down: a request the client sent last may
     // still reach the peer's io thread afterwards.
     void stop();
-    std::vector<std::string> suffixes() const override { return {"/game_ready", "/turn_make"}; }
+    std::vector<std::string> suffixes() const override
+    {
+        return {"/game_ready", "/turn_make", "/surrender_request2", "/draw_request", "/draw_accept", "/draw_decline"};
+    }
     Reply request(int32_t user, const std::string& suffix, const std::string& text) override;
     // Before the client comes: the seed of the service's player and the table's settings.
     void configure(uint32_t seed, const std::string& convention);
@@ -92,6 +98,19 @@ protected:
         (void)side;
         return {};
     }
+    // The user gives the running game up: what the table is told, the other side the winner
+    // ("" for a game that has no give-up: the request is refused).
+    virtual std::string surrender(int32_t uid)
+    {
+        (void)uid;
+        return {};
+    }
+    // The client offers a draw, in a game that has them (else the offer is refused): whether
+    // the service's player takes it (its side is no better off), and the game drawn by
+    // agreement, what the table is told.
+    virtual bool drawsAllowed() const { return false; }
+    virtual bool botTakesDraw() const { return true; }
+    virtual std::string agreeDraw() { return {}; }
 
     // ---- What the game writes with
     struct Settings {
@@ -117,8 +136,9 @@ protected:
     std::string dealText() const;
     // The service's player's empty offer, for its clock.
     std::string botOffer() const;
-    // The round's end and the game's results: the winning colour (0: a drawn game).
-    std::string endText(int32_t winner) const;
+    // The round's end and the game's results: the winning colour (0: a drawn game); the losing
+    // side's result carries `loserReason` ("surrender_offer" for a game given up).
+    std::string endText(int32_t winner, const std::string& loserReason = {}) const;
     int32_t clientUid() const { return m_uids[m_client]; }
     // The client's opponent: the table's creator, or the service's player at the table the
     // client created.
@@ -178,6 +198,7 @@ private:
     bool m_print = false;
     bool m_clientCreates = false; // the client created the table: its colour is the settings'
     std::string m_defaultConvention; // what a new table reads before its creator's settings
+    int32_t m_drawOfferedBy = 0; // the seat's user whose draw offer waits for the other's answer
     std::vector<int32_t> m_ready; // the clients ready for the next game
     struct Rejoin {
         std::string state = "game_wait";

@@ -8,14 +8,15 @@
 
 namespace BV::Test {
 
-inline std::string gameEndUsers(const std::vector<int32_t>& uids, int32_t winner)
+// A loser's result carries `loserReason` when one is given ("surrender_offer": it gave up).
+inline std::string gameEndUsers(const std::vector<int32_t>& uids, int32_t winner, const std::string& loserReason = {})
 {
     std::string out = "<users>";
     for (int32_t uid : uids) {
         const bool won = uid == winner;
         out += "<user id=\"" + std::to_string(uid) + "\"><result result=\"" + (won ? "win" : "lose") + "\" cash=\"" +
-               (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" + (won ? "1512" : "1488") +
-               "\"/></user>";
+               (won ? "90" : "-100") + "\" rate_before=\"1500\" rate_after=\"" + (won ? "1512" : "1488") + "\"" +
+               (!won && !loserReason.empty() ? " reason=\"" + loserReason + "\"" : std::string()) + "/></user>";
     }
     return out + "</users>";
 }

@@ -387,6 +387,24 @@ std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
     return out + command("/game_end", gameEndUsers(m_uids, winnerUid));
 }
 
+std::string BVServiceNardi::surrender(int32_t uid)
+{
+    const int32_t winnerUid = otherUid(uid);
+    m_state.offers.clear();
+    m_offerText.clear();
+    m_state.plays.clear();
+    m_state.played.clear();
+    std::string round = "<users>";
+    for (int32_t uid : m_uids)
+        round += "<user id=\"" + std::to_string(uid) + "\">" + timer(uid) + "<game score=\"" +
+                 std::to_string(m_state.scores[uid]) + "\" scoreraund=\"0\"/></user>";
+    m_state.gameEnded = true;
+    m_state.toMove = 0;
+    m_state.result = winnerUid == clientUid() ? "win" : "lose";
+    return command("/round_end", round + "</users>") +
+           command("/game_end", gameEndUsers(m_uids, winnerUid, "surrender_offer"));
+}
+
 // What a seat that comes back is told: its colour and score, its first-roll die, the dice of
 // its turn.
 std::string BVServiceNardi::rejoinSeat(int32_t uid) const

@@ -1,21 +1,21 @@
 #pragma once
 // BVServiceNardi: the local game service's backgammon table (room 1, table 1) for "nardid" (long
-// game, id 7) or "nardik" (short game, id 6), refereed by BVServiceNardiRules. The service's
-// player sits at seat 1, the client at seat 2; `color` is the creator's colour (the service's
-// player), the client plays the other one, and with `swapsides` "1" they change every round.
-// A round: the board is dealt, both seats throw one die (equal dice throw again, the result
-// completing a tie carries `retry`), the higher moves first. Each turn the mover is offered a
-// roll (short game with `upstake` "1": with the stake while it may double), then every legal
-// single step one at a time, then `nostep`, which it closes with commit (the whole move is
-// relayed as `set` with its hits in `del`) or rollback (its steps taken back, offered again).
-// A double is offered to the other seat as take or drop; a drop ends the round. The first to
-// bear off all fifteen wins the round's points (mars, gammon and backgammon, times the stake);
-// the short game plays rounds until a seat has `maxscore`. The service's player throws, doubles,
-// takes and moves by a seeded random choice. Records the offer does not allow are refused and
-// the offer stands. A client that comes back is handed the board, the dice and its offer again.
-// It stands on the board tables' base (seats, handshake, settings, the seats' first-roll dice,
-// what a returning client is handed). Responders run on the peer's io thread under the table's
-// lock; state() may be read from any thread.
+// game, id 7) or "nardik" (short game, id 6), refereed by BVServiceNardiRules. The service's player
+// sits at seat 1, the client at seat 2; `color` is the creator's colour (the service's player), the
+// client plays the other one, and with `swapsides` "1" they change every round. A round: the board
+// is dealt, both seats throw one die (equal dice throw again, the result completing a tie carries
+// `retry`), the higher moves first. Each turn the mover is offered a roll (short game with
+// `upstake` "1": with the stake while it may double), then every legal single step one at a time,
+// then `nostep`, which it closes with commit (the whole move is relayed as `set` with its hits in
+// `del`) or rollback (its steps taken back, offered again). A double is offered to the other seat
+// as take or drop; a drop ends the round. The first to bear off all fifteen wins the round's points
+// (mars, gammon and backgammon, times the stake); the short game plays rounds until a seat has
+// `maxscore`. The service's player throws, doubles, takes and moves by a seeded random choice.
+// Records the offer does not allow are refused and the offer stands. The client may give the match
+// up (the other seat wins it). A client that comes back is handed the board, the dice and its offer
+// again. It stands on the board tables' base (seats, handshake, settings, the seats' first-roll
+// dice, what a returning client is handed). Responders run on the peer's io thread under the
+// table's lock; state() may be read from any thread.
 
 #include "tests/service/BVServiceBoardTable.h"
 #include "tests/service/BVServiceNardiRules.h"
@@ -78,6 +78,8 @@ private:
     int32_t clientColor() const override { return m_state.clientColor; }
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_offerText.count(clientUid()) > 0; }
+    // A seat gives the match up: the other seat wins it.
+    std::string surrender(int32_t uid) override;
     std::string beginRound();
     std::string duelOffers();
     std::string duelRoll(int32_t uid);

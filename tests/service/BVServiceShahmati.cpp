@@ -3,6 +3,7 @@
 #include "core/BVData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -231,6 +232,27 @@ std::string BVServiceShahmati::timeLost(int32_t side)
     return endGame(otherSide(side), "time");
 }
 
+std::string BVServiceShahmati::surrender(int32_t uid)
+{
+    return endGame(otherSide(colorOf(uid)), "surrender");
+}
+
+// The service's player takes a draw unless its pieces are worth more than the client's.
+bool BVServiceShahmati::botTakesDraw() const
+{
+    static constexpr std::array<int32_t, 7> value{0, 1, 3, 3, 5, 9, 0};
+    int32_t client = 0, bot = 0;
+    for (int32_t code : m_state.position.board)
+        if (code != 0 && typeOf(code) >= 0 && typeOf(code) < 7)
+            (Chess::colorOf(code) == m_state.clientColor ? client : bot) += value[static_cast<size_t>(typeOf(code))];
+    return bot <= client;
+}
+
+std::string BVServiceShahmati::agreeDraw()
+{
+    return endGame(0, "agreed");
+}
+
 // The round's end and the game's result: the winning side (0: a drawn game).
 std::string BVServiceShahmati::endGame(int32_t winner, const std::string& ending)
 {
@@ -239,7 +261,7 @@ std::string BVServiceShahmati::endGame(int32_t winner, const std::string& ending
     m_state.gameEnded = true;
     m_state.ending = ending;
     m_state.result = winner == 0 ? "draw" : winner == m_state.clientColor ? "win" : "lose";
-    return endText(winner);
+    return endText(winner, ending == "surrender" ? "surrender_offer" : "");
 }
 
 } // namespace BV::Test

@@ -1,22 +1,22 @@
 #pragma once
 // BVServiceShahmati: the local game service's chess table (room 1, table 1) for "shahmati",
-// refereed by the rules (BVServiceShahmatiRules), on the board tables' base. The service's
-// player sits at seat 1, the client at seat 2 (the service's player has the smaller id, so the
-// table lists it first). The convention's
-// `color` is the creator's (the service's player's) colour; with `swapsides` "1" the colours
-// change at every new game. Once the client is ready the game begins from the starting
-// position, white moves first, and the player to move is offered every legal move: the client
-// one `turn` per piece (`id` "n,0,cell", `end` its destinations, castling as `left`/`right`,
-// `change` on a pawn that promotes), the service's player an empty offer for its clock. The
-// service's player makes a seeded random legal move. A record is checked against the offer
-// (`id` of the piece, `begin`, `end`, and `change` of the own colour on a promotion, a queen
-// when it has none); an unsound one is refused and the offer stands. Every move is reported to
-// the table with its capture, `castle` and `change`. Mate wins, stalemate draws, and so do fifty
-// moves a side without a capture or a pawn's move, a threefold repetition and a position where
-// neither side can mate. Each side has the game time as its bank and the turn time free on
-// every move: a client that runs over loses on time (expire()). A client that comes back to a
-// running game is handed the board and its offer again. Responders run on the peer's io thread
-// under the table's lock; state() and expire() may be called from any thread.
+// refereed by the rules (BVServiceShahmatiRules), on the board tables' base. The service's player
+// sits at seat 1, the client at seat 2 (the service's player has the smaller id, so the table lists
+// it first). The convention's `color` is the creator's (the service's player's) colour; with
+// `swapsides` "1" the colours change at every new game. Once the client is ready the game begins
+// from the starting position, white moves first, and the player to move is offered every legal
+// move: the client one `turn` per piece (`id` "n,0,cell", `end` its destinations, castling as
+// `left`/`right`, `change` on a pawn that promotes), the service's player an empty offer for its
+// clock. The service's player makes a seeded random legal move. A record is checked against the
+// offer (`id` of the piece, `begin`, `end`, and `change` of the own colour on a promotion, a queen
+// when it has none); an unsound one is refused and the offer stands. Every move is reported to the
+// table with its capture, `castle` and `change`. Mate wins, stalemate draws, and so do fifty moves
+// a side without a capture or a pawn's move, a threefold repetition and a position where neither
+// side can mate. The client may give the game up (it loses), and offer a draw, which the service's
+// player takes unless it is ahead on material. Each side has the game time as its bank and the turn
+// time free on every move: a client that runs over loses on time (expire()). A client that comes
+// back to a running game is handed the board and its offer again. Responders run on the peer's io
+// thread under the table's lock; state() and expire() may be called from any thread.
 
 #include "tests/service/BVServiceBoardTable.h"
 #include "tests/service/BVServiceShahmatiRules.h"
@@ -58,7 +58,8 @@ public:
         std::vector<Chess::Board> boards; // the board after each move of the current game
         bool gameEnded = false;
         std::string result; // the client's: "win", "lose" or "draw"
-        // How it ended: "mate", "stalemate", "fifty", "repetition", "dead", "limit" or "time".
+        // How it ended: "mate", "stalemate", "fifty", "repetition", "dead", "limit", "time",
+        // "surrender" (the client gave up) or "agreed" (a draw the service's player took).
         std::string ending;
     };
     State state() const;
@@ -73,6 +74,10 @@ private:
     bool gameRunning() const override { return m_state.games > 0 && !m_state.gameEnded; }
     bool clientOffered() const override { return m_state.offered; }
     std::string timeLost(int32_t side) override;
+    std::string surrender(int32_t uid) override;
+    bool drawsAllowed() const override { return true; }
+    bool botTakesDraw() const override;
+    std::string agreeDraw() override;
     std::string play(const Chess::Move& move);
     std::string afterMove();
     std::string endGame(int32_t winner, const std::string& ending);

@@ -127,6 +127,8 @@ std::string BVServiceShashki::answerReady()
     m_state.gameEnded = false;
     m_state.result.clear();
     m_state.timedOut = false;
+    m_state.gaveUp = false;
+    m_state.drawAgreed = false;
     m_quiet = 0;
     startBanks();
     // The deal shows the board before the service's player makes its first move.
@@ -285,6 +287,41 @@ std::string BVServiceShashki::timeLost(int32_t side)
 {
     m_state.timedOut = true;
     return endGame(otherSide(side));
+}
+
+std::string BVServiceShashki::surrender(int32_t uid)
+{
+    m_state.gaveUp = true;
+    const int32_t winner = otherSide(colorOf(uid));
+    m_state.offered = false;
+    m_state.offer.clear();
+    m_state.gameEnded = true;
+    m_state.result = winner == m_state.clientColor ? "win" : "lose";
+    return endText(winner, "surrender_offer");
+}
+
+// The service's player takes a draw unless it is ahead: more pieces (a king for three men) in
+// checkers, fewer in the giveaway game; in the corners game every side has all its pieces.
+bool BVServiceShashki::botTakesDraw() const
+{
+    int32_t client = 0, bot = 0;
+    for (int32_t code : m_state.board)
+        if (const int32_t side = sideOf(code))
+            (side == m_state.clientColor ? client : bot) += code == kWhiteKing || code == kBlackKing ? 3 : 1;
+    switch (m_variant) {
+    case Variant::Giveaway:
+        return bot >= client;
+    case Variant::Corners:
+        return true;
+    default:
+        return bot <= client;
+    }
+}
+
+std::string BVServiceShashki::agreeDraw()
+{
+    m_state.drawAgreed = true;
+    return endGame(0);
 }
 
 // The round's end and the game's result: the winning side (0: a drawn game).

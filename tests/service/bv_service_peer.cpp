@@ -426,6 +426,14 @@ int main(int argc, char** argv)
                              BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002}, winner));
             });
         };
+        dice.onGiveUp = [&service, &later](int32_t winner) {
+            std::lock_guard<std::mutex> guard(later.lock);
+            later.threads.emplace_back([&service, winner] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                service.push("/yahtzee/1/1/game_end", BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002},
+                                                                               winner, "surrender_offer"));
+            });
+        };
         BV::Test::BVPackPeerYahtzee yahtzee(kinds.node(), dice);
         // After the kinds' node is in the locator's answer, which this changes further.
         BV::Test::serveWhatIsHandedOut(service, true);

@@ -43,6 +43,10 @@ public:
     std::set<std::string> offer; // "21,30,39", corners "10-28"
     bool offered = false;
     std::string result;
+    std::string reason; // my result's reason ("surrender_offer" for a game I gave up)
+    // The answers to my give-up and draw offer: "surrender", "offer", "accept <seat>",
+    // "decline <seat>", "error".
+    std::vector<std::string> votes;
 
     bool onCreate() override
     {
@@ -142,8 +146,20 @@ public:
         // The results' `users` element.
         if (auto users = error ? nullptr : data)
             for (int32_t i = 0; i < users->nodeCount(); ++i)
-                if (users->node(i)->attrInt("id") == self)
+                if (users->node(i)->attrInt("id") == self) {
                     result = users->node(i)->attrStr("result.result").value_or("?");
+                    reason = users->node(i)->attrStr("result.reason").value_or("");
+                }
+    }
+    void onSurrenderOffer(const Game::BVErrorPtr& error) override { votes.push_back(error ? "error" : "surrender"); }
+    void onDrawOffer(const Game::BVErrorPtr& error, const Game::BVMPlacePtr&) override
+    {
+        votes.push_back(error ? "error" : "offer");
+    }
+    void onDrawVote(const Game::BVErrorPtr& error, const Game::BVMPlacePtr& place, bool vote) override
+    {
+        votes.push_back(error ? "error" : std::string(vote ? "accept " : "decline ") +
+                                              std::to_string(place ? place->id() : 0));
     }
     // The record of an offered path: `set` the path, corners `begin` and `end`.
     void answer(const std::string& path)

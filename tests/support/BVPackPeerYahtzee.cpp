@@ -116,6 +116,25 @@ BVPackPeerYahtzee::BVPackPeerYahtzee(BVPackPeerNode& node, Config config)
         std::lock_guard<std::mutex> lock(m_mutex);
         return onTurn(c.text);
     });
+    // A give-up ends the round at once; the main server then tells the table the result.
+    node.follow("/surrender_request", [this](const BVPackPeerNode::Command&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_ended || m_seats.size() < 2)
+            return std::string();
+        m_ended = true;
+        const Seat& other = m_seats[m_seats.front().id == m_config.mine ? 1 : 0];
+        if (m_config.onGiveUp)
+            m_config.onGiveUp(other.user);
+        return command("/round_end", places(0, ""));
+    });
+    // The node's players take no draw: the other seat turns the offer down at once.
+    node.follow("/draw_request", [this](const BVPackPeerNode::Command&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_ended || m_seats.size() < 2)
+            return std::string();
+        const Seat& other = m_seats[m_seats.front().id == m_config.mine ? 1 : 0];
+        return command("/draw_decline", "<user id=\"" + std::to_string(other.user) + "\"/>");
+    });
     node.respond("/context", [this](const BVPackPeerNode::Command&) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         return context();

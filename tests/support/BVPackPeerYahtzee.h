@@ -5,7 +5,8 @@
 // dice, one more throw keeping the best value, then the best open category), the client's seat
 // waits for its records. Every throw and category is reported with "moving_score" and
 // "moving_state" from a small reference scorer here (the client scores nothing); after each
-// seat has written `rounds` categories the round ends. "/context" answers the current state.
+// seat has written `rounds` categories the round ends. "/context" answers the current state. A
+// give-up ends the round; a draw offer is turned down by the other seat.
 // Dice come from a seeded generator, so a game is the same each run. Thread-safe: the node's
 // responders run on its io thread.
 
@@ -37,6 +38,9 @@ public:
         // the seat with the highest total (the first such seat on a tie). The main server tells the
         // table the game's result from it.
         std::function<void(int32_t winner)> onEnd;
+        // Called the same way when the client gives the running game up: the other seat's user
+        // (the first after the client's) wins.
+        std::function<void(int32_t winner)> onGiveUp;
     };
     static constexpr int32_t kDice = 5;
     static constexpr int32_t kThrows = 3;

@@ -249,5 +249,27 @@ TEST_F(TwoSeats, AWrittenCategoryPlaysItsSound)
     }
 }
 
+// A give-up asks the node, which ends the round at once (the main server then tells the result).
+TEST_F(TwoSeats, GivingUpEndsTheRoundOnTheNode)
+{
+    ASSERT_TRUE(playing()) << log();
+    ASSERT_TRUE(offered("throw")) << log();
+    EXPECT_FALSE(m_script->ended());
+    m_yahtzee->gameSurrender();
+    ASSERT_TRUE(until([&] { return !m_nodePeer.commands("/surrender_request").empty() && m_script->ended(); }))
+        << log();
+}
+
+// A draw offer is turned down by the node's player: my wait for the answer ends, the game runs on.
+TEST_F(TwoSeats, ADrawOfferIsTurnedDown)
+{
+    ASSERT_TRUE(playing()) << log();
+    ASSERT_TRUE(offered("throw")) << log();
+    view().gameVotingDraw();
+    ASSERT_TRUE(view().m_offerer);
+    ASSERT_TRUE(until([&] { return !m_nodePeer.commands("/draw_request").empty() && !view().m_offerer; })) << log();
+    EXPECT_FALSE(m_script->ended());
+}
+
 } // namespace
 } // namespace BV::Test::Yahtzee
