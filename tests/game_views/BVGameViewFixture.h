@@ -81,6 +81,7 @@ public:
     bool gameRun = false;
     bool roundRun = false;
     std::string handleName = "durak2_podkidnoy";
+    int32_t freePlaces = 0;
     std::string handle() const override { return handleName; }
     int32_t roomId() const override { return 3; }
     int32_t tableId() const override { return 41; }
@@ -90,7 +91,7 @@ public:
     Game::IBVAdapterPlace place(int32_t) const override { return nullptr; }
     int32_t placeCount() const override { return 0; }
     int32_t placeOccupiedCount() const override { return 0; }
-    int32_t placeFreeCount() const override { return 0; }
+    int32_t placeFreeCount() const override { return freePlaces; }
     bool isGameRun() const override { return gameRun; }
     bool isRoundRun() const override { return roundRun; }
     void gameLoaded() override { trace.push_back("adapter.gameLoaded"); }

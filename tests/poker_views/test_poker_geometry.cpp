@@ -8,6 +8,7 @@
 #include "tests/support/BVTableShots.h"
 #include "tests/support/BVTableSpots.h"
 #include "tests/support/BVClientScale.h"
+#include "tests/support/BVDrawnOver.h"
 #include "tests/support/BVTempDir.h"
 
 #ifdef BV_POKER_VIEWS_WINDOW
@@ -141,6 +142,20 @@ TEST_P(PokerGeometry, ADealtHandFromBothSides)
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
+}
+
+// A watcher's Sit down, while a seat is free, is drawn clear of the seats: somebody at the
+// bottom of the table does not hide it under his badge.
+TEST_P(PokerGeometry, AWatchersSitDownStandsClearOfTheSeats)
+{
+    deal();
+    adapter->freePlaces = 1;
+    enterAs(Game::BVAGame::watcherType, 0);
+    run(200);
+    auto sit = table->m_button22;
+    ASSERT_TRUE(sit && sit->node() && sit->node()->activeInHierarchy()) << "Sit down shows";
+    EXPECT_EQ(drawnOver(scene, sit->node()), "");
+    EXPECT_EQ(check(gamePlace), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,

@@ -367,7 +367,9 @@ int main(int argc, char** argv)
             else
                 table(handle, 1, 1);
         table("durak", 5, 9);
-        BV::Test::BVPackPeerKinds kinds(service);
+        BV::Test::BVPackPeerKinds kinds(service, [](const std::string& path, const std::string& line) {
+            std::cout << "service: " << path << " " << line << std::endl; // the window tests wait for it
+        });
         // The match-3 tables, made after their plain ones; their script server on the kinds'
         // node host, which the locator names.
         BV::Test::BVServiceMatch3::Config match3Config{balance};

@@ -52,11 +52,31 @@ class PokerHands {
 public:
     static constexpr int32_t kBot = 9001;
 
-    explicit PokerHands(std::string path) : m_path(std::move(path)) {}
+    PokerHands(BVPackPeerTable& table, BVPackPeerKinds::Told told)
+        : m_table(&table), m_path(table.path()), m_told(std::move(told))
+    {
+    }
 
+    // The table goes: a request still on its way finds none.
+    void close()
+    {
+        std::lock_guard lock(m_mutex);
+        m_table = nullptr;
+    }
+
+    // A hand for each player that is ready, the bot sitting down beside him: a player who stood
+    // up to watch (the bot staying in his place) and sat down again is dealt anew.
     std::string onReady()
     {
         std::lock_guard lock(m_mutex);
+        if (!m_table)
+            return {};
+        // From now on hands run at the table: the table data a player sitting down or standing
+        // up is answered with says so.
+        auto k = m_table->config();
+        k.players[kBot] = 2;
+        k.gameState = "round_run";
+        m_table->setConfig(k);
         return cmd("/table_update", "<player_add><user id=\"" + std::to_string(kBot) + "\" places=\"2\"/></player_add>") +
                deal();
     }
@@ -64,7 +84,11 @@ public:
     std::string onMove(const std::string& text)
     {
         std::lock_guard lock(m_mutex);
+        if (!m_table)
+            return {};
         const std::string action = attr(text, "action");
+        if (m_told)
+            m_told(m_path, "turn " + action);
         const int64_t coins = std::max<int64_t>(0, std::atoll(attr(text, "coins").c_str()));
         if (action == "fold") {
             m_myState = "fold";
@@ -191,7 +215,9 @@ private:
     }
 
     std::mutex m_mutex;
+    BVPackPeerTable* m_table;
     std::string m_path;
+    BVPackPeerKinds::Told m_told;
     int32_t m_hand = 0;
     int32_t m_round = 0;
     int64_t m_me = 5000, m_bot = 5000;
@@ -199,21 +225,23 @@ private:
     std::string m_myState = "nogame";
 };
 
-void servePoker(BVPackPeer& service, const BVPackPeerTable& table)
+// Returns what closes the table's hands.
+std::function<void()> servePoker(BVPackPeer& service, BVPackPeerTable& table, BVPackPeerKinds::Told told)
 {
     const std::string path = table.path();
-    auto hands = std::make_shared<PokerHands>(path);
+    auto hands = std::make_shared<PokerHands>(table, std::move(told));
     service.respond(path + "/game_ready", [hands](const BVPackPeer::Command& c) -> std::optional<std::string> {
         return BVPackPeer::ok(c) + hands->onReady();
     });
     service.respond(path + "/turn_make", [hands](const BVPackPeer::Command& c) -> std::optional<std::string> {
         return BVPackPeer::ok(c) + hands->onMove(c.text);
     });
+    return [hands] { hands->close(); };
 }
 
 } // namespace
 
-BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<BVPackPeerNode>())
+BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service, Told told) : m_node(std::make_unique<BVPackPeerNode>())
 {
     for (auto [handle, places] : {std::pair<const char*, int32_t>{"pokers_texas", 6}, {"slots_alaska", 1}}) {
         auto config = kindTable(handle, places);
@@ -222,7 +250,7 @@ BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<
             config.convention->insert(config.convention->find("/>"), " chpr=\"100\" chcn=\"50\" ante=\"2\"");
         m_tables.push_back(std::make_unique<BVPackPeerTable>(service, config));
         if (std::string(handle) == "pokers_texas")
-            servePoker(service, *m_tables.back());
+            m_closePoker = servePoker(service, *m_tables.back(), told);
         else
             serveTurns(service, *m_tables.back());
     }
@@ -257,6 +285,10 @@ BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service) : m_node(std::make_unique<
     service.locatorBody(body);
 }
 
-BVPackPeerKinds::~BVPackPeerKinds() = default;
+BVPackPeerKinds::~BVPackPeerKinds()
+{
+    if (m_closePoker)
+        m_closePoker();
+}
 
 } // namespace BV::Test

@@ -8,7 +8,9 @@
 #include "tests/support/BVPackPeerNode.h"
 #include "tests/support/BVPackPeerTable.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace BV::Test {
@@ -20,7 +22,10 @@ public:
     static constexpr int32_t kRoom = 1;
     static constexpr int32_t kTable = 1;
 
-    explicit BVPackPeerKinds(BVPackPeer& service);
+    // Told each move a player makes at the poker table (its path, "turn ACTION").
+    using Told = std::function<void(const std::string& path, const std::string& line)>;
+
+    explicit BVPackPeerKinds(BVPackPeer& service, Told told = {});
     ~BVPackPeerKinds();
 
     BVPackPeerNode& node() { return *m_node; }
@@ -28,6 +33,7 @@ public:
 private:
     std::vector<std::unique_ptr<BVPackPeerTable>> m_tables;
     std::unique_ptr<BVPackPeerNode> m_node;
+    std::function<void()> m_closePoker;
 };
 
 } // namespace BV::Test

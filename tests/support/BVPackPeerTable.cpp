@@ -1,6 +1,7 @@
 #include "tests/support/BVPackPeerTable.h"
 #include "tests/support/BVPackPeerTableJoin.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -217,9 +218,38 @@ BVPackPeerTable::BVPackPeerTable(BVPackPeer& peer, Config config) : m_peer(peer)
                        impl.config.watchers.push_back(impl.config.self);
                        return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
                    }));
+    // A watcher sits down, at the place asked for or else the first free one; a player stands
+    // up to watch. The answer is the table as it is after the change.
+    m_peer.respond(base + "/watcher_to_player",
+                   answer("/watcher_to_player", [](Impl& impl, const BVPackPeer::Command& c) {
+                       std::lock_guard lock(impl.mutex);
+                       auto& k = impl.config;
+                       std::set<int32_t> taken;
+                       for (auto [u, p] : k.players)
+                           if (u != k.self)
+                               taken.insert(p);
+                       int32_t pid = attrOf(element(c.text, "place"), "id");
+                       if (pid < 1 || pid > k.places || taken.count(pid))
+                           for (pid = 1; pid <= k.places && taken.count(pid); ++pid) {
+                           }
+                       if (pid > k.places)
+                           return std::optional<std::string>(BVPackPeer::error(c, kErrorTableFull));
+                       k.watchers.erase(std::remove(k.watchers.begin(), k.watchers.end(), k.self), k.watchers.end());
+                       k.players[k.self] = pid;
+                       impl.returning = false;
+                       return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
+                   }));
+    m_peer.respond(base + "/player_to_watcher",
+                   answer("/player_to_watcher", [](Impl& impl, const BVPackPeer::Command& c) {
+                       std::lock_guard lock(impl.mutex);
+                       auto& k = impl.config;
+                       k.players.erase(k.self);
+                       if (std::find(k.watchers.begin(), k.watchers.end(), k.self) == k.watchers.end())
+                           k.watchers.push_back(k.self);
+                       return std::optional<std::string>(BVPackPeer::ok(c, impl.table()));
+                   }));
     for (const char* s : {"/game_ready", "/game_accept", "/round_accept", "/round_decline", "/turn_make",
-                          "/surrender_request2", "/draw_request", "/draw_accept", "/draw_decline",
-                          "/player_to_watcher", "/watcher_to_player"})
+                          "/surrender_request2", "/draw_request", "/draw_accept", "/draw_decline"})
         m_peer.respond(base + s, answer(s, [](Impl& impl, const BVPackPeer::Command& c) {
                            return std::optional<std::string>(BVPackPeer::ok(c));
                        }));

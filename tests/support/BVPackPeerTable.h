@@ -1,7 +1,9 @@
 #pragma once
 // BVPackPeerTable: one game table of the scripted pack peer. It answers a table's handshake
 // ("/client_ready", "/apply_convention", "/context"), seats the user on "/waiter_to_player"
-// (announcing the seat with a "/table_update" in the same frame, before the answer), answers
+// (announcing the seat with a "/table_update" in the same frame, before the answer), moves a
+// watcher to a place on "/watcher_to_player" and a player to the watchers on "/player_to_watcher"
+// (the answer: the table after the move), answers
 // the game requests, and pushes the server's game commands on request: offers, begin, rounds,
 // turns, table updates and the game end with its results. What the client sent is recorded by
 // the peer (commands(path)). Safe from any thread; the responders run on the peer's io thread.
@@ -21,6 +23,9 @@ namespace BV::Test {
 
 class BVPackPeerTable {
 public:
+    // A watcher's sit-down at a table with no free place.
+    static constexpr int32_t kErrorTableFull = 20002;
+
     struct Config {
         std::string handle = "durak";
         int32_t room = 5;

@@ -15,7 +15,9 @@
 #include "games/poker/views/BVVPoker.h"
 #include "games/poker/views/BVVPokerPlace.h"
 #include "games/poker/views/BVVPokerRoll.h"
+#include "game/views/BVVGameMenu.h"
 
+#include "tests/support/BVDrawnOver.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
@@ -238,6 +240,125 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PokerWindow, testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"), caseName);
+
+// From my seat the person stands up to watch (the menu's Watch), then sits down again with the
+// table's Sit down: my cards are dealt to me and shown, my stack has chips, my seat is offered
+// its move with the buttons live, and a click on Call reaches the service as my turn.
+class PokerWatchWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(PokerWatchWindow, WatchThenSitDownDealsMeInAndCallGoesOut)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    KeptTableRun r;
+    r.edition = "poker";
+    r.device = GetParam();
+    const std::string shot = std::string("poker-watch-") + r.device;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    int step = 0, frames = 0;
+    std::string seen, over, last;
+    r.player.move = [&](Game::BVVGame& g) {
+        ++frames;
+        auto* view = dynamic_cast<Game::Poker::BVVPoker*>(&g);
+        auto m = view ? view->poker() : nullptr;
+        auto* seat = view ? dynamic_cast<Game::Poker::Place::BVVPokerPlaceMy*>(view->placeMy()) : nullptr;
+        auto* me = m ? m->seatMy() : nullptr;
+        auto& mouse = r.player.mouse;
+        auto root = mouse.scene->root();
+        auto fail = [&](const std::string& why) {
+            r.player.failure = why + " (" + seen + ")";
+            return false;
+        };
+        if (frames > 9000)
+            return fail("stuck at step " + std::to_string(step) + ": " + last);
+        // My seat offered Call, with its button shown.
+        auto call = [&]() -> std::shared_ptr<Platform::BVButton> {
+            if (!seat)
+                return nullptr;
+            for (auto [b, what] : {std::pair{seat->m_buttonWhite, seat->m_white}, {seat->m_buttonRed, seat->m_red},
+                                   {seat->m_buttonGreen, seat->m_green}, {seat->m_buttonYellow, seat->m_yellow}})
+                if (what == Game::Poker::Place::BVVPokerPlaceMy::Offer::Call && shown(b) && b->interactable())
+                    return b;
+            return nullptr;
+        };
+        switch (step) {
+        case 0: // seated and offered: the bar's menu
+            if (!me || !call())
+                return false;
+            seen += "seated ";
+            step = 1;
+            return mouse.click(findNamed(root, "InfoButton")) ? true : fail("the bar's menu takes no click");
+        case 1: { // the menu's Watch
+            auto menu = root->componentInChildren<Game::BVVGameMenu>(false);
+            if (!menu || !shown(menu) || !shown(menu->WatchButton))
+                return false;
+            step = 2;
+            seen += "watch ";
+            return mouse.click(menu->WatchButton->node()) ? true : fail("the menu's Watch takes no click");
+        }
+        case 2: { // watching: Sit down, clear of the seats' texts
+            auto sit = view->m_button22;
+            auto words = shown(sit) ? sit->node()->componentInChildren<Platform::BVLabel>(false) : nullptr;
+            if (!words || words->text() != "Sit down" || !sit->interactable())
+                return false;
+            seen += "watching ";
+            // A watcher holds no cards: my place on the table is empty.
+            if (auto place = findNamed(root, "Player 0 Field"))
+                for (auto& c : place->componentsInChildren<Game::Cards::Card::BVVCard>(false))
+                    if (shown(c))
+                        return fail("a card lies in my place while I watch");
+            r.player.shoot(*mouse.window, "watching");
+            shootWindow(*mouse.window, shot + "-watching");
+            over = drawnOver(*mouse.scene, sit->node());
+            if (!over.empty())
+                return fail("Sit down lies under " + over);
+            step = 3;
+            return mouse.click(sit->node()) ? true : fail("Sit down takes no click");
+        }
+        case 3: { // seated again: my cards before me, chips in my stack, Call offered
+            if (!me || !seat) {
+                last = std::string(me ? "" : "no seat model ") + (seat ? "" : "no seat view");
+                return false;
+            }
+            auto b = call();
+            int cards = 0;
+            if (auto hand = seat->handView())
+                for (auto& v : hand->pieces())
+                    if (auto card = v.lock(); card && card->model() && card->model()->id() > 0 && card->node() &&
+                        card->node()->activeInHierarchy())
+                        ++cards;
+            last = std::string(b ? "call" : "no call") + ", " + std::to_string(cards) + " cards " + me->cards() +
+                   ", stack " + std::to_string(me->gameBalance()) + ", state " + std::to_string(m->m_state) + "/" +
+                   std::to_string(me->placeState());
+            if (!b || cards < 2 || me->gameBalance() <= 0)
+                return false;
+            if (!seat->m_balance || seat->m_balance->text().empty() || seat->m_balance->text() == "0.00")
+                return fail("my stack reads \"" + (seat->m_balance ? seat->m_balance->text() : "") + "\"");
+            seen += "dealt " + me->cards() + " ";
+            shootWindow(*mouse.window, shot + "-seated");
+            step = 4;
+            return mouse.click(b->node()) ? true : fail("Call takes no click");
+        }
+        case 4: // the service played my call back: out of the table
+            if (me->action() != Game::Poker::BVPokerActionCall)
+                return false;
+            seen += "called ";
+            shootWindow(*mouse.window, shot + "-called");
+            r.player.finished = true;
+            return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(r.run("pokers_texas")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
+    EXPECT_TRUE(r.player.finished) << seen;
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.service.waitFor("service: /pokers_texas/1/1 turn call", 10)) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PokerWatchWindow, testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"), caseName);
 
 } // namespace
 } // namespace BV::Test

@@ -28,6 +28,7 @@
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <span>
 
@@ -172,6 +173,57 @@ void BVVPoker::sceneTween(int64_t now, int64_t delta)
                 m_stackBank->standOn(spot);
             }
         }
+    sitDownClear();
+}
+
+void BVVPoker::sitDownClear()
+{
+    auto sit = m_button22 ? m_button22->node() : nullptr;
+    auto bar = sit ? sit->parent() : nullptr;
+    if (!bar)
+        return;
+    if (!m_barRest)
+        m_barRest = bar->transform().anchoredPosition();
+    const auto now = bar->transform().anchoredPosition();
+    BVVector2 to = *m_barRest;
+    const float height = bar->transform().sizeDelta().y;
+    const auto barRect = Platform::boundsOf(bar->worldCorners());
+    if (joinType() == BVAGame::watcherType && sit->activeInHierarchy() && height > 0.0f && barRect.height > 0.0f) {
+        const float scale = barRect.height / height;
+        // Where the button stands in the bar's own place.
+        auto rest = Platform::boundsOf(sit->worldCorners());
+        rest.y -= (now.y - m_barRest->y) * scale;
+        // The seats' badges and the lines over them; a lift past one may meet the next.
+        std::vector<Platform::BVRect> seats;
+        std::function<void(const BVNodePtr&)> collect = [&](const BVNodePtr& n) {
+            for (const auto& c : n->children()) {
+                if (!c->activeSelf())
+                    continue;
+                if (c->name() == "Badge" || c->name() == "Info")
+                    seats.push_back(Platform::boundsOf(c->worldCorners()));
+                else
+                    collect(c);
+            }
+        };
+        for (const auto& [id, seat] : m_places)
+            if (seat && seat->node() && seat->node()->activeInHierarchy())
+                collect(seat->node());
+        float lift = 0.0f;
+        // Each pass lifts the button past one of them at least, so that it ends.
+        for (size_t pass = 0; pass <= seats.size(); ++pass) {
+            const float y = rest.y + lift;
+            float next = lift;
+            for (const auto& b : seats)
+                if (b.x < rest.x + rest.width && rest.x < b.x + b.width && b.y < y + rest.height && y < b.y + b.height)
+                    next = std::max(next, b.y + b.height + Style::gap * scale - rest.y);
+            if (next == lift)
+                break;
+            lift = next;
+        }
+        to.y += lift / scale;
+    }
+    if (std::abs(to.y - now.y) > 0.5f)
+        bar->transform().setAnchoredPosition(to);
 }
 
 void BVVPoker::dropTable()

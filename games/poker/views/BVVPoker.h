@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,10 @@ private:
     int64_t m_pendingChips = 0;
     Platform::BVVector2 m_potAt{-1.0f, -1.0f};
     float m_toggleSpacing = 0.0f;
+    // A watcher's Sit down stands above a seat's badge it would lie under (somebody sitting at
+    // the bottom of the table), and back in the bar's own place otherwise.
+    void sitDownClear();
+    std::optional<Platform::BVVector2> m_barRest;
 };
 
 } // namespace BV::Game::Poker

@@ -273,6 +273,17 @@ void BVVPokerSeat<Base, Face>::onDestroy()
                 (hand->view() == std::dynamic_pointer_cast<Card::IBVVCardCollection>(m_handView) ||
                  hand->view() == std::dynamic_pointer_cast<Card::IBVVCardCollection>(m_handOpenView)))
                 hand->setView(nullptr);
+    // A hand view laid in a place of the table (mine, over my seat) would stay there with the
+    // cards it showed: a watcher who stood up would still see his hand.
+    auto inSeat = [seatNode = this->node()](Platform::BVNodePtr n) {
+        for (; n; n = n->parent())
+            if (n == seatNode)
+                return true;
+        return false;
+    };
+    for (auto* view : {&m_handView, &m_handOpenView})
+        if (auto v = *view; v && v->node() && !inSeat(v->node()))
+            v->retire(true);
     m_handView.reset();
     m_handOpenView.reset();
     Base::onDestroy();
