@@ -142,7 +142,7 @@ public:
             return;
         }
         if (endAt == 0)
-            endAt = Common::BVCommon::now() + 1000 * 170;
+            endAt = Common::BVCommon::now() + 1000 * 270; // under CTest's 300 s, sanitized builds too
         if (Common::BVCommon::now() > endAt) {
             failure = "out of time at stop " + stopName() + " (" + top() + ")";
             host.requestStop();
@@ -427,6 +427,11 @@ private:
         int32_t modals = 0;
     };
 
+public:
+    // Every stop was walked to its end.
+    bool finished() const { return m_stop >= stops.size(); }
+
+private:
     std::string stopName() const { return m_stop < stops.size() ? stops[m_stop].name : std::string("(none)"); }
     static std::string top() { return Host::BVScreenShots::topScreen(); }
     static int32_t topId()

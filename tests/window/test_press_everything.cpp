@@ -148,6 +148,13 @@ const Expected kTable[] = {
     // Each topic shows its page; the one shown is drawn disabled.
     {"help", "entry3", "disabled", true}, // the page shown first: "Help"
     {"help", "entry#", "change|disabled"},
+    {"help", "bar/navbarPlace/BVVNavBarLobby/backButton", "screen"},
+    {"help", "bar/navbarPlace/BVVNavBarLobby/infoButton", "disabled"},
+    {"help", "bar/navbarPlace/BVVNavBarLobby/profileButton", "screen"},
+    {"help", "bar/navbarPlace/BVVNavBarLobby/ratingButton", "screen"},
+    {"help", "bar/navbarPlace/BVVNavBarLobby/contactsButtonSimple", "screen"},
+    {"other applications", "bar/toolbarPlace/BVVToolBarLobby/profileButton", "screen"},
+    {"other applications", "bar/toolbarPlace/BVVToolBarLobby/bankButton", "screen"},
     // Other applications open their addresses in the browser, the edition's own categories here.
     {"other applications", "GridLayOutGroup/poker", "address", true},
     {"other applications", "GridLayOutGroup/slots", "address"},
@@ -246,7 +253,7 @@ void pressAll(const std::string& device, std::vector<PressStop> stops)
     o.resources = std::string(BV_SOURCE_DIR) + "/resources";
     o.trust = data.path().string() + ".ca.pem"; // the service's own CA, for its https hosts
     o.window = true;
-    o.seconds = 200; // a guard only: the presses end the run
+    o.seconds = 285; // a guard only: the presses end the run
     o.onLog = [&p](const std::string& entry) { p.sent.hear(entry); };
     Host::BVHost* running = nullptr;
     o.onFrame = [&p, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
@@ -261,6 +268,7 @@ void pressAll(const std::string& device, std::vector<PressStop> stops)
     for (auto& n : p.notes)
         notes += "  " + n + "\n";
     EXPECT_TRUE(p.failure.empty()) << p.failure << "\n" << notes;
+    EXPECT_TRUE(p.finished()) << "the run ended before every stop was pressed through\n" << notes;
     std::cout << "What each control does (" << device << "):\n" << p.table() << notes;
     for (auto& c : p.covered)
         std::cout << "  no click reaches " << c << "\n";
@@ -320,6 +328,8 @@ const std::vector<PressStop> kProfile{
 };
 const std::vector<PressStop> kBank{
     {"bank", {"@bankButton"}},
+};
+const std::vector<PressStop> kHelp{
     {"help", {"@infoButton"}},
     {"other applications", {"@other"}},
 };
@@ -334,8 +344,10 @@ TEST(PressEverything, TopsPhone) { pressAll("phone-portrait", kTops); }
 TEST(PressEverything, TopsTablet) { pressAll("tablet-landscape", kTops); }
 TEST(PressEverything, ProfilePhone) { pressAll("phone-portrait", kProfile); }
 TEST(PressEverything, ProfileTablet) { pressAll("tablet-landscape", kProfile); }
-TEST(PressEverything, BankHelpPhone) { pressAll("phone-portrait", kBank); }
-TEST(PressEverything, BankHelpTablet) { pressAll("tablet-landscape", kBank); }
+TEST(PressEverything, BankPhone) { pressAll("phone-portrait", kBank); }
+TEST(PressEverything, BankTablet) { pressAll("tablet-landscape", kBank); }
+TEST(PressEverything, HelpAndOtherApplicationsPhone) { pressAll("phone-portrait", kHelp); }
+TEST(PressEverything, HelpAndOtherApplicationsTablet) { pressAll("tablet-landscape", kHelp); }
 
 } // namespace
 } // namespace BV::Test
