@@ -1,6 +1,6 @@
 // Every control a person can press does something: the lobby and its screens in the window, in
-// two device profiles, each control pressed by the mouse from the screen as it stands, against
-// the local game service. What each does is kept in the table below; a control after which
+// two device profiles, each control pressed by the mouse on the screen as it opens (walked to
+// afresh after a press that changed it), against the local game service. What each does is kept in the table below; a control after which
 // nothing follows (no request, no screen or modal, no visible change) fails by its name unless
 // it is drawn disabled.
 
