@@ -781,6 +781,11 @@ int BVHost::run()
         show(text);
     };
     runtime.log().consoleSink = logSink(logFile, m_options.verbose, show);
+    if (m_options.onLog)
+        runtime.log().consoleSink = [sink = runtime.log().consoleSink, heard = m_options.onLog](const std::string& e) {
+            heard(e);
+            sink(e);
+        };
     runtime.log().console = true;
 
     std::error_code ec;

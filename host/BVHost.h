@@ -49,6 +49,9 @@ struct BVHostOptions {
     // Called after every frame has been drawn (tests drive the window from it); the window is
     // null when none is open.
     std::function<void(Platform::BVScene&, Platform::BVWindow*)> onFrame;
+    // Hears every log entry as the log file gets it, on the thread that wrote it (tests watch
+    // what the client sends from it).
+    std::function<void(const std::string&)> onLog;
 };
 
 class BVHost {

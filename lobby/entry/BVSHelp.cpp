@@ -1,5 +1,6 @@
 #include "lobby/entry/BVSHelp.h"
 
+#include "platform/scene/BVControls.h"
 #include "ui/screens/BVContextTextCode.h"
 
 namespace BV::Lobby {
@@ -40,12 +41,24 @@ void BVSHelpTopic::OnBVSceneCreate()
     if (m_handle) {
         setLabel("HeaderLabel", "help.titleGame", "Help");
         setLabel("WebViewLabel", gameText(*m_handle), "");
+        markShown("Game");
         return;
     }
     setVisible("Game", false);
     const std::string t = topicBelow(*this);
     setLabel("HeaderLabel", "help.title" + t, "Help");
     setLabel("WebViewLabel", "help.text" + t, "");
+    markShown(t);
+}
+
+void BVSHelpTopic::markShown(const std::string& topic)
+{
+    for (size_t i = 0; i < m_helps.size(); ++i) {
+        const std::string name = i + 1 == m_helps.size() ? "Game" : "entry" + std::to_string(i);
+        if (auto n = field(name))
+            if (auto b = n->component<Platform::BVButton>())
+                b->setInteractable(topic != m_helps[i]);
+    }
 }
 
 void BVSHelpTopic::showHelp(int32_t i)
@@ -66,6 +79,7 @@ void BVSHelpTopic::showHelp2(int32_t i)
 
 void BVSHelpTopic::showTopic(const std::string& topic)
 {
+    markShown(topic);
     if (topic == "Game") {
         setLabel("HeaderLabel", "help.titleGame", "Help");
         setLabel("WebViewLabel", gameText(m_handle.value_or("")), "");

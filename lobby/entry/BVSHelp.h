@@ -32,6 +32,8 @@ public:
 
 private:
     void showTopic(const std::string& topic);
+    // The entry of the topic shown is drawn disabled: pressing it would show the same page.
+    void markShown(const std::string& topic);
 };
 
 class BVSRules : public Views::BVSEntryBase {

@@ -841,6 +841,8 @@ void BVTopsTemplates::registerAll()
     };
     add(BVSTop::sceneName, [] { return topScreen(); });
     add(BVSUserFind::sceneName, [] { return userFindScreen(); });
+    // The search view alone, for the screens that show it in a tab of their own.
+    add("BVVUserFind", [] { return userFindView(); });
     // The room screen's and the table page's places, named as the places are.
     add("BVRoomPlaceCompetition", [] { return competitionPanel("Competition", 4, true); });
     add("BVRoomPlaceTopRate", [] { return topUsers("TopRate", false); });

@@ -123,6 +123,15 @@ void BVVTopUsers::reloadData()
         }
     m_userViews.clear();
     const bool own = m_my != nullptr;
+    // Only the place the rows go to shows: the other lies over it and would take their presses.
+    if (m_topUsersPlace && m_topUsersPlace1 && m_topUsersPlace != m_topUsersPlace1) {
+        auto viewportOf = [this](const Platform::BVNodePtr& place) {
+            auto p = place->parent();
+            return p && p != node() ? p : place;
+        };
+        viewportOf(m_topUsersPlace)->setActive(!own);
+        viewportOf(m_topUsersPlace1)->setActive(own);
+    }
     if (m_myCell && m_myCell->node()) {
         m_myCell->node()->setActive(own);
         if (own) {

@@ -2,6 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
+#include "platform/device/BVUrlOpener.h"
 #include "platform/net/BVUrl.h"
 #include "session/BVSession.h"
 
@@ -30,7 +31,9 @@ void BVLobbySessionLink::install(std::shared_ptr<BVLobbySessionLink> server)
 
 void BVLobbySessionLink::openUrl(const std::string& url)
 {
-    Common::BVCommon::log("BVLobbySessionLink", "no browser for " + Platform::BVUrl::forLog(url));
+    // Through the client's one opener, which refuses what is not https (or the store).
+    if (!Platform::BVUrlOpener::open(url))
+        Common::BVCommon::log("BVLobbySessionLink", "address not opened: " + Platform::BVUrl::forLog(url));
 }
 
 bool BVLobbySessionLinkImpl::sendServer(const std::string& path, const Common::BVDataPtr& data,

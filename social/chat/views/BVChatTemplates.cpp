@@ -479,6 +479,40 @@ std::shared_ptr<Platform::BVInputField> inputRow(const BVNodePtr& row, View& vie
     return f;
 }
 
+// Send takes a press only while there is something to send: with an empty field (or one that
+// cannot be typed into yet) it is drawn disabled.
+class SendWhileTyped : public Platform::BVComponent {
+public:
+    SendWhileTyped() : BVComponent("SendWhileTyped") {}
+    std::weak_ptr<Platform::BVInputField> input;
+    std::weak_ptr<Platform::BVButton> button;
+    void sceneLateUpdate() override { sync(); }
+    void sync()
+    {
+        auto i = input.lock();
+        auto b = button.lock();
+        if (!i || !b)
+            return;
+        const bool on = i->interactable() && !i->text().empty();
+        if (b->interactable() != on)
+            b->setInteractable(on);
+    }
+};
+
+void sendFollows(const std::shared_ptr<Platform::BVButton>& send, const std::shared_ptr<Platform::BVInputField>& input)
+{
+    if (!send || !input || !send->node())
+        return;
+    auto w = send->node()->addComponent<SendWhileTyped>();
+    w->input = input;
+    w->button = send;
+    // At once as the text changes, not only at the frame's end: a press may follow in the same frame.
+    input->onValueChanged.add([follow = std::weak_ptr<SendWhileTyped>(w)](const std::string&) {
+        if (auto f = follow.lock())
+            f->sync();
+    });
+}
+
 std::shared_ptr<Platform::BVButton> sendButton(const BVNodePtr& row, float right)
 {
     auto send = part(row, "SendButton");
@@ -508,6 +542,7 @@ BVNodePtr chatViewNode()
     view->m_input = inputRow(row, *view, kSendWidth);
     auto send = sendButton(row, 0.0f);
     onPress<BVVChat>(send, n, [](BVVChat& c) { c.onTextEditEnd(); });
+    sendFollows(send, view->m_input);
     smilePanel(n, view);
     auto& lib = Platform::BVTemplateLibrary::current();
     view->m_holderTemplate = lib.get(chatUserHolder);
@@ -554,6 +589,7 @@ BVNodePtr contactsViewNode()
     view->m_smileButton = row->find("SmileButton")->component<Platform::BVButton>();
     view->m_sendButton = sendButton(row, Style::iconButton + Style::gap);
     onPress<BVVContacts>(view->m_sendButton, n, [](BVVContacts& c) { c.onTextEditEnd(); });
+    sendFollows(view->m_sendButton, view->m_input);
     // The gift panel's seat: its button and its (empty) panel; the presents area fills them.
     auto gift = part(row, "GiftButton");
     Kit::place(gift, {1.0f, 0.5f}, {Style::iconButton, Style::iconButton});

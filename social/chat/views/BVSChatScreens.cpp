@@ -214,7 +214,10 @@ void BVSCommunication::reportTabPress()
 void BVSCommunication::onNavbarMessageButtonPress()
 {
     auto contact = BVContact::contact();
-    if (contact && (contact->hasMessages() || contact->hasAwards() || contact->hasGifts()))
+    // On the chat tab already, the message button brings the private messages: a press that
+    // would switch to the tab shown would do nothing.
+    const bool onChat = chatTab && chatTab->activeInHierarchy();
+    if (onChat || (contact && (contact->hasMessages() || contact->hasAwards() || contact->hasGifts())))
         contactTabPress();
     else
         chatTabPress();

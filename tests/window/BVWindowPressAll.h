@@ -1,0 +1,718 @@
+#pragma once
+// Presses every control a pointer reaches on a screen, as a person does in the window, and notes
+// what followed each press: a request the client sent, a screen or modal that opened or closed,
+// or a visible change of the scene. Runs inside the host's window run (its onFrame and onLog):
+// signs in, walks by mouse from the lobby to each stop, lists the stop's controls, and for each
+// one comes back to the stop (Escape, or the walk again), presses it and watches. A control that
+// is drawn disabled is noted as such and not pressed; input fields take typing, not presses, and
+// are left out.
+
+#include "tests/window/BVWindowFind.h"
+#include "tests/window/BVWindowMouse.h"
+
+#include "app/BVApplicationLobbyRoad.h"
+#include "core/BVCommon.h"
+#include "host/BVHost.h"
+#include "host/BVScreenShots.h"
+#include "platform/scene/BVControls.h"
+#include "platform/device/BVUrlOpener.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/window/BVPointerRouter.h"
+#include "ui/modals/BVVModal.h"
+#include "ui/modals/BVVModalManager.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "ui/navigation/BVVLayout.h"
+#include "ui/navigation/BVVSceneBase.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace BV::Test {
+
+// A place to press over: reached from the lobby by clicking the nodes of `route` (scene paths,
+// or "@name" for the first shown node of that name) one after the other.
+struct PressStop {
+    std::string name;               // as the table names it
+    std::vector<std::string> route; // empty: the lobby itself
+    bool modal = false;             // the route ends on a modal: only its controls are pressed
+};
+
+// What followed one press.
+struct PressSeen {
+    std::string stop, control;
+    bool disabled = false, selected = false;
+    bool request = false, screen = false, modal = false, address = false, change = false;
+    std::string detail; // the request, the screen, or the first change seen
+
+    bool dead() const { return !disabled && !selected && !request && !screen && !modal && !address && !change; }
+    std::string follows() const
+    {
+        if (disabled)
+            return "disabled";
+        if (selected)
+            return "selected";
+        std::string out;
+        auto add = [&out](bool on, const char* what) {
+            if (on)
+                out += (out.empty() ? "" : "|") + std::string(what);
+        };
+        add(request, "request");
+        add(screen, "screen");
+        add(modal, "modal");
+        add(address, "address");
+        add(change, "change");
+        return out.empty() ? "nothing" : out;
+    }
+};
+
+// What the client sends, heard from its log: socket packs and HTTP requests (the keep-alive
+// answer left out: it goes by itself).
+class SentLog {
+public:
+    void hear(const std::string& entry)
+    {
+        std::string what;
+        if (auto at = entry.find("pack sent:<"); at != std::string::npos) {
+            // Its commands' paths: "/lobby/pong" answers the server's keep-alive by itself.
+            for (auto p = entry.find(" path=\"", at); p != std::string::npos; p = entry.find(" path=\"", p + 1)) {
+                auto end = entry.find('"', p + 7);
+                auto path = entry.substr(p + 7, end == std::string::npos ? 0 : end - p - 7);
+                if (path != "/lobby/pong")
+                    what += (what.empty() ? "" : " ") + path;
+            }
+        } else if (auto r = entry.find("Request: '"); r != std::string::npos && entry.find("BVHttpImage") == std::string::npos) {
+            // A picture is loaded for what is shown, not for a press; the usage tracker counts by itself.
+            auto end = entry.find('\'', r + 10);
+            what = entry.substr(r + 10, end == std::string::npos ? 0 : end - r - 10);
+            if (what.find("tracker") != std::string::npos)
+                what.clear();
+        }
+        if (what.empty())
+            return;
+        std::lock_guard lock(m_lock);
+        ++m_count;
+        m_last = what;
+    }
+    int64_t count() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_count;
+    }
+    std::string last() const
+    {
+        std::lock_guard lock(m_lock);
+        return m_last;
+    }
+
+private:
+    mutable std::mutex m_lock;
+    int64_t m_count = 0;
+    std::string m_last;
+};
+
+class PressAll {
+public:
+    std::vector<PressStop> stops;
+    std::vector<PressSeen> seen;
+    std::vector<std::string> notes; // what could not be done, by stop
+    std::vector<std::string> covered; // shown, enabled, and no click reaches them
+    SentLog sent;
+    std::string failure;
+    int64_t endAt = 0; // a guard: the clock time the run stops at
+    std::filesystem::path shots; // not empty: the window before each press, drawn there
+
+    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    {
+        mouse.scene = &scene;
+        mouse.window = window;
+        if (!window) {
+            failure = "no window";
+            host.requestStop();
+            return;
+        }
+        if (endAt == 0)
+            endAt = Common::BVCommon::now() + 1000 * 270; // under CTest's 300 s, sanitized builds too
+        if (Common::BVCommon::now() > endAt) {
+            failure = "out of time at stop " + stopName() + " (" + top() + ")";
+            host.requestStop();
+            return;
+        }
+        if (!m_road)
+            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
+        if (!m_signedIn) {
+            m_road->step();
+            if (m_road->arrived() && top() == "BVSLobby") {
+                m_signedIn = true;
+                m_phase = Phase::toLobby;
+            }
+            return;
+        }
+        if ((top().rfind("BVSLogon", 0) == 0 || top() == "BVSEnter") && m_phase != Phase::observe) {
+            // Signed out (a press did it): in again, and on with the rest.
+            if (!settled())
+                return;
+            if (modals() > 0) {
+                escape(*window);
+                return;
+            }
+            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
+            m_signedIn = false;
+            return;
+        }
+        if (m_stop >= stops.size()) {
+            host.requestStop();
+            return;
+        }
+        if (!settled())
+            return;
+        switch (m_phase) {
+        case Phase::toLobby:
+            if (top() == "BVSLobby" && modals() == 0) {
+                m_at = 0;
+                m_phase = Phase::route;
+                return;
+            }
+            if (++m_backs > 10) {
+                nextStop("Escape did not bring the lobby back from " + top());
+                m_backs = 0;
+                return;
+            }
+            if (modals() > 0 && m_backs > 2 && closeModal(scene))
+                return;
+            escape(*window);
+            return;
+        case Phase::route: {
+            auto& route = stops[m_stop].route;
+            if (m_at < route.size()) {
+                auto node = find(scene, route[m_at]);
+                if (!node || !mouse.click(node)) {
+                    nextStop("cannot press " + route[m_at] + " on " + top());
+                    return;
+                }
+                ++m_at;
+                return;
+            }
+            m_here = {top(), modals()};
+            if (!m_listed) {
+                // What the stop loads as it opens has come: the scene holds still (its shown
+                // nodes, texts and pictures) for a settled look, or six looks have gone.
+                auto now = shownNodes(scene);
+                m_still = now == m_lastLook ? m_still + 1 : 0;
+                m_lastLook = std::move(now);
+                if (++m_looks < 8 && (m_looks < 4 || m_still < 2))
+                    return;
+                m_still = 0;
+                m_lastLook.clear();
+            }
+            m_looks = 0;
+            if (!m_listed) {
+                list(scene);
+                m_listed = true;
+                m_noiseFrom = signature(scene);
+                m_noiseFrames = 0;
+                m_phase = Phase::noise;
+                return;
+            }
+            m_phase = Phase::press;
+            return;
+        }
+        case Phase::noise: {
+            // What changes by itself on this stop (a clock, a counter, a talking room) is no
+            // press's doing.
+            if (++m_noiseFrames < 3)
+                return;
+            for (auto& [k, what] : differing(m_noiseFrom, signature(scene)))
+                m_noise.insert(k);
+            m_phase = Phase::press;
+            return;
+        }
+        case Phase::press: {
+            if (!atStop()) {
+                m_phase = Phase::restore;
+                return;
+            }
+            if (m_next >= m_todo.size()) {
+                nextStop("");
+                return;
+            }
+            auto node = find(scene, m_todo[m_next].path);
+            PressSeen s;
+            s.stop = stops[m_stop].name;
+            s.control = m_todo[m_next].key;
+            ++m_next;
+            if (!node) {
+                // An earlier press changed the page: from the stop as it opens, once more.
+                if (!m_rewalked) {
+                    m_rewalked = true;
+                    --m_next;
+                    m_phase = Phase::toLobby;
+                    return;
+                }
+                notes.push_back(s.stop + ": " + s.control + " is not shown when the stop opens");
+                m_rewalked = false;
+                return;
+            }
+            m_rewalked = false;
+            auto sel = node->component<Platform::BVSelectable>();
+            if (!sel) {
+                for (auto& c : node->componentsInChildren<Platform::BVSelectable>(false))
+                    if (c->node() == node)
+                        sel = c;
+            }
+            if (sel && !sel->isInteractable()) {
+                s.disabled = true;
+                seen.push_back(s);
+                return;
+            }
+            // The shown tab, drawn with its selection mark: pressing it keeps it shown.
+            if (selectedTab(node)) {
+                s.selected = true;
+                seen.push_back(s);
+                return;
+            }
+            m_before = signature(scene);
+            m_sentBefore = sent.count();
+            m_openedBefore = opened();
+            m_topBefore = topId();
+            m_modalsBefore = modals();
+            if (!shots.empty()) {
+                std::error_code ec;
+                std::filesystem::create_directories(shots, ec);
+                window->draw(shots / (std::to_string(m_shot++) + "-" + fileSafe(s.stop + "-" + s.control) + ".png"));
+            }
+            if (!mouse.click(node)) {
+                const auto r = Platform::boundsOf(node->worldCorners());
+                auto over = Platform::BVPointerRouter::hit(scene, {r.x + r.width / 2, r.y + r.height / 2});
+                notes.push_back(s.stop + ": " + s.control + " takes no click now (its middle reaches " +
+                                (over ? over->path() : std::string("nothing")) + ")");
+                return;
+            }
+            away(*window);
+            m_current = s;
+            m_pressedAt = Common::BVCommon::now();
+            m_watch = 0;
+            m_phase = Phase::observe;
+            return;
+        }
+        case Phase::observe: {
+            if (++m_watch < 2 && Common::BVCommon::now() - m_pressedAt < 1500)
+                return;
+            auto& s = m_current;
+            auto tell = [&s](const std::string& what) { s.detail += (s.detail.empty() ? "" : "; ") + what; };
+            if (sent.count() > m_sentBefore) {
+                s.request = true;
+                tell(sent.last());
+            }
+            if (topId() != m_topBefore) {
+                s.screen = true;
+                tell("to " + top());
+            }
+            if (opened() > m_openedBefore) {
+                s.address = true;
+                tell("opened an address");
+            }
+            if (modals() != m_modalsBefore) {
+                s.modal = true;
+                tell("modals " + std::to_string(m_modalsBefore) + " -> " + std::to_string(modals()));
+            }
+            for (auto& [k, what] : differing(m_before, signature(scene)))
+                if (!m_noise.count(k)) {
+                    s.change = true;
+                    if (!s.request && !s.screen && !s.modal)
+                        tell(what);
+                    break;
+                }
+            seen.push_back(s);
+            m_backs = 0;
+            // A stop changed by the press opens afresh for the next one (a walked stop: from the lobby).
+            if (s.change && !stops[m_stop].route.empty()) {
+                m_phase = Phase::toLobby;
+                return;
+            }
+            m_phase = atStop() ? Phase::press : Phase::restore;
+            return;
+        }
+        case Phase::restore: {
+            if (atStop()) {
+                m_phase = Phase::press;
+                return;
+            }
+            if (top() == "BVSLobby" && modals() == 0) {
+                m_at = 0;
+                m_phase = Phase::route;
+                return;
+            }
+            if (++m_backs > 10) {
+                nextStop("Escape did not come back from " + top());
+                m_phase = Phase::toLobby;
+                return;
+            }
+            // A window the back key leaves alone (a message, a question) closes by its button.
+            if (modals() > 0 && m_backs > 2 && closeModal(scene))
+                return;
+            escape(*window);
+            return;
+        }
+        }
+    }
+
+    // Every control seen, as rows of the table ("{stop, control, follows}").
+    std::string table() const
+    {
+        std::ostringstream out;
+        for (auto& s : seen)
+            out << "    {\"" << s.stop << "\", \"" << s.control << "\", \"" << s.follows() << "\"}, // " << s.detail
+                << "\n";
+        return out.str();
+    }
+
+    // The shown node of a route step: a scene path, or "@name".
+    static Platform::BVNodePtr find(Platform::BVScene& scene, const std::string& step)
+    {
+        if (step.rfind("@", 0) == 0)
+            return findNamed(scene.root(), step.substr(1));
+        return byPath(scene.root(), step);
+    }
+
+    static Platform::BVNodePtr byPath(const Platform::BVNodePtr& from, const std::string& path)
+    {
+        if (!from)
+            return nullptr;
+        for (const auto& c : from->children()) {
+            if (!c->activeInHierarchy())
+                continue;
+            const auto p = c->path();
+            if (p == path)
+                return c;
+            if (path.rfind(p + "/", 0) == 0)
+                if (auto deeper = byPath(c, path))
+                    return deeper;
+        }
+        return nullptr;
+    }
+
+    // A control's name in the table: its path below the screen (or the modal), and the bars'
+    // controls as "bar/..." wherever they stand.
+    static std::string keyOf(const std::string& path, const std::string& under)
+    {
+        for (const char* bar : {"navbarPlace", "toolbarPlace"}) {
+            auto at = path.find(bar);
+            if (at != std::string::npos)
+                return "bar/" + path.substr(at);
+        }
+        if (!under.empty() && path.rfind(under + "/", 0) == 0)
+            return path.substr(under.size() + 1);
+        return path;
+    }
+
+private:
+    enum class Phase { toLobby, route, noise, press, observe, restore };
+    struct Todo {
+        std::string path, key;
+        bool second = false;
+    };
+    struct Where {
+        std::string top;
+        int32_t modals = 0;
+    };
+
+public:
+    // Every stop was walked to its end.
+    bool finished() const { return m_stop >= stops.size(); }
+
+private:
+    std::string stopName() const { return m_stop < stops.size() ? stops[m_stop].name : std::string("(none)"); }
+    static std::string top() { return Host::BVScreenShots::topScreen(); }
+    static int32_t topId()
+    {
+        auto* nav = Views::BVNavigatorBase::navigator();
+        auto* screen = nav ? nav->LastSceneInStack() : nullptr;
+        return screen ? screen->uniqueId() : 0;
+    }
+    static int32_t modals()
+    {
+        auto m = Views::BVVModalManager::manager();
+        return m ? m->modalCount() : 0;
+    }
+    bool atStop() const { return top() == m_here.top && modals() == m_here.modals; }
+
+    static std::string fileSafe(std::string s)
+    {
+        for (auto& c : s)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+                c = '_';
+        return s.size() > 100 ? s.substr(s.size() - 100) : s;
+    }
+
+    // The addresses the client has handed to the system's browser so far.
+    static size_t opened()
+    {
+        auto r = std::dynamic_pointer_cast<Platform::BVRecordingUrlOpener>(Platform::BVUrlOpener::current());
+        return r ? r->m_opened.size() : 0;
+    }
+
+    static bool selectedTab(const Platform::BVNodePtr& control)
+    {
+        // A list cell's button beside its highlight: the cell shown now.
+        if (auto parent = control->parent(); parent && parent->componentsInChildren<Platform::BVSelectable>(false).size() == 1)
+            for (auto& c : parent->children())
+                if (c != control && c->activeInHierarchy() && c->name().find("Selection") != std::string::npos)
+                    return true;
+        std::vector<Platform::BVNodePtr> todo{control};
+        while (!todo.empty()) {
+            auto n = todo.back();
+            todo.pop_back();
+            if (n != control) {
+                if (!n->activeInHierarchy())
+                    continue;
+                const auto& name = n->name();
+                if (name.find("Selection") != std::string::npos || name.find("selection") != std::string::npos)
+                    return true;
+            }
+            for (auto& c : n->children())
+                todo.push_back(c);
+        }
+        return false;
+    }
+
+    void nextStop(const std::string& why)
+    {
+        if (!why.empty())
+            notes.push_back(stopName() + ": " + why);
+        ++m_stop;
+        m_listed = false;
+        m_todo.clear();
+        m_next = 0;
+        m_noise.clear();
+        m_rewalked = false;
+        m_at = 0;
+        m_backs = 0;
+        m_phase = Phase::toLobby;
+    }
+
+    // The controls of the stop a click reaches, one of each name (a list's rows: the first).
+    void list(Platform::BVScene& scene)
+    {
+        Platform::BVNodePtr under = scene.root();
+        std::string base;
+        if (stops[m_stop].modal) {
+            auto m = Views::BVVModalManager::manager();
+            auto modal = m && m->modalCount() > 0 ? m->modalGet(m->modalCount() - 1) : nullptr;
+            if (modal && modal->node())
+                under = modal->node();
+            base = under->path();
+        } else if (auto* nav = Views::BVNavigatorBase::navigator(); nav && nav->LastSceneInStack()) {
+            if (auto n = nav->LastSceneInStack()->node())
+                base = n->path();
+        }
+        std::set<std::string> keys;
+        for (auto& b : under->componentsInChildren<Platform::BVSelectable>(false)) {
+            if (!shown(b) || std::dynamic_pointer_cast<Platform::BVInputField>(b))
+                continue;
+            if (!mouse.clickPoint(b->node())) {
+                if (b->isInteractable() && onScreen(scene, b->node())) {
+                    const auto r = Platform::boundsOf(b->node()->worldCorners());
+                    auto over = Platform::BVPointerRouter::hit(scene, {r.x + r.width / 2, r.y + r.height / 2});
+                    covered.push_back(stops[m_stop].name + ": " + keyOf(b->node()->path(), base) + " under " +
+                                      (over ? over->path() : std::string("nothing")));
+                }
+                continue;
+            }
+            auto path = b->node()->path();
+            auto key = rowless(keyOf(path, base));
+            if (key.rfind("bar/", 0) == 0 && !m_bars.insert(key).second)
+                continue; // the bars' controls are pressed once a run
+            if (!keys.insert(key).second) {
+                // A list's second row, where it has one: the first is often the one shown already.
+                for (auto& t : m_todo)
+                    if (t.key == key && !t.second) {
+                        t.path = path;
+                        t.second = true;
+                    }
+                continue;
+            }
+            m_todo.push_back({path, key});
+        }
+        // What is on the page first, then the tabs that change the page, then the bars that
+        // leave it: fewer walks back to a fresh stop.
+        auto rank = [](const Todo& t) {
+            if (t.key.rfind("bar/", 0) == 0)
+                return 2;
+            const auto name = t.key.substr(t.key.rfind('/') + 1);
+            return name.find("Tab") != std::string::npos || name.find("tab") != std::string::npos ? 1 : 0;
+        };
+        std::stable_sort(m_todo.begin(), m_todo.end(), [&rank](const Todo& a, const Todo& b) { return rank(a) < rank(b); });
+    }
+
+    // A list's rows differ only by the number in their names: "Cell 3" is "Cell #".
+    static std::string rowless(const std::string& key)
+    {
+        std::string out;
+        for (size_t i = 0; i < key.size();) {
+            if (std::isdigit(static_cast<unsigned char>(key[i])) && (i == 0 || !std::isalpha(static_cast<unsigned char>(key[i - 1])))) {
+                while (i < key.size() && std::isdigit(static_cast<unsigned char>(key[i])))
+                    ++i;
+                out += '#';
+                continue;
+            }
+            out += key[i++];
+        }
+        return out;
+    }
+
+    // What a person sees of the scene: the shown nodes, their texts, pictures, toggles, whether
+    // their controls take presses, and where they stand.
+    static std::map<std::string, std::string> signature(Platform::BVScene& scene)
+    {
+        std::map<std::string, std::string> out;
+        std::map<std::string, int> count;
+        std::vector<Platform::BVNodePtr> todo{scene.root()};
+        while (!todo.empty()) {
+            auto n = todo.back();
+            todo.pop_back();
+            if (!n->activeInHierarchy())
+                continue;
+            std::string key = n->path();
+            if (int k = count[key]++; k > 0)
+                key += "[" + std::to_string(k) + "]";
+            std::string v;
+            if (auto l = n->component<Platform::BVLabel>())
+                v += "text=" + l->text() + ";";
+            if (auto i = n->component<Platform::BVImageGraphic>())
+                v += "sprite=" + (i->sprite() ? i->sprite()->name : std::string()) + ";";
+            if (auto t = n->component<Platform::BVToggle>())
+                v += t->isOn() ? "on;" : "off;";
+            if (auto s = n->component<Platform::BVSlider>())
+                v += "value=" + std::to_string(static_cast<int>(s->value() * 100)) + ";";
+            if (auto s = n->component<Platform::BVSelectable>())
+                v += s->isInteractable() ? "live;" : "dim;";
+            const auto r = Platform::boundsOf(n->worldCorners());
+            v += std::to_string(static_cast<int>(std::lround(r.x / 4))) + "," +
+                 std::to_string(static_cast<int>(std::lround(r.y / 4))) + "," +
+                 std::to_string(static_cast<int>(std::lround(r.width / 4))) + "," +
+                 std::to_string(static_cast<int>(std::lround(r.height / 4)));
+            out[key] = v;
+            for (auto& c : n->children())
+                todo.push_back(c);
+        }
+        return out;
+    }
+
+    static std::set<std::string> shownNodes(Platform::BVScene& scene)
+    {
+        std::set<std::string> out;
+        for (auto& [k, v] : signature(scene))
+            out.insert(k);
+        return out;
+    }
+
+    // The nodes that differ, each with what changed.
+    static std::vector<std::pair<std::string, std::string>> differing(const std::map<std::string, std::string>& a,
+                                                                     const std::map<std::string, std::string>& b)
+    {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (auto& [k, v] : a) {
+            auto it = b.find(k);
+            if (it == b.end())
+                out.push_back({k, k + " hidden"});
+            else if (it->second != v)
+                out.push_back({k, k + " " + v + " -> " + it->second});
+        }
+        for (auto& [k, v] : b)
+            if (!a.count(k))
+                out.push_back({k, k + " shown"});
+        return out;
+    }
+
+    bool settled()
+    {
+        auto* nav = Views::BVNavigatorBase::navigator();
+        auto* screen = nav ? nav->LastSceneInStack() : nullptr;
+        auto m = Views::BVVModalManager::manager();
+        bool busy = !screen || !nav->noAnimPlaying() || nav->touchBlocked() ||
+                    (screen->layout() && screen->layout()->isWait()) || (m && m->isModalWaitShow());
+        if (busy) {
+            m_settled = 0;
+            if (++m_busy > 1200) { // 20 s busy: note it and go on
+                m_busy = 0;
+                notes.push_back(stopName() + ": busy for 20 s at " + top());
+                return true;
+            }
+            return false;
+        }
+        m_busy = 0;
+        if (++m_settled < 30)
+            return false;
+        if (m_escapeAt && Common::BVCommon::now() - *m_escapeAt < 700)
+            return false;
+        m_settled = 0;
+        return true;
+    }
+
+    void escape(Platform::BVWindow& window)
+    {
+        pressEscape(window);
+        m_escapeAt = Common::BVCommon::now();
+    }
+
+    // The pointer leaves the window, so that no hover stays on what was pressed.
+    static void away(Platform::BVWindow& window)
+    {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window.windowId();
+        e.motion.x = -20;
+        e.motion.y = -20;
+        SDL_PushEvent(&e);
+    }
+
+    bool closeModal(Platform::BVScene& scene)
+    {
+        auto place = findNamed(scene.root(), "ModalPlace");
+        if (!place)
+            return false;
+        std::vector<Platform::BVNodePtr> found;
+        for (auto& b : place->componentsInChildren<Platform::BVSelectable>(false))
+            if (shown(b) && b->isInteractable() && mouse.clickPoint(b->node()))
+                found.push_back(b->node());
+        for (const char* want : {"Close", "close", "No", "Cancel", "Ok", "OK"})
+            for (auto& n : found)
+                if (n->name().find(want) != std::string::npos)
+                    return mouse.click(n);
+        return !found.empty() && mouse.click(found.front());
+    }
+
+    Mouse mouse;
+    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
+    bool m_signedIn = false;
+    Phase m_phase = Phase::toLobby;
+    size_t m_stop = 0, m_at = 0, m_next = 0;
+    bool m_listed = false;
+    std::vector<Todo> m_todo;
+    std::set<std::string> m_bars;
+    std::set<std::string> m_noise;
+    std::map<std::string, std::string> m_noiseFrom, m_before;
+    int m_noiseFrames = 0, m_watch = 0, m_settled = 0, m_busy = 0, m_backs = 0;
+    Where m_here;
+    PressSeen m_current;
+    int64_t m_sentBefore = 0, m_pressedAt = 0;
+    size_t m_openedBefore = 0;
+    bool m_rewalked = false;
+    int m_shot = 0, m_looks = 0, m_still = 0;
+    std::set<std::string> m_lastLook;
+    int32_t m_topBefore = 0, m_modalsBefore = 0;
+    std::optional<int64_t> m_escapeAt;
+};
+
+} // namespace BV::Test
