@@ -151,6 +151,33 @@ CLIPS = {
                                       for i, v in enumerate(noise(1.0, 0.2, 0.0, 40, 0.85))],
     "roulette_ball_stopping": lambda: seq(*[click(0.5 - 0.08 * k, 41 + k) + [0.0] * int((0.05 + 0.05 * k) * RATE)
                                             for k in range(5)]),
+    # match-3
+    **{f"match3_comb{k}": (lambda k=k: tone([C * (1 + 0.12 * k)], 0.15, 0.4, 12.0)) for k in range(1, 6)},
+    **{f"match3_multi{k}": (lambda k=k: chime([C * (1 + 0.1 * k), E * (1 + 0.1 * k), G * (1 + 0.1 * k)], 0.05, 0.15))
+       for k in range(2, 6)},
+    "match3_win1": lambda: chime([C, E, G], 0.08, 0.3),
+    "match3_win2": lambda: chime([C, E, G, C2], 0.08, 0.35),
+    "match3_win3": lambda: chime([C, E, G, C2, E * 2, G * 2], 0.07, 0.45),
+    "match3_game_win": lambda: chime([G, C2, E * 2, G * 2], 0.09, 0.45),
+    "match3_lightning": lambda: mix(noise(0.3, 0.5, 12.0, 50), tone([90.0], 0.3, 0.3, 8.0)),
+    "match3_explosion": lambda: noise(0.4, 0.6, 9.0, 51, 0.8),
+    "match3_line": lambda: [v for v in tone([1200.0, 1800.0], 0.2, 0.35, 10.0)],
+    "match3_magic": lambda: chime([E * 2, G * 2, C2 * 2, E * 4], 0.04, 0.2, 0.3),
+    "match3_step_to_bomb": lambda: mix(click(0.5, 52), tone([400.0], 0.1, 0.3, 25.0)),
+    "match3_amazing": lambda: chime([D, F, A, D * 2], 0.07, 0.3),
+    "match3_bet_add": lambda: tone([3000.0, 4100.0], 0.05, 0.35, 55.0),
+    "match3_game_over": lambda: chime([G, E, C, G / 2], 0.12, 0.4),
+    "match3_game_start": lambda: chime([C, G, C2], 0.08, 0.25),
+    "match3_chest_is_down": lambda: mix(noise(0.15, 0.4, 25.0, 53, 0.7), tone([110.0], 0.2, 0.4, 15.0)),
+    "match3_excellent": lambda: chime([E, A, C2 * 1.12], 0.07, 0.3),
+    "match3_fall": lambda: tone([600.0], 0.06, 0.25, 40.0),
+    "match3_fall_end": lambda: click(0.4, 54),
+    "match3_fall_long": lambda: seq(*[tone([700.0 - 60 * k], 0.05, 0.25, 40.0) for k in range(5)]),
+    "match3_fall_all": lambda: rattle(0.4, 55),
+    "match3_fantastic": lambda: chime([C, F, A, C2, F * 2], 0.06, 0.35),
+    "match3_swap": lambda: tone([500.0, 750.0], 0.08, 0.3, 25.0),
+    "match3_unswap": lambda: seq(tone([750.0], 0.06, 0.3, 30.0), tone([500.0], 0.06, 0.3, 30.0)),
+    "match3_rating": lambda: chime([G, B, D * 2], 0.06, 0.2),
 }
 
 

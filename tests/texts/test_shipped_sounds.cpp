@@ -1,7 +1,7 @@
 // Every clip name the client plays has a shipped clip under resources/sounds that the desktop's
 // mixer reads: the sound player's named sounds and its two loops, and every clip the product
-// code makes by a literal name (the casino tables' sounds). A name without one is a silent
-// sound at some table.
+// code makes by a literal name (the casino tables' sounds), and the match-3 game's named
+// sounds. A name without one is a silent sound at some table.
 
 #include "platform/media/BVAudioMixer.h"
 #include "ui/media/sound/BVVSoundPlayer.h"
@@ -52,6 +52,25 @@ std::map<std::string, std::string> playedNames()
                 names.emplace((*m)[1].str(), fs::relative(e.path(), kRoot).string());
         }
     }
+    // The match-3 game plays "match3_" + the names its sounds pass to playOneShot, its
+    // combination clips and the two families it builds from a number.
+    const fs::path match3 = "games/match3/window/BVVMatch3Side.h";
+    const std::string side = readFile(kRoot / match3);
+    static const std::regex oneShot(R"re(playOneShot\(\s*"([a-z0-9_]+)"\))re");
+    auto add3 = [&](const std::string& n) { names.emplace("match3_" + n, match3.string()); };
+    for (std::sregex_iterator m(side.begin(), side.end(), oneShot), end; m != end; ++m)
+        add3((*m)[1].str());
+    static const std::regex combinations(R"(m_combinations\{([^}]*)\})");
+    static const std::regex literal(R"re("([a-z0-9_]+)")re");
+    if (std::smatch c; std::regex_search(side, c, combinations)) {
+        const std::string list = c[1].str();
+        for (std::sregex_iterator m(list.begin(), list.end(), literal), end; m != end; ++m)
+            add3((*m)[1].str());
+    }
+    for (int k = 2; k <= 5; ++k)
+        add3("multi" + std::to_string(k)); // playMulti: 2 to 5
+    for (int k = 1; k <= 3; ++k)
+        add3("win" + std::to_string(k)); // the win titles: you win, big win, mega win
     return names;
 }
 
@@ -60,7 +79,7 @@ TEST(ShippedSounds, EveryPlayedClipNameHasAClipTheMixerReads)
     const auto names = playedNames();
     // The player's table and the casino tables at least: a reading that finds nothing proves nothing.
     ASSERT_TRUE(names.count("card_deal") && names.count("time_out") && names.count("roulette_chip") &&
-                names.count("blackjack_bet"));
+                names.count("blackjack_bet") && names.count("match3_swap") && names.count("match3_comb5"));
     std::string missing;
     for (const auto& [name, where] : names) {
         const fs::path file = kRoot / "resources/sounds" / (name + ".wav");
