@@ -3,6 +3,8 @@
 
 #include "platform/media/BVDesktopAudio.h"
 
+#include "tests/window/BVAudioDriverEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,19 +15,7 @@ namespace {
 
 using BV::Platform::BVDesktopAudio;
 using BV::Platform::BVRecordingAudioSource;
-
-struct DriverEnv {
-    explicit DriverEnv(const char* driver)
-    {
-        setenv("SDL_AUDIODRIVER", driver, 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    }
-    ~DriverEnv()
-    {
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
-    }
-};
+using BV::Test::DriverEnv;
 
 bool recording(const BV::Platform::BVAudioSourcePtr& s)
 {

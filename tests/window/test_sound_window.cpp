@@ -5,6 +5,7 @@
 
 #include "ui/media/sound/BVVSoundPlayer.h"
 
+#include "tests/window/BVAudioDriverEnv.h"
 #include "tests/window/BVWindowMouse.h"
 
 #include <cstdlib>
@@ -41,8 +42,7 @@ TEST(SoundWindow, TheTablesClipsAreMixedIntoTheOutputWithSoundOnAndNotWithItOff)
         SCOPED_TRACE(on ? "sound on" : "sound off");
         BVTempDir out;
         const auto file = out.path() / "audio.raw";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        DriverEnv env("disk", file.c_str());
         TableRun r;
         int framesAtTable = 0;
         bool switched = false;
@@ -64,17 +64,14 @@ TEST(SoundWindow, TheTablesClipsAreMixedIntoTheOutputWithSoundOnAndNotWithItOff)
             return false;
         };
         r.seconds = 120;
-        const bool ran = r.run("");
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
-        ASSERT_TRUE(ran) << r.service.text;
+        ASSERT_TRUE(r.run("")) << r.service.text;
         ASSERT_GT(r.player.offers, 0) << "never seated: " << r.player.failure;
         size_t bytes = 0;
         const int peak = peakOf(file, &bytes);
         ASSERT_GT(bytes, 0u) << "the device wrote nothing (no disk driver?)";
-        if (on)
+        if (on) {
             EXPECT_GT(peak, 1000) << bytes << " bytes written, all quiet";
-        else {
+        } else {
             EXPECT_TRUE(switched);
             EXPECT_EQ(peak, 0) << bytes << " bytes written";
         }
