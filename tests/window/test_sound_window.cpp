@@ -1,7 +1,7 @@
 // Seated at a Durak table in the window, the table's sounds come out of the desktop's audio:
 // SDL's disk driver writes what the mixer sends to the device into a file, which is read
-// back. With the sound switch on the cards' clips are in it; switched off it stays silent
-// (while the device still runs).
+// back. With the sound switch on the table's clips (its offer, the deal, the bots' chat) are in
+// it; switched off it stays silent (while the device still runs).
 
 #include "ui/media/sound/BVVSoundPlayer.h"
 
@@ -54,7 +54,7 @@ TEST(SoundWindow, TheTablesClipsAreMixedIntoTheOutputWithSoundOnAndNotWithItOff)
                 }
         };
         r.player.move = [&](Game::BVVGame&) {
-            // Dealt and played on for a while after the offer: enough for the deal's clip.
+            // Played on for a while after the offer: the deal and the bots' chat sound by then.
             if (r.player.offers > 0 && (++framesAtTable % 30 == 0)) {
                 if (on && peakOf(file) > 1000)
                     r.player.done = true;
