@@ -29,6 +29,7 @@
 #include "platform/scene/BVScene.h"
 #include "platform/web/BVWebWindow.h"
 #if BV_HAVE_WINDOW
+#include "platform/media/BVDesktopAudio.h"
 #include "platform/window/BVWindow.h"
 #endif
 
@@ -483,6 +484,8 @@ public:
         : m_host(host), m_options(host.m_options), m_profile(profile), m_platform(std::move(platform)),
           m_print(std::move(print)), m_seat(m_options.seat)
     {
+        // Before the client is built: its sound sources are made as it builds.
+        openAudio();
         m_root = Modules::BVVRootScene::build(m_scene, m_options.edition);
         m_root->m_platform.console = m_print;
         m_root->m_platform.quit = [&host] { host.requestStop(); };
@@ -540,6 +543,21 @@ public:
     }
 
 private:
+    // A person at the window hears the client; headless runs keep the recording sources.
+    void openAudio()
+    {
+#if BV_HAVE_WINDOW
+        if (!m_options.window)
+            return;
+        std::string error;
+        m_audio = Platform::BVDesktopAudio::open(error);
+        if (m_audio)
+            m_print("host: sound plays through " + m_audio->driver());
+        else
+            m_print("host: " + error + "; sound is recorded, not played");
+#endif
+    }
+
     void openWindow()
     {
 #if BV_HAVE_WINDOW
@@ -739,6 +757,7 @@ private:
     Platform::BVScene m_scene;
     std::shared_ptr<Modules::BVVRoot> m_root;
 #if BV_HAVE_WINDOW
+    std::unique_ptr<Platform::BVDesktopAudio> m_audio;
     std::unique_ptr<Platform::BVWindow> m_window;
 #endif
     std::unique_ptr<BVScreenShots> m_shots;

@@ -15,11 +15,30 @@ std::string volumeText(float v)
     return std::string(buf, r.ptr);
 }
 
+BVAudioSourceMaker& maker()
+{
+    static BVAudioSourceMaker m;
+    return m;
+}
+
 double realNow()
 {
     return BVEngineTime::current()->unscaledTime();
 }
 } // namespace
+
+void setAudioSourceMaker(BVAudioSourceMaker m)
+{
+    maker() = std::move(m);
+}
+
+BVAudioSourcePtr makeAudioSource()
+{
+    if (auto& m = maker())
+        if (auto source = m())
+            return source;
+    return std::make_shared<BVRecordingAudioSource>();
+}
 
 void BVRecordingAudioSource::playOneShot(const BVAudioClipPtr& clip, float volume)
 {

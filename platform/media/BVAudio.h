@@ -5,6 +5,7 @@
 // nothing and records what it was asked to play, so tests read what a user would hear.
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,12 @@ public:
 };
 
 using BVAudioSourcePtr = std::shared_ptr<BVAudioSource>;
+
+// Every audio source the client plays through is made here: a recording one, unless the host
+// installed a maker for the desktop's audio (an empty maker puts the recording one back).
+using BVAudioSourceMaker = std::function<BVAudioSourcePtr()>;
+void setAudioSourceMaker(BVAudioSourceMaker maker);
+BVAudioSourcePtr makeAudioSource();
 
 class BVRecordingAudioSource final : public BVAudioSource {
 public:

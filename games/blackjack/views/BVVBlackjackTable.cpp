@@ -703,8 +703,8 @@ BVNodePtr buildView()
     view->m_toggleSound->setIsOnWithoutNotify(true);
     // The table's sounds, played by their clips' names.
     auto audio = n->addComponent<Casino::BlackjackAudioManager>();
-    audio->m_audioSource = std::make_shared<Platform::BVRecordingAudioSource>();
-    audio->m_audioSourceWithDelay = std::make_shared<Platform::BVRecordingAudioSource>();
+    audio->m_audioSource = Platform::makeAudioSource();
+    audio->m_audioSourceWithDelay = Platform::makeAudioSource();
     using Platform::BVAudioClip;
     audio->m_bet = BVAudioClip::make("blackjack_bet");
     audio->m_clearBets = BVAudioClip::make("blackjack_clear_bets");

@@ -235,8 +235,11 @@ bool BVVMatch3Sounds::isOn() const
 
 void BVVMatch3Sounds::playOneShot(const std::string& clip)
 {
-    if (!clip.empty() && isOn())
-        played.push_back(clip);
+    if (clip.empty() || !isOn())
+        return;
+    played.push_back(clip);
+    if (source)
+        source->playOneShot(Platform::BVAudioClip::make(kClipPrefix + clip), 1.0f);
 }
 
 void BVVMatch3Sounds::playMulti(int32_t multi)

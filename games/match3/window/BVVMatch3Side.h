@@ -7,6 +7,7 @@
 #include "games/match3/engine/BVMMatch3Combination.h"
 #include "games/match3/window/BVVMatch3Timed.h"
 
+#include "platform/media/BVAudio.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
@@ -78,6 +79,7 @@ public:
 class BVVMatch3Sounds : public Views::BVVObject {
 public:
     static constexpr const char* kSwitchFile = "match3/sound/switch/value";
+    static constexpr const char* kClipPrefix = "match3_";
 
     BVVMatch3Sounds() : BVVObject("BVVMatch3Sounds") {}
     // The sound switch (optional).
@@ -86,6 +88,8 @@ public:
     std::vector<std::string> m_combinations{"comb1", "comb2", "comb3", "comb4", "comb5"};
     // What the source played, in order (the audio platform plays clips by these names).
     std::vector<std::string> played;
+    // Where they are heard: the clip "match3_" + name.
+    Platform::BVAudioSourcePtr source = Platform::makeAudioSource();
 
     void onCreate() override;
     void onRetire() override;

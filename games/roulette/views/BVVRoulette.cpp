@@ -462,8 +462,8 @@ BVNodePtr buildView()
     audio->m_win = Platform::BVAudioClip::make("roulette_win");
     audio->m_ballRolling = Platform::BVAudioClip::make("roulette_ball_rolling");
     audio->m_ballStopping = Platform::BVAudioClip::make("roulette_ball_stopping");
-    audio->m_audioSource = std::make_shared<Platform::BVRecordingAudioSource>();
-    audio->m_audioSourceLoop = std::make_shared<Platform::BVRecordingAudioSource>();
+    audio->m_audioSource = Platform::makeAudioSource();
+    audio->m_audioSourceLoop = Platform::makeAudioSource();
 
     // The result and the history's three columns.
     auto result = Kit::part(c, "Result");

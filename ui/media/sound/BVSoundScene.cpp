@@ -49,9 +49,9 @@ Platform::BVTemplatePtr storageTemplate(const std::string& name, Family family)
 
 void BVSoundScene::equip(BVVSoundPlayer& player)
 {
-    player.sourceOneShot = std::make_shared<Platform::BVRecordingAudioSource>();
-    player.sourceLoop1 = std::make_shared<Platform::BVRecordingAudioSource>();
-    player.sourceLoop2 = std::make_shared<Platform::BVRecordingAudioSource>();
+    player.sourceOneShot = Platform::makeAudioSource();
+    player.sourceLoop1 = Platform::makeAudioSource();
+    player.sourceLoop2 = Platform::makeAudioSource();
     player.m_soundLobbyStoragePrefab = storageTemplate<BVVLobbySoundStorage>("BVVLobbySoundStorage", Family::Lobby);
     player.m_soundGameBaseStoragePrefab =
         storageTemplate<BVVGameBaseSoundStorage>("BVVGameBaseSoundStorage", Family::GameBase);
