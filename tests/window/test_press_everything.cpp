@@ -163,24 +163,6 @@ const Expected kTable[] = {
     {"other applications", "GridLayOutGroup/board", "screen"},
 };
 
-// Controls mended on other branches at the same time, with what they will do: reported, not
-// failed, until those branches land (then this list is emptied). The game tables' stops that
-// reach them are still to come here.
-const Expected kMendedOnOtherBranches[] = {
-    {"chess table: menu", "Give up", "request"},
-    {"chess table: menu", "Offer a draw", "request"},
-    {"checkers table: menu", "Give up", "request"},
-    {"checkers table: menu", "Offer a draw", "request"},
-    {"poker table: menu", "Give up", "request|disabled"},
-    {"poker table: menu", "Offer a draw", "request|disabled"},
-    {"board game room", "CreateButton", "screen"},
-    {"quick play", "Play", "request"},
-    {"poker table: watching", "Sit down", "request"},
-    {"poker table: seated", "Call", "request"},
-    {"slot machine: after a bonus left by Escape", "Spin", "request"},
-    {"table: bid window", "bar/BackButton", "modal|screen"},
-};
-
 // Found dead here and not mended yet: reported, not failed. Each is a fault to mend.
 const Expected kFoundDeadNotMended[] = {
     // The recording camera and gallery of the desktop host bring no picture back.
@@ -273,9 +255,7 @@ void pressAll(const std::string& device, std::vector<PressStop> stops)
     for (auto& c : p.covered)
         std::cout << "  no click reaches " << c << "\n";
     for (auto& s : p.seen) {
-        auto later = lookUp(s, std::begin(kMendedOnOtherBranches), std::end(kMendedOnOtherBranches));
-        if (!later)
-            later = lookUp(s, std::begin(kFoundDeadNotMended), std::end(kFoundDeadNotMended));
+        auto later = lookUp(s, std::begin(kFoundDeadNotMended), std::end(kFoundDeadNotMended));
         auto row = later ? later : lookUp(s, std::begin(kTable), std::end(kTable));
         if (later && !meets(s, later->follows)) {
             std::cout << "  not mended here yet: " << s.stop << " / " << s.control << " (" << s.follows() << ", not "
