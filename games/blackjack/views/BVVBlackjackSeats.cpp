@@ -1,7 +1,5 @@
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 
-#include "platform/scene/BVTween.h"
-
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
