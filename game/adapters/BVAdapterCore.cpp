@@ -470,7 +470,7 @@ bool BVAdapterCore::isGameRun() const
 
 bool BVAdapterCore::isRoundRun() const
 {
-    return isGameRun() && has(S::roundRun);
+    return isGameRun() && (m_policy.roundIsGame || has(S::roundRun));
 }
 
 

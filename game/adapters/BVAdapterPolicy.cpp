@@ -12,6 +12,7 @@ BVAdapterPolicy BVAdapterPolicy::casino()
     p.parse = Parse::Casino;
     p.casinoPlayers = true;
     p.placeMoves = true;
+    p.roundIsGame = true;
     p.emptiedState = "state_adapter_context";
     p.commandsFirst = {"/table_update", "/player_to_watcher", "/change_state", "/turn_offer",
                        "/turn_make",    "/place_join",        "/place_leave"};

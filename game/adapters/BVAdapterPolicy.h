@@ -24,6 +24,9 @@ struct BVAdapterPolicy {
     bool casinoPlayers = false;
     // The casino table's own protocol: "/change_state" and the joining and leaving of places.
     bool placeMoves = false;
+    // The table knows no rounds: a round runs whenever the table runs, so the seat clocks
+    // show their current times.
+    bool roundIsGame = false;
     // Where the adapter machine goes, without its action, once the last player left; none:
     // it stays where it is.
     const char* emptiedState = nullptr;

@@ -68,11 +68,14 @@ TEST_F(CasinoTest, TheFirstPlayerStartsTheTableAndTheLastOneStopsIt)
 {
     EXPECT_TRUE(seatAnywhere());
     EXPECT_TRUE(m_core->isGameRun());
+    // No rounds at a casino table: its running is the round the seat clocks show.
+    EXPECT_TRUE(m_core->isRoundRun());
     EXPECT_TRUE(state("state_adapter_game_ready")); // beside game_run
     const size_t status = m_peer.commands("/lobby/table_status").size();
     EXPECT_GE(status, 1u);
     ASSERT_TRUE(m_table->playerDel(BVPackPeer::kUser) && readThrough());
     EXPECT_FALSE(m_core->isGameRun());
+    EXPECT_FALSE(m_core->isRoundRun());
     EXPECT_TRUE(m_core->adapterMachine()->checkState("state_adapter_context"));
     EXPECT_EQ(sent("/context"), 1u); // without its action
 }
@@ -242,9 +245,11 @@ TEST_F(SlotAnswers, AFailedMoveReportsTheRequestsCodeAndNoStatusIsAsked)
     m_model->m_wantToPlayOnPlace = 1;
     ASSERT_TRUE(seatAnywhere());
     EXPECT_NE(lastPid().find("pid=\"-1\""), std::string::npos);
+    EXPECT_TRUE(m_core->isRoundRun());
     EXPECT_EQ(failedMove("<error code=\"7\"/>"), "rootTurnMake 7 1");
     ASSERT_TRUE(m_table->playerDel(BVPackPeer::kUser) && readThrough());
     EXPECT_TRUE(m_core->adapterMachine()->checkState("state_adapter_default"));
+    EXPECT_FALSE(m_core->isRoundRun());
     EXPECT_EQ(m_peer.commands("/lobby/table_status").size(), 0u);
 }
 

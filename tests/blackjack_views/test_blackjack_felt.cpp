@@ -14,6 +14,7 @@
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 #include "platform/files/BVResourceDir.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 
@@ -225,16 +226,34 @@ TEST_F(BlackjackFelt, TheDealerLabelShowsItsFirstTotalOnceTheHandIsShown)
         const char* game;
         const char* shown;
     };
+    // The label as drawn: its view's fade.
+    auto shownAlpha = [&] {
+        auto g = dealer->m_txtObj ? dealer->m_txtObj->component<Platform::BVCanvasGroup>() : nullptr;
+        return g ? g->alpha() : 1.0f;
+    };
+    ASSERT_TRUE(dealer->m_txtObj);
     const Case cases[] = {{"7/17", 0, "7/17", "7"}, {"11/21", 1, "11/21", "BLACKJACK"}, {"19", 0, "19", "19"}};
     for (const auto& c : cases) {
         bj->m_dealerWeights = c.weights;
         bj->m_weightBlackjack = c.blackjack;
         changeState(State::BVBlackjackStateGame);
         EXPECT_EQ(dealer->m_txt->text(), c.game);
+        EXPECT_EQ(shownAlpha(), 1.0f) << c.weights;
         changeState(State::BVBlackjackStateFinish);
         EXPECT_EQ(dealer->m_txt->text(), c.game) << "until the reveal";
+        // Half a second to fade out, the text kept.
+        run(250);
+        EXPECT_GT(shownAlpha(), 0.0f) << c.weights;
+        EXPECT_LT(shownAlpha(), 1.0f) << c.weights;
+        run(400);
+        EXPECT_EQ(shownAlpha(), 0.0f) << c.weights;
         bj->eventSend(BVEB::eFinishShowDealerEnd);
         EXPECT_EQ(dealer->m_txt->text(), c.shown);
+        run(250);
+        EXPECT_GT(shownAlpha(), 0.0f) << c.weights;
+        EXPECT_LT(shownAlpha(), 1.0f) << c.weights;
+        run(400);
+        EXPECT_EQ(shownAlpha(), 1.0f) << c.weights;
         changeState(State::BVBlackjackStateBet);
         EXPECT_EQ(dealer->m_txt->text(), "");
     }

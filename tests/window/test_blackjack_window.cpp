@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
+#include <set>
 #include <string>
 
 #if defined(BV_SERVICE_BIN)
@@ -87,6 +88,8 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     int frames = 0, tries = 0, presses = 0;
     bool played = false, dealtShown = false;
     std::string log, value;
+    // The own seat's clock as drawn while bets are taken and the hands played.
+    std::set<std::string> clockTexts;
     // My box's cards that show on screen: card views in its hand row, drawn.
     auto cardsShown = [](BVVBlackjackTable& view, int32_t id) {
         int32_t n = 0;
@@ -121,6 +124,12 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             return false;
         }
         auto& mouse = r.player.mouse;
+        if (m->m_state == State::BVBlackjackStateBet || m->m_state == State::BVBlackjackStateGame) {
+            auto seatView = g.place(my->id());
+            for (auto& t : {seatView ? seatView->m_timerSingle : nullptr, seatView ? seatView->m_timerGame : nullptr})
+                if (t && t->m_label && t->node() && t->node()->activeInHierarchy() && !t->m_label->text().empty())
+                    clockTexts.insert(t->m_label->text());
+        }
         if (m->m_state == State::BVBlackjackStateBet && step <= Step::Deal && view->m_timer &&
             view->m_timer->node() && view->m_timer->node()->activeInHierarchy() && view->m_timer->m_strip) {
             const float w = view->m_timer->m_strip->worldRect().width;
@@ -284,6 +293,8 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     EXPECT_NE(info.find("Your win: " + Common::BVCommon::moneyFormatted2(paid.win)), std::string::npos) << info;
     EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
     EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
+    EXPECT_GE(clockTexts.size(), 2u) << "the own seat's clock stood still"
+                                      << (clockTexts.empty() ? std::string() : " at " + *clockTexts.begin());
     EXPECT_TRUE(tookBack) << "the removal selector took no chip back: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);

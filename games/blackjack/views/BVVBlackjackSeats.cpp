@@ -11,6 +11,7 @@
 #include "game/views/BVVGamePlace.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVTween.h"
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
 
@@ -866,17 +867,16 @@ void BVVBlackjackDealerInfo::setState()
     case State::BVBlackjackStateGame:
         if (m_image)
             m_image->setColor({1.0f, 1.0f, 1.0f, 1.0f});
-        if (m_txt) {
+        if (m_txt)
             m_txt->setText(m_model->m_dealerWeights);
-            m_txt->setAlpha(1.0f);
-        }
+        // A round that ended before its reveal leaves no faded label behind.
+        fadeText(1.0f, 0.0f);
         break;
     case State::BVBlackjackStateFinish:
         if (m_image)
             m_image->setColor({1.0f, 1.0f, 1.0f, 1.0f});
         // Faded until the dealer's hand has been shown.
-        if (m_txt)
-            m_txt->setAlpha(0.0f);
+        fadeText(0.0f, 0.5f);
         break;
     default:
         break;
@@ -893,7 +893,15 @@ void BVVBlackjackDealerInfo::onFinishShowDealerEnd(const Common::BVEventPtr&)
     if (!m_model || m_model->m_state == State::BVBlackjackStateBet || !m_txt)
         return;
     m_txt->setText(m_model->m_weightBlackjack == 1 ? std::string("BLACKJACK") : firstTotal(m_model->m_dealerWeights));
-    m_txt->setAlpha(1.0f);
+    fadeText(1.0f, 0.5f);
+}
+
+void BVVBlackjackDealerInfo::fadeText(float alpha, float seconds)
+{
+    if (!m_txtObj)
+        return;
+    const float target[3] = {alpha, 0.0f, 0.0f};
+    Platform::BVTween::begin(m_txtObj, Platform::BVTween::Kind::Alpha, seconds, target);
 }
 
 } // namespace BV::Game::Blackjack

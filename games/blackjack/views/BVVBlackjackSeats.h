@@ -200,12 +200,15 @@ class BVVBlackjackDealerInfo : public Views::BVVObject {
 public:
     BVVBlackjackDealerInfo() : BVVObject("BVVBlackjackDealerInfo") {}
     std::shared_ptr<Platform::BVLabel> m_txt;
+    // The label's own view, faded out at the results and back in once the dealer's hand shows.
+    Platform::BVNodePtr m_txtObj;
     std::shared_ptr<Platform::BVImageGraphic> m_image;
     std::shared_ptr<BVMBlackjack> m_model;
 
     void onCreate() override;
     void onRetire() override;
     void setState();
+    void fadeText(float alpha, float seconds);
     void onChangeState(const Common::BVEventPtr& e);
     void onFinishShowDealerEnd(const Common::BVEventPtr& e);
 };

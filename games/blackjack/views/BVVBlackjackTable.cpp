@@ -596,6 +596,7 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
     dealerInfo->m_image = Kit::backdrop(dealer, {1.0f, 1.0f, 1.0f, 0.0f});
     dealerInfo->m_txt = textPart(dealer, "Text", Style::textSmall);
     dealerInfo->m_txt->setColor({0.0f, 0.0f, 0.0f, 1.0f});
+    dealerInfo->m_txtObj = dealerInfo->m_txt->node();
     view.m_dealerInfo = dealerInfo;
     for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id) {
         auto box = Kit::part(felt, "Box" + std::to_string(id));
