@@ -129,15 +129,13 @@ inline std::shared_ptr<BVLabel> button(const BVNodePtr& r, const char* name, flo
     return label;
 }
 
-// A column of caption, step and value under a stepping button.
-inline std::shared_ptr<BVLabel> caption(const BVNodePtr& r, const char* name, float width, std::shared_ptr<BVLabel>* step,
-                                 std::shared_ptr<BVLabel>* value)
+// A column of caption and value beside the bid.
+inline std::shared_ptr<BVLabel> caption(const BVNodePtr& r, const char* name, float width, std::shared_ptr<BVLabel>* value)
 {
     auto c = r->addChild(name);
     c->transform().setSizeDelta({width, 3.0f * linesHigh(Style::textSmall, 1)});
     Kit::column(c, 0.0f);
     auto label = line(c, "Caption", Style::textSmall, Style::textMuted);
-    *step = line(c, "Step", Style::textSmall, Style::textMuted);
     *value = line(c, "Value", Style::textSmall, Style::text);
     return label;
 }

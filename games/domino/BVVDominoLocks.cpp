@@ -27,7 +27,8 @@ void BVVDominoLocks::start(BVMDominoPlaceMy* seat, const std::string& handle, bo
     if (handle == "domino_osel") {
         m_titleYellow = localizable("domino.game.unlock", "unlock");
         m_titleRed = localizable("domino.game.lock", "lock");
-        m_titleGreen = "???";
+        // The blink's middle colour offers the lock; it gets words of its own, not a placeholder.
+        m_titleGreen = localizable("domino.game.lock_offer", "Lock?");
     }
     m_white = false;
     showOnly(false, false, false);

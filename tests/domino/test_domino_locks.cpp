@@ -51,7 +51,7 @@ TEST_F(DominoLocks, TheBlinkRunsTwelveStepsAndEndsOnYellowWithTheLockOff)
     EXPECT_EQ(state(), "N0");
     EXPECT_EQ(locks->m_titleYellow, "unlock");
     EXPECT_EQ(locks->m_titleRed, "lock");
-    EXPECT_EQ(locks->m_titleGreen, "???");
+    EXPECT_EQ(locks->m_titleGreen, "Lock?") << "the blink's green button reads words";
     ASSERT_TRUE(offer(me, R"(set1="33" set2="44")"));
     EXPECT_TRUE(my()->m_lockShow);
     EXPECT_EQ(state(), "Y0");

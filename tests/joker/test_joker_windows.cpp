@@ -27,7 +27,8 @@ struct BidWindow {
         for (auto* b : {&bet->m_buttonMinus, &bet->m_buttonPlus, &bet->m_buttonBet, &bet->m_buttonPass})
             *b = root->addChild("Button")->addComponent<BVButton>();
     }
-    static bool shown(const std::shared_ptr<BVButton>& b) { return b->node()->activeSelf(); }
+    // Shown and taking presses (a stepping button at its limit stays, drawn disabled).
+    static bool shown(const std::shared_ptr<BVButton>& b) { return b->node()->activeSelf() && b->interactable(); }
     // "L C H mpbs": lowest, current, highest, then the buttons shown (minus, plus, bid, pass).
     std::string state() const
     {

@@ -51,6 +51,35 @@ TEST_P(JokerGeometry, EveryWindow)
     }
 }
 
+// Two presses on the same spot of the bid window's plus: the stepper keeps its buttons where they
+// are while it is pressed, so the second lands on the plus again and the bid reads 2.
+TEST_P(JokerGeometry, TwoPressesOnThePlusStepTheBidTwice)
+{
+    joker->m_state = BVMJoker::stateAuction;
+    table->showBetMake(my(), 0, 9, -1);
+    run(300);
+    auto bet = std::dynamic_pointer_cast<Modal::BVVJokerBet>(mgr->modalGet(Modal::BVVJokerBet::ClassName));
+    ASSERT_TRUE(bet && bet->m_buttonPlus && bet->m_buttonMinus);
+    ASSERT_EQ(bet->m_bet->text(), "0");
+    const auto r = Platform::boundsOf(bet->m_buttonPlus->node()->worldCorners());
+    const Platform::BVVector2 spot{r.x + r.width / 2, r.y + r.height / 2};
+    for (int press = 1; press <= 2; ++press) {
+        std::shared_ptr<Platform::BVButton> under;
+        for (auto& b : bet->node()->componentsInChildren<Platform::BVButton>(false)) {
+            const auto br = Platform::boundsOf(b->node()->worldCorners());
+            if (b->node()->activeInHierarchy() && b->isInteractable() && spot.x >= br.x &&
+                spot.x <= br.x + br.width && spot.y >= br.y && spot.y <= br.y + br.height)
+                under = b;
+        }
+        ASSERT_TRUE(under == bet->m_buttonPlus) << "press " << press << ": the spot holds "
+                                            << (under ? under->node()->name() : "no button");
+        ASSERT_TRUE(probe.press(under->node()));
+        run(100);
+    }
+    EXPECT_EQ(bet->m_bet->text(), "2");
+    EXPECT_TRUE(bet->m_buttonMinus->node()->activeInHierarchy()) << "the minus keeps its place";
+}
+
 TEST_P(JokerGeometry, TheTableInTrickPlay)
 {
     seated();

@@ -86,20 +86,21 @@ BVServiceDebertz::BVServiceDebertz(BVPackPeer& service, BVPackPeerTableJoin& joi
     m_table->admitOnly(joins.admission());
     joins.addTable(m_table->path());
     m_order = {kLeft, m_self, kRight};
-    m_hands[m_self] = {cd(4, 11), cd(4, 9), cd(4, 14), cd(4, 10), cd(1, 13), cd(1, 7),
-                       cd(3, 6),  cd(3, 7), cd(3, 8)};
-    m_hands[kLeft] = {cd(2, 7), cd(2, 8), cd(2, 9), cd(2, 10), cd(2, 11), cd(2, 12), cd(3, 9), cd(3, 10), cd(3, 11)};
-    m_hands[kRight] = {cd(1, 6), cd(1, 8), cd(1, 9), cd(1, 10), cd(1, 11), cd(1, 12), cd(3, 12), cd(3, 13), cd(3, 14)};
-    for (int32_t uid : m_order) {
-        m_dealt[uid] = {m_hands[uid].begin(), m_hands[uid].begin() + 6};
-        m_game[uid] = {{"scoreparty", "0"}, {"scoreround", "0"}, {"turn", uid == m_self ? "1" : "0"},
-                       {"stat", "choice"}};
-    }
     m_base = m_table->path();
     // The client is ready at its seat: the answer, then the game, the deal and the offer of the
     // open card's suit, in one frame.
     service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Each game is dealt afresh: the last one emptied the hands and left its points.
+        m_hands[m_self] = {cd(4, 11), cd(4, 9), cd(4, 14), cd(4, 10), cd(1, 13), cd(1, 7),
+                           cd(3, 6),  cd(3, 7), cd(3, 8)};
+        m_hands[kLeft] = {cd(2, 7), cd(2, 8), cd(2, 9), cd(2, 10), cd(2, 11), cd(2, 12), cd(3, 9), cd(3, 10), cd(3, 11)};
+        m_hands[kRight] = {cd(1, 6), cd(1, 8), cd(1, 9), cd(1, 10), cd(1, 11), cd(1, 12), cd(3, 12), cd(3, 13), cd(3, 14)};
+        for (int32_t uid : m_order) {
+            m_dealt[uid] = {m_hands[uid].begin(), m_hands[uid].begin() + 6};
+            m_game[uid] = {{"scoreparty", "0"}, {"scoreround", "0"}, {"turn", uid == m_self ? "1" : "0"},
+                           {"stat", "choice"}};
+        }
         std::string out = BVPackPeer::ok(c);
         out += command("/game_offer", "");
         out += command("/game_begin", "");
@@ -110,6 +111,9 @@ BVServiceDebertz::BVServiceDebertz(BVPackPeer& service, BVPackPeerTableJoin& joi
     });
     service.respond(m_base + "/turn_make", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // No game dealt yet: nothing to answer.
+        if (m_dealt.empty())
+            return BVPackPeer::ok(c);
         return BVPackPeer::ok(c) + answer(c.text);
     });
 }

@@ -53,14 +53,15 @@ BVServiceDevatka::BVServiceDevatka(BVPackPeer& service, BVPackPeerTableJoin& joi
     m_table = std::make_unique<BVPackPeerTable>(service, k);
     m_table->admitOnly(joins.admission());
     joins.addTable(m_table->path());
-    // Nines open the rows; the others follow up and down (card ids: spades 1-13, clubs 14-26,
-    // diamonds 27-39, hearts 40-52, two to ace).
-    m_hands[0] = {8, 9, 32, 37};   // nine and ten of spades, seven and queen of diamonds
-    m_hands[1] = {34, 35, 33, 36}; // nine, ten, eight and jack of diamonds
-    m_hands[2] = {21, 47, 31, 38}; // nine of clubs, nine of hearts, six and king of diamonds
     m_base = m_table->path();
     service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Each game is dealt afresh (the last one emptied the hands). Nines open the rows; the
+        // others follow up and down (card ids: spades 1-13, clubs 14-26, diamonds 27-39, hearts
+        // 40-52, two to ace).
+        m_hands[0] = {8, 9, 32, 37};   // nine and ten of spades, seven and queen of diamonds
+        m_hands[1] = {34, 35, 33, 36}; // nine, ten, eight and jack of diamonds
+        m_hands[2] = {21, 47, 31, 38}; // nine of clubs, nine of hearts, six and king of diamonds
         std::string users = "<users>";
         for (int32_t i = 0; i < 3; ++i) {
             const int32_t uid = i == 0 ? kLeft : i == 1 ? m_self : kRight;

@@ -93,6 +93,9 @@ BVServiceThousand::BVServiceThousand(BVPackPeer& service, BVPackPeerTableJoin& j
     // bid to the client, in one frame.
     service.respond(m_base + "/game_ready", [this](const BVPackPeer::Command& c) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // Each game deals afresh: the last game's emptied hands and points stay behind.
+        m_roundOffered = false;
+        deal();
         std::string out = BVPackPeer::ok(c);
         out += command("/game_offer", "");
         out += command("/game_begin", "");

@@ -1,12 +1,12 @@
 #pragma once
 // BVServiceThousand: the local game service's "thousand" table (room 1, table 1): two players
 // sit at seats 1 and 3, the client takes seat 2. Once the client is ready the service plays the
-// server's side of a short deal: the game begins, seven cards each are dealt, the first player
-// holds the starting bid and the client is offered a bid. A bid wins the talon (the other two
-// pass), the client hands on two cards, fixes the contract and plays the eight tricks, each
-// answered by the two others, until the round ends; a pass lets the first player take the
-// talon and ends the round without scores, and the next deal is offered (a round accept deals
-// it again); the round of a bid ends the game.
+// server's side of a short deal: the game begins, seven cards each are dealt afresh (each game,
+// whatever the last one left), the first player holds the starting bid and the client is offered
+// a bid. A bid wins the talon (the other two pass), the client hands on two cards, fixes the
+// contract and plays the eight tricks, each answered by the two others, until the round ends; a
+// pass lets the first player take the talon and ends the round without scores, and the next deal
+// is offered (a round accept deals it again); the round of a bid ends the game.
 
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerCentralized.h"

@@ -123,8 +123,13 @@ std::vector<std::string> shownKeys(const std::string& s)
         if (args.size() == 2) {
             const Arg& fb = args[1];
             // A fallback made of words, or one the code computes, is its own text.
+            // A fallback that only repeats the key's last name ("unlock" for "domino.game.unlock")
+            // is the raw key shown, not words.
+            const std::string& key = args[0].literals.size() == 1 ? args[0].literals[0] : std::string();
+            const bool keyName = !key.empty() && fb.literals.size() == 1 &&
+                                 key.substr(key.rfind('.') + 1) == fb.literals.front();
             if (fb.literals.size() != 1 || trimmed(fb.text) != "\"" + fb.literals[0] + "\"" ||
-                !kPlaceholders.count(fb.literals[0]))
+                (!kPlaceholders.count(fb.literals[0]) && !keyName))
                 continue;
         }
         for (const auto& lit : args[0].literals)
@@ -347,6 +352,8 @@ TEST(ShippedTexts, TheScanTellsPlaceholdersFromWords)
              {R"(localizable(on ? "a.yes" : "a.no"))", {"a.yes", "a.no"}},
              {R"(localizable(f(x, "a.c"), ""))", {"a.c"}},
              {R"(localizable("a.b", "Words here"))", {}},
+             {R"(localizable("domino.game.unlock", "unlock"))", {"domino.game.unlock"}},
+             {R"(localizable("a.unlock", "Unlock"))", {}},
              {R"(localizable("a." + handle, ""))", {}},
              {R"(localizable(key, fallback))", {}},
          }) {

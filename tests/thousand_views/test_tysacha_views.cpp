@@ -42,7 +42,11 @@ struct TysachaViews : BVGameViewFixture {
     {
         return std::dynamic_pointer_cast<T>(mgr->modalGet(T::ClassName));
     }
-    static bool shown(const std::shared_ptr<Platform::BVButton>& b) { return b && b->node()->activeSelf(); }
+    // Shown and taking presses (a stepping button at its limit stays, drawn disabled).
+    static bool shown(const std::shared_ptr<Platform::BVButton>& b)
+    {
+        return b && b->node()->activeSelf() && b->interactable();
+    }
     // Shows the bid dialog for my seat in `stage`, and lets it come up.
     std::shared_ptr<BVVTysachaBet> bid(int32_t stage, int32_t lo, int32_t hi, int32_t step)
     {
@@ -77,6 +81,28 @@ TEST_F(TysachaViews, TwentyPlusPressesStepTheBidFromLowestToHighest)
     d->onButtonMinusTouch();
     EXPECT_EQ(d->m_bet->text(), "290");
     EXPECT_TRUE(shown(d->m_buttonPlus));
+}
+
+// The limits beside the bid read their caption and number only ("Lowest" over "100"); the step
+// reads on the button that takes it ("-10", "+10").
+TEST_F(TysachaViews, TheStepReadsOnItsButtonNotBesideTheLimits)
+{
+    auto d = bid(BVMTysacha::stageTorg, 100, 300, 10);
+    ASSERT_TRUE(d);
+    const std::pair<std::shared_ptr<Platform::BVLabel>, std::shared_ptr<Platform::BVButton>> steps[] = {
+        {d->m_betMinusStep, d->m_buttonMinus}, {d->m_betPlusStep, d->m_buttonPlus}};
+    for (const auto& [label, button] : steps) {
+        bool onButton = false;
+        for (auto n = label->node(); n && !onButton; n = n->parent())
+            onButton = n == button->node();
+        EXPECT_TRUE(onButton) << label->text() << " reads beside the limits";
+    }
+    for (const auto& value : {d->m_betMin, d->m_betMax}) {
+        std::string column;
+        for (auto& l : value->node()->parent()->componentsInChildren<Platform::BVLabel>(false))
+            column += "[" + l->text() + "]";
+        EXPECT_EQ(column.find_first_of("+-"), std::string::npos) << column;
+    }
 }
 
 TEST_F(TysachaViews, SteppingButtonsShowOnlyWhileTheirStepStaysInside)

@@ -220,8 +220,8 @@ void BVVJokerBet::onAwake()
 
 void BVVJokerBet::showButtons(int32_t bid, int32_t lowest, int32_t highest)
 {
-    showButton(m_buttonMinus, bid - 1 >= lowest);
-    showButton(m_buttonPlus, bid + 1 <= highest);
+    enableStep(m_buttonMinus, bid - 1 >= lowest);
+    enableStep(m_buttonPlus, bid + 1 <= highest);
     showButton(m_buttonBet, bid != m_betForbidden);
     showButton(m_buttonPass, m_betForbidden != 0);
 }

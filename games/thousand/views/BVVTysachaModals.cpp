@@ -175,8 +175,8 @@ void BVVTysachaBet::onAwake()
 void BVVTysachaBet::showSteps(int32_t bid)
 {
     const bool steps = m_betStep >= 1;
-    showButton(m_buttonMinus, steps && bid - m_betStep >= betMin());
-    showButton(m_buttonPlus, steps && bid + m_betStep <= betMax());
+    enableStep(m_buttonMinus, steps && bid - m_betStep >= betMin());
+    enableStep(m_buttonPlus, steps && bid + m_betStep <= betMax());
 }
 
 void BVVTysachaBet::update(int32_t betStep, int32_t lowest, int32_t highest)
