@@ -19,6 +19,7 @@
 #include "game/board/views/BVVBoardCell.h"
 #include "game/board/views/BVVShashka.h"
 #include "game/views/BVVGame.h"
+#include "game/views/BVVGameModal.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameUser.h"
 #include "game/framework/BVMGameUser.h"
@@ -62,6 +63,7 @@ struct BoardClick {
     std::string what;                                 // the target, for the failure's text
     std::vector<Platform::BVNodePtr> mine;            // my pieces, to be on the screen
     Platform::BVNodePtr button;                       // a window's button to click instead
+    std::string waits;                                // what the click waits for, when it waits
 };
 using PickMyClick = std::function<BoardClick(Game::BVVGame&, Platform::BVScene&)>;
 
@@ -454,8 +456,18 @@ BoardClick nardiPick(Game::BVVGame& g, Platform::BVScene& scene, bool automatic)
         }
     }
     // The automatic toggle set on by its click: the rolls and the commits go without windows.
-    if (automatic && view->m_auto && !view->m_auto->isOn())
+    if (automatic && view->m_auto && !view->m_auto->isOn()) {
+        // A window over the table (the first-roll duel plays for some seconds, longer on a
+        // loaded machine) takes the clicks until it closes: the toggle's click waits for it.
+        for (const auto& modal : scene.root()->componentsInChildren<Game::BVVGameModal>(false))
+            if (shown(modal)) {
+                out.target = nullptr;
+                out.waits = "the " + modal->node()->name() + " window over the table to close";
+                out.state += " |behind " + modal->node()->name();
+                return out;
+            }
         return buttonClick(out, view->m_auto, "the automatic toggle");
+    }
     return out;
 }
 
@@ -510,8 +522,11 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         if (frames < c.settle)
             return false;
         if (frames > 3600) {
-            r.player.failure = "stuck with " + (pick.target ? pick.what : std::string("nothing to click")) + " in " +
-                               pick.state + " | " + log;
+            r.player.failure = "stuck with " +
+                               (pick.target        ? pick.what
+                                : !pick.waits.empty() ? "a click waiting for " + pick.waits
+                                                      : std::string("nothing to click")) +
+                               " in " + pick.state + " | " + log;
             return false;
         }
         if (!pick.target && !pick.button)
