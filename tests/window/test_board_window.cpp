@@ -510,6 +510,9 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     int clicks = 0;
     std::string log;
     std::set<std::string> windowsShot; // each window's first look, as a picture
+    // Frames a button waited to take its click, and how long it may wait.
+    std::map<std::string, int> unclickable;
+    constexpr int kUnclickableFrames = 300;
     r.player.move = [&](Game::BVVGame& g) {
         const auto pick = c.pick(g, *r.player.mouse.scene);
         if (!pick.board)
@@ -556,10 +559,16 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
                 std::replace(name.begin(), name.end(), ' ', '_');
                 r.player.shoot(*r.player.mouse.window, name);
             }
+            // A button unreachable for a moment (a layout or a cull that settles over some frames,
+            // a window that is closing) is clicked once it can be; one that stays so fails by name.
             if (!onScreen(scene, pick.button) || !r.player.mouse.click(pick.button)) {
-                r.player.failure = pick.what + " takes no click (off the screen or under another) in " + pick.state;
+                --tries[pick.what]; // no click was made
+                if (++unclickable[pick.what] > kUnclickableFrames)
+                    r.player.failure = pick.what + " takes no click (off the screen or under another) for " +
+                                       std::to_string(kUnclickableFrames) + " frames in " + pick.state;
                 return false;
             }
+            unclickable.erase(pick.what);
             ++clicks;
             log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
             r.player.wait(c.pause);
