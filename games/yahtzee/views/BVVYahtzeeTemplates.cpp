@@ -32,7 +32,10 @@ using Platform::BVVector2;
 namespace {
 constexpr int32_t kSeats = 3;
 constexpr int32_t kRowsPerColumn = 7;
-constexpr int32_t kSlotsPerColumn = kRowsPerColumn + 1; // the heading of names over the rows
+// The heading of names over the rows takes under half a row's height, so that the rows' buttons
+// keep a touch's height.
+constexpr float kHeadingShare = 0.45f;
+constexpr float kSlotsPerColumn = kRowsPerColumn + kHeadingShare;
 constexpr float kDie = Style::touchMin + 2.0f;
 constexpr float kBoxHeight = kDie + 2.0f * Style::gap;
 // Within a row: the title, one score cell per seat, the choose button.
@@ -443,7 +446,7 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
 {
     auto n = column->addChild("Combination" + std::to_string(index));
     // The column's first slot is its heading.
-    const float top = 1.0f - static_cast<float>(slot + 1) / kSlotsPerColumn;
+    const float top = 1.0f - (static_cast<float>(slot) + kHeadingShare) / kSlotsPerColumn;
     span(n, 0.0f, top - 1.0f / kSlotsPerColumn, 1.0f, top, 1.0f);
     Kit::image(n, Style::Sprite::cell, Style::surface);
     auto row = n->addComponent<BVVYahtzeeCombination>();
@@ -486,7 +489,7 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
 void buildHeading(BVVYahtzeeScoreTable& table, const BVNodePtr& column)
 {
     auto n = column->addChild("Heading");
-    span(n, 0.0f, 1.0f - 1.0f / kSlotsPerColumn, 1.0f, 1.0f, 1.0f);
+    span(n, 0.0f, 1.0f - kHeadingShare / kSlotsPerColumn, 1.0f, 1.0f, 1.0f);
     Kit::image(n, Style::Sprite::cell, Style::surfaceRaised);
     for (int32_t s = 0; s < kSeats; ++s) {
         const float x0 = kTitleTo + s * kCellWidth;
