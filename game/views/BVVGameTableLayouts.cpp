@@ -336,8 +336,11 @@ public:
         // The top row of a tall shape may spread out on a narrower screen: a new width lays it again.
         const bool spreads = !wide && spreadTopRow(spots, area.width - 2.0f * Style::padding).scale > 0.0f;
         const bool low = !wide && !row && area.height < shortBelow;
+        // A game that places its own spots (a board as large as its room) lays them again at
+        // every new size.
+        const bool sized = area.width == m_width && area.height == m_height;
         if (m_applied && wide == m_wide && layout == m_layout.lock() && low == m_low &&
-            ((!row && !spreads && !m_spread) || area.width == m_width))
+            ((!row && !spreads && !m_spread) || area.width == m_width) && (!placeSpots || sized))
             return;
         m_spread = spreads;
         m_low = low;
@@ -345,6 +348,7 @@ public:
         m_wide = wide;
         m_layout = layout;
         m_width = area.width;
+        m_height = area.height;
         shapeFelt(table, layer, wide || many);
         BVVGameTemplates::Shape shape;
         shape.wide = wide;
@@ -453,6 +457,7 @@ private:
     bool m_spread = false;
     bool m_low = false;
     float m_width = 0.0f;
+    float m_height = 0.0f;
     std::weak_ptr<BVNode> m_layout;
 };
 

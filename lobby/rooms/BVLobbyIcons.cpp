@@ -18,13 +18,14 @@ struct Group {
     std::string_view kit;
 };
 
-constexpr std::array<Group, 12> kGroups{{
+constexpr std::array<Group, 13> kGroups{{
     {"cards", "lobby_cards"},
     {"bank", "lobby_bank"},
     {"bank2", "lobby_bank"},
     {"settings", "lobby_settings"},
     {"domino", "lobby_domino"},
     {"board", "lobby_board"},
+    {"shahmati", "lobby_chess"}, // chess has a picture of its own among the board games
     {"dice", "lobby_dice"},
     {"slots", "lobby_slots"},
     {"casino", "lobby_casino"},

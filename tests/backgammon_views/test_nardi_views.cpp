@@ -24,6 +24,7 @@
 #include "game/board/views/BVVBoardDice.h"
 #include "game/board/views/BVVBoardParts.h"
 #include "platform/files/BVResourceDir.h"
+#include "ui/style/BVVStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -495,6 +496,40 @@ TEST_F(NardiViews, QuestionsLeftAloneAnswerAsTheirTimeOutSays)
     table->showVoteWindowWithRequestConfirmStepForPlace(me);
     run(61000);
     EXPECT_EQ(sent().back(), R"(<turn commit="1"/>)") << "confirm left alone commits";
+}
+
+// The take-or-drop window counts its own ten seconds whatever the turn clock shows: its countdown
+// says in plain words that the drop is made for me, and counts down to it.
+TEST_F(NardiViews, TakeOrDropSaysItDropsForMeAndCountsItsOwnTime)
+{
+    enter(1, "");
+    adapter->roundRun = false; // the seats' own times count
+    auto me = game->placeAt(0);
+    me->m_place->m_gameTime = 300; // the turn clock shows far more than the window's time
+    table->showVoteWindowWithOfferDoubledStakesForPlace(me, 4);
+    run(1200);
+    auto w = vote(BVVNardiVote::ClassName);
+    ASSERT_TRUE(w && w->m_timer);
+    const std::string words = "Left alone, the double is dropped for you in ";
+    struct Case {
+        int64_t after;
+        const char* left;
+    } cases[] = {{0, "0:08"}, {3000, "0:05"}, {5000, "0:00"}};
+    for (const auto& c : cases) {
+        run(c.after);
+        EXPECT_EQ(w->m_timer->text(), words + c.left) << "after " << c.after << " ms more";
+    }
+    EXPECT_TRUE(w->m_timer->node()->activeInHierarchy());
+    EXPECT_GE(w->m_timer->fontSize(), Views::Style::textBody) << "read as plainly as the message";
+    run(1000);
+    EXPECT_EQ(sent(), (std::vector<std::string>{R"(<turn upstake="0"/>)"}));
+
+    // The other questions keep the bare countdown.
+    table->showVoteWindowWithRequestConfirmStepForPlace(me);
+    run(1200);
+    auto confirm = vote(BVVNardiVote::ClassName);
+    ASSERT_TRUE(confirm && confirm->m_timer);
+    EXPECT_EQ(confirm->m_timer->text().substr(0, 2), "0:");
 }
 
 TEST_F(NardiViews, AButtonAnswersOnceAndCloses)

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace BV::Test {
 namespace {
 
@@ -169,6 +171,84 @@ TEST_F(ShashkiViews, AMoveLeavesItsMarksUntilTheNextPath)
     probe.step();
     EXPECT_EQ(cell(9)->stateCurrent(), "none");
     EXPECT_EQ(cell(27)->stateCurrent(), "none");
+}
+
+// The skins a cell shows over its base colour: the ones a person sees.
+std::vector<std::string> shownSkins(BVVShashkiCell& cell)
+{
+    std::vector<std::string> out;
+    for (const char* name : {"skin", "skin_select", "skin_path", "skin_path_select"})
+        if (auto g = cell.skin(name); g && g->node() && g->node()->activeInHierarchy() && g->alpha() > 0.0f)
+            out.push_back(name);
+    return out;
+}
+
+// Cells whose look is not their plain base colour, each as "number:skins".
+std::vector<std::string> recolouredCells(ShashkiViews& t, const std::vector<int32_t>& marked = {})
+{
+    std::vector<std::string> out;
+    for (int32_t n = 0; n < 64; ++n) {
+        auto c = t.cell(n);
+        if (!c)
+            continue;
+        const auto shown = shownSkins(*c);
+        const bool mark = std::find(marked.begin(), marked.end(), n) != marked.end();
+        const std::vector<std::string> expected = mark ? std::vector<std::string> {"skin_path"}
+                                                       : std::vector<std::string> {};
+        if (shown != expected) {
+            std::string s = std::to_string(n) + ":";
+            for (const auto& k : shown)
+                s += k + ",";
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+// Moves of both sides, chosen and played through the view: each cell shows its base colour again
+// once the marks of a move are cleared, and only the last move's cells are marked in between.
+TEST_F(ShashkiViews, EveryCellReturnsToItsBaseColourAfterTheMoves)
+{
+    enter(1, R"(<chip set="41,43" color="1"/><chip set="18,20" color="2"/>)");
+    EXPECT_EQ(recolouredCells(*this), std::vector<std::string> {}) << "a fresh board";
+
+    struct Move {
+        bool mine;
+        int32_t from, to;
+    };
+    const Move moves[] = {{true, 41, 32}, {false, 18, 27}, {true, 43, 34}, {false, 20, 29}, {true, 32, 25}};
+    int32_t lastFrom = -1, lastTo = -1;
+    for (const auto& m : moves) {
+        if (m.mine) {
+            board().pathAdd(std::to_string(m.from), m.to);
+            board().activateShashkas();
+            probe.step();
+            ASSERT_TRUE(piece(m.from)) << m.from;
+            piece(m.from)->onTouch();
+            probe.step();
+            cell(m.to)->onTouch();
+        } else {
+            board().queueMove(m.from, m.to, nullptr);
+        }
+        run(3000);
+        ASSERT_TRUE(board().steps().empty()) << m.from << "->" << m.to;
+        board().stepComplete();
+        probe.step();
+        lastFrom = m.from;
+        lastTo = m.to;
+        if (m.mine)
+            EXPECT_EQ(recolouredCells(*this, {lastFrom, lastTo}), std::vector<std::string> {})
+                << "after my move " << m.from << "->" << m.to;
+    }
+    // A piece chosen and dropped again lights nothing that stays.
+    board().pathAdd("34", 27);
+    board().activateShashkas();
+    probe.step();
+    piece(34)->onTouch();
+    probe.step();
+    piece(34)->onTouch();
+    probe.step();
+    EXPECT_EQ(recolouredCells(*this, {lastFrom, lastTo}), std::vector<std::string> {}) << "after a dropped choice";
 }
 
 TEST_F(ShashkiViews, TheBoardTurnsForBlackAtOnceInTheFirstRound)

@@ -23,6 +23,8 @@
 #include "game/board/BVMShashka.h"
 #include "game/board/views/BVVBoardParts.h"
 #include "platform/files/BVResourceDir.h"
+#include "game/views/BVVGameTemplates.h"
+#include "ui/style/BVVStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +367,67 @@ TEST_F(ShahmatiViews, APressOnAPieceNotOfferedChoosesNothing)
     probe.step(2);
     EXPECT_TRUE(board().m_path.empty());
     EXPECT_EQ(piece(53)->stateCurrent(), "state_white_pawn");
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// What keeps the board from growing: the felt's rim and the seats' badges, in the world.
+struct Room {
+    Platform::BVRect felt;
+    std::vector<Platform::BVRect> seats;
+};
+
+Room roomOf(const ShahmatiViews& t)
+{
+    Room r;
+    auto layer = t.table->m_gameLayer;
+    const float rim = Game::BVVGameTemplates::Shape::rim() * layer->lossyScale().y;
+    const auto l = layer->worldRect();
+    r.felt = {l.x + rim, l.y + rim, l.width - 2.0f * rim, l.height - 2.0f * rim};
+    for (const auto& s : Game::BVVGameTemplates::Shape::seatNodes(layer))
+        r.seats.push_back(s->worldRect());
+    return r;
+}
+
+bool inside(const Platform::BVRect& a, const Platform::BVRect& b)
+{
+    const float e = 0.5f;
+    return a.x >= b.x - e && a.y >= b.y - e && a.x + a.width <= b.x + b.width + e &&
+           a.y + a.height <= b.y + b.height + e;
+}
+
+// A live resize through upright, wide and tall-again shapes: after each, the board is a square
+// on the felt, clear of the seats, and as large as that room allows (a little larger meets the
+// rim or a seat).
+TEST_F(ShahmatiViews, AfterEveryResizeTheBoardFillsItsRoom)
+{
+    enter(1, "4,26;60,16");
+    ASSERT_TRUE(table->m_board);
+    struct Size {
+        float width, height;
+    };
+    for (const Size s : {Size{563.0f, 900.0f}, Size{1200.0f, 700.0f}, Size{900.0f, 1000.0f}, Size{563.0f, 900.0f},
+                         Size{1080.0f, 1920.0f}}) {
+        const std::string at = std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+        scene.setSize(s.width, s.height);
+        probe.step(3);
+        const auto room = roomOf(*this);
+        const auto b = table->m_board->node()->worldRect();
+        EXPECT_NEAR(b.width, b.height, 0.5f) << at;
+        EXPECT_TRUE(inside(b, room.felt)) << at << ": the board leaves the felt";
+        for (const auto& seat : room.seats)
+            EXPECT_FALSE(seat.overlaps(b)) << at << ": the board lies under a seat";
+        const float grow = (Game::BVVGameTemplates::Shape::rim() + Views::Style::gap) * 2.0f + 2.0f;
+        const Platform::BVRect larger{b.x - grow, b.y - grow, b.width + 2.0f * grow, b.height + 2.0f * grow};
+        bool meets = !inside(larger, room.felt);
+        for (const auto& seat : room.seats)
+            meets = meets || seat.overlaps(larger);
+        EXPECT_TRUE(meets) << at << ": the board " << b.width << " could be larger";
+    }
 }
 
 } // namespace

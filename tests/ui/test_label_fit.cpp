@@ -78,6 +78,18 @@ TEST_F(LabelFit, ATextTooLongEvenShrunk)
     }
 }
 
+// A caption in a box too narrow for two lines at the small size takes the smallest size, on as
+// many lines as the box holds, rather than running out of it.
+TEST_F(LabelFit, ACaptionInANarrowTallBoxTakesTheSmallestSize)
+{
+    auto l = make(48.0f, BVLabel::Overflow::Wrap, Fit::Mode::TwoLines, 45.0f);
+    l->setText("Three of a kind");
+    probe.step(2);
+    EXPECT_EQ(l->text(), "Three of a kind");
+    EXPECT_EQ(l->fontSize(), Views::Style::textMin);
+    EXPECT_TRUE(l->textLayout().fits);
+}
+
 TEST_F(LabelFit, ANewTextOrAWiderBoxIsJudgedFromTheWholeText)
 {
     auto l = make(64.0f, BVLabel::Overflow::Shrink, Fit::Mode::Ellipsis);

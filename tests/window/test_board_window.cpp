@@ -19,6 +19,7 @@
 #include "game/board/views/BVVBoardCell.h"
 #include "game/board/views/BVVShashka.h"
 #include "game/views/BVVGame.h"
+#include "game/views/BVVGameModal.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameUser.h"
 #include "game/framework/BVMGameUser.h"
@@ -62,6 +63,7 @@ struct BoardClick {
     std::string what;                                 // the target, for the failure's text
     std::vector<Platform::BVNodePtr> mine;            // my pieces, to be on the screen
     Platform::BVNodePtr button;                       // a window's button to click instead
+    std::string waits;                                // what the click waits for, when it waits
 };
 using PickMyClick = std::function<BoardClick(Game::BVVGame&, Platform::BVScene&)>;
 
@@ -454,8 +456,18 @@ BoardClick nardiPick(Game::BVVGame& g, Platform::BVScene& scene, bool automatic)
         }
     }
     // The automatic toggle set on by its click: the rolls and the commits go without windows.
-    if (automatic && view->m_auto && !view->m_auto->isOn())
+    if (automatic && view->m_auto && !view->m_auto->isOn()) {
+        // A window over the table (the first-roll duel plays for some seconds, longer on a
+        // loaded machine) takes the clicks until it closes: the toggle's click waits for it.
+        for (const auto& modal : scene.root()->componentsInChildren<Game::BVVGameModal>(false))
+            if (shown(modal)) {
+                out.target = nullptr;
+                out.waits = "the " + modal->node()->name() + " window over the table to close";
+                out.state += " |behind " + modal->node()->name();
+                return out;
+            }
         return buttonClick(out, view->m_auto, "the automatic toggle");
+    }
     return out;
 }
 
@@ -498,6 +510,9 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     int clicks = 0;
     std::string log;
     std::set<std::string> windowsShot; // each window's first look, as a picture
+    // Frames a button waited to take its click, and how long it may wait.
+    std::map<std::string, int> unclickable;
+    constexpr int kUnclickableFrames = 300;
     r.player.move = [&](Game::BVVGame& g) {
         const auto pick = c.pick(g, *r.player.mouse.scene);
         if (!pick.board)
@@ -510,8 +525,11 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
         if (frames < c.settle)
             return false;
         if (frames > 3600) {
-            r.player.failure = "stuck with " + (pick.target ? pick.what : std::string("nothing to click")) + " in " +
-                               pick.state + " | " + log;
+            r.player.failure = "stuck with " +
+                               (pick.target        ? pick.what
+                                : !pick.waits.empty() ? "a click waiting for " + pick.waits
+                                                      : std::string("nothing to click")) +
+                               " in " + pick.state + " | " + log;
             return false;
         }
         if (!pick.target && !pick.button)
@@ -541,10 +559,16 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
                 std::replace(name.begin(), name.end(), ' ', '_');
                 r.player.shoot(*r.player.mouse.window, name);
             }
+            // A button unreachable for a moment (a layout or a cull that settles over some frames,
+            // a window that is closing) is clicked once it can be; one that stays so fails by name.
             if (!onScreen(scene, pick.button) || !r.player.mouse.click(pick.button)) {
-                r.player.failure = pick.what + " takes no click (off the screen or under another) in " + pick.state;
+                --tries[pick.what]; // no click was made
+                if (++unclickable[pick.what] > kUnclickableFrames)
+                    r.player.failure = pick.what + " takes no click (off the screen or under another) for " +
+                                       std::to_string(kUnclickableFrames) + " frames in " + pick.state;
                 return false;
             }
+            unclickable.erase(pick.what);
             ++clicks;
             log = (log.size() > 600 ? log.substr(log.size() - 600) : log) + pick.what + "; ";
             r.player.wait(c.pause);

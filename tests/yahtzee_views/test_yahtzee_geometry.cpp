@@ -7,6 +7,8 @@
 #include "tests/support/BVTempDir.h"
 #include "tests/support/BVTableShots.h"
 
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 #include "platform/device/BVPlatform.h"
 #include "ui/style/BVVStyle.h"
 
@@ -42,6 +44,10 @@ TEST_P(YahtzeeGeometry, TheTableInMyTurn)
     Platform::BVSceneProbe probe(m_scene);
     ASSERT_TRUE(probe.press(boxMy().m_buttonThrow->node()));
     ASSERT_TRUE(offered("throw,category"));
+    // Long names head the score columns.
+    for (int32_t id = 1; id <= 3; ++id)
+        if (auto s = m_yahtzee->yahtzee()->placeById(id); s && s->m_user && s->m_user->m_user)
+            s->m_user->m_user->setNick("Длинноименный Игрок " + std::to_string(id));
     run(3000); // the flashes are over
     EXPECT_EQ(check(), "");
 }

@@ -4,6 +4,9 @@
 // category sounds and the frame rate while the table is shown.
 #include "tests/yahtzee_views/BVYahtzeeTableFixture.h"
 
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
+
 #include <algorithm>
 
 namespace BV::Test::Yahtzee {
@@ -177,6 +180,49 @@ TEST_F(ThreeSeatsWatched, AWatcherFillsTheBoxesWithSeatsOneToThree)
         EXPECT_TRUE(active(b.get())) << id;
     }
     EXPECT_FALSE(active(&boxMy()));
+}
+
+// Each column of the score table is headed by the seats' names over their own scores, so that a
+// player finds their column; a seat the table does not have heads nothing.
+TEST_F(TwoSeats, EachScoreColumnIsHeadedByItsSeatsNames)
+{
+    ASSERT_TRUE(playing()) << log();
+    // The names come with the users' records, after the table is shown.
+    const std::string nicks[] = {"Anna", "Бартоломео Длинноименный"};
+    for (int32_t id = 1; id <= 2; ++id) {
+        auto s = m_yahtzee->yahtzee()->placeById(id);
+        ASSERT_TRUE(s && s->m_user && s->m_user->m_user) << id;
+        s->m_user->m_user->setNick(nicks[id - 1]);
+    }
+    run(200);
+    auto table = view().findFirst<BVVYahtzeeScoreTable>();
+    ASSERT_TRUE(table);
+    ASSERT_EQ(table->m_textHeadings.size(), 6u) << "three seats over each of the two columns";
+    for (size_t i = 0; i < table->m_textHeadings.size(); ++i) {
+        auto& h = table->m_textHeadings[i];
+        const int32_t id = static_cast<int32_t>(i % 3) + 1;
+        ASSERT_TRUE(h && h->node()) << i;
+        if (id > 2) {
+            EXPECT_FALSE(h->node()->activeInHierarchy()) << "no third seat at this table";
+            continue;
+        }
+        const std::string shown = h->text();
+        if (id == 1)
+            EXPECT_EQ(shown, nicks[0]) << "heading " << i;
+        else
+            EXPECT_TRUE(shown.size() > 3 && nicks[1].rfind(shown.substr(0, shown.size() - 3), 0) == 0 &&
+                        shown.ends_with("\xE2\x80\xA6"))
+                << "a long name is cut with an ellipsis: " << shown;
+        EXPECT_TRUE(h->textLayout().fits) << shown;
+        EXPECT_TRUE(h->node()->activeInHierarchy()) << i;
+        // Over the seat's scores: the same columns, above the first row.
+        auto column = i < 3 ? table->m_columnLeftGO : table->m_columnRightGO;
+        auto score = column->children().at(1)->find("Score" + std::to_string(id));
+        ASSERT_TRUE(score) << i;
+        const auto head = h->node()->worldRect(), cell = score->worldRect();
+        EXPECT_NEAR(head.x + head.width / 2.0f, cell.x + cell.width / 2.0f, 1.0f) << i;
+        EXPECT_GE(head.y + head.height / 2.0f, cell.y + cell.height) << "above the first row, heading " << i;
+    }
 }
 
 TEST_F(TwoSeats, TheTableRunsAtThirtyFramesWhileShownAndGivesBackTheRateItFound)

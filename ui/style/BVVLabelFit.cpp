@@ -95,6 +95,9 @@ void BVVLabelFit::fit()
         if (m_mode == Mode::TwoLines) {
             label->setFontSize(std::min(m_size, Style::textSmall));
             label->setOverflow(BVLabel::Overflow::Wrap);
+            // A narrow box that two lines of it do not fill takes the smallest size.
+            if (!label->textLayout().fits)
+                label->setFontSize(Style::textMin);
         } else {
             cut(*label, m_full);
         }

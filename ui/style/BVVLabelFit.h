@@ -1,6 +1,7 @@
 #pragma once
 // What a one-line label does with a text too long for its box even at its smallest size: it
-// goes on two lines at the small text size (a caption), or it is cut and ends in "…" (a name).
+// goes on two lines at the small text size (a caption; the smallest size where two lines are too
+// few), or it is cut and ends in "…" (a name).
 // The label keeps its own size and overflow for texts that fit; a new text is judged again.
 // Main thread only.
 

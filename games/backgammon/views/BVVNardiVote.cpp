@@ -27,7 +27,7 @@ BVNodePtr voteTemplate(const char* name, int32_t buttons)
         m->m_button2Label = button<M>(r, "Button2", width, Kit::ButtonKind::Primary, f.root, &M::onButton2Touch,
                                       &m->m_button2);
     }
-    m->m_timer = line(f.panel, "Timer", Style::textSmall, Style::textMuted);
+    m->m_timer = line(f.panel, "Timer", Style::textBody, Style::text, 2);
     m->timerLabel = m->m_timer;
     return f.root;
 }
@@ -152,6 +152,15 @@ void BVVNardiVote::onTimer()
     // The base has hidden the window already.
     if (m_voteType != BVNardikWindowTypeMessageDoubledStakes)
         answer(2);
+}
+
+void BVVNardiVote::onTimer(int64_t, int64_t)
+{
+    // The base has just written the time left.
+    if (m_voteType == BVNardikWindowTypeOfferDoubledStakes && m_timer)
+        m_timer->setText(localizable("nardi.nardik_vote_offer_double_stakes_timer",
+                                     "Left alone, the double is dropped for you in ") +
+                         m_timer->text());
 }
 
 } // namespace BV::Game::Nardi

@@ -44,6 +44,9 @@ public:
     void onButton2Touch();
     void onButton3Touch();
     void onTimer() override;
+    // Take or drop counts its own time, not the turn clock's: its countdown says what happens
+    // when it runs out.
+    void onTimer(int64_t time, int64_t period) override;
     using BVVGameModal::onTimer;
     // A question is answered by its buttons, not by the back key.
     void onHardBackButtonPress() override {}

@@ -24,6 +24,9 @@ void BVVShashkiCell::onAwake()
     // A legal destination also shows the cell's own light.
     skinFind("skin", "skin");
     skinAdd("skin", "none_select");
+    // Added after the first state was shown, the light would show on every cell until the
+    // cell's first change: show the plain state again.
+    stateChange(stateCurrent());
 }
 
 } // namespace BV::Game::Shashki

@@ -25,6 +25,9 @@ public:
     std::vector<std::shared_ptr<BVVYahtzeeCombination>> m_combinations;
     std::vector<std::shared_ptr<Platform::BVLabel>> m_textScoreTotal; // index = seat id - 1
     std::shared_ptr<Platform::BVLabel> m_textScoreTitle;
+    // Each column's heading: the seats' names over their scores (index = seat id - 1, left
+    // column's then right column's).
+    std::vector<std::shared_ptr<Platform::BVLabel>> m_textHeadings;
     Platform::BVNodePtr m_columnLeftGO, m_columnRightGO;
     std::weak_ptr<BVMYahtzee> m_yahtzee;
 
@@ -33,11 +36,14 @@ public:
     void onContext(const ::BV::Common::BVEventPtr& e);
     void onTurnMakeCategoryMy(const ::BV::Common::BVEventPtr& e);
     void onTurnMakeCategoryOther(const ::BV::Common::BVEventPtr& e);
+    // A seat's name may come after the table is shown (the user's record loads late).
+    void sceneUpdate() override { showHeadings(); }
     // Developer action: swaps the two column groups.
     void changeActive();
 
 private:
     void showTotal(const ::BV::Common::BVEventPtr& e);
+    void showHeadings();
 };
 
 } // namespace BV::Game::Yahtzee

@@ -14,6 +14,7 @@
 #include "games/yahtzee/views/BVVYahtzeeScoreTable.h"
 #include "platform/scene/BVControls.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,10 @@ using Platform::BVVector2;
 namespace {
 constexpr int32_t kSeats = 3;
 constexpr int32_t kRowsPerColumn = 7;
+// The heading of names over the rows takes under half a row's height, so that the rows' buttons
+// keep a touch's height.
+constexpr float kHeadingShare = 0.45f;
+constexpr float kSlotsPerColumn = kRowsPerColumn + kHeadingShare;
 constexpr float kDie = Style::touchMin + 2.0f;
 constexpr float kBoxHeight = kDie + 2.0f * Style::gap;
 // Within a row: the title, one score cell per seat, the choose button.
@@ -440,8 +445,9 @@ std::shared_ptr<Platform::BVLabel> cellLabel(const BVNodePtr& row, const std::st
 std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t index, int32_t slot)
 {
     auto n = column->addChild("Combination" + std::to_string(index));
-    const float top = 1.0f - static_cast<float>(slot) / kRowsPerColumn;
-    span(n, 0.0f, top - 1.0f / kRowsPerColumn, 1.0f, top, 1.0f);
+    // The column's first slot is its heading.
+    const float top = 1.0f - (static_cast<float>(slot) + kHeadingShare) / kSlotsPerColumn;
+    span(n, 0.0f, top - 1.0f / kSlotsPerColumn, 1.0f, top, 1.0f);
     Kit::image(n, Style::Sprite::cell, Style::surface);
     auto row = n->addComponent<BVVYahtzeeCombination>();
     auto title = n->addChild("Title");
@@ -450,6 +456,7 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
     row->m_textCombination = Kit::label(title, Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleLeft);
     // A narrow table (held sideways) takes a long title on two lines.
     row->m_textCombination->setOverflow(Platform::BVLabel::Overflow::Wrap);
+    Views::BVVLabelFit::on(row->m_textCombination, Views::BVVLabelFit::Mode::TwoLines);
     row->m_textCombination->setText(fallbackTitle(BVMYahtzee::COMBINATIONS[index]));
     for (int32_t s = 0; s < kSeats; ++s) {
         const float x0 = kTitleTo + s * kCellWidth;
@@ -478,6 +485,21 @@ std::shared_ptr<BVVYahtzeeCombination> buildRow(const BVNodePtr& column, int32_t
     return row;
 }
 
+// A column's heading: each seat's name over its scores, so that a player finds their own.
+void buildHeading(BVVYahtzeeScoreTable& table, const BVNodePtr& column)
+{
+    auto n = column->addChild("Heading");
+    span(n, 0.0f, 1.0f - kHeadingShare / kSlotsPerColumn, 1.0f, 1.0f, 1.0f);
+    Kit::image(n, Style::Sprite::cell, Style::surfaceRaised);
+    for (int32_t s = 0; s < kSeats; ++s) {
+        const float x0 = kTitleTo + s * kCellWidth;
+        auto l = cellLabel(n, "Score" + std::to_string(s + 1), x0, x0 + kCellWidth, Style::gold);
+        l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+        Views::BVVLabelFit::on(l, Views::BVVLabelFit::Mode::Ellipsis);
+        table.m_textHeadings.push_back(l);
+    }
+}
+
 BVNodePtr buildScoreTable(const BVNodePtr& parent)
 {
     auto n = parent->addChild("ScoreTable");
@@ -486,13 +508,15 @@ BVNodePtr buildScoreTable(const BVNodePtr& parent)
     span(table->m_columnLeftGO, 0.0f, 0.0f, 0.5f, 1.0f, Style::gap / 2.0f);
     table->m_columnRightGO = n->addChild("ColumnRight");
     span(table->m_columnRightGO, 0.5f, 0.0f, 1.0f, 1.0f, Style::gap / 2.0f);
+    buildHeading(*table, table->m_columnLeftGO);
+    buildHeading(*table, table->m_columnRightGO);
     for (int32_t i = 0; i < static_cast<int32_t>(BVMYahtzee::COMBINATIONS.size()); ++i) {
         const bool left = i < kRowsPerColumn;
         table->m_combinations.push_back(
             buildRow(left ? table->m_columnLeftGO : table->m_columnRightGO, i, left ? i : i - kRowsPerColumn));
     }
     auto total = table->m_columnRightGO->addChild("Total");
-    const float top = 1.0f / kRowsPerColumn;
+    const float top = 1.0f / kSlotsPerColumn;
     span(total, 0.0f, 0.0f, 1.0f, top, 2.0f);
     Kit::image(total, Style::Sprite::cell, Style::surfaceRaised);
     auto title = total->addChild("Title");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -130,6 +132,8 @@ TEST(LobbyShippedTexts, EveryCellIconHasAPictureOfItsKind)
                                                         {"domino_oselv", "lobby_domino"},
                                                         {"nardidh", "lobby_board"},
                                                         {"shashkih", "lobby_board"},
+                                                        {"shahmatih", "lobby_chess"},
+                                                        {"shahmati", "lobby_chess"},
                                                         {"slots_alaskav", "lobby_slots"},
                                                         {"pool_8h", "lobby_billiards"},
                                                         {"yahtzeeh", "lobby_dice"},
@@ -148,6 +152,10 @@ TEST(LobbyShippedTexts, TheLobbysIconCollectionHoldsTheKitPictures)
     // The pictures are the kit's own drawings.
     EXPECT_EQ(cards->textureName, "kit/lobby_cards.svg");
     EXPECT_EQ(bank->textureName, "kit/lobby_bank.svg");
+    auto chess = BV::Views::BVVSpriteStorage::sprite("icons", "shahmatih");
+    ASSERT_TRUE(chess);
+    EXPECT_EQ(chess->textureName, "kit/lobby_chess.svg") << "chess shows a chess picture, not the checkers one";
+    EXPECT_TRUE(std::filesystem::exists(std::string(BV_SOURCE_DIR) + "/resources/kit/lobby_chess.svg"));
     EXPECT_FALSE(BV::Views::BVVSpriteStorage::sprite("icons", "no_such_game"));
     BV::Views::BVVSpriteStorage::setInstance(nullptr);
 }
