@@ -12,6 +12,7 @@
 #include "game/cards/views/BVVCardTrash.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameToggle.h"
+#include "game/casino/BVVChipCell.h"
 #include "games/blackjack/BVMBlackjackDeck.h"
 #include "games/blackjack/views/BVVBlackjackButtons.h"
 #include "games/blackjack/views/BVVBlackjackCards.h"
@@ -491,18 +492,9 @@ void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
     auto kitGroup = panels->addComponent<Casino::BVGameToggleGroup>();
     for (int32_t i = 1; i <= 6; ++i) {
         const bool del = i == 6;
-        auto cn = Kit::part(panels, del ? std::string("CoinDel") : "Coin" + std::to_string(i));
-        Kit::backdrop(cn, {0.0f, 0.0f, 0.0f, 0.0f});
-        auto mark = Kit::part(cn, "Selected");
-        Kit::fill(mark, -2.0f, -2.0f, -2.0f, -2.0f);
-        Kit::backdrop(mark, Style::gold)->setRaycastTarget(false);
-        mark->setActive(false);
-        auto face = Kit::part(cn, "Face");
-        Kit::fill(face);
-        if (del)
-            Kit::backdrop(face, Style::secondary)->setRaycastTarget(false);
-        else
-            Kit::image(face, "roulette_chip_" + std::to_string(i))->setRaycastTarget(false);
+        auto cell = Casino::chipCell(panels, del ? std::string("CoinDel") : "Coin" + std::to_string(i), del ? 0 : i);
+        auto cn = cell.node;
+        auto mark = cell.mark;
         auto toggle = cn->addComponent<Platform::BVToggle>();
         toggle->setGroup(group);
         kitGroup->m_toggles.push_back(toggle);
@@ -510,8 +502,7 @@ void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
         coin->m_id = del ? 0 : i;
         coin->m_group = kitGroup;
         coin->m_selfToggle = toggle;
-        auto label = shrinkText(cn, "Text", Style::textMin, A::MiddleCenter);
-        Kit::fill(label->node(), 2.0f, 0.0f, 2.0f, 0.0f);
+        auto label = cell.label;
         if (del)
             label->setText(view.localizable("blackjack.game.chip_del"));
         else

@@ -13,6 +13,7 @@
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "game/casino/BVKitShared.h"
+#include "game/casino/BVVChipCell.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameTemplates.h"
@@ -517,26 +518,10 @@ BVNodePtr buildView()
     auto coins = Kit::part(c, "Coins");
     for (int32_t i = 1; i <= 6; ++i) {
         const bool del = i == 6;
-        auto cn = Kit::part(coins, del ? std::string("Del") : "Coin" + std::to_string(i));
-        // The press area: the whole square, whatever the chip's round face leaves.
-        Kit::backdrop(cn, {0.0f, 0.0f, 0.0f, 0.0f});
-        auto mark = Kit::part(cn, "Selected");
-        Kit::fill(mark, -2.0f, -2.0f, -2.0f, -2.0f);
-        Kit::backdrop(mark, Style::gold)->setRaycastTarget(false);
-        mark->setActive(false);
-        auto face = Kit::part(cn, "Face");
-        Kit::fill(face);
-        if (del)
-            Kit::backdrop(face, Style::secondary)->setRaycastTarget(false);
-        else
-            Kit::image(face, "roulette_chip_" + std::to_string(i))->setRaycastTarget(false);
-        auto button = cn->addComponent<Platform::BVButton>();
-        auto t = Kit::part(cn, "Text");
-        Kit::fill(t, 2.0f, 0.0f, 2.0f, 0.0f);
-        auto l = Kit::label(t, Style::textMin);
-        l->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
-        l->setOverflow(Platform::BVLabel::Overflow::Shrink);
-        l->setRaycastTarget(false);
+        auto cell = Casino::chipCell(coins, del ? std::string("Del") : "Coin" + std::to_string(i), del ? 0 : i);
+        auto mark = cell.mark;
+        auto button = cell.node->addComponent<Platform::BVButton>();
+        auto l = cell.label;
         if (del) {
             l->setText("Del");
             view->m_delButton = button;
