@@ -298,6 +298,7 @@ public:
     BVVGameTemplates::PlaceSpots placeSpots;
     float layerNeeds = 0.0f; // fits the layer to the free part when wide (no placeSpots then)
     bool uprightAsIs = false; // placeSpots only for the wide shape; upright stands as built
+    bool everySize = false;   // placeSpots again at every new size, not only a new shape
     float shortBelow = 0.0f;  // upright with a safe area lower than this, every seat at the readable size
     float seatScale = 0.0f;   // the others' size when wide at more seats; 0: wideScale's
     float pairScale = 0.0f;   // both seats' size when wide at two seats on a screen held upright; 0: full
@@ -336,11 +337,10 @@ public:
         // The top row of a tall shape may spread out on a narrower screen: a new width lays it again.
         const bool spreads = !wide && spreadTopRow(spots, area.width - 2.0f * Style::padding).scale > 0.0f;
         const bool low = !wide && !row && area.height < shortBelow;
-        // A game that places its own spots (a board as large as its room) lays them again at
-        // every new size.
+        // A board as large as its room is laid again at every new size.
         const bool sized = area.width == m_width && area.height == m_height;
         if (m_applied && wide == m_wide && layout == m_layout.lock() && low == m_low &&
-            ((!row && !spreads && !m_spread) || area.width == m_width) && (!placeSpots || sized))
+            ((!row && !spreads && !m_spread) || area.width == m_width) && (!everySize || sized))
             return;
         m_spread = spreads;
         m_low = low;
@@ -501,6 +501,12 @@ void BVVGameTemplates::uprightWhenNarrow(const Platform::BVNodePtr& view)
 {
     if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
         shape->manyUpright = true;
+}
+
+void BVVGameTemplates::placeSpotsAtEverySize(const Platform::BVNodePtr& view)
+{
+    if (auto shape = view ? view->component<BVVGameTableShape>() : nullptr)
+        shape->everySize = true;
 }
 
 void BVVGameTemplates::fitWhenShort(const Platform::BVNodePtr& view, float layerNeeds)

@@ -150,6 +150,9 @@ public:
     // After wideWhenShort: at more than two seats a screen held upright keeps the upright shape
     // however short it is (the wide one's row beside my seat does not fit a narrow width).
     static void uprightWhenNarrow(const Platform::BVNodePtr& view);
+    // After wideWhenShort: `placeSpots` runs again at every new size of the table (a board as
+    // large as its room), not only when the shape changes.
+    static void placeSpotsAtEverySize(const Platform::BVNodePtr& view);
     // The smallest seat scale that keeps a seat's small texts at the smallest text size.
     static float readableSeatScale();
     // A seat's nick shrinks no further than its seat's scale keeps at the smallest text size; a

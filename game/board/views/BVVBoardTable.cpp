@@ -85,6 +85,7 @@ void addSpots(const Platform::BVNodePtr& view, const Platform::BVNodePtr& layer)
     layer->addChild("NPanel");
     // No screen is tall enough for the seats above and below a board: always the wide shape.
     BVVGameTemplates::wideWhenShort(view, std::numeric_limits<float>::max(), placeSpots);
+    BVVGameTemplates::placeSpotsAtEverySize(view);
 }
 
 // A watcher's two-seat table puts the lower seat at the bottom's middle ("DC") and the other at

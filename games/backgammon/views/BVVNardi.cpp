@@ -174,6 +174,7 @@ Platform::BVNodePtr buildView()
         layer->addChild("NPanel");
         buildToggle(*view, layer);
         BVVGameTemplates::wideWhenShort(n, std::numeric_limits<float>::max(), placeSpots);
+        BVVGameTemplates::placeSpotsAtEverySize(n);
     }
     return n;
 }
