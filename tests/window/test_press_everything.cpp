@@ -235,7 +235,7 @@ void pressAll(const std::string& device, std::vector<PressStop> stops)
     o.resources = std::string(BV_SOURCE_DIR) + "/resources";
     o.trust = data.path().string() + ".ca.pem"; // the service's own CA, for its https hosts
     o.window = true;
-    o.seconds = 285; // a guard only: the presses end the run
+    o.seconds = 900; // a guard only: the presses end the run (sanitized, a screen takes minutes)
     o.onLog = [&p](const std::string& entry) { p.sent.hear(entry); };
     Host::BVHost* running = nullptr;
     o.onFrame = [&p, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
