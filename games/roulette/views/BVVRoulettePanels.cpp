@@ -342,8 +342,8 @@ void BVVRoulettePlace::updateBetOnChip()
     auto seat = view ? view->model() : nullptr;
     auto* roulette = dynamic_cast<BVMRoulettePlace*>(seat.get());
     const bool other = m && roulette && roulette->id() >= 1 && roulette->isOccupy() && !roulette->isMyPlace();
-    if (m_chipForDefineColor)
-        m_chipForDefineColor->setActive(other);
+    if (auto chip = m_chipForDefineColor.lock())
+        chip->setActive(other);
     if (!other || !m_txt)
         return;
     auto* options = dynamic_cast<Casino::BVMCasinoConvention*>(m->m_convention.get());

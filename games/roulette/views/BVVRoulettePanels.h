@@ -139,8 +139,9 @@ public:
     std::weak_ptr<BVMRoulette> m_model;
     // The seat's view; its model is read at each update (a player's arrival replaces it).
     std::weak_ptr<Game::BVVGamePlace> m_seat;
-    // The chip, and its label.
-    Platform::BVNodePtr m_chipForDefineColor;
+    // The chip (the node this component sits on: held weakly, or the two would keep each other),
+    // and its label.
+    std::weak_ptr<Platform::BVNode> m_chipForDefineColor;
     std::shared_ptr<Platform::BVLabel> m_txt;
 
     void onCreate() override;
