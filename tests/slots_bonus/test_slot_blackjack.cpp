@@ -43,17 +43,29 @@ TEST(SlotBlackjackHand, ValuesCountAcesAsElevenOrOneAndFaceDownAsNothing)
 
 TEST(SlotBlackjackHand, TheShoeIsRefilledWhenEmptyAndRefusesCardsOutsideTheDeck)
 {
-    BVMSlotBonusBlackjackDeck deck;
-    EXPECT_EQ(deck.count(), 312);
-    for (int i = 0; i < 312; ++i)
-        ASSERT_TRUE(deck.cardUse(i % 53));
-    EXPECT_EQ(deck.count(), 0);
-    EXPECT_EQ(deck.cardUse(7), 7) << "a fresh shoe deals on";
-    EXPECT_EQ(deck.count(), 311);
-    EXPECT_EQ(deck.refills(), 1);
+    auto deck = BVMSlotBonusBlackjackDeck::deckBlackjack(312);
+    EXPECT_EQ(deck->deck().size(), 312u) << "six decks in order";
+    EXPECT_EQ(deck->deck()[52]->id(), 1);
+    deck->topUp();
+    EXPECT_EQ(deck->count(), 312);
+    EXPECT_EQ(deck->cardCount(), 39) << "one back per eight cards";
+    for (int i = 0; i < 312; ++i) {
+        auto card = deck->take(i % 53);
+        ASSERT_TRUE(card) << i;
+        ASSERT_EQ(card->id(), i % 53) << "a face-down card takes the id sent";
+        deck->cardDel(card);
+        deck->topUp();
+        ASSERT_EQ(deck->cardCount(), (deck->count() + 7) / 8) << i;
+    }
+    EXPECT_EQ(deck->count(), 0);
+    auto card = deck->take(7);
+    ASSERT_TRUE(card) << "a fresh shoe deals on";
+    EXPECT_EQ(card->id(), 7);
+    EXPECT_EQ(deck->count(), 311);
+    EXPECT_EQ(deck->refills(), 1);
     for (int32_t bad : {-1, 53, 1000})
-        EXPECT_FALSE(deck.cardUse(bad)) << bad;
-    EXPECT_EQ(deck.count(), 311);
+        EXPECT_FALSE(deck->take(bad)) << bad;
+    EXPECT_EQ(deck->count(), 311);
 }
 
 struct SlotBlackjack : SlotBonusFixture {
@@ -120,7 +132,7 @@ TEST_F(SlotBlackjack, TheStartAsksTheScriptAndDealsTheFirstCardsWithTheStake)
     EXPECT_EQ(b->m_handPlayer, (std::vector<int32_t>{7, 20}));
     EXPECT_EQ(b->m_textPlayer->text(), "17") << "the script's value";
     EXPECT_EQ(b->m_textDealer->text(), "6") << "none sent: counted here, the face-down card as nothing";
-    EXPECT_EQ(b->m_deck.count(), 312 - 4);
+    EXPECT_EQ(b->m_deckM->count(), 312 - 4);
 }
 
 TEST_F(SlotBlackjack, TheButtonsFollowTheActionsOffered)

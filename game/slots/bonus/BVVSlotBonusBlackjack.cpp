@@ -1,6 +1,14 @@
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 
 #include "core/BVCommon.h"
+#include "game/cards/BVMCard.h"
+#include "game/cards/BVMCardHand.h"
+#include "game/cards/BVMCardTrash.h"
+#include "game/cards/hands/BVVHandParts.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/cards/views/BVVCardTrash.h"
+#include "game/cards/views/BVVPieceParts.h"
 #include "core/BVEvent.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/slots/BVES.h"
@@ -26,22 +34,128 @@ namespace Style = Views::Style;
 
 namespace {
 bool has(const std::string& actions, const char* word) { return actions.find(word) != std::string::npos; }
+// A card's width to its height.
+constexpr float kCardRatio = 5.0f / 7.0f;
+constexpr float kCardH = 80.0f, kCardW = kCardH * kCardRatio;
+// The shoe's backs reach this many card widths right of its first.
+constexpr float kShoeReach = 38.0f / 25.0f;
 } // namespace
 
-std::optional<int32_t> BVMSlotBonusBlackjackDeck::cardUse(int32_t id)
+std::shared_ptr<BVMSlotBonusBlackjackDeck> BVMSlotBonusBlackjackDeck::deckBlackjack(int32_t count)
+{
+    auto d = std::make_shared<BVMSlotBonusBlackjackDeck>();
+    switch (count) {
+    case 24: d->setDeck24(); break;
+    case 36: d->setDeck36(); break;
+    case 54: d->setDeck54(); break;
+    case kLength: d->setDeck312(); break;
+    default: d->setDeck52(); break;
+    }
+    return d;
+}
+
+void BVMSlotBonusBlackjackDeck::setDeck312()
+{
+    std::vector<int32_t> ids;
+    ids.reserve(kLength);
+    for (int32_t copy = 0; copy < 6; ++copy)
+        for (int32_t id = 1; id <= 52; ++id)
+            ids.push_back(id);
+    setDeck(createDeckWithArray(ids, kLength));
+}
+
+Cards::Card::BVMCardPtr BVMSlotBonusBlackjackDeck::take(int32_t id)
 {
     if (id < 0 || id > 52) {
         Common::BVCommon::log("BVMSlotBonusBlackjackDeck", "card id " + std::to_string(id) + " is no card: not dealt",
                               std::string("red"));
-        return std::nullopt;
+        return nullptr;
     }
     if (m_left <= 0) {
         // A fresh shoe: the dealt cards stay out of it.
         m_left = kLength;
         ++m_refills;
+        fill((kLength + kCardsPerBack - 1) / kCardsPerBack);
     }
+    if (cardCount() == 0)
+        pieceAdd(Cards::Card::BVMCard::card(0));
     --m_left;
-    return id;
+    return cardUse(id);
+}
+
+void BVMSlotBonusBlackjackDeck::topUp()
+{
+    const int32_t backs = (m_left + kCardsPerBack - 1) / kCardsPerBack;
+    while (cardCount() < backs)
+        pieceAdd(Cards::Card::BVMCard::card(0));
+}
+
+std::shared_ptr<Cards::Card::BVVCardDeck> BVVSlotBonusBlackjackDeck::deckBlackjack(
+    const std::shared_ptr<Cards::Card::BVMCardDeck>& deck, const Platform::BVNodePtr& game,
+    const std::string& templateName, int32_t images)
+{
+    return Cards::Card::BVVCardDeck::deck(deck, game, templateName, images);
+}
+
+std::shared_ptr<BVVSlotBonusBlackjackHandLine> BVVSlotBonusBlackjackHandLine::handDealer(
+    const Platform::BVNodePtr& place, const std::shared_ptr<Cards::Card::BVMCardHand>& hand,
+    const Platform::BVNodePtr& game, const Cards::BVVLayoutOptions& options)
+{
+    if (!place)
+        return nullptr;
+    // The line fills its place; its cards stand about the place's middle.
+    auto n = Platform::BVNode::make("BVVSlotBonusBlackjackHandLine");
+    n->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    n->transform().setPivot({0.5f, 0.5f});
+    n->transform().setSizeDelta({0.0f, 0.0f});
+    auto h = n->addComponent<BVVSlotBonusBlackjackHandLine>();
+    place->addChild(n);
+    h->link(hand, game, nullptr, place);
+    auto storage = Cards::Card::BVVCardSpriteStorage::current();
+    h->m_piecePattern = storage ? storage->templateOf(Cards::Card::BVVCardSpriteStorage::kCard) : nullptr;
+    h->m_centerOffset = 0;
+    h->m_nextCardInRowPosition = Cards::BVVHandRow::NEXT_CARD_RIGHT | Cards::BVVHandRow::NEXT_CARD_ABOVE;
+    h->applyOptions(options);
+    if (hand && !hand->pieces().empty())
+        h->restore();
+    // Faces up: a card the script sends as 0 draws its back.
+    h->m_allowsUserInteraction = true;
+    return h;
+}
+
+BVVSlotBonusBlackjackHandLine::List BVVSlotBonusBlackjackHandLine::placeCards(const List& list)
+{
+    for (auto& v : list)
+        if (v)
+            v->m_animationDuration = kDuration;
+    const size_t n = list.size();
+    if (n == 0 || n > 2)
+        return lineLayout(list);
+    // One card in the middle; two a little apart about it.
+    auto tmpl = m_pieceTemplate.lock();
+    const int32_t tw = Cards::widthOf(tmpl), th = Cards::heightOf(tmpl);
+    const int32_t narrow = std::min(tw, th), length = std::max(tw, th);
+    for (size_t i = 0; i < n; ++i) {
+        const auto& v = list[i];
+        if (!v || v->freezed)
+            continue;
+        const auto own = Cards::sizeOf(v->node());
+        const float w = own.x;
+        float x = 0.0f;
+        if (n == 2 && narrow > 0) {
+            const float off = std::floor(0.9f * w / static_cast<float>(narrow) * std::floor(narrow / 2.0f));
+            x = i == 0 ? -off : off;
+        }
+        const float d = m_immediate ? 0.0f : v->m_animationDuration;
+        const float sx = own.x > 0.0f ? static_cast<float>(narrow) / own.x : 1.0f;
+        const float sy = own.y > 0.0f ? static_cast<float>(length) / own.y : 1.0f;
+        v->rotateTo(0.0f, v->m_animationDuration, 0.0f, 3);
+        v->scaleTo(sx, sy, d, 0.0f, 3);
+        if (v->x() != x || v->y() != 0.0f)
+            v->moveTo(x, 0.0f, d, 0.0f, 3);
+        v->alphaTo(1.0f, d, 0.0f);
+    }
+    return list;
 }
 
 int32_t BVVSlotBonusBlackjack::handValue(const std::vector<int32_t>& cards)
@@ -116,7 +230,10 @@ std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platfo
     auto dealerBand = band("DealerBand");
     b->m_textDealer = half(dealerBand, "DealerValue", true, Style::textTitle, Style::text);
     b->m_textInfoDealer = half(dealerBand, "DealerInfo", false, Style::textBody, Style::textMuted);
+    // The dealer's row: the discard pile at the left, the shoe at the right, the hand between.
     b->m_lineDealer = band("DealerLine");
+    band("Trash");
+    band("Deck");
     auto infoBand = band("InfoBand");
     {
         auto t = infoBand->addChild("Info");
@@ -124,6 +241,9 @@ std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platfo
         b->m_textInfo = Kit::label(t, Style::textTitle, Style::gold);
     }
     b->m_linePlayer = band("PlayerLine");
+    // Each place's "card" child sizes the cards shown in it; fit() sets it.
+    for (const char* place : {"DealerLine", "Trash", "Deck", "PlayerLine"})
+        table->find(place)->addChild("card")->transform().setSizeDelta({kCardW, kCardH});
     auto playerBand = band("PlayerBand");
     b->m_textPlayer = half(playerBand, "PlayerValue", true, Style::textTitle, Style::text);
     b->m_textBank = half(playerBand, "Bank", false, Style::textBody, Style::gold);
@@ -205,7 +325,8 @@ void BVVSlotBonusBlackjack::onCreate()
     bind(m_btnYes, &BVVSlotBonusBlackjack::onBtnPass);
     bind(m_btnNo, &BVVSlotBonusBlackjack::hidePanelPass);
     hidePanelPass();
-    logMsg("BVVSlotBonusBlackjack m_deck.cards().Count=" + std::to_string(m_deck.count()));
+    buildCards();
+    logMsg("BVVSlotBonusBlackjack m_deck.cards().Count=" + std::to_string(m_deckM ? m_deckM->count() : 0));
     background(false);
     hide();
 }
@@ -241,39 +362,48 @@ std::vector<int32_t> BVVSlotBonusBlackjack::ids(const Common::BVDataPtr& info, c
     return out;
 }
 
-void BVVSlotBonusBlackjack::drawLine(const std::vector<int32_t>& hand, const Platform::BVNodePtr& line)
+void BVVSlotBonusBlackjack::buildCards()
 {
-    if (!line)
-        return;
-    for (auto& c : line->children())
-        c->destroy();
-    // The cards side by side about the line's centre, overlapping when the line is full.
-    const float width = line->localRect().width > 0 ? line->localRect().width : 320.0f;
-    const float count = static_cast<float>(hand.size());
-    const float cw = m_cardH * 0.7f, ch = m_cardH;
-    const float step = hand.size() > 1 ? std::min(cw + Style::gap, (width - cw) / (count - 1)) : 0.0f;
-    for (size_t i = 0; i < hand.size(); ++i) {
-        auto card = line->addChild("Card" + std::to_string(i + 1));
-        Kit::place(card, {0.5f, 0.5f}, {cw, ch},
-                   {(static_cast<float>(i) - (count - 1) / 2.0f) * step, 0.0f});
-        const bool down = hand[i] == 0;
-        Kit::backdrop(card, down ? Style::secondary : Platform::BVColor{0.97f, 0.97f, 0.95f, 1.0f});
-        auto face = card->addChild("Face");
-        Kit::fill(face);
-        const int32_t suit = down ? 0 : (hand[i] - 1) / 13;
-        const Platform::BVColor ink = suit >= 2 ? Platform::BVColor{0.70f, 0.05f, 0.10f, 1.0f}
-                                                : Platform::BVColor{0.08f, 0.08f, 0.10f, 1.0f};
-        Kit::label(face, ch >= 64.0f ? Style::textTitle : Style::textBody, down ? Style::text : ink)->setText(cardText(hand[i]));
+    namespace Card = Cards::Card;
+    // The card views come from the current card pictures; a client that loaded none gets the
+    // kit's own for as long as the bonus lives.
+    if (!Card::BVVCardSpriteStorage::current())
+        m_cardSprites = Card::BVVCardSpriteStorage::standard();
+    auto table = node() ? node()->find("Table") : nullptr;
+    m_deckM = BVMSlotBonusBlackjackDeck::deckBlackjack(m_deckLength);
+    m_deckM->setId(2);
+    m_deckM->topUp();
+    m_trashM = std::make_shared<Card::BVMCardTrash>();
+    if (table) {
+        m_trashV = Card::BVVCardTrash::trash(m_trashM, table, "Trash", true);
+        m_deckV = BVVSlotBonusBlackjackDeck::deckBlackjack(m_deckM, table, "Deck", 39);
     }
+    m_handDealerM = Card::BVMCardHand::hand();
+    m_handDealerM->setId(101);
+    m_handDealerM->m_sort = Card::BVMCardHand::CardSortNone;
+    m_handPlayerM = Card::BVMCardHand::hand();
+    m_handPlayerM->setId(1);
+    m_handPlayerM->m_sort = Card::BVMCardHand::CardSortNone;
+    const Cards::BVVLayoutOptions options{{"m_straight", 1}};
+    m_handDealerV = BVVSlotBonusBlackjackHandLine::handDealer(m_lineDealer, m_handDealerM, table, options);
+    m_handPlayerV = BVVSlotBonusBlackjackHandLine::handPlayer(m_linePlayer, m_handPlayerM, table, options);
 }
 
-void BVVSlotBonusBlackjack::deal(std::vector<int32_t>& hand, const Platform::BVNodePtr& line, int32_t id)
+void BVVSlotBonusBlackjack::deal(std::vector<int32_t>& hand, const std::shared_ptr<Cards::Card::BVMCardHand>& to,
+                                 int32_t id)
 {
-    if (auto card = m_deck.cardUse(id)) {
-        hand.push_back(*card);
-        drawLine(hand, line);
-    } else
+    auto card = m_deckM ? m_deckM->take(id) : nullptr;
+    if (!card) {
         logErr("a card " + std::to_string(id) + " outside the deck is refused");
+        return;
+    }
+    hand.push_back(id);
+    // Moved, not listed anew, so that its view flies from the shoe into the hand's line.
+    if (to)
+        card->move(m_deckM, to);
+    else
+        m_deckM->cardDel(card);
+    m_deckM->topUp();
 }
 
 Common::BVDataPtr BVVSlotBonusBlackjack::take(const Common::BVDataPtr& answer, const char* what, bool withLevel)
@@ -327,12 +457,12 @@ void BVVSlotBonusBlackjack::newGame(const Common::BVDataPtr& info)
     const auto dealer = ids(info, "hand_dealer"), player = ids(info, "hand_player");
     later(0.2, [this, dealer] {
         for (int32_t id : dealer)
-            deal(m_handDealer, m_lineDealer, id);
+            deal(m_handDealer, m_handDealerM, id);
         sound("card");
     });
     later(0.5, [this, player] {
         for (int32_t id : player)
-            deal(m_handPlayer, m_linePlayer, id);
+            deal(m_handPlayer, m_handPlayerM, id);
         sound("card");
     });
     m_winState = "empty";
@@ -452,7 +582,7 @@ void BVVSlotBonusBlackjack::onScriptGame(const Common::BVDataPtr& answer)
     m_isAddPlayerCard = false;
     double t = 0.1;
     if (info && info->isAttr("next_card_dealer")) {
-        deal(m_handDealer, m_lineDealer, info->attrInt("next_card_dealer"));
+        deal(m_handDealer, m_handDealerM, info->attrInt("next_card_dealer"));
         sound("card");
         later(0.3, [this] {
             valueShow();
@@ -568,7 +698,7 @@ void BVVSlotBonusBlackjack::flyCardToDealer()
 {
     if (m_handDealerFly.empty())
         return;
-    deal(m_handDealer, m_lineDealer, Common::BVCommon::stringToInt(m_handDealerFly.front()));
+    deal(m_handDealer, m_handDealerM, Common::BVCommon::stringToInt(m_handDealerFly.front()));
     m_handDealerFly.pop_front();
     sound("card");
     later(0.2, [this] { valueDealerShow(); });
@@ -578,7 +708,7 @@ void BVVSlotBonusBlackjack::flyCardToPlayer()
 {
     if (m_handPlayerFly.empty())
         return;
-    deal(m_handPlayer, m_linePlayer, Common::BVCommon::stringToInt(m_handPlayerFly.front()));
+    deal(m_handPlayer, m_handPlayerM, Common::BVCommon::stringToInt(m_handPlayerFly.front()));
     m_handPlayerFly.pop_front();
     sound("card");
     later(0.2, [this] { valuePlayerShow(); });
@@ -742,8 +872,10 @@ void BVVSlotBonusBlackjack::clearGame()
     m_handPlayer.clear();
     m_handDealerFly.clear();
     m_handPlayerFly.clear();
-    drawLine(m_handDealer, m_lineDealer);
-    drawLine(m_handPlayer, m_linePlayer);
+    // The cards leave the hands; their views fade out and go.
+    for (const auto& h : {m_handDealerM, m_handPlayerM})
+        if (h)
+            h->clean();
     for (const auto& t : {m_textDealer, m_textPlayer, m_textInfo, m_textInfoDealer, m_textBank})
         if (t)
             t->setText("");
@@ -795,14 +927,44 @@ void BVVSlotBonusBlackjack::fit()
     m_cardH = std::clamp((height - text * 3 - Style::gap * 4) / 2.0f, 44.0f, 120.0f);
     // The stack stands in the middle of the table's height.
     float top = std::max(0.0f, (height - text * 3 - m_cardH * 2 - Style::gap * 4) / 2.0f);
+    const float cardW = std::floor(m_cardH * kCardRatio);
+    // The shoe's place is one card; its backs run on to its right.
+    const float side = cardW * (1.0f + kShoeReach) + Style::gap;
     for (const char* name : {"DealerBand", "DealerLine", "InfoBand", "PlayerLine", "PlayerBand"}) {
         const bool line = std::string(name).find("Line") != std::string::npos;
         if (auto b = table->find(name))
-            Kit::topBand(b, line ? m_cardH : text, top);
+            Kit::topBand(b, line ? m_cardH : text, top, line ? side : 0.0f);
+        if (std::string(name) == "DealerLine") {
+            if (auto trash = table->find("Trash"))
+                Kit::place(trash, {0.0f, 1.0f}, {cardW, m_cardH}, {0.0f, -top});
+            if (auto deck = table->find("Deck"))
+                Kit::place(deck, {1.0f, 1.0f}, {cardW, m_cardH}, {-cardW * kShoeReach, -top});
+        }
         top += (line ? m_cardH : text) + Style::gap;
     }
-    drawLine(m_handDealer, m_lineDealer);
-    drawLine(m_handPlayer, m_linePlayer);
+    for (const char* place : {"DealerLine", "Trash", "Deck", "PlayerLine"})
+        if (auto p = table->find(place))
+            if (auto card = p->find("card"))
+                card->transform().setSizeDelta({cardW, m_cardH});
+    relayCards();
+}
+
+void BVVSlotBonusBlackjack::relayCards()
+{
+    // The places changed size: every card view takes the new card size at once.
+    if (m_deckV) {
+        const auto spot = m_deckV->cardTemplate();
+        for (size_t i = 0; i < m_deckV->m_cardViews.size(); ++i)
+            if (auto v = m_deckV->m_cardViews[i].lock(); v && v->node() && spot) {
+                const auto size = Cards::sizeOf(spot), own = Cards::sizeOf(v->node());
+                v->node()->transform().setAnchoredPosition({static_cast<float>(i) * size.x / 25.0f, 0.0f});
+                if (own.x > 0 && own.y > 0)
+                    v->node()->transform().setLocalScale({size.x / own.x, size.y / own.y});
+            }
+    }
+    for (const auto& h : {m_handDealerV, m_handPlayerV})
+        if (h)
+            h->displayCards(0.0f);
 }
 
 } // namespace BV::Game::Slots

@@ -8,6 +8,10 @@
 
 #include "game/slots/bonus/BVVSlotBonusBase.h"
 
+#include "game/cards/BVMCardDeck.h"
+#include "game/cards/hands/BVVCardHand.h"
+#include "game/cards/views/BVVCardDeck.h"
+
 #include <array>
 #include <deque>
 #include <functional>
@@ -21,23 +25,67 @@ class BVButton;
 class BVLabel;
 } // namespace BV::Platform
 
+namespace BV::Game::Cards::Card {
+class BVMCardTrash;
+class BVVCardTrash;
+} // namespace BV::Game::Cards::Card
+
 namespace BV::Game::Slots {
 
 class BVVSlotLevels;
 
 // The shoe: six 52-card decks of face-down cards, each taking the id the script sends as it is
-// dealt. An empty shoe is refilled (dealt cards never come back).
-class BVMSlotBonusBlackjackDeck {
+// dealt. It counts the 312 cards and holds one face-down card per eight left (at most 39), the
+// backs its view shows and the cards that fly out of it. An empty shoe is refilled (dealt cards
+// never come back).
+class BVMSlotBonusBlackjackDeck : public Cards::Card::BVMCardDeck {
 public:
     static constexpr int32_t kLength = 312;
+    static constexpr int32_t kCardsPerBack = 8;
+    BVMSlotBonusBlackjackDeck() : BVMCardDeck("BVMSlotBonusBlackjackDeck") { m_nullify = true; }
+
+    // 24, 36, 54 and 312 choose those templates; any other count the 52.
+    static std::shared_ptr<BVMSlotBonusBlackjackDeck> deckBlackjack(int32_t count);
+    void setDeck312();
     int32_t count() const { return m_left; }
-    // The next card with `id` (1..52, 0 face down); none for an id outside 0..52.
-    std::optional<int32_t> cardUse(int32_t id);
+    // The next card, given `id` (1..52, 0 face down) and still in the shoe; none for an id
+    // outside 0..52.
+    Cards::Card::BVMCardPtr take(int32_t id);
+    // After a taken card left: backs added so that one stands for every eight cards left.
+    void topUp();
     int32_t refills() const { return m_refills; }
 
 private:
     int32_t m_left = kLength;
     int32_t m_refills = 0;
+};
+
+// A hand line of the bonus: a straight row from the kit's card line, a single card in the
+// middle and two cards side by side about it.
+class BVVSlotBonusBlackjackHandLine : public Cards::Card::BVVCardHandLine {
+public:
+    BVVSlotBonusBlackjackHandLine() : BVVCardHandLine("BVVSlotBonusBlackjackHandLine") {}
+    // The line of `hand` filling `place` (whose child "card" sizes its cards), over `game`.
+    static std::shared_ptr<BVVSlotBonusBlackjackHandLine> handDealer(const Platform::BVNodePtr& place,
+                                                                     const std::shared_ptr<Cards::Card::BVMCardHand>& hand,
+                                                                     const Platform::BVNodePtr& game,
+                                                                     const Cards::BVVLayoutOptions& options);
+    static std::shared_ptr<BVVSlotBonusBlackjackHandLine> handPlayer(const Platform::BVNodePtr& place,
+                                                                     const std::shared_ptr<Cards::Card::BVMCardHand>& hand,
+                                                                     const Platform::BVNodePtr& game,
+                                                                     const Cards::BVVLayoutOptions& options)
+    {
+        return handDealer(place, hand, game, options);
+    }
+    List placeCards(const List& list) override;
+    static constexpr float kDuration = 0.4f;
+};
+
+// The shoe's view: the kit's stock with 39 backs, a twenty-fifth of a card apart.
+struct BVVSlotBonusBlackjackDeck {
+    static std::shared_ptr<Cards::Card::BVVCardDeck> deckBlackjack(const std::shared_ptr<Cards::Card::BVMCardDeck>& deck,
+                                                                   const Platform::BVNodePtr& game,
+                                                                   const std::string& templateName, int32_t images);
 };
 
 class BVVSlotBonusBlackjack : public BVVSlotBonusBase, public IBVVSlotBonus {
@@ -57,8 +105,15 @@ public:
     // The text of card `id` ("10♥"), "?" face down.
     static std::string cardText(int32_t id);
 
-    BVMSlotBonusBlackjackDeck m_deck;
+    // The ids dealt to each hand this hand, in order (the values are counted from them).
     std::vector<int32_t> m_handDealer, m_handPlayer;
+    std::shared_ptr<BVMSlotBonusBlackjackDeck> m_deckM;
+    std::shared_ptr<Cards::Card::BVVCardDeck> m_deckV;
+    int32_t m_deckLength = BVMSlotBonusBlackjackDeck::kLength;
+    std::shared_ptr<Cards::Card::BVMCardTrash> m_trashM;
+    std::shared_ptr<Cards::Card::BVVCardTrash> m_trashV;
+    std::shared_ptr<Cards::Card::BVMCardHand> m_handDealerM, m_handPlayerM;
+    std::shared_ptr<BVVSlotBonusBlackjackHandLine> m_handDealerV, m_handPlayerV;
     std::deque<std::string> m_handDealerFly, m_handPlayerFly;
     bool m_isAddPlayerCard = false;
     std::string m_actions;
@@ -131,8 +186,9 @@ private:
     // Runs `fn` after `seconds`, beside every other pending call.
     void later(double seconds, std::function<void()> fn);
     // A card of `id` from the shoe into `hand` and its line.
-    void deal(std::vector<int32_t>& hand, const Platform::BVNodePtr& line, int32_t id);
-    void drawLine(const std::vector<int32_t>& hand, const Platform::BVNodePtr& line);
+    void deal(std::vector<int32_t>& hand, const std::shared_ptr<Cards::Card::BVMCardHand>& to, int32_t id);
+    void buildCards();
+    void relayCards();
     // The reply's info node kept as the last; its state, level and a positive win read.
     Common::BVDataPtr take(const Common::BVDataPtr& answer, const char* what, bool level = true);
     void confirmIfSameHand();
@@ -142,6 +198,8 @@ private:
     void fit();
     int64_t m_calls = 0;
     float m_fitWidth = -1.0f, m_fitHeight = -1.0f;
+    // The client's card pictures when no game loaded its own.
+    Platform::BVNodePtr m_cardSprites;
 };
 
 } // namespace BV::Game::Slots
