@@ -3,6 +3,9 @@
 // over to the jackpot wheel at level 7, and the shoe and end record mended.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
+#include "core/BVCommon.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardDeck.h"
 #include "game/slots/BVVSlotLevels.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "platform/scene/BVControls.h"
@@ -11,11 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace BV::Test::SlotBonus {
 namespace {
 
 using Game::Slots::BVMSlotBonusBlackjackDeck;
 using Game::Slots::BVVSlotBonusBlackjack;
+using Game::Slots::BVVSlotBonusBlackjackHandLine;
+using Game::Cards::Card::BVVCard;
 
 struct HandCase {
     std::vector<int32_t> cards;
@@ -104,6 +111,41 @@ struct SlotBlackjack : SlotBonusFixture {
         if (b->m_levels)
             b->m_levels->setLevel(level, false);
     }
+    static std::vector<std::shared_ptr<BVVCard>> views(const std::shared_ptr<BVVSlotBonusBlackjackHandLine>& line)
+    {
+        std::vector<std::shared_ptr<BVVCard>> out;
+        for (auto& w : line->cards())
+            if (auto v = w.lock())
+                out.push_back(v);
+        return out;
+    }
+    // The ids the line's card views show, in order (0 a back).
+    static std::vector<int32_t> shown(const std::shared_ptr<BVVSlotBonusBlackjackHandLine>& line)
+    {
+        std::vector<int32_t> out;
+        for (auto& v : views(line))
+            out.push_back(v->disclosed() || !v->model() ? 0 : v->model()->id());
+        return out;
+    }
+    static Platform::BVVector2 middle(const Platform::BVNodePtr& n)
+    {
+        const auto r = n->worldRect();
+        return {r.x + r.width / 2.0f, r.y + r.height / 2.0f};
+    }
+    static bool inside(const Platform::BVNodePtr& n, const Platform::BVNodePtr& place)
+    {
+        const auto p = middle(n);
+        const auto r = place->worldRect();
+        return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+    }
+    // Card views left anywhere under the two lines' places.
+    size_t cardNodes() const
+    {
+        size_t k = 0;
+        for (const auto& place : {b->m_lineDealer, b->m_linePlayer})
+            k += place->componentsInChildren<BVVCard>(true).size();
+        return k;
+    }
     std::string on() const
     {
         std::string out;
@@ -191,6 +233,91 @@ TEST_F(SlotBlackjack, TheGameRepliesCardsFlyOnTheClock)
     EXPECT_EQ(b->m_winState, "win");
 }
 
+TEST_F(SlotBlackjack, TheDealtCardsFlyFromTheShoeIntoTheirLinesFaceUp)
+{
+    start(R"(actions="game,no_game" hand_dealer="5,0" hand_player="7,20")");
+    ASSERT_TRUE(b->m_deckV && b->m_handDealerV && b->m_handPlayerV && b->m_trashV);
+    EXPECT_EQ(b->m_deckV->m_cardViews.size(), 39u);
+    auto deck = b->node()->find("Table")->find("Deck");
+    mark();
+    at(0.22);
+    auto dealer = views(b->m_handDealerV);
+    ASSERT_EQ(dealer.size(), 2u) << "the dealer's cards leave the shoe at 0.2 s";
+    EXPECT_TRUE(views(b->m_handPlayerV).empty()) << "the player's at 0.5 s";
+    const auto shoe = middle(deck);
+    const auto early = middle(dealer[0]->node());
+    at(0.8);
+    ASSERT_EQ(views(b->m_handPlayerV).size(), 2u);
+    at(1.2);
+    const auto late = middle(dealer[0]->node());
+    const float fromShoeEarly = std::hypot(early.x - shoe.x, early.y - shoe.y);
+    const float fromShoeLate = std::hypot(late.x - shoe.x, late.y - shoe.y);
+    EXPECT_LT(fromShoeEarly, fromShoeLate * 0.5f) << "it starts at the shoe and flies away from it";
+    for (const auto& [line, place] : {std::pair{b->m_handDealerV, b->m_lineDealer}, std::pair{b->m_handPlayerV, b->m_linePlayer}})
+        for (auto& v : views(line))
+            EXPECT_TRUE(inside(v->node(), place)) << place->name();
+    EXPECT_EQ(shown(b->m_handDealerV), (std::vector<int32_t>{5, 0})) << "the hole card shows its back";
+    EXPECT_EQ(shown(b->m_handPlayerV), (std::vector<int32_t>{7, 20}));
+}
+
+TEST_F(SlotBlackjack, TheLinesStandOneCardInTheMiddleAndTwoAboutIt)
+{
+    struct Case {
+        const char* cards;
+        size_t count;
+    };
+    const Case cases[] = {{"5", 1}, {"5,18", 2}, {"5,18,30,2", 4}};
+    start(R"(actions="plus_card,stop")");
+    for (const auto& c : cases) {
+        b->clearGame();
+        seconds(0.6);
+        b->m_handPlayer.clear();
+        for (const auto& id : Common::BVCommon::stringToArray(c.cards, ","))
+            b->m_handPlayerFly.push_back(id);
+        for (size_t k = 0; k < c.count; ++k)
+            b->flyCardToPlayer();
+        seconds(0.6);
+        auto v = views(b->m_handPlayerV);
+        ASSERT_EQ(v.size(), c.count) << c.cards;
+        const float s = b->m_linePlayer->child(0)->localRect().width; // the place's card spot
+        const float lineW = b->m_linePlayer->localRect().width;
+        if (c.count == 1)
+            EXPECT_FLOAT_EQ(v[0]->x(), 0.0f) << "a single card in the middle";
+        else if (c.count == 2) {
+            const float w = v[0]->node()->localRect().width;
+            const float off = std::floor(0.9f * w / s * std::floor(s / 2.0f));
+            EXPECT_FLOAT_EQ(v[0]->x(), -off);
+            EXPECT_FLOAT_EQ(v[1]->x(), off);
+        } else {
+            EXPECT_NEAR(v[0]->x(), -(lineW - s) / 2.0f, 1.0f) << "a row from the line's left";
+            for (size_t k = 1; k < v.size(); ++k)
+                EXPECT_GT(v[k]->x(), v[k - 1]->x()) << "each next card to the right";
+        }
+        for (auto& card : v) {
+            EXPECT_FLOAT_EQ(card->m_animationDuration, 0.4f);
+            EXPECT_TRUE(inside(card->node(), b->m_linePlayer)) << c.cards;
+        }
+    }
+}
+
+TEST_F(SlotBlackjack, ANewHandClearsTheLinesAndTheirCardViewsGo)
+{
+    levelSet(2);
+    start(R"(actions="new_game,exit" hand_dealer="5,18" hand_player="7,20,3")");
+    seconds(1.0);
+    ASSERT_EQ(cardNodes(), 5u);
+    b->m_btnNewGame->press();
+    EXPECT_TRUE(b->m_handDealerV->cards().empty() && b->m_handPlayerV->cards().empty());
+    seconds(1.0);
+    EXPECT_EQ(cardNodes(), 0u) << "faded out and removed";
+    answer(1, R"(<data><info actions="game,no_game" hand_dealer="9" hand_player="1,2"/></data>)");
+    seconds(1.0);
+    EXPECT_EQ(shown(b->m_handDealerV), (std::vector<int32_t>{9}));
+    EXPECT_EQ(shown(b->m_handPlayerV), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(cardNodes(), 3u);
+    EXPECT_EQ(b->m_deckM->count(), 312 - 8);
+}
+
 struct ExitCase {
     int32_t level;
     double delay;
@@ -267,6 +394,8 @@ TEST_F(SlotBlackjack, AReplyWithoutInfoAndBadCardsAreLoggedNotPlayed)
     seconds(0.6);
     EXPECT_EQ(b->m_handDealer, (std::vector<int32_t>{5}));
     EXPECT_EQ(b->m_handPlayer, (std::vector<int32_t>{7}));
+    EXPECT_EQ(shown(b->m_handDealerV), (std::vector<int32_t>{5})) << "no view for a refused card";
+    EXPECT_EQ(shown(b->m_handPlayerV), (std::vector<int32_t>{7}));
     b->m_btnGame->press();
     answer(1, "");
     seconds(1.0);
