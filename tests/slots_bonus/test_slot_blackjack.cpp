@@ -11,6 +11,7 @@
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
+#include "ui/style/BVVKit.h"
 
 #include <gtest/gtest.h>
 
@@ -316,6 +317,34 @@ TEST_F(SlotBlackjack, ANewHandClearsTheLinesAndTheirCardViewsGo)
     EXPECT_EQ(shown(b->m_handPlayerV), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(cardNodes(), 3u);
     EXPECT_EQ(b->m_deckM->count(), 312 - 8);
+}
+
+TEST_F(SlotBlackjack, OnEveryShapeTheCardsStayInTheirPlacesAndTheRowDoesNotOverlap)
+{
+    start(R"(actions="plus_card,stop" hand_dealer="5,0" hand_player="7,20")");
+    seconds(1.0);
+    const Platform::BVVector2 shapes[] = {{640.0f, 360.0f}, {360.0f, 640.0f}, {1280.0f, 720.0f}, {480.0f, 320.0f}};
+    auto table = b->node()->find("Table");
+    for (const auto& size : shapes) {
+        Views::Kit::place(b->node(), {0.5f, 0.5f}, size);
+        seconds(1.0);
+        const std::string shape = std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
+        for (const auto& [line, place] : {std::pair{b->m_handDealerV, b->m_lineDealer}, std::pair{b->m_handPlayerV, b->m_linePlayer}}) {
+            ASSERT_EQ(views(line).size(), 2u);
+            for (auto& v : views(line))
+                EXPECT_TRUE(inside(v->node(), place)) << shape << " " << place->name();
+        }
+        // Pile, line and shoe with its backs side by side, in the table.
+        const auto trash = table->find("Trash")->worldRect(), line = b->m_lineDealer->worldRect(),
+                   deck = table->find("Deck")->worldRect(), all = table->worldRect();
+        EXPECT_LE(trash.x + trash.width, line.x + 0.5f) << shape;
+        EXPECT_LE(line.x + line.width, deck.x + 0.5f) << shape;
+        auto last = b->m_deckV->m_cardViews.back().lock();
+        ASSERT_TRUE(last);
+        const auto back = last->node()->worldRect();
+        EXPECT_LE(back.x + back.width, all.x + all.width + 0.5f) << shape << ": the shoe's last back";
+        EXPECT_GE(trash.x, all.x - 0.5f) << shape;
+    }
 }
 
 struct ExitCase {

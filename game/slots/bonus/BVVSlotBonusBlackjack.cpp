@@ -924,7 +924,11 @@ void BVVSlotBonusBlackjack::fit()
     // Three text bands and two card lines in the table's height.
     const float height = r.height - (wide ? Style::padding * 2 : Style::touchMin * 2 + Style::gap + Style::padding * 3);
     const float text = Style::textTitle * 1.4f;
-    m_cardH = std::clamp((height - text * 3 - Style::gap * 4) / 2.0f, 44.0f, 120.0f);
+    // Across, the dealer's row holds the pile, the shoe with its backs and between them a line
+    // of at least two cards side by side: about 7.3 card widths.
+    const float width = r.width - (wide ? Style::padding + actionsWidth : Style::padding * 2);
+    const float byWidth = (width - Style::gap * 2) / (2.0f * (1.0f + kShoeReach) + 2.2f) / kCardRatio;
+    m_cardH = std::clamp(std::min((height - text * 3 - Style::gap * 4) / 2.0f, byWidth), 44.0f, 120.0f);
     // The stack stands in the middle of the table's height.
     float top = std::max(0.0f, (height - text * 3 - m_cardH * 2 - Style::gap * 4) / 2.0f);
     const float cardW = std::floor(m_cardH * kCardRatio);
