@@ -863,6 +863,9 @@ void BVVSlotBonusBlackjack::hideGame()
     background(false);
     cancelAll();
     closed();
+    // The machine's end line tells what the table credits for the bonus.
+    if (m_model)
+        m_model->bonusWinSet(m_win > 0 ? m_win : 0);
     eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(m_id, resultWin()));
 }
 
