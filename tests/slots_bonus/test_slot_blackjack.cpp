@@ -347,6 +347,30 @@ TEST_F(SlotBlackjack, OnEveryShapeTheCardsStayInTheirPlacesAndTheRowDoesNotOverl
     }
 }
 
+TEST_F(SlotBlackjack, TheMachineIsToldTheWinOfTheSettledHandAtTheEnd)
+{
+    struct Case {
+        const char* win;
+        int64_t shown;
+    };
+    const Case cases[] = {{"2000", 20}, {"-2000", 0}, {"0", 0}};
+    for (const auto& c : cases) {
+        w->m_modelSlot->bonusWinSet(500000); // left from an earlier bonus
+        const size_t before = posted.size(), ends = count(BVES::eBonusEnd);
+        announce(30);
+        ASSERT_EQ(posted.size(), before + 1);
+        answer(before, R"(<data><info actions="plus_card,stop" hand_dealer="5" hand_player="7,20"/></data>)");
+        seconds(1.0);
+        b->m_btnStop->press();
+        ASSERT_EQ(posted.size(), before + 2);
+        answer(before + 1, std::string(R"(<data><info state="spin" lvl="1" win=")") + c.win + R"("/></data>)");
+        seconds(1.5);
+        ASSERT_EQ(count(BVES::eBonusEnd), ends + 1) << c.win;
+        EXPECT_EQ(lastEnd()->win(), c.shown) << c.win;
+        EXPECT_EQ(w->m_modelSlot->bonusWin(), c.shown) << c.win << ": the machine's end line reads it";
+    }
+}
+
 struct ExitCase {
     int32_t level;
     double delay;
