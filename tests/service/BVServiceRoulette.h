@@ -83,11 +83,12 @@ public:
     using Stakes = std::map<int32_t, std::map<int32_t, int32_t>>;
     using Players = std::map<int32_t, int32_t>;
     using Wins = std::map<int32_t, int32_t>;
-    // A seat's "user" element: its player, the sum of its stakes and its last win, then `turn`.
+    // A seat's "user" element: its player, the sum of its stakes and its last win, then `turn`,
+    // then the seat's clock: the seconds left of the round's betting time.
     static std::string userNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t pid,
-                                const std::string& turn = {});
+                                int32_t secondsLeft, const std::string& turn = {});
     // The "users" element of every player.
-    static std::string usersNode(const Players& players, const Stakes& stakes, const Wins& wins);
+    static std::string usersNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t secondsLeft);
 
 private:
     std::string onReady();

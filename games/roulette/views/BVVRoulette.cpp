@@ -523,7 +523,7 @@ BVNodePtr buildView()
         auto button = cell.node->addComponent<Platform::BVButton>();
         auto l = cell.label;
         if (del) {
-            l->setText("Del");
+            view->m_delLabel = l;
             view->m_delButton = button;
             view->m_delMark = mark;
         } else {
@@ -638,6 +638,8 @@ void BVVRoulette::onEnter()
                     static_cast<BVVRoulette*>(self)->onCoin(id);
             });
         }
+    if (m_delLabel)
+        m_delLabel->setText(localizable("roulette.game.chip_del"));
     if (m_delButton) {
         m_delButton->onClick.clear();
         std::weak_ptr<Platform::BVNode> viewNode = node();

@@ -121,6 +121,7 @@ public:
     std::vector<std::shared_ptr<Platform::BVButton>> m_coins; // coin id - 1
     std::vector<Platform::BVNodePtr> m_coinMarks;
     std::shared_ptr<Platform::BVButton> m_delButton;
+    std::shared_ptr<Platform::BVLabel> m_delLabel;
     Platform::BVNodePtr m_delMark;
     std::shared_ptr<Platform::BVLabel> m_tip;
     std::map<int32_t, std::shared_ptr<BVVRouletteBetSpace>> m_spaces;
