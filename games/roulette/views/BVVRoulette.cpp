@@ -2,6 +2,7 @@
 
 #include "games/roulette/BVMRouletteConvention.h"
 #include "games/roulette/BVMRoulettePlace.h"
+#include "games/roulette/views/BVRouletteCommonModule.h"
 #include "games/roulette/views/BVRouletteSpins.h"
 #include "games/roulette/views/BVVRouletteBetSpace.h"
 #include "games/roulette/views/BVVRoulettePanels.h"
@@ -13,6 +14,7 @@
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "game/casino/BVKitShared.h"
+#include "game/casino/BVVCarpet.h"
 #include "game/casino/BVVChipCell.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGamePlace.h"
@@ -542,6 +544,9 @@ BVNodePtr buildView()
     view->m_panels = Kit::part(c, "Panels");
     buildPanels(*view, n, view->m_panels);
     view->m_placerMy = Kit::part(c, "PlacerMy");
+    // The roulette's module as the table ships it: its lights.
+    view->m_commonModule = Kit::part(n, "RouletteCommon")->addComponent<BVRouletteCommonModule>();
+    view->m_commonModule->useShipped();
 
     // Over everything: the chips in flight and the tip.
     auto flights = Kit::part(n, "Flights");
@@ -666,6 +671,7 @@ void BVVRoulette::onEnter()
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         m_spaces[it->second]->create(this, m);
     seatChips(m);
+    placeLights();
     eventSend(BVER::eBalanceGameStart);
     eventSign(BVER::eStakeAddMy, &BVVRoulette::onStakeAddMy);
     eventSign(BVER::eStakeAddOther, &BVVRoulette::onStakeAddOther);
@@ -730,9 +736,43 @@ void BVVRoulette::onDestroy()
             if (auto chip = seat && seat->node() ? seat->node()->find("Badge/SeatChip") : nullptr)
                 if (auto place = chip->component<BVVRoulettePlace>(); place && place->isCreate())
                     place->retire(false);
+        removeLights();
         m_entered = false;
     }
     giveBackTiming();
+}
+
+void BVVRoulette::placeLights()
+{
+    if (m_commonModule && !BVRouletteCommonModule::current())
+        m_commonModule->load();
+    const bool pc = Casino::BVCasinoHost::current().pc();
+    // Each light glows behind the part it lights, so that nothing of the part is covered.
+    auto place = [](const Platform::BVTemplatePtr& t, const BVNodePtr& at, float intensity) {
+        auto n = t && at ? t->build() : nullptr;
+        auto light = n ? n->component<BVVRouletteLight>() : nullptr;
+        if (!light)
+            return std::shared_ptr<BVVRouletteLight>();
+        n->setParent(at);
+        n->setSiblingIndex(0);
+        Kit::fill(n);
+        light->setIntensity(intensity);
+        return light;
+    };
+    m_directionLight = place(BVRouletteCommonModule::directionLight(), m_content, pc ? kDirectionPc : kDirection);
+    m_wheelLight = place(BVRouletteCommonModule::wheelLight(), m_wheel ? m_wheel->node() : nullptr, kWheel);
+    m_chipSelectorLight = place(BVRouletteCommonModule::chipSelectorLight(), m_content ? m_content->find("Coins") : nullptr,
+                                pc ? kChipsPc : kChips);
+}
+
+void BVVRoulette::removeLights()
+{
+    for (auto* light : {&m_directionLight, &m_wheelLight, &m_chipSelectorLight}) {
+        if (*light)
+            if (auto n = (*light)->node())
+                n->setParent(nullptr);
+        light->reset();
+    }
 }
 
 void BVVRoulette::sceneUpdate()
