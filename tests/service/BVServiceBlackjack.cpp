@@ -70,7 +70,8 @@ std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& servic
     auto leaves = std::make_shared<Leaves>();
     const BVPackPeer* peer = &service;
     const int32_t room = k.room, id = k.id;
-    d->m_followLeaves = [d, peer, leaves, room, id] {
+    BVPackPeerTable* at = table.get();
+    d->m_followLeaves = [d, peer, at, leaves, room, id] {
         size_t n = 0;
         for (const auto& c : peer->commands("/lobby/table_leave")) {
             auto cmd = Common::BVData::bvDataFromString(c.text);
@@ -80,16 +81,28 @@ std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& servic
                 ++n;
         }
         std::lock_guard lock(leaves->mutex);
-        for (; leaves->seen < n; ++leaves->seen)
-            d->leave(BVPackPeer::kUser);
+        if (leaves->seen >= n)
+            return;
+        leaves->seen = n;
+        // The table lets the seat go as well: a return is seated afresh.
+        auto config = at->config();
+        config.players.erase(BVPackPeer::kUser);
+        at->setConfig(config);
+        d->leave(BVPackPeer::kUser);
     };
-    BVPackPeerTable* at = table.get();
     for (const auto& suffix : d->suffixes())
         service.respond(table->path() + suffix, [d, at, suffix](const BVPackPeer::Command& c) -> std::optional<std::string> {
             if (suffix == "/game_ready") {
                 // A client back after leaving sits where the table has seated it, on that seat alone.
                 d->m_followLeaves();
-                const auto players = at->config().players;
+                // The house's player, seated with the first client, holds his seat at the table
+                // too, so that the table seats nobody else there.
+                auto config = at->config();
+                if (!config.players.count(kHouse)) {
+                    config.players[kHouse] = 2;
+                    at->setConfig(config);
+                }
+                const auto players = config.players;
                 if (auto it = players.find(BVPackPeer::kUser); it != players.end())
                     d->seat(BVPackPeer::kUser, it->second);
             }

@@ -217,10 +217,14 @@ std::string BVServiceRoulette::offer() const
     const int32_t me = placeOf(BVPackPeer::kUser);
     if (me < 1 || m_phase != Phase::Betting)
         return {};
-    return command("/turn_offer", "<users>" +
-                                      user(me, "<turn actions=\"add,del,del_all,spin\" timerspin=\"" +
-                                                   std::to_string(secondsLeft()) + "\" state=\"bet_start\"/>") +
-                                      "</users>");
+    // Every seated player may stake while bets are taken: each is offered, so every seat's clock runs.
+    const std::string turn = "<turn actions=\"add,del,del_all,spin\" timerspin=\"" + std::to_string(secondsLeft()) +
+                             "\" state=\"bet_start\"/>";
+    std::string users = user(me, turn);
+    for (const auto& [uid, pid] : m_table->config().players)
+        if (pid != me)
+            users += user(pid, turn);
+    return command("/turn_offer", "<users>" + users + "</users>");
 }
 
 std::string BVServiceRoulette::move(int32_t pid, const std::string& action, const std::string& stakes) const
@@ -242,7 +246,7 @@ std::string BVServiceRoulette::betStart(Clock::time_point now)
     // The house's player stakes once a round: a number, then a colour.
     const int32_t pos = m_round % 2 ? (m_round * 7) % 37 + 1 : 46 + m_round % 2;
     m_stakes[kHousePlace][pos] += 1;
-    return out + move(kHousePlace, "add", std::to_string(pos) + ":1");
+    return out + move(kHousePlace, "add", std::to_string(pos) + ":1") + offer();
 }
 
 std::string BVServiceRoulette::spin(Clock::time_point now)

@@ -1,7 +1,7 @@
 #pragma once
 // BVServiceRoulette: the local game service's "roulette_europe" table (room 1, table 1, four
 // places). Once the client is ready the house seats its player at place 2 and runs rounds:
-// bet_start with an offer to the client, spin_start, bet_stop with the drawn number at the head
+// bet_start with an offer to every player, spin_start, bet_stop with the drawn number at the head
 // of the history, spin_stop with every seat's win, then the next bet_start. The round spins on
 // the client's "spin" or when the betting countdown runs out; the numbers come from a seeded
 // wheel. The house's player stakes once a round. Moves outside the betting phases, unknown
