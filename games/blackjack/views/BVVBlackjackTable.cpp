@@ -120,12 +120,17 @@ BVNodePtr mySeatMarker(const Platform::BVNode& safe)
 
 // My seat's size where the felt would be small upright: the others' size.
 constexpr float kCompactSeat = 0.5f;
+// Sideways: as small as leaves the panels beside it their height.
+constexpr float kCompactSeatSideways = 0.7f;
 // What the felt stands on upright, under its own height: the bar and the panels over it.
 float feltFloorHeight();
 float feltHeight();
 
 // Upright, my seat stands at the others' size when, at its own, the room between its badge and
-// the others' would lay the felt smaller than its own size; it grows back when the room comes.
+// the others' would lay the felt smaller than its own size. Sideways (the others in the upper
+// corners, the panels beside my seat, which keeps their height) it stands smaller where the room
+// above it, over the bar, would lay the felt at under half its size. It grows back when the
+// room comes.
 void compactMySeat(const Platform::BVNode& safe, const Platform::BVNode& layer)
 {
     auto marker = mySeatMarker(safe);
@@ -136,13 +141,20 @@ void compactMySeat(const Platform::BVNode& safe, const Platform::BVNode& layer)
     float want = 1.0f;
     const auto b = badges(safe);
     const float scale = layer.lossyScale().y;
-    if (l.width <= l.height && b.mine && b.others && now > 0.0f && scale > 0.0f) {
+    if (b.mine && b.others && now > 0.0f && scale > 0.0f) {
         // My badge grows up from its bottom: its top at its own size.
         const float bottom = marker->worldRect().y;
         const float fullTop = bottom + (b.myTop - bottom) / now;
-        const float room = (b.othersBottom - fullTop) / scale - 4.0f * Style::gap;
-        if (room < feltFloorHeight() + feltHeight())
-            want = kCompactSeat;
+        if (l.width <= l.height) {
+            const float room = (b.othersBottom - fullTop) / scale - 4.0f * Style::gap;
+            if (room < feltFloorHeight() + feltHeight())
+                want = kCompactSeat;
+        } else {
+            const float top = safe.worldRect().y + safe.worldRect().height;
+            const float room = (top - fullTop) / scale - 4.0f * Style::gap - Style::buttonHeight;
+            if (room < 0.5f * feltHeight())
+                want = kCompactSeatSideways;
+        }
     }
     if (want != now)
         marker->transform().setLocalScale({want, want});
