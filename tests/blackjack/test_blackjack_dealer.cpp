@@ -160,6 +160,39 @@ TEST_F(BlackjackDealer, OneClientPlaysTwoBoxes)
     EXPECT_EQ(model()->m_prevAllBets, 30);
 }
 
+TEST_F(BlackjackDealer, LeavingFreesEverySeatAndTheReturnSitsOnOne)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(settled([&] { return model()->m_state == State::BVBlackjackStateBet && seat(1)->isActionBetAdd(); }));
+    auto join = Common::BVData::bvData("place");
+    join->attrAddInt("id", 3);
+    game->eventSend(BVEB::ePlaceJoinSend, join);
+    ASSERT_TRUE(settled([&] { return seat(3)->isMyPlace(); }));
+    send("bet_add", 10);
+    ASSERT_TRUE(settled([&] { return seat(1)->m_allBet == 10; }));
+    // Gone from the table: both boxes are free, the house's player keeps his.
+    dealer->leave(kMe);
+    auto seats = dealer->seats();
+    EXPECT_EQ(seats.count(1), 0u);
+    EXPECT_EQ(seats.count(3), 0u);
+    ASSERT_EQ(seats.count(2), 1u);
+    EXPECT_EQ(seats.at(2).uid, BVServiceBlackjack::kHouse);
+    // Back, on the seat the table gives: that one seat alone, and the others cannot take it.
+    EXPECT_TRUE(dealer->seat(kMe, 3));
+    EXPECT_FALSE(dealer->seat(kMe, 1)) << "a second seat on return";
+    EXPECT_FALSE(dealer->seat(kLeft, 2)) << "the house's seat";
+    seats = dealer->seats();
+    std::vector<int32_t> mine;
+    for (const auto& [pid, s] : seats)
+        if (s.uid == kMe)
+            mine.push_back(pid);
+    EXPECT_EQ(mine, std::vector<int32_t>{3});
+    EXPECT_EQ(seats.at(3).stake, 0);
+    // The stake left with the freed box is gone with it: the countdown finds none to deal.
+    tickTo(dealer->now() + std::chrono::seconds(BVServiceBlackjack::kTimeBet + 1));
+    EXPECT_EQ(dealer->state(), "bet");
+}
+
 TEST_F(BlackjackDealer, TheCountdownDealsTheStakesOrStartsAgain)
 {
     ASSERT_TRUE(sit(false));

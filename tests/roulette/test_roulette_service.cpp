@@ -5,6 +5,8 @@
 #include "tests/roulette/BVRouletteFixture.h"
 #include "tests/service/BVServiceRoulette.h"
 
+#include "model/tables/BVMPlace.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -76,6 +78,33 @@ TEST_F(RouletteService, PlaysARoundFromStakesToTheWinnings)
     EXPECT_EQ(seat(1)->m_lastBet, 5);
     // The next round offers again, from no stakes.
     ASSERT_TRUE(pump([&] { return seat(1)->m_bet == 0 && !model()->m_actions.empty(); }));
+}
+
+TEST_F(RouletteService, EverySeatsClockHoldsWhatIsLeftOfTheBettingTime)
+{
+    ASSERT_TRUE(sit(false));
+    ASSERT_TRUE(betting());
+    ASSERT_TRUE(seat(BVServiceRoulette::kHousePlace));
+    // A round's clock is the betting time; each seat's clock starts from it.
+    for (int32_t pid : {1, BVServiceRoulette::kHousePlace}) {
+        auto place = seat(pid)->m_place;
+        ASSERT_TRUE(place) << pid;
+        EXPECT_EQ(place->m_gameTime, 30) << pid;
+        // Whole seconds of what is left: 30, or 29 once the first has begun.
+        EXPECT_GE(place->currentGameTime(), 29) << pid;
+        EXPECT_LE(place->currentGameTime(), 30) << pid;
+    }
+    // Twelve seconds on, the next move says what is left to every seat it names.
+    service->tick(std::chrono::steady_clock::now() + std::chrono::seconds(12));
+    send("add", "18:1");
+    ASSERT_TRUE(pump([&] { return model()->stakesMy(18) == 1; }));
+    const int32_t left = seat(1)->m_place->currentGameTime();
+    EXPECT_GE(left, 16);
+    EXPECT_LE(left, 18);
+    // The spin stops the clocks at nothing left.
+    send("spin");
+    ASSERT_TRUE(pump([&] { return model()->m_state == BVMRoulette::BVRouletteStateBetStop; }));
+    EXPECT_EQ(seat(BVServiceRoulette::kHousePlace)->m_place->currentGameTime(), 0);
 }
 
 TEST_F(RouletteService, TheCountdownSpinsWhenNobodyDoes)

@@ -6,7 +6,11 @@
 #include "tests/roulette_views/BVRouletteViewsFixture.h"
 #include "tests/support/BVShippedTexts.h"
 
+#include "games/roulette/views/BVRouletteCommonModule.h"
 #include "games/roulette/views/BVVRoulettePanels.h"
+#include "games/roulette/views/BVVRouletteWheel.h"
+
+#include "game/casino/BVVCarpet.h"
 
 #include "core/BVCommon.h"
 
@@ -127,6 +131,55 @@ TEST(RouletteWatcherPanels, AWatchersTableHasNoInfoLine)
     f.roulette->m_numberLastOnRoulette = 17;
     f.table->eventSend(BVER::eWheelStop);
     EXPECT_EQ(f.table->m_info->text(), "");
+}
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+using namespace Game::Roulette;
+
+struct RouletteLights : RouletteViews {
+    ~RouletteLights() override { Game::Casino::BVCasinoHost::current().isPc = nullptr; }
+};
+
+TEST_F(RouletteLights, EnteringLightsTheTableTheWheelAndTheChipsLeavingPutsThemOut)
+{
+    struct Case {
+        bool pc;
+        float direction, wheel, chips;
+    };
+    for (const auto& c : {Case{true, 0.4f, 0.6f, 0.6f}, Case{false, 0.7f, 0.6f, 0.8f}}) {
+        Game::Casino::BVCasinoHost::current().isPc = [pc = c.pc] { return pc; };
+        enterAs(Game::BVAGame::playerType, 1);
+        struct Lit {
+            std::shared_ptr<BVVRouletteLight> light;
+            Platform::BVNodePtr under;
+            float want;
+        };
+        const Lit lit[] = {{table->m_directionLight, table->m_content, c.direction},
+                           {table->m_wheelLight, table->m_wheel->node(), c.wheel},
+                           {table->m_chipSelectorLight, table->m_content->find("Coins"), c.chips}};
+        for (const auto& l : lit) {
+            ASSERT_TRUE(l.light) << c.pc;
+            auto n = l.light->node();
+            ASSERT_TRUE(n);
+            // Behind what it lights, and no press stops at its glow.
+            EXPECT_EQ(n->parent(), l.under) << n->name();
+            EXPECT_EQ(n->siblingIndex(), 0) << n->name();
+            EXPECT_FLOAT_EQ(l.light->intensity(), l.want) << n->name() << " pc " << c.pc;
+            ASSERT_TRUE(l.light->m_glow);
+            EXPECT_GT(l.light->m_glow->color().a, 0.0f) << n->name();
+            EXPECT_FALSE(l.light->m_glow->raycastTarget()) << n->name();
+        }
+        table->onLeaveAsPlayer();
+        probe.step();
+        EXPECT_FALSE(table->m_directionLight || table->m_wheelLight || table->m_chipSelectorLight);
+        for (const auto& l : lit)
+            EXPECT_FALSE(l.light->node() && l.light->node()->parent()) << "a light left on after leaving";
+    }
 }
 
 } // namespace

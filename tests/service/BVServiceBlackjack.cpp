@@ -1,6 +1,7 @@
 #include "tests/service/BVServiceBlackjack.h"
 
 #include "tests/service/BVServiceWire.h"
+#include "core/BVData.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerTable.h"
 
@@ -61,8 +62,50 @@ std::unique_ptr<BVServiceBlackjack> BVServiceBlackjack::serve(BVPackPeer& servic
     auto dealer = std::make_unique<BVServiceBlackjack>(table->path(), std::map<int32_t, int32_t>{{BVPackPeer::kUser, 1}}, 2);
     BVServiceBlackjack* d = dealer.get();
     d->keepBalance(std::move(balance), BVPackPeer::kUser);
+    // The client's leaves of this table seen so far: each frees its seats.
+    struct Leaves {
+        std::mutex mutex;
+        size_t seen = 0;
+    };
+    auto leaves = std::make_shared<Leaves>();
+    const BVPackPeer* peer = &service;
+    const int32_t room = k.room, id = k.id;
+    BVPackPeerTable* at = table.get();
+    d->m_followLeaves = [d, peer, at, leaves, room, id] {
+        size_t n = 0;
+        for (const auto& c : peer->commands("/lobby/table_leave")) {
+            auto cmd = Common::BVData::bvDataFromString(c.text);
+            auto t = cmd ? cmd->node("table") : nullptr;
+            if (t && t->attrInt("room") == room && t->attrInt("id") == id &&
+                t->attrStr("handle").value_or("") == "blackjack_sixdeck")
+                ++n;
+        }
+        std::lock_guard lock(leaves->mutex);
+        if (leaves->seen >= n)
+            return;
+        leaves->seen = n;
+        // The table lets the seat go as well: a return is seated afresh.
+        auto config = at->config();
+        config.players.erase(BVPackPeer::kUser);
+        at->setConfig(config);
+        d->leave(BVPackPeer::kUser);
+    };
     for (const auto& suffix : d->suffixes())
-        service.respond(table->path() + suffix, [d, suffix](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        service.respond(table->path() + suffix, [d, at, suffix](const BVPackPeer::Command& c) -> std::optional<std::string> {
+            if (suffix == "/game_ready") {
+                // A client back after leaving sits where the table has seated it, on that seat alone.
+                d->m_followLeaves();
+                // The house's player, seated with the first client, holds his seat at the table
+                // too, so that the table seats nobody else there.
+                auto config = at->config();
+                if (!config.players.count(kHouse)) {
+                    config.players[kHouse] = 2;
+                    at->setConfig(config);
+                }
+                const auto players = config.players;
+                if (auto it = players.find(BVPackPeer::kUser); it != players.end())
+                    d->seat(BVPackPeer::kUser, it->second);
+            }
             auto reply = d->request(BVPackPeer::kUser, suffix, c.text);
             if (reply.error) {
                 const std::string kind = BVPackPeer::answerKind(c.kind);
@@ -430,8 +473,60 @@ std::string BVServiceBlackjack::split(int32_t pid)
     return cmd("/turn_make", usersNode({pid}, {{pid, "<turn action=\"split\"/>"}})) + advance();
 }
 
+BVTableScript::Reply BVServiceBlackjack::leave(int32_t user)
+{
+    std::lock_guard lock(m_mutex);
+    if (user == kHouse)
+        return {};
+    bool held = false, inTurn = false;
+    for (auto it = m_seats.begin(); it != m_seats.end();) {
+        if (it->second.uid != user) {
+            ++it;
+            continue;
+        }
+        held = true;
+        if (m_state == "bet" && it->second.stake > 0)
+            pay(it->first, it->second.stake); // the leaver hears nothing more of this table
+        inTurn = inTurn || m_turn == it->first;
+        it = m_seats.erase(it);
+    }
+    m_players.erase(user);
+    m_ready.erase(user);
+    m_newGame.erase(user);
+    if (!held)
+        return {};
+    std::cout << "road: blackjack seats of " << user << " freed" << std::endl;
+    std::string out;
+    if (m_state == "game" && inTurn) {
+        m_turn = 0;
+        out = advance();
+    } else if (m_state == "finish" && m_newGame.empty() && std::none_of(m_seats.begin(), m_seats.end(), [](const auto& e) {
+                   return e.second.uid != kHouse;
+               })) {
+        m_deadline = m_now; // nobody left to answer: the next round opens at the next tick
+    }
+    return out.empty() ? Reply{} : heardByAll(out);
+}
+
+bool BVServiceBlackjack::seat(int32_t user, int32_t pid)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_players.count(user) || pid < 1 || pid > 3)
+        return false;
+    if (auto it = m_seats.find(pid); it != m_seats.end() && it->second.uid != 0)
+        return false;
+    m_players[user] = pid;
+    Seat s{user};
+    // A seat taken during play waits for the next round's bets.
+    s.done = m_state != "bet";
+    m_seats[pid] = s;
+    return true;
+}
+
 BVTableScript::Reply BVServiceBlackjack::tick(Clock::time_point now)
 {
+    if (m_followLeaves)
+        m_followLeaves();
     std::lock_guard lock(m_mutex);
     m_now = now;
     std::string out;

@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,6 +73,13 @@ public:
     Reply tick(Clock::time_point now);
     // Each server command of a text pushed to the peer's client, in order.
     static void pushAll(BVPackPeer& peer, const std::string& commands);
+
+    // `user` has left the table: every seat it holds is free again (a stake still open is given
+    // back, one in play stays with the house) and the round goes on without them. What the
+    // others hear then.
+    Reply leave(int32_t user);
+    // `user`, back at the table, sits on `pid` (false when it sits already or the seat is taken).
+    bool seat(int32_t user, int32_t pid);
 
     // The money of `user` kept here from now on, in cents (none: nobody's).
     void keepBalance(std::shared_ptr<std::atomic<int64_t>> balance, int32_t user);
@@ -160,6 +168,9 @@ private:
     std::set<int32_t> m_newGame;
     std::shared_ptr<std::atomic<int64_t>> m_balance;
     int32_t m_balanceUser = 0;
+    // The service's table: frees the client's seats once it has left (set by serve(), run
+    // before each tick, outside the lock).
+    std::function<void()> m_followLeaves;
 };
 
 } // namespace BV::Test

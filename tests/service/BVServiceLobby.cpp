@@ -2,7 +2,9 @@
 
 #include "model/cache/BVGameHandles.h"
 #include "tests/service/BVServiceBilliards.h"
+#include "tests/service/BVServiceBlackjack.h"
 #include "tests/service/BVServiceNardi.h"
+#include "tests/service/BVServiceRoulette.h"
 #include "tests/service/BVServiceShahmati.h"
 #include "tests/service/BVServiceShashki.h"
 #include "tests/support/BVPackPeer.h"
@@ -80,6 +82,9 @@ std::vector<Person> people()
                                    std::pair{BVServiceShashki::kOther, "Lev"}, std::pair{BVServiceShahmati::kOther, "Rita"},
                                    std::pair{BVServiceNardi::kOther, "Zoya"}, std::pair{BVServiceBilliards::kOther, "Ivan"}})
         out.push_back({id, nick, 1, 1480});
+    // The casino tables' own player (one person at both).
+    static_assert(BVServiceRoulette::kHouse == BVServiceBlackjack::kHouse);
+    out.push_back({BVServiceRoulette::kHouse, "Nika", 4, 1510});
     out.push_back({BVPackPeer::kUser, "Player One", 3, 250});
     return out;
 }

@@ -93,8 +93,9 @@ BVServiceRoulette::BVServiceRoulette(BVPackPeer& service, Config config)
     k.id = config.id;
     k.gameId = 48;
     k.places = 4;
+    // A round's clock is its betting time: each seat's clock counts down what is left of it.
     k.turnTime = 0;
-    k.gameTime = 0;
+    k.gameTime = config.timeBet;
     k.convention = "<convention places=\"4\" chcn=\"1\" chpr=\"" + std::to_string(config.bet) + "\" bet=\"" +
                    std::to_string(config.bet) + "\" turntime=\"0\" roundtime=\"0\" "
                    "observe=\"1\" swapsides=\"1\" insurance=\"0\" team_size=\"1\" oneplay=\"0\" hidebet=\"0\" "
@@ -157,7 +158,7 @@ std::string BVServiceRoulette::command(const std::string& suffix, const std::str
 }
 
 std::string BVServiceRoulette::userNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t pid,
-                                        const std::string& turn)
+                                        int32_t secondsLeft, const std::string& turn)
 {
     int32_t uid = 0;
     for (const auto& [u, p] : players)
@@ -170,25 +171,26 @@ std::string BVServiceRoulette::userNode(const Players& players, const Stakes& st
     const int32_t win = wins.count(pid) ? wins.at(pid) : 0;
     return "<user id=\"" + std::to_string(uid) + "\" places=\"" + std::to_string(pid) + "\"><place id=\"" +
            std::to_string(pid) + "\"><game bet=\"" + std::to_string(bet) + "\" win=\"" + std::to_string(win) + "\"/>" +
-           turn + "</place></user>";
+           turn + "<timer turntime=\"0\" roundtime=\"" + std::to_string(secondsLeft) + "\"/></place></user>";
 }
 
-std::string BVServiceRoulette::usersNode(const Players& players, const Stakes& stakes, const Wins& wins)
+std::string BVServiceRoulette::usersNode(const Players& players, const Stakes& stakes, const Wins& wins,
+                                         int32_t secondsLeft)
 {
     std::string out = "<users>";
     for (const auto& [uid, pid] : players)
-        out += userNode(players, stakes, wins, pid);
+        out += userNode(players, stakes, wins, pid, secondsLeft);
     return out + "</users>";
 }
 
 std::string BVServiceRoulette::user(int32_t pid, const std::string& turn) const
 {
-    return userNode(m_table->config().players, m_stakes, m_wins, pid, turn);
+    return userNode(m_table->config().players, m_stakes, m_wins, pid, secondsLeft(), turn);
 }
 
 std::string BVServiceRoulette::users() const
 {
-    return usersNode(m_table->config().players, m_stakes, m_wins);
+    return usersNode(m_table->config().players, m_stakes, m_wins, secondsLeft());
 }
 
 int32_t BVServiceRoulette::secondsLeft() const
@@ -215,10 +217,14 @@ std::string BVServiceRoulette::offer() const
     const int32_t me = placeOf(BVPackPeer::kUser);
     if (me < 1 || m_phase != Phase::Betting)
         return {};
-    return command("/turn_offer", "<users>" +
-                                      user(me, "<turn actions=\"add,del,del_all,spin\" timerspin=\"" +
-                                                   std::to_string(secondsLeft()) + "\" state=\"bet_start\"/>") +
-                                      "</users>");
+    // Every seated player may stake while bets are taken: each is offered, so every seat's clock runs.
+    const std::string turn = "<turn actions=\"add,del,del_all,spin\" timerspin=\"" + std::to_string(secondsLeft()) +
+                             "\" state=\"bet_start\"/>";
+    std::string users = user(me, turn);
+    for (const auto& [uid, pid] : m_table->config().players)
+        if (pid != me)
+            users += user(pid, turn);
+    return command("/turn_offer", "<users>" + users + "</users>");
 }
 
 std::string BVServiceRoulette::move(int32_t pid, const std::string& action, const std::string& stakes) const
@@ -240,7 +246,7 @@ std::string BVServiceRoulette::betStart(Clock::time_point now)
     // The house's player stakes once a round: a number, then a colour.
     const int32_t pos = m_round % 2 ? (m_round * 7) % 37 + 1 : 46 + m_round % 2;
     m_stakes[kHousePlace][pos] += 1;
-    return out + move(kHousePlace, "add", std::to_string(pos) + ":1");
+    return out + move(kHousePlace, "add", std::to_string(pos) + ":1") + offer();
 }
 
 std::string BVServiceRoulette::spin(Clock::time_point now)

@@ -1,7 +1,7 @@
 #pragma once
 // BVServiceRoulette: the local game service's "roulette_europe" table (room 1, table 1, four
 // places). Once the client is ready the house seats its player at place 2 and runs rounds:
-// bet_start with an offer to the client, spin_start, bet_stop with the drawn number at the head
+// bet_start with an offer to every player, spin_start, bet_stop with the drawn number at the head
 // of the history, spin_stop with every seat's win, then the next bet_start. The round spins on
 // the client's "spin" or when the betting countdown runs out; the numbers come from a seeded
 // wheel. The house's player stakes once a round. Moves outside the betting phases, unknown
@@ -83,11 +83,12 @@ public:
     using Stakes = std::map<int32_t, std::map<int32_t, int32_t>>;
     using Players = std::map<int32_t, int32_t>;
     using Wins = std::map<int32_t, int32_t>;
-    // A seat's "user" element: its player, the sum of its stakes and its last win, then `turn`.
+    // A seat's "user" element: its player, the sum of its stakes and its last win, then `turn`,
+    // then the seat's clock: the seconds left of the round's betting time.
     static std::string userNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t pid,
-                                const std::string& turn = {});
+                                int32_t secondsLeft, const std::string& turn = {});
     // The "users" element of every player.
-    static std::string usersNode(const Players& players, const Stakes& stakes, const Wins& wins);
+    static std::string usersNode(const Players& players, const Stakes& stakes, const Wins& wins, int32_t secondsLeft);
 
 private:
     std::string onReady();

@@ -20,12 +20,12 @@ std::string BVServiceRouletteSeats::command(const std::string& suffix, const std
 
 std::string BVServiceRouletteSeats::user(int32_t pid, const std::string& turn) const
 {
-    return BVServiceRoulette::userNode(m_players, m_stakes, m_wins, pid, turn);
+    return BVServiceRoulette::userNode(m_players, m_stakes, m_wins, pid, secondsLeft(), turn);
 }
 
 std::string BVServiceRouletteSeats::users() const
 {
-    return BVServiceRoulette::usersNode(m_players, m_stakes, m_wins);
+    return BVServiceRoulette::usersNode(m_players, m_stakes, m_wins, secondsLeft());
 }
 
 int32_t BVServiceRouletteSeats::secondsLeft() const

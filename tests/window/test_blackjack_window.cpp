@@ -1,12 +1,15 @@
 // A person plays a round of blackjack at the local service's table in the window by mouse clicks
-// alone, on a phone held upright and a tablet held sideways: the host's own run takes the seat,
+// alone, on phones and tablets either way up: the host's own run takes the seat,
 // the person chooses the second chip, presses the own box on the felt to stake it, takes it back
 // with the removal selector and stakes it again, presses Deal
 // (the bet timer has counted down meanwhile), hits while the hand stands below 17 and then
 // stands (or the dealer settles a bust); the info panel reads the stake and the win the service
-// paid and the balance panel the balance the service keeps after it; then the bar's back button
-// and the leave question take the person out and the service frees the seat.
-// BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result.
+// paid and the balance panel the balance the service keeps after it; in the next round the
+// person takes a second box; then the bar's back button and the leave question take the person
+// out, the service frees both seats, and the table joined again from the lobby seats the person
+// on one seat. Meanwhile the house's seat shows its player's name and the own seat's clock runs.
+// BV_WINDOW_SHOTS=DIR keeps the table at the stake, at the deal, at the result ("paid") and with
+// the two boxes ("result").
 
 #include "games/blackjack/BVMBlackjack.h"
 #include "games/blackjack/BVMBlackjackPlace.h"
@@ -18,10 +21,19 @@
 
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
+#include "tests/support/BVPackPeer.h"
 
 #include "core/BVCommon.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
+#include "game/framework/BVMGameUser.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGamePlaceParts.h"
+#include "game/views/BVVGameUser.h"
+#include "lobby/rooms/BVSCategory.h"
+#include "model/tables/BVMTable.h"
+#include "ui/navigation/BVNavigatorBase.h"
+#include "model/users/BVMUser.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,6 +71,19 @@ Paid paidBy(Child& service)
     return last;
 }
 
+// The house's player sits here at the local service's table.
+constexpr int32_t kHousePlace = 2;
+
+// The name on the badge of seat `id` as drawn; empty when none shows.
+std::string nameOn(Game::BVVGame& g, int32_t id)
+{
+    auto seat = g.place(id);
+    auto base = seat ? seat->m_placeBase : nullptr;
+    auto user = base ? base->m_user : nullptr;
+    auto nick = user ? user->m_nick : nullptr;
+    return nick && nick->node() && nick->node()->activeInHierarchy() ? nick->text() : std::string();
+}
+
 class BlackjackWindow : public testing::TestWithParam<const char*> {};
 
 TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
@@ -73,16 +98,79 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     r.player.shotName = std::string("blackjack-") + r.device;
     Leave leave;
     leave.mouse = &r.player.mouse;
-    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    // After the round: out of the table, then back through the room's play, and the seats read.
+    enum class After { Leave, Play, Seated } after = After::Leave;
+    int afterFrames = 0;
+    std::string backFailure, seatsBack;
+    int32_t mySeatsBack = -1;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) {
+        ++afterFrames;
+        auto root = scene.root();
+        switch (after) {
+        case After::Leave:
+            if (!leave(scene, host))
+                return false;
+            if (!leave.failure.empty())
+                return true;
+            after = After::Play;
+            afterFrames = 0;
+            return false;
+        case After::Play: {
+            // Back in the lobby: the table again, joined as the host's run joined it.
+            auto* nav = Views::BVNavigatorBase::navigator();
+            if (afterFrames > 900) {
+                backFailure = "no way back to the table from " + Host::BVScreenShots::topScreen();
+                return true;
+            }
+            if (afterFrames < 60 || !nav || !nav->noAnimPlaying() ||
+                !dynamic_cast<Lobby::BVSCategory*>(nav->LastSceneInStack()))
+                return false;
+            nav->gotoScene("BVSGame", std::make_shared<Models::BVMTable>("blackjack_sixdeck", 1, 1));
+            after = After::Seated;
+            afterFrames = 0;
+            return false;
+        }
+        case After::Seated: {
+            auto view = root->componentInChildren<BVVBlackjackTable>(false);
+            auto m = view ? std::dynamic_pointer_cast<BVMBlackjack>(view->model()) : nullptr;
+            if (afterFrames > 3000) {
+                backFailure = "not seated at the table again: " + seatsBack;
+                return true;
+            }
+            if (!m || !m->placeMy() || m->m_state == State::BVBlackjackStateNone)
+                return false;
+            // The table as the service has it: every seat's player read once they all show.
+            int32_t mine = 0;
+            std::string seats;
+            bool house = false;
+            for (int32_t id = 1; id <= BVMBlackjack::kSeats; ++id)
+                if (auto* s = m->seatAt(id); s && s->m_user && s->m_user->m_user) {
+                    seats += std::to_string(id) + ":" + std::to_string(s->m_user->m_user->id()) + " ";
+                    mine += s->isMyPlace();
+                    house = house || s->m_user->m_user->id() != BVPackPeer::kUser;
+                }
+            seatsBack = seats;
+            if (!house || afterFrames < 120)
+                return false;
+            mySeatsBack = mine;
+            return true;
+        }
+        }
+        return true;
+    };
     // First the person switches the table's sounds off and on again with its switch.
-    enum class Step { SoundOff, SoundOn, Chip, Stake, DelMode, TakeBack, Deal, Play, Result, Done } step = Step::SoundOff;
+    enum class Step { SoundOff, SoundOn, Chip, Stake, DelMode, TakeBack, Deal, Play, Result, SecondBox, Done } step =
+        Step::SoundOff;
     // The first stake is taken back with the removal selector, then staked again.
     bool tookBack = false, takeBackPressed = false;
     // The timer's strip while bets are taken: its least and largest width seen.
     float stripLeast = -1.0f, stripMost = -1.0f;
     int32_t chipUnits = 0;
     Paid paid;
-    std::string info, balance;
+    std::string info, balance, houseName;
+    // The free box taken in the next round, and whether the table gave it to me.
+    int32_t secondBox = 0;
+    bool secondTaken = false;
     bool heardOff = false, heardOn = false;
     int clickedAt = -100;
     int frames = 0, tries = 0, presses = 0;
@@ -124,6 +212,8 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             return false;
         }
         auto& mouse = r.player.mouse;
+        if (houseName.empty())
+            houseName = nameOn(g, kHousePlace);
         if (m->m_state == State::BVBlackjackStateBet || m->m_state == State::BVBlackjackStateGame) {
             auto seatView = g.place(my->id());
             for (auto& t : {seatView ? seatView->m_timerSingle : nullptr, seatView ? seatView->m_timerGame : nullptr})
@@ -268,10 +358,32 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                                  balance == Common::BVCommon::moneyFormatted3(paid.balance);
             if (!settled && m->m_state == State::BVBlackjackStateFinish && frames < 8000)
                 return false;
-            r.player.shoot(*mouse.window, "result");
-            step = Step::Done;
-            r.player.finished = true;
-            return true;
+            r.player.shoot(*mouse.window, "paid");
+            step = Step::SecondBox;
+            tries = 0;
+            return false;
+        }
+        case Step::SecondBox: {
+            // The next round's bets: a free box beside mine, pressed, is mine as well.
+            if (m->m_state != State::BVBlackjackStateBet)
+                return false;
+            if (secondBox == 0)
+                for (int32_t id = 1; id <= BVMBlackjack::kSeats && !secondBox; ++id)
+                    if (auto* s = m->seatAt(id); s && !s->isOccupy())
+                        secondBox = id;
+            auto* s = secondBox ? m->seatAt(secondBox) : nullptr;
+            if (!s)
+                return r.player.failure = "no free box for a second one", false;
+            if (s->isMyPlace()) {
+                secondTaken = true;
+                r.player.shoot(*mouse.window, "two-boxes");
+                step = Step::Done;
+                r.player.finished = true;
+                return true;
+            }
+            if (tries > 0)
+                return false; // one press, then wait for the service's answer
+            return clickOn(view->m_places[static_cast<size_t>(secondBox - 1)]->node(), "free box");
         }
         default:
             return false;
@@ -296,12 +408,21 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     EXPECT_GE(clockTexts.size(), 2u) << "the own seat's clock stood still"
                                       << (clockTexts.empty() ? std::string() : " at " + *clockTexts.begin());
     EXPECT_TRUE(tookBack) << "the removal selector took no chip back: " << log;
+    EXPECT_EQ(houseName, "Nika") << "the house's seat shows no name";
+    EXPECT_TRUE(secondTaken) << "the free box was not given: " << log;
+    // Back at the table after leaving: on one seat, whatever was held before.
+    EXPECT_TRUE(backFailure.empty()) << backFailure;
+    EXPECT_EQ(mySeatsBack, 1) << "seats after the return: " << seatsBack;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/blackjack_sixdeck/1/1")) << r.service.text;
+    EXPECT_TRUE(r.service.waitFor("road: blackjack seats of " + std::to_string(BVPackPeer::kUser) + " freed", 10))
+        << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, BlackjackWindow, testing::Values("phone-portrait", "tablet-landscape"), caseName);
+INSTANTIATE_TEST_SUITE_P(Devices, BlackjackWindow,
+                         testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         caseName);
 
 } // namespace
 } // namespace BV::Test

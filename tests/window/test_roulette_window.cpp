@@ -1,11 +1,12 @@
 // A person plays roulette at the local service's table in the window by mouse clicks alone, on
-// a phone held upright and a tablet held sideways: the host's own run takes the seat at the
+// phones and tablets either way up: the host's own run takes the seat at the
 // roulette table, the person picks the cheapest chip, stakes it on the number 17 and presses
 // Spin; the bet timer counts the betting time down meanwhile; the wheel's replay ends with the
 // ball over the number the service drew, which the result shows, and the info panel reads the
 // drawn number, the stake and the win the service paid, and the balance the service keeps after
 // it; then the bar's back button and the leave question take the person out and the service
-// frees the seat. Every press goes through SDL's queue where the control is drawn and takes the
+// frees the seat. Meanwhile the house's seat shows its player's name, and the seats' clocks
+// count the betting time down. Every press goes through SDL's queue where the control is drawn and takes the
 // click. BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result as pictures.
 
 #include "games/roulette/BVMRoulette.h"
@@ -20,11 +21,15 @@
 
 #include "core/BVCommon.h"
 #include "game/casino/BVGameButton.h"
+#include "game/views/BVVGamePlace.h"
+#include "game/views/BVVGamePlaceParts.h"
+#include "game/views/BVVGameUser.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
+#include <set>
 #include <string>
 
 #if defined(BV_SERVICE_BIN)
@@ -68,6 +73,29 @@ Paid paidBy(Child& service)
     return last;
 }
 
+// The house's player sits here at the local service's table.
+constexpr int32_t kHousePlace = 2;
+
+// The name on the badge of seat `id` as drawn; empty when none shows.
+std::string nameOn(Game::BVVGame& g, int32_t id)
+{
+    auto seat = g.place(id);
+    auto base = seat ? seat->m_placeBase : nullptr;
+    auto user = base ? base->m_user : nullptr;
+    auto nick = user ? user->m_nick : nullptr;
+    return nick && nick->node() && nick->node()->activeInHierarchy() ? nick->text() : std::string();
+}
+
+// The clock of seat `id` as drawn; empty when none shows.
+std::string clockOn(Game::BVVGame& g, int32_t id)
+{
+    auto seat = g.place(id);
+    for (auto& t : {seat ? seat->m_timerSingle : nullptr, seat ? seat->m_timerGame : nullptr})
+        if (t && t->m_label && t->node() && t->node()->activeInHierarchy() && !t->m_label->text().empty())
+            return t->m_label->text();
+    return {};
+}
+
 class RouletteWindow : public testing::TestWithParam<const char*> {};
 
 TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
@@ -93,7 +121,9 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     // The timer's strip while bets are taken: its least and largest width seen.
     float stripLeast = -1.0f, stripMost = -1.0f;
     Paid paid;
-    std::string info, balance;
+    std::string info, balance, houseName;
+    // The clocks of my seat and the house's while bets are taken, as drawn.
+    std::set<std::string> myClock, houseClock;
     int frames = 0, tries = 0;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
@@ -107,6 +137,14 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             return false;
         }
         auto& mouse = r.player.mouse;
+        if (houseName.empty())
+            houseName = nameOn(g, kHousePlace);
+        if (m->m_state == BVMRoulette::BVRouletteStateBetStart && step <= Step::Spin) {
+            if (auto c = clockOn(g, my->id()); !c.empty())
+                myClock.insert(c);
+            if (auto c = clockOn(g, kHousePlace); !c.empty())
+                houseClock.insert(c);
+        }
         if (m->m_state == BVMRoulette::BVRouletteStateBetStart && step <= Step::Spin && view->m_timer &&
             view->m_timer->node() && view->m_timer->node()->activeInHierarchy() && view->m_timer->m_strip) {
             const float w = view->m_timer->m_strip->worldRect().width;
@@ -178,8 +216,8 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
                             houseChip = place->text();
                             houseChipShown = chip->activeInHierarchy();
                         }
-            // The timer runs a few seconds before the person spins.
-            if (stripMost - stripLeast < 1.0f)
+            // The timer and the seats' clocks run a few seconds before the person spins.
+            if (stripMost - stripLeast < 1.0f || myClock.size() < 2 || houseClock.size() < 2)
                 return false;
             return clickOn(view->m_buttons->m_spin->node(), "Spin");
         case Step::Wheel: {
@@ -232,12 +270,19 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     EXPECT_EQ(houseChip, "5") << "the house's seat chip: its stake of one chip";
     EXPECT_TRUE(houseChipShown) << "the house's seat chip is not shown";
     EXPECT_TRUE(blackDark) << "black numbers are lit with Red";
+    EXPECT_EQ(houseName, "Nika") << "the house's seat shows no name";
+    EXPECT_GE(myClock.size(), 2u) << "my seat's clock stood still" << (myClock.empty() ? "" : " at " + *myClock.begin());
+    EXPECT_GE(houseClock.size(), 2u) << "the house's seat clock stood still"
+                                     << (houseClock.empty() ? "" : " at " + *houseClock.begin());
+    EXPECT_EQ(myClock.count("00:00"), 0u) << "a clock read nothing left while bets were taken";
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
     EXPECT_TRUE(r.seatFreed("/roulette_europe/1/1")) << r.service.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, RouletteWindow, testing::Values("phone-portrait", "tablet-landscape"), caseName);
+INSTANTIATE_TEST_SUITE_P(Devices, RouletteWindow,
+                         testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"),
+                         caseName);
 
 } // namespace
 } // namespace BV::Test

@@ -108,6 +108,58 @@ BVNodePtr floorOf(const BVNodePtr& layer)
     return bar;
 }
 
+// My seat's place in the active layout under the safe area; none before the layout stands.
+BVNodePtr mySeatMarker(const Platform::BVNode& safe)
+{
+    for (const auto& layout : safe.children())
+        if (layout->activeSelf() && layout->name().rfind("Layout", 0) == 0)
+            if (auto marker = layout->find("Place0"))
+                return marker;
+    return nullptr;
+}
+
+// My seat's size where the felt would be small upright: the others' size.
+constexpr float kCompactSeat = 0.5f;
+// Sideways: as small as leaves the panels beside it their height.
+constexpr float kCompactSeatSideways = 0.7f;
+// What the felt stands on upright, under its own height: the bar and the panels over it.
+float feltFloorHeight();
+float feltHeight();
+
+// Upright, my seat stands at the others' size when, at its own, the room between its badge and
+// the others' would lay the felt smaller than its own size. Sideways (the others in the upper
+// corners, the panels beside my seat, which keeps their height) it stands smaller where the room
+// above it, over the bar, would lay the felt at under half its size. It grows back when the
+// room comes.
+void compactMySeat(const Platform::BVNode& safe, const Platform::BVNode& layer)
+{
+    auto marker = mySeatMarker(safe);
+    const auto l = layer.worldRect();
+    if (!marker)
+        return;
+    const float now = marker->transform().localScale().y;
+    float want = 1.0f;
+    const auto b = badges(safe);
+    const float scale = layer.lossyScale().y;
+    if (b.mine && b.others && now > 0.0f && scale > 0.0f) {
+        // My badge grows up from its bottom: its top at its own size.
+        const float bottom = marker->worldRect().y;
+        const float fullTop = bottom + (b.myTop - bottom) / now;
+        if (l.width <= l.height) {
+            const float room = (b.othersBottom - fullTop) / scale - 4.0f * Style::gap;
+            if (room < feltFloorHeight() + feltHeight())
+                want = kCompactSeat;
+        } else {
+            const float top = safe.worldRect().y + safe.worldRect().height;
+            const float room = (top - fullTop) / scale - 4.0f * Style::gap - Style::buttonHeight;
+            if (room < 0.5f * feltHeight())
+                want = kCompactSeatSideways;
+        }
+    }
+    if (want != now)
+        marker->transform().setLocalScale({want, want});
+}
+
 // Puts the bar just above my seat, which sits at the bottom in the middle, so that the felt
 // has the room between it and the others' badges.
 class BarPlacer : public Platform::BVComponent {
@@ -122,6 +174,7 @@ public:
             safe = safe->parent();
         if (!safe)
             return;
+        compactMySeat(*safe, *layer);
         const float above = 2.0f * Style::gap + BVVGameTemplates::mySeatSize().y;
         float at = above;
         const auto b = badges(*safe);
@@ -300,6 +353,9 @@ void rectIn(const BVNodePtr& n, float x, float y, float w, float h)
     t.setSizeDelta({std::max(1.0f, w), std::max(1.0f, h)});
     t.setAnchoredPosition({x, y});
 }
+
+float feltFloorHeight() { return Style::buttonHeight + kPanelsH + Style::gap; }
+float feltHeight() { return FeltPlacer::size().y; }
 
 class PanelsPlacer : public Platform::BVComponent {
 public:

@@ -2,6 +2,7 @@
 
 #include "games/roulette/BVMRouletteConvention.h"
 #include "games/roulette/BVMRoulettePlace.h"
+#include "games/roulette/views/BVRouletteCommonModule.h"
 #include "games/roulette/views/BVRouletteSpins.h"
 #include "games/roulette/views/BVVRouletteBetSpace.h"
 #include "games/roulette/views/BVVRoulettePanels.h"
@@ -13,6 +14,7 @@
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "game/casino/BVKitShared.h"
+#include "game/casino/BVVCarpet.h"
 #include "game/casino/BVVChipCell.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/views/BVVGamePlace.h"
@@ -53,6 +55,8 @@ constexpr float kStripH = 6.0f;
 constexpr float kTimerH = kStripH + 2.0f + 16.0f;
 constexpr float kSidePanelW = 96.0f;
 constexpr float kScaleW = 64.0f;
+// The removal mode's cell in the chip selector.
+constexpr float kDelW = 72.0f;
 // Another seat's chip at its badge's corner.
 constexpr float kSeatChip = 34.0f;
 
@@ -224,13 +228,15 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     if (mySeat)
         mySeat->transform().setLocalScale({1.0f, 1.0f});
     measure();
-    // Upright on a short screen (a desktop window on a laptop) the board, its rows of chips and
-    // buttons and the wheel do not fit above my seat: my seat stands at the others' size, the
-    // wheel beside it, and the empty panels' band takes no height.
+    // Upright on a short screen (a phone, a desktop window on a laptop) the board, its rows of
+    // chips and buttons and a wheel of a readable size do not fit above my seat: my seat stands at
+    // the others' size. On a short window the wheel then stands beside it, and the empty panels'
+    // band takes no height; on a phone the wheel takes the room my seat gave.
     const float least = 2.0f * Style::touchMin + 3.0f * g + 5.0f * std::min((x1 - 2.0f * g) / 14.0f, 52.0f) + 60.0f +
                         kInfoH + Style::touchMin + 2.0f * g;
-    const bool compact = shape.wide && upright && mySeat && topLimit - myTop - 2.0f * g < least + Style::touchMin + g;
-    if (compact) {
+    const bool smallSeat = upright && mySeat && topLimit - myTop - 2.0f * g < least + Style::touchMin + g;
+    const bool compact = smallSeat && shape.wide;
+    if (smallSeat) {
         mySeat->transform().setLocalScale({kCompactSeat, kCompactSeat});
         measure();
     }
@@ -252,8 +258,9 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     if (side) {
         s = std::min(h - panelsH - 36.0f - 3.0f * g - 2.0f * kHistoryLine, w * 0.3f);
         s = std::max(s, 60.0f);
-        colW = s;
-        boardX = s + 2.0f * g;
+        // The panels in the column need their width even where the wheel is small.
+        colW = std::max(s, std::min(2.0f * kSidePanelW, w * 0.3f));
+        boardX = colW + 2.0f * g;
         boardW = w - boardX;
     }
     const float cw = std::min(boardW / 14.0f, 56.0f);
@@ -278,11 +285,14 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     auto coins = c->find("Coins");
     rect(coins, bx, bandH + buttonsH + g, boardFullW, coinsH);
     if (coins) {
-        const float side6 = std::min(coinsH, (boardFullW - 5.0f * g) / 6.0f);
-        const float start = (boardFullW - 6.0f * side6 - 5.0f * g) / 2.0f;
+        // The removal mode's cell is wider: its caption is a word, not an amount.
+        const float side6 = std::min(coinsH, (boardFullW - 5.0f * g - kDelW) / 5.0f);
+        const float delW = std::max(side6, std::min(kDelW, boardFullW - 5.0f * (side6 + g)));
+        const float start = (boardFullW - 5.0f * side6 - delW - 5.0f * g) / 2.0f;
         for (int32_t i = 0; i < 6; ++i)
             rect(coins->find(i < 5 ? "Coin" + std::to_string(i + 1) : std::string("Del")),
-                 start + (side6 + g) * static_cast<float>(i), 0.0f, std::max(side6, Style::touchMin), coinsH);
+                 start + (side6 + g) * static_cast<float>(i), 0.0f,
+                 i < 5 ? std::max(side6, Style::touchMin) : std::max(delW, Style::touchMin), coinsH);
     }
     const float boardY = lower;
     auto board = c->find("Board");
@@ -312,7 +322,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         rect(history, hx, h - s, std::min(150.0f, std::max(60.0f, w - hx)), hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     } else {
-        rect(c->find("Wheel"), 0.0f, h - s, s, s);
+        rect(c->find("Wheel"), (colW - s) / 2.0f, h - s, s, s);
         rect(c->find("Result"), 0.0f, h - s - g - 36.0f, colW, 36.0f);
         const float hh = std::max(kHistoryLine, h - s - 3.0f * g - 36.0f - panelsH);
         rect(history, 0.0f, panelsH + g, colW, hh);
@@ -523,7 +533,7 @@ BVNodePtr buildView()
         auto button = cell.node->addComponent<Platform::BVButton>();
         auto l = cell.label;
         if (del) {
-            l->setText("Del");
+            view->m_delLabel = l;
             view->m_delButton = button;
             view->m_delMark = mark;
         } else {
@@ -542,6 +552,9 @@ BVNodePtr buildView()
     view->m_panels = Kit::part(c, "Panels");
     buildPanels(*view, n, view->m_panels);
     view->m_placerMy = Kit::part(c, "PlacerMy");
+    // The roulette's module as the table ships it: its lights.
+    view->m_commonModule = Kit::part(n, "RouletteCommon")->addComponent<BVRouletteCommonModule>();
+    view->m_commonModule->useShipped();
 
     // Over everything: the chips in flight and the tip.
     auto flights = Kit::part(n, "Flights");
@@ -638,6 +651,8 @@ void BVVRoulette::onEnter()
                     static_cast<BVVRoulette*>(self)->onCoin(id);
             });
         }
+    if (m_delLabel)
+        m_delLabel->setText(localizable("roulette.game.chip_del"));
     if (m_delButton) {
         m_delButton->onClick.clear();
         std::weak_ptr<Platform::BVNode> viewNode = node();
@@ -664,6 +679,7 @@ void BVVRoulette::onEnter()
     for (auto it = keys.rbegin(); it != keys.rend(); ++it)
         m_spaces[it->second]->create(this, m);
     seatChips(m);
+    placeLights();
     eventSend(BVER::eBalanceGameStart);
     eventSign(BVER::eStakeAddMy, &BVVRoulette::onStakeAddMy);
     eventSign(BVER::eStakeAddOther, &BVVRoulette::onStakeAddOther);
@@ -728,9 +744,43 @@ void BVVRoulette::onDestroy()
             if (auto chip = seat && seat->node() ? seat->node()->find("Badge/SeatChip") : nullptr)
                 if (auto place = chip->component<BVVRoulettePlace>(); place && place->isCreate())
                     place->retire(false);
+        removeLights();
         m_entered = false;
     }
     giveBackTiming();
+}
+
+void BVVRoulette::placeLights()
+{
+    if (m_commonModule && !BVRouletteCommonModule::current())
+        m_commonModule->load();
+    const bool pc = Casino::BVCasinoHost::current().pc();
+    // Each light glows behind the part it lights, so that nothing of the part is covered.
+    auto place = [](const Platform::BVTemplatePtr& t, const BVNodePtr& at, float intensity) {
+        auto n = t && at ? t->build() : nullptr;
+        auto light = n ? n->component<BVVRouletteLight>() : nullptr;
+        if (!light)
+            return std::shared_ptr<BVVRouletteLight>();
+        n->setParent(at);
+        n->setSiblingIndex(0);
+        Kit::fill(n);
+        light->setIntensity(intensity);
+        return light;
+    };
+    m_directionLight = place(BVRouletteCommonModule::directionLight(), m_content, pc ? kDirectionPc : kDirection);
+    m_wheelLight = place(BVRouletteCommonModule::wheelLight(), m_wheel ? m_wheel->node() : nullptr, kWheel);
+    m_chipSelectorLight = place(BVRouletteCommonModule::chipSelectorLight(), m_content ? m_content->find("Coins") : nullptr,
+                                pc ? kChipsPc : kChips);
+}
+
+void BVVRoulette::removeLights()
+{
+    for (auto* light : {&m_directionLight, &m_wheelLight, &m_chipSelectorLight}) {
+        if (*light)
+            if (auto n = (*light)->node())
+                n->setParent(nullptr);
+        light->reset();
+    }
 }
 
 void BVVRoulette::sceneUpdate()

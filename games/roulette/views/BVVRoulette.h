@@ -5,7 +5,8 @@
 // the balance, the bet timer and the limits with their table), and the seats around. While the table is shown the engine runs at the roulette's
 // timing (time scale 3, 0.02 s steps, 30 frames a second); the values before it are remembered
 // at the first take-over and given back when the table is hidden or left. Entering as a player
-// or watcher creates the widgets and the bet spaces and routes the model's stake events to them.
+// or watcher creates the widgets, the bet spaces and the module's lights and routes the model's
+// stake events to them.
 // BVVRouletteButtons: repeat, clear and spin by their enable rules.
 
 #include "games/roulette/BVMRoulette.h"
@@ -26,6 +27,8 @@ class BVGameButton;
 
 namespace BV::Game::Roulette {
 
+class BVRouletteCommonModule;
+class BVVRouletteLight;
 class BVVRouletteBalance;
 class BVVRouletteBetSpace;
 class BVVRouletteInfo;
@@ -121,9 +124,18 @@ public:
     std::vector<std::shared_ptr<Platform::BVButton>> m_coins; // coin id - 1
     std::vector<Platform::BVNodePtr> m_coinMarks;
     std::shared_ptr<Platform::BVButton> m_delButton;
+    std::shared_ptr<Platform::BVLabel> m_delLabel;
     Platform::BVNodePtr m_delMark;
     std::shared_ptr<Platform::BVLabel> m_tip;
     std::map<int32_t, std::shared_ptr<BVVRouletteBetSpace>> m_spaces;
+    // The module the table ships with, loaded on entering when none is.
+    std::shared_ptr<BVRouletteCommonModule> m_commonModule;
+    // The module's lights while entered: over the table, the wheel and the chip selector.
+    std::shared_ptr<BVVRouletteLight> m_directionLight, m_wheelLight, m_chipSelectorLight;
+    // Intensities on a desktop computer and elsewhere.
+    static constexpr float kDirectionPc = 0.4f, kDirection = 0.7f, kWheel = 0.6f, kChipsPc = 0.6f, kChips = 0.8f;
+    void placeLights();
+    void removeLights();
 
     // ---- Run-time fields
     std::weak_ptr<BVMRoulette> m_roulette;
