@@ -145,7 +145,7 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
     for (const char* name : {"RowA", "RowB"})
         Kit::place(n->addChild(name), {0.5f, 0.85f}, {170.0f, 34.0f});
     w.m_failure = plate(n->find("RowA"), "Failure",
-                        w.localizable("slots.jackpot_wheel.failed", "The spin failed: no win"));
+                        w.localizable("slots.jackpot_wheel.failed", "The spin failed: spin again"));
     auto spin = n->addChild("Spin");
     Kit::place(spin, {0.5f, 0.1f}, {260.0f, Style::touchMin * 1.5f});
     w.m_btnSpin = Kit::button(spin, Kit::ButtonKind::Primary);
@@ -302,6 +302,7 @@ void BVVSlotBonusWheelJackpot::spin()
         pending("spinOut") || pending("bonusExit") || pending("showJackpotWindow"))
         return;
     spinControlOff();
+    activate(m_failure, false);
     std::vector<std::pair<std::string, std::string>> step{{"step", "spin"}};
 #if defined(BV_DEV_TOOLS)
     if (m_ifIn && wholeNumber(m_ifIn->text()))
@@ -336,17 +337,17 @@ void BVVSlotBonusWheelJackpot::onScriptSpin(const Common::BVDataPtr& answer)
         onReplyState(m_infoData);
     } else {
         // No answer is no result: a wheel that landed on a jackpot here would show a win the
-        // script never credited. The wheels stay and the failure is said in words.
-        m_steps = 1;
+        // script never credited. The wheels stay, the failure is said in words, and the game
+        // stays open (the script still holds it) for the player to spin again.
         logErr(className() + ": the spin request failed, no win is shown");
-        m_target = false;
         if (m_failure) {
             m_failure->setSiblingIndex(m_failure->parent() ? m_failure->parent()->childCount() - 1 : 0);
             activate(m_failure, true);
         }
-        // The spin control stays off: the game ends as the result would have ended it.
-        m_stateWheelOut = StateWheel::Wait;
-        outerStopped();
+        if (m_btnSpin) {
+            activate(m_btnSpin->node(), true);
+            m_btnSpin->setInteractable(true);
+        }
         return;
     }
     logMsg("onScriptSpin m_reelIndex = " + std::to_string(in) + " lastIndex=" + std::to_string(lastIn));
