@@ -707,8 +707,8 @@ private:
         if (m_options.signIn && m_walk && !m_road && m_watch->m_seen && m_watch->m_error == 0)
             m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(
                 m_scene,
-                m_options.seat.empty() ? Modules::BVApplicationLobbyRoad::Goal::table
-                                       : Modules::BVApplicationLobbyRoad::Goal::signIn,
+                m_options.seat.empty() && !m_options.walkToLobby ? Modules::BVApplicationLobbyRoad::Goal::table
+                                                                 : Modules::BVApplicationLobbyRoad::Goal::signIn,
                 [print = m_print](const std::string& path) { print("host: presses " + path); });
         if (!m_road || m_walked)
             return;
@@ -721,7 +721,7 @@ private:
             m_print("road: game view " + report);
             m_tableShotIn = 30; // half a second for the seats to take their places
         }
-        m_walked = !report.empty() || !m_options.seat.empty();
+        m_walked = !report.empty() || !m_options.seat.empty() || m_options.walkToLobby;
     }
 
     void takeSeat()

@@ -40,6 +40,7 @@ struct BVHostOptions {
     bool signIn = true;               // walk through a logon screen (and on to a room) once open
     bool window = false;              // draw in a desktop window and take its input
     bool walk = false;                // walk in a window too (headless runs always walk)
+    bool walkToLobby = false;         // the walk stops in the lobby once signed in (tests drive on)
     bool verbose = false;             // print pack dumps and state-machine traces too
     bool check = false;               // only check the arguments
     std::filesystem::path screenshots; // with a window: every screen once shown, as NAME.png

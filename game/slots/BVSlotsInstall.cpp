@@ -17,6 +17,11 @@ BVGameEntry gameEntry()
     e.registerControllers = [] { BVASlotTemplate::registerController(); };
     e.describe = [](const std::string& handle, Views::BVGame& d) {
         d.m_gameAdapterName = BVASlotTemplate::kClassName;
+        // The lobby shows a machine by a symbol of its own reels where one ships.
+        if (handle == "slots_paradise")
+            d.lobbyPicture = "slot_paradise_wild";
+        else if (handle == "slots_kingocean")
+            d.lobbyPicture = "slot_symbol_7";
         // The script machine and the server machine where their configurations ship; the kit's
         // machine otherwise.
         if (handle == "slots_m3elixir")

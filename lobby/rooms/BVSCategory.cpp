@@ -175,6 +175,10 @@ void BVSCategory::updateCells()
             m_gridKeys.push_back(room->path(".") + key);
         }
         if (auto sub = category->m_subcategories.find(key); sub && sub->m_title != "main") {
+            if (pointCannotOpen(*sub)) {
+                logWrn("not listed: " + sub->m_name + " (the client cannot open it)");
+                continue;
+            }
             m_menuElems[sub->m_path] = {Cell::Kind::category, sub};
             m_gridKeys.push_back(sub->m_path);
         }
@@ -338,6 +342,25 @@ bool BVSCategory::unsupportedGame(const std::string& handle, const Models::BVMRo
     auto code = BVData::bvData("error");
     code->attrAdd("code", kErrorGame);
     navigator()->gotoScene("BVSError", code);
+    return true;
+}
+
+bool BVSCategory::cannotOpen(const std::string& handle)
+{
+    auto storage = Views::BVVGameStorage::getInstance();
+    if (handle.empty() || !storage || !storage->m_games || Views::BVVGameStorage::isIncludedGame(handle))
+        return false;
+    auto source = BVLobbySource::current();
+    return !(source && source->canDownloadGame && source->canDownloadGame(handle));
+}
+
+bool BVSCategory::pointCannotOpen(const Models::BVMCategory& point)
+{
+    if (point.m_subcategories.size() > 0 || point.m_quicks.size() > 0 || point.m_rooms.size() == 0)
+        return false;
+    for (const auto& [key, room] : point.m_rooms.items())
+        if (!room || room->m_type == "contact" || !cannotOpen(room->m_handle))
+            return false;
     return true;
 }
 

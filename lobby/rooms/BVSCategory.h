@@ -74,6 +74,12 @@ public:
     void onAssetSize(const Common::BVEventPtr& e);
     void onAssetLoad(const Common::BVEventPtr& e);
 
+    // The client has no description of the game and cannot fetch one: it would open only the
+    // error screen. False while the client has no game registry at all.
+    static bool cannotOpen(const std::string& handle);
+    // A game's point whose every room is of a game that cannot open: it is not listed.
+    static bool pointCannotOpen(const Models::BVMCategory& point);
+
     std::map<std::string, Cell> m_menuElems;
     // The keys in grid order, empty cells as "".
     std::vector<std::string> m_gridKeys;

@@ -11,14 +11,15 @@
 #include "platform/net/BVUrl.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
+#include "ui/style/BVVKit.h"
 #include "ui/style/BVVStyle.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/templates/BVVSpriteStorage.h"
 
 namespace BV::Lobby {
 
 namespace {
 
-constexpr Platform::BVColor kClear{0.0f, 0.0f, 0.0f, 0.0f};
 // The other applications' cells are drawn "white" over their pictures: on the kit's tinted
 // cells that is the light text on the cell's own surface, so that the caption keeps its
 // contrast whether or not the picture came.
@@ -71,12 +72,8 @@ void BVVCategoryCell::onAwake()
 
 void BVVCategoryCell::onStart()
 {
-    if (!isSlotEdition())
-        return;
-    if (CaptionText)
-        CaptionText->setColor(kClear);
-    if (button)
-        setButtonColor(0.0f, 0.0f, 0.0f, 0.0f);
+    // The slot editions' cells keep their captions: the pictures carry no names, and without
+    // them every machine looked the same.
 }
 
 bool BVVCategoryCell::isSlotEdition()
@@ -258,12 +255,26 @@ void BVVCategoryCollectionCategoryCell::update()
             download2(*c.m_icon);
     } else {
         iconByName(c.m_icon, c.m_mask);
+        gamePicture(c);
     }
     setCounter(c.allUsers());
     if (c.m_mask) {
         hideTexts();
         setButtonColor(0.0f, 0.0f, 0.0f, 0.0f);
     }
+}
+
+void BVVCategoryCollectionCategoryCell::gamePicture(const Models::BVMCategory& c)
+{
+    // A game's point shows the game's own picture where its description names one.
+    std::string handle = c.m_name;
+    if (!c.m_rooms.items().empty() && c.m_rooms.items().front().second)
+        handle = c.m_rooms.items().front().second->m_handle;
+    auto game = handle.empty() ? nullptr : Views::BVVGameStorage::getGameDescription(handle);
+    if (!game || game->lobbyPicture.empty())
+        return;
+    if (auto sprite = Views::Kit::sprite(game->lobbyPicture))
+        setImages(sprite, false);
 }
 
 void BVVCategoryCollectionCategoryCell::onStart()

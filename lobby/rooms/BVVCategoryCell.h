@@ -94,6 +94,9 @@ public:
     Models::BVMCategoryPtr m_category;
     void update() override;
     void onStart() override;
+
+private:
+    void gamePicture(const Models::BVMCategory& c);
 };
 
 // The two-button cell of the "bank2" category.

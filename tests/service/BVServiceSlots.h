@@ -71,6 +71,9 @@ public:
         // Every n-th paid spin shows the machine's free-game scatters and so grants its free
         // games (0: only a window that shows them).
         int32_t freeEvery = 0;
+        // The first n spins of each jackpot wheel are refused (an error answer without its
+        // information), as a failing game server would; the next one is answered.
+        int32_t refuseJackpotSpins = 0;
     };
 
     // The handles served so; the rest of the slot handles keep the plain table.
@@ -118,12 +121,14 @@ private:
         int32_t step = 0, steps = 1;
         int64_t win = 0; // hundredths
         bool over = false;
+        int32_t refused = 0; // the jackpot wheel's spins refused so far
         std::string history; // boxes opened: "cell:win:0," ...
         std::vector<int32_t> opened;
     };
     static bool bonusServed(int32_t id);
     std::string onBonusScript(const BVPackPeerSlotScript::Request& r);
     std::string bonusWheel(const BVPackPeerSlotScript::Request& r);
+    std::string bonusWheelJackpot(const BVPackPeerSlotScript::Request& r);
     std::string bonusBoxes(const BVPackPeerSlotScript::Request& r);
     // The Triplets (21): "start" sends a seeded board scrambled for the seat's user and the open
     // log id; "end" checks the moves against it and counts their score.

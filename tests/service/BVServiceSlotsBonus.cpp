@@ -54,7 +54,7 @@ std::vector<double> wheelPoints(const std::shared_ptr<Game::Slots::BVMSlotBonusP
 }
 } // namespace
 
-bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 25 || id == 21 || id == 30; }
+bool BVServiceSlots::bonusServed(int32_t id) { return id == 23 || id == 24 || id == 25 || id == 21 || id == 30; }
 
 int32_t BVServiceSlots::bonusGranted() const
 {
@@ -93,7 +93,39 @@ std::string BVServiceSlots::onBonusScript(const BVPackPeerSlotScript::Request& r
         return bonusTriplets(r);
     if (m_bonus->id == 30)
         return bonusBlackjack(r);
+    if (m_bonus->id == 24)
+        return bonusWheelJackpot(r);
     return m_bonus->id == 23 ? bonusWheel(r) : bonusBoxes(r);
+}
+
+std::string BVServiceSlots::bonusWheelJackpot(const BVPackPeerSlotScript::Request& r)
+{
+    auto& b = *m_bonus;
+    const std::string step = r.attr("step");
+    if (step == "start")
+        return "<data><info state=\"bonus\" step=\"0\" steps=\"1\"/></data>";
+    if (step != "spin") {
+        violation(m_handle + " jackpot wheel step \"" + step + "\"");
+        return bonusError("bad step");
+    }
+    if (b.refused < m_config.refuseJackpotSpins) {
+        ++b.refused;
+        return bonusError("refused");
+    }
+    // The wheels' own tables: the inner prizes (times the bet) and the outer labels.
+    static const int32_t inner[] = {100, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};
+    static const char* const outer[] = {"mega", "1", "lite", "1", "2", "lite", "1", "lite", "2", "1", "lite", "0"};
+    const int32_t in = static_cast<int32_t>(m_random() % 12u), out = static_cast<int32_t>(m_random() % 12u);
+    const std::string label = outer[out];
+    const bool jackpot = label == "mega" || label == "lite";
+    if (in == 0 && jackpot)
+        b.win = label == "mega" ? m_config.jackpotMega : m_config.jackpotLite;
+    else
+        b.win = static_cast<int64_t>(inner[in]) * b.bet * (jackpot ? (label == "mega" ? 5 : 3) : std::stoi(label));
+    b.step = b.steps = 1;
+    b.over = true;
+    return "<data><info index_in=\"" + std::to_string(in) + "\" index_out=\"" + std::to_string(out) +
+           "\" step=\"1\" steps=\"1\" win=\"" + std::to_string(b.win) + "\" state=\"spin\"/></data>";
 }
 
 std::string BVServiceSlots::bonusWheel(const BVPackPeerSlotScript::Request& r)

@@ -138,6 +138,7 @@ int main(int argc, char** argv)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
     int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
+    int slotRefuseJackpotSpins = 0; // the first n spins of each jackpot wheel are refused
     int slotBonusId = 0;    // the bonus those spins grant (0: the machine's first)
     // Above 0: every win of the server-family machine offers a card gamble.
     int slotGambleEvery = 0;
@@ -178,10 +179,13 @@ int main(int argc, char** argv)
             slotLevel = std::clamp(std::atoi(argv[++i]), 0, 7);
         } else if (a == "--slot-free-every" && i + 1 < argc) {
             slotFreeEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-refuse-jackpot-spins" && i + 1 < argc) {
+            slotRefuseJackpotSpins = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
                          " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N] [--slot-match3-spin N]"
-                         " [--slot-jackpot HUNDREDTHS] [--slot-level N] [--slot-free-every N]\n";
+                         " [--slot-jackpot HUNDREDTHS] [--slot-level N] [--slot-free-every N]"
+                         " [--slot-refuse-jackpot-spins N]\n";
             return 2;
         }
     }
@@ -391,6 +395,7 @@ int main(int argc, char** argv)
             slotConfig.jackpotMega = slotJackpot * 10;
             slotConfig.level = handle == "slots_m3elixir" ? 0 : slotLevel;
             slotConfig.freeEvery = slotFreeEvery;
+            slotConfig.refuseJackpotSpins = slotRefuseJackpotSpins;
             slotConfig.onSettle = [](const std::string& path, const std::string& line) {
                 std::cout << "service: " << path << " settled " << line << std::endl;
             };

@@ -329,20 +329,39 @@ TEST_F(SlotWheelGame, ASectorOffTheWheelIsLoggedSpinsNothingAndTheGameStillEndsW
 
 TEST_F(SlotWheelGame, AReplyWithoutInformationSpinsToADrawnSectorAndTheGameGoesOn)
 {
-    openWheel();
-    started();
-    wheel->m_steps = 2;
-    wheel->spin();
-    answer(1, ""); // a failed request
-    EXPECT_EQ(wheel->m_stateWheel, BVVSlotBonusWheel::StateWheel::Spin);
-    EXPECT_GE(wheel->m_reelIndex, 0);
-    EXPECT_LT(wheel->m_reelIndex, 6);
-    untilRest();
-    EXPECT_FLOAT_EQ(wheel->m_weel->transform().rotation(), 60.0f * wheel->m_reelIndex);
-    EXPECT_TRUE(spinLive());
-    tick(300);
-    EXPECT_EQ(count(BVES::eBonusEnd), 0u);
-    EXPECT_EQ(finishes(), 0u);
+    // The draw covers the wheel's own sectors, its last one too.
+    for (int32_t pick : {0, 5}) {
+        SCOPED_TRACE(pick);
+        posted.clear();
+        if (!wheel)
+            openWheel();
+        std::vector<int32_t> asked;
+        wheel->m_draw = [&asked, pick](int32_t n) {
+            asked.push_back(n);
+            return pick;
+        };
+        const size_t ends = count(BVES::eBonusEnd), finished = finishes();
+        started();
+        wheel->m_steps = 2;
+        wheel->spin();
+        answer(1, ""); // a failed request
+        EXPECT_EQ(asked, std::vector<int32_t>{wheel->m_sectorCount}) << "drawn from the wheel's sectors";
+        EXPECT_EQ(wheel->m_stateWheel, BVVSlotBonusWheel::StateWheel::Spin);
+        EXPECT_EQ(wheel->m_reelIndex, pick);
+        untilRest();
+        EXPECT_NEAR(std::fmod(wheel->m_weel->transform().rotation() + 360.0f, 360.0f), 60.0f * pick, 0.01f);
+        EXPECT_TRUE(spinLive());
+        tick(300);
+        EXPECT_EQ(count(BVES::eBonusEnd), ends);
+        EXPECT_EQ(finishes(), finished);
+        wheel->m_draw = nullptr;
+        // Ends the game for the next case.
+        wheel->spin();
+        answer(2, spinReply(1, 2, 2, 0, "spin"));
+        untilRest();
+        tick(201);
+        ASSERT_EQ(count(BVES::eBonusEnd), ends + 1);
+    }
 }
 
 TEST_F(SlotWheelGame, TwoWheelsOfOneIdBothOpen)

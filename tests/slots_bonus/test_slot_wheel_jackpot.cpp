@@ -360,21 +360,55 @@ TEST_F(SlotWheelJackpotGame, ASectorOffTheWheelsIsLoggedShowsNothingAndTheGameSt
     }
 }
 
-TEST_F(SlotWheelJackpotGame, AReplyWithoutInformationSpinsToAFirstOuterSectorAndConfirmsNothing)
+TEST_F(SlotWheelJackpotGame, AFailedSpinRequestShowsNoWinSaysSoAndTheNextSpinPlays)
 {
-    openWheel();
-    started();
-    wheel->spin();
-    answer(1, ""); // a failed request
-    EXPECT_TRUE(spinning());
-    EXPECT_EQ(wheel->m_reelIndexIn, 0);
-    EXPECT_GE(wheel->m_reelIndexOut, 0);
-    EXPECT_LT(wheel->m_reelIndexOut, 3);
-    untilRest();
-    EXPECT_EQ(finishes(), 0u);
-    ticksToEnd(1500);
-    ASSERT_TRUE(lastEnd());
-    EXPECT_EQ(lastEnd()->win(), 0) << "the win stays as it was";
+    // A failed request and a reply without its information: whatever a draw would have picked
+    // (the first outer sectors are "mega" and "lite"), no jackpot is shown.
+    for (const char* reply : {"", "<data/>"}) {
+        for (int32_t drawn : {0, 2}) {
+            SCOPED_TRACE(std::string(std::string(reply).empty() ? "failed" : "no info") + " " + std::to_string(drawn));
+            posted.clear();
+            if (!wheel)
+                openWheel();
+            wheel->m_draw = [drawn](int32_t) { return drawn; };
+            started();
+            const size_t errors = logged("the spin request failed").size();
+            const size_t ends = count(BVES::eBonusEnd), finished = finishes();
+            wheel->spin();
+            answer(1, reply);
+            EXPECT_EQ(logged("the spin request failed").size(), errors + 1);
+            EXPECT_FALSE(spinning()) << "the wheels stay";
+            ASSERT_TRUE(wheel->m_failure);
+            EXPECT_TRUE(active(wheel->m_failure)) << "the failure is said in words";
+            // Ten seconds on, nothing on the screen looked like a win and the game is still open.
+            int32_t winShown = 0;
+            for (int32_t t = 0; t < 500; ++t) {
+                tick(1);
+                winShown += active(wheel->m_mega) || active(wheel->m_lite) || active(wheel->m_jackpotAnim) ||
+                            active(wheel->m_multi5) || active(wheel->m_multi3) || wheel->m_jackpotWindow->isShow();
+            }
+            EXPECT_EQ(winShown, 0);
+            EXPECT_EQ(wheel->m_lastCoins, 0) << "no fountain";
+            EXPECT_EQ(std::count(w->m_soundsPlayed.begin(), w->m_soundsPlayed.end(), "bonus_jackpot"), 0);
+            EXPECT_EQ(finishes(), finished) << "nothing is confirmed to the game server";
+            EXPECT_EQ(count(BVES::eBonusEnd), ends) << "the script still holds the game";
+            EXPECT_TRUE(spinLive()) << "the player spins again";
+            // The next spin is answered: the failure words go and the result plays as usual.
+            const size_t k = posted.size();
+            probe.press(wheel->m_btnSpin->node());
+            ASSERT_EQ(posted.size(), k + 1);
+            EXPECT_FALSE(active(wheel->m_failure));
+            answer(k, this->reply(3, 4, "70000"));
+            untilRest();
+            EXPECT_EQ(finishes(), finished + 1);
+            EXPECT_NEAR(ticksToEnd(), 250, 2);
+            ASSERT_EQ(count(BVES::eBonusEnd), ends + 1);
+            EXPECT_EQ(lastEnd()->win(), 700);
+            EXPECT_FALSE(active(wheel->m_failure));
+            w->m_soundsPlayed.clear();
+            wheel->m_lastCoins = 0;
+        }
+    }
 }
 
 TEST_F(SlotWheelJackpotGame, RetiringMidGameCancelsItsTimersAndALateReplyReachesNothing)

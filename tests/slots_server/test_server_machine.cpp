@@ -459,6 +459,43 @@ TEST_F(ServerMachine, AMachineWithoutItsConfigurationDoesNotSpin)
     EXPECT_FALSE(logged("has no readable configuration").empty());
 }
 
+TEST_F(ServerMachine, EveryRoadOutGivesBackTheClientsFrameRate)
+{
+    // A handheld machine runs at 30; whichever way it goes, the client's own rate comes back.
+    struct Case {
+        const char* road;
+        bool handheld;
+        std::function<void(SlotMachineClient&)> leave;
+    };
+    const std::vector<Case> cases{
+        {"exit", true, [](SlotMachineClient& c) { c.slot->exit(); }},
+        {"retired by the table", true, [](SlotMachineClient& c) { c.slot->retire(true); }},
+        {"its screen destroyed", true,
+         [](SlotMachineClient& c) {
+             c.slot->node()->destroy();
+             c.probe.step();
+         }},
+        {"exit, then retired", true,
+         [](SlotMachineClient& c) {
+             c.slot->exit();
+             Platform::BVEngineTime::current()->setTargetFrameRate(45);
+             c.slot->retire(true);
+         }},
+        {"not handheld, retired", false, [](SlotMachineClient& c) { c.slot->retire(true); }},
+    };
+    for (const auto& k : cases) {
+        SlotMachineClient c;
+        auto time = Platform::BVEngineTime::current();
+        ASSERT_TRUE(time);
+        time->setTargetFrameRate(60);
+        c.open("slots_kingocean", [&](BVWSlot& s) { s.m_isHandheld = [h = k.handheld] { return h; }; });
+        EXPECT_EQ(time->targetFrameRate(), k.handheld ? 30 : 60) << k.road;
+        k.leave(c);
+        // The rate given back once is the client's again: a later retirement leaves it alone.
+        EXPECT_EQ(time->targetFrameRate(), std::string(k.road) == "exit, then retired" ? 45 : 60) << k.road;
+    }
+}
+
 TEST_F(ServerMachine, ParadiseEnlargesOnNarrowHandheldScreens)
 {
     struct Case {

@@ -40,6 +40,8 @@ public:
     std::string gameName;
     bool isOffline = false, isCasinoGame = false, isSlotGame = false;
     std::string serverVersion, clientVersion;
+    // The kit picture the lobby shows for the game where it has one of its own ("" for none).
+    std::string lobbyPicture;
     Platform::BVTemplatePtr GameWindow, GameView, GameConventionView, GameQuickConventionView;
 };
 

@@ -175,7 +175,7 @@ void BVVSlotBonusWheel::onScriptSpin(const Common::BVDataPtr& answer)
         if (m_model)
             m_model->bonusWinSet(m_win);
     } else
-        index = draw(6);
+        index = drawBelow(m_sectorCount);
     logMsg("onScriptSpin m_reelIndex = " + std::to_string(index) + " lastIndex=" + std::to_string(last));
     m_stateWheel = StateWheel::Spin;
     m_target = index >= 0 && index < m_sectorCount;

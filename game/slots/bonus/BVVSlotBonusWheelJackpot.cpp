@@ -144,6 +144,8 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
     // Two places for what a stop shows, clear of the wheels.
     for (const char* name : {"RowA", "RowB"})
         Kit::place(n->addChild(name), {0.5f, 0.85f}, {170.0f, 34.0f});
+    w.m_failure = plate(n->find("RowA"), "Failure",
+                        w.localizable("slots.jackpot_wheel.failed", "The spin failed: spin again"));
     auto spin = n->addChild("Spin");
     Kit::place(spin, {0.5f, 0.1f}, {260.0f, Style::touchMin * 1.5f});
     w.m_btnSpin = Kit::button(spin, Kit::ButtonKind::Primary);
@@ -261,6 +263,7 @@ void BVVSlotBonusWheelJackpot::initBonus()
     m_reelIndexIn = m_reelIndexOut = 0;
     m_infoData = nullptr;
     m_target = true;
+    activate(m_failure, false);
     m_stateWheelIn = m_stateWheelOut = StateWheel::Wait;
     m_in.reset();
     m_out.reset();
@@ -299,6 +302,7 @@ void BVVSlotBonusWheelJackpot::spin()
         pending("spinOut") || pending("bonusExit") || pending("showJackpotWindow"))
         return;
     spinControlOff();
+    activate(m_failure, false);
     std::vector<std::pair<std::string, std::string>> step{{"step", "spin"}};
 #if defined(BV_DEV_TOOLS)
     if (m_ifIn && wholeNumber(m_ifIn->text()))
@@ -332,8 +336,19 @@ void BVVSlotBonusWheelJackpot::onScriptSpin(const Common::BVDataPtr& answer)
         }
         onReplyState(m_infoData);
     } else {
-        m_steps = 1;
-        out = draw(3);
+        // No answer is no result: a wheel that landed on a jackpot here would show a win the
+        // script never credited. The wheels stay, the failure is said in words, and the game
+        // stays open (the script still holds it) for the player to spin again.
+        logErr(className() + ": the spin request failed, no win is shown");
+        if (m_failure) {
+            m_failure->setSiblingIndex(m_failure->parent() ? m_failure->parent()->childCount() - 1 : 0);
+            activate(m_failure, true);
+        }
+        if (m_btnSpin) {
+            activate(m_btnSpin->node(), true);
+            m_btnSpin->setInteractable(true);
+        }
+        return;
     }
     logMsg("onScriptSpin m_reelIndex = " + std::to_string(in) + " lastIndex=" + std::to_string(lastIn));
     const int32_t outs = std::min<int32_t>(m_sectorCountOut, static_cast<int32_t>(m_pointsOut.size()));
@@ -523,6 +538,7 @@ void BVVSlotBonusWheelJackpot::flashLamps()
 void BVVSlotBonusWheelJackpot::bonusExit()
 {
     hideAnim();
+    activate(m_failure, false);
     hide();
     background(false);
     cancel("bonusExit");

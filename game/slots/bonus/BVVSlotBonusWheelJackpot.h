@@ -5,7 +5,8 @@
 // onto their sectors and the outer one's stop shows the result (a jackpot, its x5 or x3 form, the
 // jackpot sector's x5 prize or nothing), throws the fountain and ends the game. A sector outside
 // either wheel is logged: the wheels stay, nothing is shown and the game still ends with the
-// script's win. BVVSlotBonusWheelJackpotRoridu (game 31) is its variant with larger wheels, a win
+// script's win. A failed spin request moves no wheel and shows no win: it says so in words and
+// the player may spin again. BVVSlotBonusWheelJackpotRoridu (game 31) is its variant with larger wheels, a win
 // line instead of result objects, a title that follows the coin, its own balance line and an end
 // that brings the coin's level back to 1. Main thread only.
 
@@ -61,6 +62,8 @@ public:
     Platform::BVNodePtr m_mega, m_lite, m_multi3, m_multi5, m_jackpotNoTitle, m_jackpotAnim;
     std::shared_ptr<Platform::BVLabel> m_txtJackpotX5, m_txtJackpotLite, m_txtJackpotMega;
     std::shared_ptr<BVVSlotJackpotWindow> m_jackpotWindow;
+    // Says that a spin request failed (shown instead of any result).
+    Platform::BVNodePtr m_failure;
     std::shared_ptr<BVVSlotCoinJumpManager> m_coins;
 
     std::vector<double> m_pointsIn{100, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};

@@ -1,5 +1,6 @@
 // The cells of the category grid: what each kind shows for its model, the counter badge, the
 // pictures-only cells, the slot edition's colours, and icons by name or downloaded on loopback.
+#include "lobby/rooms/BVSCategory.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVVCategoryCell.h"
 #include "model/tables/BVMCategory.h"
@@ -13,6 +14,7 @@
 #include "ui/style/BVVStyle.h"
 #include "tests/support/BVPeerNet.h"
 #include "tests/ui/BVUiFixture.h"
+#include "ui/templates/BVVGameStorage.h"
 #include "ui/templates/BVVSpriteStorage.h"
 
 #include <map>
@@ -206,8 +208,9 @@ TEST_F(CategoryCells, IconsByNameAndPicturesOnlyCells)
     EXPECT_EQ(Lobby::BVVCategoryCell::iconName("plain"), "plain");
 }
 
-TEST_F(CategoryCells, SlotEditionHidesCaptionsButOtherApplications)
+TEST_F(CategoryCells, SlotEditionKeepsEveryCaptionAndItsCell)
 {
+    // The pictures carry no names: a slot edition's cells are read by their captions too.
     source->settings.targetName = "club_slots";
     auto grid = make<BVVCategoryCollectionCategoryCell>();
     grid->m_category = category("cards");
@@ -219,11 +222,85 @@ TEST_F(CategoryCells, SlotEditionHidesCaptionsButOtherApplications)
         c->update();
         place(c);
     }
-    EXPECT_EQ(grid->CaptionText->color(), kClear);
-    EXPECT_EQ(buttonColor(grid), kClear);
-    EXPECT_EQ(r->CaptionText->color(), kClear);
+    EXPECT_NE(grid->CaptionText->color(), kClear);
+    EXPECT_NE(buttonColor(grid), kClear);
+    EXPECT_NE(r->CaptionText->color(), kClear);
     EXPECT_EQ(other->CaptionText->color(), kWhiteText);
     EXPECT_EQ(buttonColor(other), kWhiteCell);
+}
+
+// A registry of games as a client has it: these handles have descriptions, one with a picture.
+struct GameRegistry {
+    GameRegistry()
+    {
+        auto games = std::make_shared<Views::BVVGameStorage>();
+        for (const char* h : {"slots_paradise", "slots_m3xmas"}) {
+            auto g = std::make_shared<Views::BVGameDescription>();
+            g->gameName = h;
+            if (std::string(h) == "slots_paradise")
+                g->lobbyPicture = "slot_paradise_wild";
+            games->games.push_back(g);
+        }
+        games->create();
+        Views::BVVGameStorage::setInstance(games);
+    }
+    ~GameRegistry() { Views::BVVGameStorage::setInstance(nullptr); }
+};
+
+TEST_F(CategoryCells, AGamesPointShowsTheGamesOwnPictureWhereItHasOne)
+{
+    GameRegistry registry;
+    struct Case {
+        const char* handle;
+        const char* sprite;
+    };
+    for (const auto k : {Case{"slots_paradise", "slot_paradise_wild"}, Case{"slots_m3xmas", "template"},
+                         Case{"slots_maya", "template"}}) {
+        SCOPED_TRACE(k.handle);
+        auto cell = make<BVVCategoryCollectionCategoryCell>();
+        cell->m_category = category(k.handle, "point");
+        cell->m_category->m_rooms.add("1", room(k.handle, 0));
+        cell->update();
+        place(cell);
+        ASSERT_TRUE(cell->buttonIcon->sprite());
+        EXPECT_EQ(cell->buttonIcon->sprite()->name, k.sprite);
+    }
+}
+
+TEST_F(CategoryCells, APointOfGamesTheClientCannotOpenIsNotListed)
+{
+    auto point = [](std::vector<std::string> handles) {
+        auto c = category("point", "point");
+        int32_t id = 0;
+        for (const auto& h : handles)
+            c->m_rooms.add(std::to_string(++id), room(h, 0));
+        return c;
+    };
+    EXPECT_FALSE(BVSCategory::pointCannotOpen(*point({"slots_maya"}))) << "no registry yet: nothing is judged";
+    GameRegistry registry;
+    struct Case {
+        std::vector<std::string> rooms;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {{"slots_maya"}, true},
+        {{"slots_paradise"}, false},
+        {{"slots_maya", "slots_m3xmas"}, false}, // one room that opens keeps the point
+        {{"slots_maya", "slots_cleo"}, true},
+        {{}, false}, // a point without rooms is not a game's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rooms.empty() ? std::string("none") : c.rooms.front());
+        EXPECT_EQ(BVSCategory::pointCannotOpen(*point(c.rooms)), c.hidden);
+    }
+    // A game whose bundle the client can fetch is listed.
+    source->canDownloadGame = [](const std::string& h) { return h == "slots_maya"; };
+    EXPECT_FALSE(BVSCategory::pointCannotOpen(*point({"slots_maya"})));
+    source->canDownloadGame = nullptr;
+    // A point holding a category is a group, not a game.
+    auto group = point({"slots_maya"});
+    group->m_subcategories.add("sub", category("sub"));
+    EXPECT_FALSE(BVSCategory::pointCannotOpen(*group));
 }
 
 TEST_F(CategoryCells, PressesReachTheirDelegates)

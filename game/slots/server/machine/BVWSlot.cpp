@@ -267,8 +267,10 @@ void BVWSlot::onCreate()
     }
     if (auto time = Platform::BVEngineTime::current()) {
         m_startTargetFrameRate = time->targetFrameRate();
-        if (m_isHandheld ? m_isHandheld() : platform != nullptr)
+        if (m_isHandheld ? m_isHandheld() : platform != nullptr) {
             time->setTargetFrameRate(30);
+            m_frameRateSet = true;
+        }
     }
 
     enable(m_btnGamble, false);
@@ -306,8 +308,20 @@ void BVWSlot::onCreate()
     }
 }
 
+void BVWSlot::frameRateRestore()
+{
+    if (!m_frameRateSet)
+        return;
+    m_frameRateSet = false;
+    if (auto time = Platform::BVEngineTime::current())
+        time->setTargetFrameRate(m_startTargetFrameRate);
+}
+
 void BVWSlot::onRetire()
 {
+    // A table drop, sleep or reconnect retires the machine without exit(): the client's own
+    // frame rate comes back on every road out.
+    frameRateRestore();
     if (m_modelSlot)
         m_modelSlot->clear();
     if (m_modelMatch3)
@@ -341,8 +355,7 @@ int32_t BVWSlot::betCurrent() { return m_modelSlot ? m_modelSlot->betCurrent() :
 
 void BVWSlot::exit()
 {
-    if (auto time = Platform::BVEngineTime::current())
-        time->setTargetFrameRate(m_startTargetFrameRate);
+    frameRateRestore();
     if (m_slotTemplate)
         m_slotTemplate->gameDrop();
 }

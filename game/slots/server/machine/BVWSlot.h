@@ -152,6 +152,8 @@ public:
     int32_t m_reelStopCount = 0;
     double m_timeDown = -1.0;
     int32_t m_startTargetFrameRate = 25;
+    // The machine lowered the client's frame rate and owes it back.
+    bool m_frameRateSet = false;
     // The handle when no table controller reports one.
     std::string m_handle;
     // The session balance in hundredths; the game host's when unset.
@@ -175,6 +177,9 @@ public:
     int32_t win() override;
     int32_t betCurrent() override;
     void exit();
+    // Gives the client back the frame rate it had before the machine (once; nothing when the
+    // machine left it alone).
+    void frameRateRestore();
 
     // ---- Spin cycle
     void spin() { spin("bet"); }
