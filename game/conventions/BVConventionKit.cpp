@@ -419,4 +419,13 @@ std::shared_ptr<Platform::BVLabel> stepper(const BVNodePtr& content, const std::
     return l;
 }
 
+std::shared_ptr<Platform::BVButton> stepperButton(const std::shared_ptr<Platform::BVLabel>& label, const char* part)
+{
+    // The label sits in the row's "Value", beside the row's step buttons.
+    auto value = label && label->node() ? label->node()->parent() : nullptr;
+    auto row = value ? value->parent() : nullptr;
+    auto b = row ? row->find(part) : nullptr;
+    return b ? b->component<Platform::BVButton>() : nullptr;
+}
+
 } // namespace BV::Game::ConventionKit

@@ -92,6 +92,8 @@ std::shared_ptr<Platform::BVButton> button(const BVNodePtr& parent, const std::s
 // A row of a label between a step button on each side (the quick-play bet steppers).
 std::shared_ptr<Platform::BVLabel> stepper(const BVNodePtr& content, const std::string& name,
                                            std::function<void()> back, std::function<void()> on);
+// The step button ("Down" or "Up") of the stepper whose value `label` shows.
+std::shared_ptr<Platform::BVButton> stepperButton(const std::shared_ptr<Platform::BVLabel>& label, const char* part);
 
 } // namespace ConventionKit
 } // namespace BV::Game

@@ -1,5 +1,6 @@
 #include "game/conventions/BVVGameQuickConvention.h"
 
+#include "game/conventions/BVConventionKit.h"
 #include "game/conventions/BVQuickRules.h"
 #include "game/conventions/BVVGameConvention.h"
 #include "game/framework/BVMGameConvention.h"
@@ -85,6 +86,13 @@ void BVVGameQuickConvention::showBets()
         m_bet->setText(label(m_betPos, m_model->m_bet));
     if (m_betMax)
         m_betMax->setText(label(m_betMaxPos, m_model->m_betMax));
+    // A step that would land where it stands is drawn disabled: one bet to choose, or the
+    // stake already at the top of its range and nothing below it.
+    const int32_t count = static_cast<int32_t>(m_betsList.size());
+    if (auto down = ConventionKit::stepperButton(m_bet, "Down"))
+        down->setInteractable(count > 1 && !(m_betPos <= 0 && m_betMaxPos <= 0));
+    if (auto up = ConventionKit::stepperButton(m_betMax, "Up"))
+        up->setInteractable(count > 1 && !(m_betMaxPos + 1 >= count && m_betPos >= m_betMaxPos));
 }
 
 void BVVGameQuickConvention::onBetChange()

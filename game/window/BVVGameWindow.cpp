@@ -248,7 +248,9 @@ void BVVGameWindow::goToBank()
 
 void BVVGameWindow::goToMessages()
 {
-    if (auto* m = menus(m_gameView); m && m->canOpenChatMenu())
+    // Over the create-table settings the table's chat panel is hidden: the messages screen serves.
+    const bool settingsShown = m_convention && m_convention->activeSelf();
+    if (auto* m = menus(m_gameView); m && m->canOpenChatMenu() && !settingsShown)
         m->openChatMenu();
     else if (auto* n = nav())
         n->gotoScene("BVSCommunication");

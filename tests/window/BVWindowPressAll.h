@@ -41,7 +41,8 @@
 namespace BV::Test {
 
 // A place to press over: reached from the lobby by clicking the nodes of `route` (scene paths,
-// or "@name" for the first shown node of that name) one after the other.
+// "@name" for the first shown node of that name, or "*name" for the first whose name is that or
+// ends in "." and that, as a lobby cell's is) one after the other.
 struct PressStop {
     std::string name;               // as the table names it
     std::vector<std::string> route; // empty: the lobby itself
@@ -127,10 +128,12 @@ public:
     std::vector<PressSeen> seen;
     std::vector<std::string> notes; // what could not be done, by stop
     std::vector<std::string> covered; // shown, enabled, and no click reaches them
+    std::vector<std::string> unreached; // stops whose route could not be pressed
     SentLog sent;
     std::string failure;
     int64_t endAt = 0; // a guard: the clock time the run stops at
     std::filesystem::path shots; // not empty: the window before each press, drawn there
+    int64_t seconds = 270; // the run's own guard
 
     void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
     {
@@ -142,7 +145,7 @@ public:
             return;
         }
         if (endAt == 0)
-            endAt = Common::BVCommon::now() + 1000 * 270; // under CTest's 300 s, sanitized builds too
+            endAt = Common::BVCommon::now() + 1000 * seconds;
         if (Common::BVCommon::now() > endAt) {
             failure = "out of time at stop " + stopName() + " (" + top() + ")";
             host.requestStop();
@@ -196,8 +199,19 @@ public:
             auto& route = stops[m_stop].route;
             if (m_at < route.size()) {
                 auto node = find(scene, route[m_at]);
+                // What a screen loads after it opens (a room's tables) comes within a few seconds.
+                if (!node && ++m_routeWaits < 300)
+                    return;
+                m_routeWaits = 0;
                 if (!node || !mouse.click(node)) {
-                    nextStop("cannot press " + route[m_at] + " on " + top());
+                    // What the grid shows instead, to mend the route by.
+                    std::string cells;
+                    if (auto grid = findNamed(scene.root(), "GridLayOutGroup"))
+                        for (auto& c : grid->children())
+                            if (c->activeInHierarchy())
+                                cells += " " + c->name();
+                    unreached.push_back(stopName());
+                    nextStop("cannot press " + route[m_at] + " on " + top() + (cells.empty() ? "" : " (cells:" + cells + ")"));
                     return;
                 }
                 ++m_at;
@@ -382,7 +396,25 @@ public:
     {
         if (step.rfind("@", 0) == 0)
             return findNamed(scene.root(), step.substr(1));
+        if (step.rfind("*", 0) == 0)
+            return endingIn(scene.root(), step.substr(1));
         return byPath(scene.root(), step);
+    }
+
+    static Platform::BVNodePtr endingIn(const Platform::BVNodePtr& from, const std::string& name)
+    {
+        if (!from)
+            return nullptr;
+        for (const auto& c : from->children()) {
+            if (!c->activeInHierarchy())
+                continue;
+            const auto& n = c->name();
+            if (n == name || (n.size() > name.size() && n.compare(n.size() - name.size() - 1, std::string::npos, "." + name) == 0))
+                return c;
+            if (auto deeper = endingIn(c, name))
+                return deeper;
+        }
+        return nullptr;
     }
 
     static Platform::BVNodePtr byPath(const Platform::BVNodePtr& from, const std::string& path)
@@ -464,6 +496,10 @@ private:
 
     static bool selectedTab(const Platform::BVNodePtr& control)
     {
+        // The chosen option of a group that keeps one on: pressing it keeps it chosen.
+        if (auto t = control->component<Platform::BVToggle>(); t && t->isOn())
+            if (auto g = t->group(); g && !g->allowSwitchOff)
+                return true;
         // A list cell's button beside its highlight: the cell shown now.
         if (auto parent = control->parent(); parent && parent->componentsInChildren<Platform::BVSelectable>(false).size() == 1)
             for (auto& c : parent->children())
@@ -709,7 +745,7 @@ private:
     int64_t m_sentBefore = 0, m_pressedAt = 0;
     size_t m_openedBefore = 0;
     bool m_rewalked = false;
-    int m_shot = 0, m_looks = 0, m_still = 0;
+    int m_shot = 0, m_looks = 0, m_still = 0, m_routeWaits = 0;
     std::set<std::string> m_lastLook;
     int32_t m_topBefore = 0, m_modalsBefore = 0;
     std::optional<int64_t> m_escapeAt;

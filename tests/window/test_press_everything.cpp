@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,19 @@ const Expected kTable[] = {
     {"other applications", "GridLayOutGroup/club", "address"},
     {"other applications", "GridLayOutGroup/cards", "screen"},
     {"other applications", "GridLayOutGroup/board", "screen"},
+
+    // A room's Create opens the game window's settings; their Create sends them.
+    {"room: checkers", "WrapperPlace/CreateButton", "screen", true},
+    {"room: durak", "WrapperPlace/CreateButton", "screen", true},
+    {"create: checkers", "BVVGameWindow/Convention/ConventionPlace/BVVShashkiConvention/SafeArea/Bottom/Inner/CreateButton", "request", true},
+    {"create: durak", "BVVGameWindow/Convention/ConventionPlace/BVVDurakConvention/SafeArea/Bottom/Inner/CreateButton", "request", true},
+    {"create: backgammon", "BVVGameWindow/Convention/ConventionPlace/BVVNardikConvention/SafeArea/Bottom/Inner/CreateButton", "request", true},
+    // Over the settings the table's chat panel is hidden: the messages screen opens instead.
+    {"create: durak", "BVVGameWindow/Convention/ToolbarPlace/BVVGameToolBar/MessagesButton", "screen", true},
+    {"create: checkers", "BVVGameWindow/Convention/ToolbarPlace/BVVGameToolBar/MessagesButton", "screen"},
+    {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Bottom/Inner/JoinButton", "request", true},
+    // At the lowest stake the step down has nowhere to go: drawn disabled.
+    {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Viewport/Content/Bet/Down", "disabled|change", true},
 };
 
 // Found dead here and not mended yet: reported, not failed. Each is a fault to mend.
@@ -216,7 +230,7 @@ bool meets(const PressSeen& s, const std::string& want)
     return false;
 }
 
-void pressAll(const std::string& device, std::vector<PressStop> stops)
+void pressAll(const std::string& device, std::vector<PressStop> stops, const char* edition = "durak")
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
@@ -225,10 +239,11 @@ void pressAll(const std::string& device, std::vector<PressStop> stops)
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     PressAll p;
     p.stops = std::move(stops);
+    p.seconds = 840;
     if (const char* shots = std::getenv("BV_PRESS_SHOTS"); shots && *shots)
         p.shots = std::filesystem::path(shots) / device; // to look at: the window before each press
     Host::BVHostOptions o;
-    o.edition = "durak";
+    o.edition = edition;
     o.device = device;
     o.dataFolder = data.path();
     o.keyFolder = keys.path();
@@ -251,6 +266,8 @@ void pressAll(const std::string& device, std::vector<PressStop> stops)
         notes += "  " + n + "\n";
     EXPECT_TRUE(p.failure.empty()) << p.failure << "\n" << notes;
     EXPECT_TRUE(p.finished()) << "the run ended before every stop was pressed through\n" << notes;
+    for (auto& stop : p.unreached)
+        ADD_FAILURE() << device << ": the road to " << stop << " could not be walked\n" << notes;
     std::cout << "What each control does (" << device << "):\n" << p.table() << notes;
     for (auto& c : p.covered)
         std::cout << "  no click reaches " << c << "\n";
@@ -313,6 +330,55 @@ const std::vector<PressStop> kHelp{
     {"help", {"@infoButton"}},
     {"other applications", {"@other"}},
 };
+
+// A room, and the create-table and quick-play screens it opens, for board games and a card game:
+// one stop a test, each walked to afresh after every press that changed it. The plain run presses
+// them; at the sanitized pace a game's screen would take most of an hour.
+struct GameStop {
+    const char* edition;
+    PressStop stop;
+};
+const GameStop kGameStops[] = {
+    {"shashki", {"room: checkers", {"@board", "*shashki", "*shashki.1"}}},
+    {"shashki", {"create: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton"}}},
+    {"nardi", {"create: backgammon", {"@board", "*nardik", "*nardik.1", "@CreateButton"}}},
+    {"nardi", {"quick: backgammon", {"@board", "*nardik", "*nardik.1", "@PlayQuick2Button"}}},
+    {"durak", {"room: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1"}}},
+    {"durak", {"create: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@CreateButton"}}},
+};
+
+void PrintTo(const GameStop& g, std::ostream* os)
+{
+    *os << g.edition << " / " << g.stop.name;
+}
+
+class PressGameScreens : public testing::TestWithParam<std::tuple<const char*, GameStop>> {};
+
+TEST_P(PressGameScreens, EveryControlDoesSomething)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "pressed in the plain run";
+#endif
+    const auto& [device, game] = GetParam();
+    pressAll(device, {game.stop}, game.edition);
+}
+
+std::string gameStopName(const testing::TestParamInfo<PressGameScreens::ParamType>& info)
+{
+    std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).stop.name;
+    std::string out;
+    for (char c : name) {
+        const char k = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        if (k != '_' || out.empty() || out.back() != '_')
+            out += k;
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PressGameScreens,
+                         testing::Combine(testing::Values("phone-portrait", "tablet-landscape"),
+                                          testing::ValuesIn(kGameStops)),
+                         gameStopName);
 
 TEST(PressEverything, LobbyPhone) { pressAll("phone-portrait", kLobby); }
 TEST(PressEverything, LobbyTablet) { pressAll("tablet-landscape", kLobby); }
