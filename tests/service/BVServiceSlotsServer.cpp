@@ -434,11 +434,18 @@ std::optional<std::string> BVServiceSlotsServer::onMatch3(const BVPackPeer::Comm
                               "\" score=\"" + std::to_string(t.score) + "\" step=\"" + std::to_string(t.step) +
                               "\"/></bonus>";
     m_actions = t.step > 0 ? "swap" : "bet";
-    if (t.step <= 0)
+    // The last answer pays the bonus what its score says at the board's price, and the balance
+    // takes it: the client shows and reports that win.
+    int64_t win = 0;
+    if (t.step <= 0) {
+        if (m_match3 == "19")
+            win = t.score * std::max<int64_t>(1, std::atoll(attrOf(m_config.match3Info, "start_coins").value_or("1").c_str()));
         m_match3.clear();
+        settle(win);
+    }
     return BVPackPeer::ok(c) +
-           command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"0\"/><turn>" + bonus +
-                                     "</turn></place></user>") +
+           command("/turn_make", user + "<place id=\"1\"><game win=\"" + std::to_string(win) +
+                                     "\" bet=\"0\"/><turn>" + bonus + "</turn></place></user>") +
            offer();
 }
 

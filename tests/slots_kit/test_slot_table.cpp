@@ -967,6 +967,46 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     slot->retire(true);
 }
 
+// The match-3 bonus's last answer pays what its score says at the board's price: the answer's win
+// is the engine's, and the balance the service keeps takes it.
+struct SlotServerMatch3PaysTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Match3::BVMMatch3Model> m3 = std::make_shared<Slot::Match3::BVMMatch3Model>();
+    static BVServiceSlotsServer::Config paysConfig()
+    {
+        auto config = SlotServerMatch3Test::match3Config();
+        config.match3Turns.front() = {0, 7, 0}; // the one swap is the last, the score 7
+        config.balance = std::make_shared<std::atomic<int64_t>>(100000);
+        return config;
+    }
+    SlotServerMatch3PaysTest() : SlotServerRoadTest(paysConfig()) { m3->create(); }
+};
+
+TEST_F(SlotServerMatch3PaysTest, TheLastAnswerPaysTheScoreAtTheBoardsPriceOnTheBalance)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return m3->isInit(); }));
+    const size_t made = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+    ASSERT_TRUE(m3->swapBalls(2, 2, 2, 3));
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > made; }));
+    ASSERT_TRUE(pump([&] { return !m3->engine().isAwaitingServer(); }));
+    EXPECT_EQ(m3->win(), 70);
+    std::string answer;
+    for (size_t i = 0; i < machineSide->heard.size(); ++i)
+        if (machineSide->heard[i].rfind(std::string(BVGameCentralizedSlot::eventTurnRecv) + "@", 0) == 0)
+            answer = heardData(i);
+    EXPECT_NE(answer.find("win=\"70\""), std::string::npos) << answer;
+    EXPECT_TRUE(pump([&] { return client.m_session->balance() == 100000 + 100 * 70; }))
+        << client.m_session->balance();
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    m3->destroy();
+    slot->retire(true);
+}
+
 // A match-3 bonus offered over loopback on a board the field cannot hold: the game is refused
 // with a log line, nothing of that size is built, and the client keeps answering the server.
 struct BoardSize {
