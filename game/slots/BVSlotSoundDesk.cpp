@@ -272,6 +272,24 @@ void BVSlotSoundDesk::markGroup(const std::string& group, const std::string& cli
         m_loop.played.push_back(clip);
 }
 
+int32_t BVSlotSoundDesk::combinationEntry(int32_t colour, int32_t count)
+{
+    if (colour < 1 || count < 1)
+        return -1;
+    const int32_t entry = colour < count ? colour - 1 : count - 2;
+    return entry >= 0 ? entry : -1;
+}
+
+void BVSlotSoundDesk::playCombination(int32_t colour)
+{
+    const int32_t entry = combinationEntry(colour, static_cast<int32_t>(m_clips.combinations.size()));
+    if (entry < 0 || !m_on)
+        return;
+    const std::string& clip = m_clips.combinations[static_cast<size_t>(entry)];
+    if (has(clip))
+        m_loop.played.push_back(clip);
+}
+
 void BVSlotSoundDesk::playCombinationOnce(int32_t id)
 {
     auto it = m_combinationsOnce.find(id);

@@ -37,6 +37,8 @@ public:
         std::vector<std::string> reelJackpotStopArray;
         // The level sounds by level (1-based; level 0 takes the first).
         std::vector<std::string> levelArray;
+        // The Triplets' colour sounds by 1-based colour; an empty name is an entry left unset.
+        std::vector<std::string> combinations;
     };
 
     // The switch as its file reads: none (unreadable) counts as "1"; only "1" is on.
@@ -67,6 +69,11 @@ public:
     // A reel's stop with `num` jackpot symbols so far: entry num of the jackpot stop list.
     void playJackpotStop(int32_t num);
     void playLevel(int32_t lvl);
+    // The Triplets' sound of colour `colour`: entry colour - 1 of the colour list while the
+    // colour is below the list's length, else the entry before the last, so a colour without a
+    // clip of its own still sounds. `combinationEntry` gives that entry, -1 for none.
+    static int32_t combinationEntry(int32_t colour, int32_t count);
+    void playCombination(int32_t colour);
     void playCombinationOnce(int32_t id);
     void playCombinationRepeat(int32_t id);
     bool isCombinationsOnce() const { return !m_combinationsOnce.empty(); }

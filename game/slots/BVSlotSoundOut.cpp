@@ -23,7 +23,8 @@ BVSlotSoundDesk::Clips BVSlotSoundOut::deskClips() const
         if (c)
             out.single[name] = c->length();
     for (const auto& [from, to] : {std::pair{&reelJackpotStopArray, &out.reelJackpotStopArray},
-                                   std::pair{&levelArray, &out.levelArray}})
+                                   std::pair{&levelArray, &out.levelArray},
+                                   std::pair{&combinations, &out.combinations}})
         for (const auto& c : *from) {
             to->push_back(c ? c->name() : std::string());
             if (c)

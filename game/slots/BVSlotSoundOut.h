@@ -22,6 +22,8 @@ public:
     std::vector<Platform::BVAudioClipPtr> reelJackpotStopArray;
     // The level sounds by level; an entry may be left unset.
     std::vector<Platform::BVAudioClipPtr> levelArray;
+    // The Triplets' colour sounds by 1-based colour.
+    std::vector<Platform::BVAudioClipPtr> combinations;
 
     void apply(const BVSlotSoundDesk& desk);
     // The desk's clip table: every set clip with its length.

@@ -153,6 +153,8 @@ void BVWSlot::play(const std::string& sound)
         m_sounds->playFreespinStop();
     else if (int32_t j = numberAfter("stop_jackpot_"); j >= 0)
         m_sounds->playJackpotStop(j);
+    else if (int32_t c = numberAfter("combination_"); c >= 0)
+        m_sounds->playCombination(c);
     else
         m_sounds->playOneShot(sound);
 }
@@ -573,7 +575,9 @@ void BVWSlot::captionsSet()
     labelOf(m_btnLinesPlus, "+");
     for (const auto& [path, key, fallback] :
          {std::tuple{"SafeArea/Content/Jackpots/JackpotLite/Caption", "slots.jackpots.lite", "Lite"},
-          std::tuple{"SafeArea/Content/Jackpots/JackpotMega/Caption", "slots.jackpots.mega", "Mega"}})
+          std::tuple{"SafeArea/Content/Jackpots/JackpotMega/Caption", "slots.jackpots.mega", "Mega"},
+          std::tuple{"SafeArea/Content/BetTitles/BetTitle", "slots.bet_title", "Bet"},
+          std::tuple{"SafeArea/Content/BetTitles/LinesTitle", "slots.line_title", "Lines"}})
         if (auto n = node() ? node()->find(path) : nullptr)
             if (auto l = n->component<Platform::BVLabel>())
                 l->setText(localizable(key, fallback));

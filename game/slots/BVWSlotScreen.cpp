@@ -76,6 +76,8 @@ std::shared_ptr<Platform::BVLabel> caption(const Platform::BVNodePtr& parent, co
 }
 
 constexpr float kRow = 110.0f;
+// The captions' band over the bet row.
+constexpr float kBetTitles = Style::textSmall * 1.5f;
 // Symbol ids a cell animator has states for.
 constexpr int32_t kCellSymbols = 20;
 constexpr float kReelWidth = 120.0f;
@@ -145,7 +147,7 @@ public:
         // Sideways the height is short: the bands go to a column on the right and the reels
         // keep the whole height under the texts.
         const float side = Style::padding + BVSlotPresentTemplate::capSide;
-        const float bandsHeight = Style::padding + (Style::touchMin + Style::gap) * 3.0f;
+        const float bandsHeight = Style::padding + (Style::touchMin + Style::gap) * 3.0f + kBetTitles;
         if (m_upright.empty())
             for (const auto& b : bands)
                 m_upright.push_back(b ? Saved::of(b->transform()) : Saved{});
@@ -160,7 +162,7 @@ public:
             const float y = m_upright[i].anchoredPosition.y;
             t.setAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
             t.setPivot({0.5f, 0.0f});
-            t.setSizeDelta({std::min(m_upright[i].width(), kSideColumn), Style::touchMin});
+            t.setSizeDelta({std::min(m_upright[i].width(), kSideColumn), m_upright[i].sizeDelta.y});
             t.setAnchoredPosition({-(Style::padding + kSideColumn / 2.0f), y});
         }
         if (reels) {
@@ -246,7 +248,7 @@ Platform::BVNodePtr buildReels(BVWSlot& machine, const Platform::BVNodePtr& cont
     // Between the texts above and the three bands of controls below; the rows take a third
     // of its height each when the machine starts.
     Kit::fill(reels, Style::padding + BVSlotPresentTemplate::capSide,
-              Style::padding + (Style::touchMin + Style::gap) * 3.0f, Style::padding + BVSlotPresentTemplate::capSide,
+              Style::padding + (Style::touchMin + Style::gap) * 3.0f + kBetTitles, Style::padding + BVSlotPresentTemplate::capSide,
               aboveJackpots + kJackpotBand + Style::gap);
     for (int32_t k = 1; k <= 5; ++k) {
         auto r = reels->addChild("Reel" + std::to_string(k));
@@ -319,9 +321,20 @@ Platform::BVNodePtr buildControls(BVWSlot& machine, const Platform::BVNodePtr& c
 {
     const float band = Style::touchMin + Style::gap;
     const float small = 4.0f;
+    const float betsWide = Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6;
     auto bets = content->addChild("Bets");
-    Kit::place(bets, {0.5f, 0.0f}, {Style::touchMin * 4 + 44.0f * 2 + 64.0f + small * 6, Style::touchMin},
-               {0.0f, Style::padding + band * 2.0f});
+    Kit::place(bets, {0.5f, 0.0f}, {betsWide, Style::touchMin}, {0.0f, Style::padding + band * 2.0f});
+    // "Bet" over the bet steps and the total, "Lines" over the line steps: the figures say what
+    // they count.
+    auto betTitles = content->addChild("BetTitles");
+    Kit::place(betTitles, {0.5f, 0.0f}, {betsWide, kBetTitles}, {0.0f, Style::padding + band * 2.0f + Style::touchMin});
+    const float split = (Style::touchMin * 2 + 44.0f + 64.0f + small * 3.5f) / betsWide;
+    for (const auto& [name, from, to] : {std::tuple{"BetTitle", 0.0f, split}, std::tuple{"LinesTitle", split, 1.0f}}) {
+        auto t = betTitles->addChild(name);
+        t->transform().setAnchors({from, 0.0f}, {to, 1.0f});
+        t->transform().setSizeDelta({0.0f, 0.0f});
+        Kit::label(t, Style::textSmall, Style::textMuted);
+    }
     auto makeButton = [](const Platform::BVNodePtr& parent, const std::string& name, float width) {
         return button(parent, name, width);
     };
@@ -411,7 +424,7 @@ Platform::BVNodePtr buildMachine(const std::function<std::shared_ptr<BVWSlot>(Pl
     for (const char* name : {"Title", "FreeGames"})
         if (auto t = content->find(name))
             place->titles.push_back(t);
-    for (const char* name : {"Bets", "Controls", "SpinBand"})
+    for (const char* name : {"Bets", "BetTitles", "Controls", "SpinBand"})
         place->bands.push_back(content->find(name));
     buildBonuses(safe);
     return n;

@@ -153,7 +153,7 @@ void BVWSlot::infoAtOpen()
     const int64_t w = r->win();
     setLabel(m_txtInfo, w != 0 ? BVMSlotUtil::points(w, true) + " " +
                                      localizable("slots.present.points_won", "points won.")
-                               : localizable("slots.present.game_over", "spin... game over"));
+                               : localizable("slots.present.game_over", "No win this time"));
     setLabel(m_txtWin, BVMSlotUtil::points(w, false));
 }
 
@@ -326,8 +326,10 @@ void BVWSlot::presentWin(const BVMSlotSpinResultPtr& r)
         s.linesCurrent = m_modelSlot->linesCurrent();
         s.freeGamesEnded = m_modelSlot->isStateScriptPrevFreespin() && m_modelSlot->isStateScriptSpin();
     }
-    if (r && r->win() == 0 && r->combinationCount() == 0)
-        setLabel(m_txtInfo, localizable("slots.present.game_over", "spin... game over"));
+    if (r && r->win() == 0 && r->combinationCount() == 0) {
+        setLabel(m_txtInfo, localizable("slots.present.game_over", "No win this time"));
+        setLabel(m_txtWin, "0");
+    }
     m_winSteps = BVSlotWinPlan::plan(s);
     m_winStep = 0;
     runWinSteps();
@@ -748,12 +750,12 @@ void BVWSlot::bonusOrGambleEndTexts(bool gamble, const BVMSlotBonusOrGambleResul
         return;
     }
     if (gamble)
-        setLabel(m_txtInfo, m.win() < 1 ? localizable("slots.server_present.gamble_over", "gamble.. game over")
+        setLabel(m_txtInfo, m.win() < 1 ? localizable("slots.server_present.gamble_over", "The gamble is lost")
                                         : localizable("slots.server_present.gamble_doubled_to",
                                                       "Gamble succeed! Doubled to") +
                                               " " + BVMSlotUtil::points(m.win(), false));
     else
-        setLabel(m_txtInfo, m.bonusWin() < 1 ? localizable("slots.server_present.bonus_end", "bonus end")
+        setLabel(m_txtInfo, m.bonusWin() < 1 ? localizable("slots.server_present.bonus_end", "The bonus is over")
                                              : BVMSlotUtil::points(m.bonusWin(), true) + " " +
                                                    localizable("slots.present.points_won", "points won."));
     setLabel(m_txtWin, BVMSlotUtil::points(m.win(), true));

@@ -160,6 +160,8 @@ std::string BVServiceSlotsServer::offer() const
 {
     if (m_bonus == "17" && m_actions == "end")
         return bonusOffer("end", ""); // the colour roulette come back to at its end
+    if (!m_board.empty())
+        return boardOffer(m_actions, m_boardResume); // a board bonus left unfinished
     // The last spin's win, which the machine may stake in a gamble.
     std::string game = "<game freeround=\"" + std::to_string(m_freeround) + "\" allround=\"" +
                        std::to_string(m_allround) + "\"" +
@@ -432,11 +434,18 @@ std::optional<std::string> BVServiceSlotsServer::onMatch3(const BVPackPeer::Comm
                               "\" score=\"" + std::to_string(t.score) + "\" step=\"" + std::to_string(t.step) +
                               "\"/></bonus>";
     m_actions = t.step > 0 ? "swap" : "bet";
-    if (t.step <= 0)
+    // The last answer pays the bonus what its score says at the board's price, and the balance
+    // takes it: the client shows and reports that win.
+    int64_t win = 0;
+    if (t.step <= 0) {
+        if (m_match3 == "19")
+            win = t.score * std::max<int64_t>(1, std::atoll(attrOf(m_config.match3Info, "start_coins").value_or("1").c_str()));
         m_match3.clear();
+        settle(win);
+    }
     return BVPackPeer::ok(c) +
-           command("/turn_make", user + "<place id=\"1\"><game win=\"0\" bet=\"0\"/><turn>" + bonus +
-                                     "</turn></place></user>") +
+           command("/turn_make", user + "<place id=\"1\"><game win=\"" + std::to_string(win) +
+                                     "\" bet=\"0\"/><turn>" + bonus + "</turn></place></user>") +
            offer();
 }
 
@@ -563,6 +572,8 @@ std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Comma
     auto over = [&](const std::string& attrs) {
         const std::string done = made(attrs);
         m_board.clear();
+        m_boardResume.clear();
+        boardPending(false);
         m_actions = "bet";
         // The bonus's win (the boxes' points) goes on the balance.
         settle(m_boardWin);
@@ -571,6 +582,7 @@ std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Comma
     auto next = [&](const std::string& attrs, const std::string& actions, const std::string& offerTurn) {
         const std::string done = made(attrs);
         m_actions = actions;
+        m_boardResume = offerTurn;
         return BVPackPeer::ok(c) + done + boardOffer(actions, offerTurn);
     };
     auto q = [](const std::string& name, int64_t v) { return name + "=\"" + std::to_string(v) + "\""; };
@@ -591,16 +603,16 @@ std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Comma
         m_boardTable.assign(static_cast<size_t>(std::max(play.boxes, 1)), {0, 0});
         const std::string start =
             command("/turn_make", user + "<place id=\"1\"><turn action=\"" + action + "\"/></place></user>");
-        std::string first;
         if (action == "7")
-            m_actions = "dice", first = boardOffer("dice", "game=\"start\" win=\"0\"");
+            m_actions = "dice", m_boardResume = "game=\"start\" win=\"0\"";
         else if (action == "8")
-            m_actions = "select", first = boardOffer("select", "game=\"start\"");
+            m_actions = "select", m_boardResume = "game=\"start\"";
         else if (action == "3")
-            m_actions = "open", first = boardOffer("open", table());
+            m_actions = "open", m_boardResume = table();
         else
-            m_actions = "select", first = boardOffer("select", "game=\"start\" win=\"0\"");
-        return BVPackPeer::ok(c) + start + first;
+            m_actions = "select", m_boardResume = "game=\"start\" win=\"0\"";
+        boardPending(true);
+        return BVPackPeer::ok(c) + start + boardOffer(m_actions, m_boardResume);
     }
     const int32_t pos = std::atoi(attrOf(turn, "pos").value_or("0").c_str());
     const auto nth = [](const std::vector<int32_t>& list, int32_t k) {
@@ -684,6 +696,14 @@ std::optional<std::string> BVServiceSlotsServer::onBoard(const BVPackPeer::Comma
         return over(result + " game=\"end\"");
     return next(result, "select",
                 "game=\"continue\" history=\"" + m_boardHistory + "\" " + q("win", m_boardWin));
+}
+
+void BVServiceSlotsServer::boardPending(bool pending)
+{
+    // A player who comes back to the table reads the bonus from the context and reopens it.
+    auto k = m_table->config();
+    k.gameChildren = pending ? "<slot action=\"" + m_board + "\"/>" : "";
+    m_table->setConfig(k);
 }
 
 // ---- The colour roulette (17)

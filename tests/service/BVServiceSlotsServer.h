@@ -173,6 +173,10 @@ private:
     std::string m_boardHistory;
     int64_t m_boardWin = 0;
     std::vector<std::pair<int32_t, int32_t>> m_boardTable;
+    // The board bonus's last offer (its turn's attributes), made again to a player who left the
+    // table during it and came back; the table's context names the bonus meanwhile.
+    std::string m_boardResume;
+    void boardPending(bool pending);
     // ---- The colour roulette (17): its answers; the paid spins counted for the grants.
     std::optional<std::string> onColorRoulette(const BVPackPeer::Command& c, const std::string& action,
                                                const std::string& turn);

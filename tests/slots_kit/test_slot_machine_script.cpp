@@ -487,7 +487,8 @@ TEST_F(SlotMachineScript, TheWinIsPresentedLineByLineBeforeThePassivePhase)
     ASSERT_EQ(count(BVES::eSpinStop), 1u);
     EXPECT_NEAR(framesAfterStop(BVES::eAnimPassive), 0.4, 0.03);
     EXPECT_EQ(count(BVES::eAnimActive), 0u);
-    EXPECT_EQ(w->m_txtInfo->text(), "spin... game over");
+    EXPECT_EQ(w->m_txtInfo->text(), "No win this time");
+    EXPECT_EQ(w->m_txtWin->text(), "0") << "a losing spin's win field";
 
     w->spin();
     result(kWin);
@@ -626,7 +627,7 @@ TEST_F(SlotMachineScript, TheNoticeAsTheMachineOpensWelcomesOrTellsTheLastSpin)
         bool winShown;
     } cases[] = {
         {"no spin yet", {}, nullptr, false},
-        {"a lost spin", kLoss, "spin... game over", false},
+        {"a lost spin", kLoss, "No win this time", false},
         {"a won spin", kWin, nullptr, true},
     };
     for (const auto& c : cases) {
@@ -677,11 +678,11 @@ TEST_F(SlotMachineScript, TheNoticeAfterABonusOrAGambleTellsItsWin)
         const char* winField;
     } cases[] = {
         {"a bonus with a win", BVES::eBonusEnd, 23, 123400, 1234, 0, 1, "1 234 points won.", "1 234"},
-        {"a bonus without", BVES::eBonusEnd, 23, 0, 0, 0, 1, "bonus end", "0"},
+        {"a bonus without", BVES::eBonusEnd, 23, 0, 0, 0, 1, "The bonus is over", "0"},
         {"the multiplied free games", BVES::eBonusEnd, 9, 0, 0, 10, 3, "free game: 1 of 10, multiplier:3", nullptr},
         {"the free games with no multiplier", BVES::eBonusEnd, 9, 0, 0, 10, 1, "", nullptr},
         {"a gamble won", BVES::eGambleEnd, 4, 0, 240, 0, 1, "Gamble succeed! Doubled to 240", "240"},
-        {"a gamble lost", BVES::eGambleEnd, 4, 0, 0, 0, 1, "gamble.. game over", "0"},
+        {"a gamble lost", BVES::eGambleEnd, 4, 0, 0, 0, 1, "The gamble is lost", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

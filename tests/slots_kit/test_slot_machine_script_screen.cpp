@@ -147,6 +147,36 @@ TEST_P(ScriptMachineScreen, TheReelsSymbolsAreLargeAndClearOfTheControls)
     EXPECT_EQ(check(root), "");
 }
 
+// The bet and lines figures have their captions: "Bet" over the bet steps and the total, "Lines"
+// over the line steps, each just above its figures and clear of the reels, on every device.
+TEST_P(ScriptMachineScreen, TheBetAndLinesFiguresHaveTheirCaptions)
+{
+    tick(2);
+    auto content = root->find("SafeArea/Content");
+    const auto reels = content->find("Reels")->worldRect();
+    struct Case {
+        const char* caption;
+        const char* text;
+        std::vector<const char*> figures;
+    };
+    for (const Case& c : {Case{"BetTitles/BetTitle", "Bet", {"Bets/BetLine", "Bets/Bet"}},
+                          Case{"BetTitles/LinesTitle", "Lines", {"Bets/Lines"}}}) {
+        auto n = content->find(c.caption);
+        ASSERT_TRUE(n && n->activeInHierarchy()) << c.caption;
+        auto label = n->component<Platform::BVLabel>();
+        ASSERT_TRUE(label) << c.caption;
+        EXPECT_EQ(label->text(), c.text);
+        const auto box = n->worldRect();
+        EXPECT_FALSE(box.overlaps(reels)) << c.caption << " over the reels";
+        for (const char* figure : c.figures) {
+            const auto f = content->find(figure)->worldRect();
+            EXPECT_TRUE(f.x + f.width > box.x && f.x < box.x + box.width) << c.caption << " not over " << figure;
+            EXPECT_FALSE(box.overlaps(f)) << c.caption << " over " << figure;
+            EXPECT_LT(std::abs(box.y - f.y), f.height + box.height + Views::Style::gap) << c.caption << " far from " << figure;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, ScriptMachineScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);
 
 #ifdef BV_SLOTS_WINDOW

@@ -967,6 +967,46 @@ TEST_F(SlotServerMatch3Test, ABonusSwapGoesToTheServerAndItsAnswerEndsTheTurn)
     slot->retire(true);
 }
 
+// The match-3 bonus's last answer pays what its score says at the board's price: the answer's win
+// is the engine's, and the balance the service keeps takes it.
+struct SlotServerMatch3PaysTest : SlotServerRoadTest {
+    std::shared_ptr<Slot::Match3::BVMMatch3Model> m3 = std::make_shared<Slot::Match3::BVMMatch3Model>();
+    static BVServiceSlotsServer::Config paysConfig()
+    {
+        auto config = SlotServerMatch3Test::match3Config();
+        config.match3Turns.front() = {0, 7, 0}; // the one swap is the last, the score 7
+        config.balance = std::make_shared<std::atomic<int64_t>>(100000);
+        return config;
+    }
+    SlotServerMatch3PaysTest() : SlotServerRoadTest(paysConfig()) { m3->create(); }
+};
+
+TEST_F(SlotServerMatch3PaysTest, TheLastAnswerPaysTheScoreAtTheBoardsPriceOnTheBalance)
+{
+    ASSERT_TRUE(enter());
+    openMachine();
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1; }));
+    slot->spin();
+    ASSERT_TRUE(pump([&] { return heard->count(Game::Slots::BVES::eSpinResult) == 1; }));
+    reelsStop();
+    ASSERT_TRUE(pump([&] { return m3->isInit(); }));
+    const size_t made = machineSide->count(BVGameCentralizedSlot::eventTurnRecv);
+    ASSERT_TRUE(m3->swapBalls(2, 2, 2, 3));
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnRecv) > made; }));
+    ASSERT_TRUE(pump([&] { return !m3->engine().isAwaitingServer(); }));
+    EXPECT_EQ(m3->win(), 70);
+    std::string answer;
+    for (size_t i = 0; i < machineSide->heard.size(); ++i)
+        if (machineSide->heard[i].rfind(std::string(BVGameCentralizedSlot::eventTurnRecv) + "@", 0) == 0)
+            answer = heardData(i);
+    EXPECT_NE(answer.find("win=\"70\""), std::string::npos) << answer;
+    EXPECT_TRUE(pump([&] { return client.m_session->balance() == 100000 + 100 * 70; }))
+        << client.m_session->balance();
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    m3->destroy();
+    slot->retire(true);
+}
+
 // A match-3 bonus offered over loopback on a board the field cannot hold: the game is refused
 // with a log line, nothing of that size is built, and the client keeps answering the server.
 struct BoardSize {
@@ -1470,6 +1510,92 @@ TEST_P(SlotServerBoardBonusTest, PlayedThroughTheServersAnswersToItsEndRecord)
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     slot->retire(true);
 }
+
+// A race left before its end, by Leave or by the client going away, and the table come back to:
+// the table's context names the race, the offer the throws so far, so the race reopens with its
+// chip where they led and its die offered, plays to its end, and the machine takes bets again.
+struct RaceLeftCase {
+    const char* name;
+    bool leave; // by the machine's Leave; else the client is killed at the table
+};
+
+struct SlotServerRaceLeftTest : SlotServerBonusRoadTest, ::testing::WithParamInterface<RaceLeftCase> {
+    SlotServerRaceLeftTest() : SlotServerBonusRoadTest("7") {}
+    std::shared_ptr<Slot::Bonus::BVVSlotBonusRacegame> race;
+    void openRace()
+    {
+        openMachine([&](const Platform::BVNodePtr& root) {
+            race = root->addChild("Race")->addComponent<Slot::Bonus::BVVSlotBonusRacegame>();
+            for (int i = 0; i < 12; ++i)
+                race->m_track.m_points.push_back({static_cast<float>(i * 100), 0.0f});
+            race->m_track.m_count = 12;
+            race->m_markers = 11;
+            race->m_attempts = 5;
+            race->m_frameSeconds = [] { return 0.02; };
+        });
+    }
+    // Throws the die once the race offers it and waits for the offer after the throw.
+    bool throwOnce()
+    {
+        if (!pump([&] { return race->m_btnShown && !race->m_track.m_isMove; }, 3000))
+            return false;
+        const size_t turnsBefore = service->turns().size();
+        race->dice();
+        return pump([&] { return service->turns().size() > turnsBefore && race->m_btnShown; }, 4000);
+    }
+};
+
+TEST_P(SlotServerRaceLeftTest, TheRaceComesBackWhereItWasAndPlaysToItsEnd)
+{
+    ASSERT_TRUE(enter());
+    openRace();
+    spinToBonus();
+    ASSERT_TRUE(race->isOpen());
+    ASSERT_TRUE(throwOnce()) << "the first throw"; // 3
+    ASSERT_TRUE(throwOnce()) << "the second throw"; // 4
+    if (GetParam().leave) {
+        auto m = machine();
+        ASSERT_TRUE(m && m->m_leave);
+        m->m_leave->press();
+        ASSERT_TRUE(pump([&] { return !game->m_model; }, 300)) << "the table left";
+    }
+    slot->retire(true);
+    race = nullptr;
+
+    const size_t heardBefore = machineSide->heard.size();
+    ASSERT_TRUE(comeBack());
+    ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= 1 &&
+                                  machineSide->heard.size() > heardBefore + 1; }));
+    openRace();
+    // The machine is made after the table's context and offer came: they are told to it again.
+    const auto told = machineSide->heard;
+    const auto data = machineSide->data;
+    for (size_t i = heardBefore; i < told.size(); ++i)
+        for (const char* e : {BVGameCentralizedSlot::eventContext, BVGameCentralizedSlot::eventTurnOffer})
+            if (told[i].rfind(std::string(e) + "@", 0) == 0)
+                heard->eventSend(e, data[i]);
+    ASSERT_TRUE(race->isOpen()) << "the context reopens the race";
+    ASSERT_TRUE(pump([&] { return race->m_chipShown; }, 200));
+    EXPECT_TRUE(race->m_btnShown) << "the die is offered";
+    EXPECT_EQ(race->m_track.m_chipCurrent, 8) << "where throws of 3 and 4 led";
+    EXPECT_EQ(race->m_attemptsCurrent, 3);
+    ASSERT_TRUE(pump(
+        [&] {
+            if (race->m_btnShown && !race->m_track.m_isMove)
+                race->dice();
+            return !ends.empty();
+        },
+        12000));
+    EXPECT_EQ(ends[0]->id(), 7);
+    EXPECT_EQ(ends[0]->win(), 450);
+    EXPECT_TRUE(slot->m_modelSlot->isActionBet()) << "the machine takes bets again";
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    slot->retire(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SlotServerRaceLeftTest,
+                         ::testing::Values(RaceLeftCase{"Killed", false}, RaceLeftCase{"Left", true}),
+                         [](const ::testing::TestParamInfo<RaceLeftCase>& i) { return std::string(i.param.name); });
 
 // The colour roulette over loopback, by its kit buttons: the opening's turn without an action
 // brings the values, Stop and Spin send the order shown, the server's colour and value stop the

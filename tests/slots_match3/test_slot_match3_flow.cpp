@@ -163,7 +163,8 @@ TEST_F(SlotMatch3Flow, ReportedTallyAgainstTheServersWin)
         const char* event;
     } cases[] = {
         {"bonus as the server counts", 19, 0, 0, 0, false, BVES::eMatch3BonusResult},
-        {"bonus counted past the server", 19, 0, 2, 20, true, BVES::eMatch3BonusResult},
+        // The server's win is the one credited: a tally past it is logged, never reported.
+        {"bonus counted past the server", 19, 0, 2, 0, true, BVES::eMatch3BonusResult},
         {"gamble below its target", 20, 1000, 2, 0, false, BVES::eMatch3GambleResult},
     };
     for (const auto& c : cases) {

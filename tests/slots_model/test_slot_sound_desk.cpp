@@ -182,6 +182,31 @@ TEST_F(SlotSoundDesk, AJackpotStopPlaysItsNumbersEntryOfTheList)
     off.soundSwitch(true);
 }
 
+// The Triplets' colour sounds: colour c plays entry c - 1 while c is below the list's length,
+// else the entry before the last; a colour without its own clip is never silent, and nothing
+// outside the list is read.
+TEST_F(SlotSoundDesk, ATripletsColourPlaysItsEntryOrTheOneBeforeTheLast)
+{
+    struct Case {
+        int32_t colour, count, entry;
+    };
+    for (const Case& c : {Case{1, 4, 0}, Case{3, 4, 2}, Case{4, 4, 2}, Case{10, 4, 2}, Case{1, 2, 0},
+                          Case{2, 2, 0}, Case{1, 1, -1}, Case{5, 0, -1}, Case{0, 4, -1}, Case{-3, 4, -1}})
+        EXPECT_EQ(BVSlotSoundDesk::combinationEntry(c.colour, c.count), c.entry) << c.colour << " of " << c.count;
+
+    BVSlotSoundDesk::Clips clips;
+    clips.single = {{"red", 0.4f}, {"green", 0.4f}, {"blue", 0.4f}, {"gold", 0.4f}};
+    clips.combinations = {"red", "green", "blue", "gold"};
+    BVSlotSoundDesk d(clips);
+    for (int32_t colour : {1, 3, 4, 9})
+        d.playCombination(colour);
+    EXPECT_EQ(d.m_loop.played, (std::vector<std::string>{"red", "blue", "blue", "blue"}));
+    d.soundSwitch(false);
+    d.playCombination(2);
+    EXPECT_EQ(d.m_loop.played.size(), 4u) << "the switch silences it";
+    d.soundSwitch(true);
+}
+
 // The level sounds come from their list by level; level 0 takes the first entry, an unset
 // entry or a level past the list is silent, and an empty list leaves every level silent.
 TEST_F(SlotSoundDesk, ALevelPlaysItsEntryOfTheLevelList)

@@ -249,6 +249,31 @@ struct ServerReelLooks : ServerReels {
     bool grey(int reel, int row) { return reels[reel - 1]->m_slots[row]->color().r < 0.9f; }
 };
 
+// A win presented on the top row of four reels, cut short by a gamble, a bonus or the match-3
+// window: every cell is drawn again after it, with no cell's stop.
+TEST_F(ServerReelLooks, AGameStartedDuringTheWinPresentationLeavesEveryCellDrawn)
+{
+    spinTo({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {4, 5, 6}}, 0);
+    const auto drawn = [&] {
+        std::vector<std::pair<size_t, size_t>> out;
+        for (size_t r = 0; r < reels.size(); ++r)
+            for (size_t i = 0; i < reels[r]->m_slots.size(); ++i)
+                if (reels[r]->m_slots[i]->node()->activeSelf())
+                    out.push_back({r, i});
+        return out;
+    };
+    const auto window = drawn();
+    ASSERT_EQ(window.size(), 15u);
+    for (const char* start : {BVES::eGambleStart, BVES::eBonusStart, BVES::eMatch3InitEnd}) {
+        for (int cell = 1; cell <= 4; ++cell) // the top row's window positions
+            server->eventSend("/event/slot/anim/start", slotBox<int32_t>(cell));
+        ASSERT_EQ(drawn().size(), 11u) << start << ": the four animated cells hide";
+        server->eventSend(start);
+        server->eventSend(BVES::eGambleEnd);
+        EXPECT_EQ(drawn(), window) << start;
+    }
+}
+
 TEST_F(ServerReelLooks, ShadowsAroundTheSymbolShownAndGoneAtTheNextSpin)
 {
     spinTo({{4, 7, 6}, {7, 5, 9}, {1, 2, 3}, {9, 9, 9}, {6, 5, 4}}, 0);

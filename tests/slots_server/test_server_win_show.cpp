@@ -200,7 +200,7 @@ TEST_F(ServerWinShow, TheSameCellsKeepRunningAndALossIsGameOver)
 
     rec->heard.clear();
     spinTo({});
-    EXPECT_EQ(anims->m_txtInfo->text(), "spin... game over");
+    EXPECT_EQ(anims->m_txtInfo->text(), "No win this time");
     EXPECT_EQ(anims->m_txtWin->text(), "0");
     run(0.39);
     EXPECT_FALSE(heardAny(BVES::eAnimPassive));
@@ -280,7 +280,7 @@ TEST_F(ServerWinShow, FreeGameAndGameEndTexts)
              t.offer("bet", "win=\"0\"");
              t.server->eventSend(BVES::eGambleEnd, std::make_shared<BVMSlotBonusOrGambleResult>(2, 0));
          },
-         "gamble.. game over"},
+         "The gamble is lost"},
         {"a won gamble", "slots_kingocean",
          [](ServerWinShow& t) {
              t.offer("bet", "win=\"1200\"");
@@ -298,7 +298,7 @@ TEST_F(ServerWinShow, FreeGameAndGameEndTexts)
              t.offer("bet", "win=\"0\"");
              t.server->eventSend(BVES::eBonusEnd, std::make_shared<BVMSlotBonusOrGambleResult>(3, 0));
          },
-         "bonus end"},
+         "The bonus is over"},
     };
     for (const auto& c : cases) {
         openShow(c.handle);

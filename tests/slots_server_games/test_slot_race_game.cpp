@@ -180,5 +180,55 @@ TEST_F(SlotRaceGame, AThrowShortOfTheFinishShowsItsPayAndOffersTheDieAgain)
     EXPECT_EQ(res->win(), 40);
 }
 
+TEST_F(SlotRaceGame, AThrowOfZeroLeavesTheChipOnItsCellAndOffersTheDieAgain)
+{
+    diceOffer("3:40");
+    run(0.3);
+    ASSERT_EQ(g->m_track.m_chipCurrent, 4);
+    g->dice();
+    thrown(0, 40, 40);
+    run(2.5 + 1.2);
+    EXPECT_FALSE(g->m_track.m_isMove);
+    for (int i = 0; i < 5; ++i) {
+        run(0.2);
+        EXPECT_EQ(g->m_track.m_chipCurrent, 4);
+        EXPECT_FLOAT_EQ(g->m_track.m_chip.x, 300.0f);
+    }
+    // The cell's pay shows where the chip stands and the die comes back.
+    EXPECT_EQ(g->m_score, Game::Slots::BVMSlotUtil::points(int64_t{40}, false));
+    run(2.0);
+    EXPECT_TRUE(g->m_btnShown);
+    EXPECT_EQ(g->m_txtWin, pts(40));
+}
+
+TEST_F(SlotRaceGame, TheNextRaceStartsCleanWithItsDie)
+{
+    // The first race: a throw of 6 paying 120, the last one.
+    diceOffer("", "start", 0);
+    run(0.3);
+    g->dice();
+    thrown(6, 120, 120, "end");
+    run(2.5 + 1.2 + 3.0 + 2.0 + 1.0 + 3.0 + 0.1);
+    ASSERT_FALSE(g->isOpen());
+    ASSERT_EQ(g->m_diceState, "6");
+
+    // The second opens with nothing of the first: no throw, pay, win or panel.
+    server->eventSend(BVES::eBonusOrGambleInit, Game::Slots::slotBox<int32_t>(7));
+    ASSERT_TRUE(g->isOpen());
+    EXPECT_EQ(g->m_diceState, "");
+    EXPECT_EQ(g->m_score, "");
+    EXPECT_EQ(g->m_txtWin, pts(0));
+    EXPECT_EQ(g->m_attemptsCurrent, 5);
+    EXPECT_EQ(g->m_txtAttempts, "5");
+    EXPECT_EQ(g->m_track.m_chipCurrent, 1);
+    EXPECT_FALSE(g->m_gameoverShown);
+    EXPECT_FALSE(g->m_btnShown);
+    diceOffer("", "start", 0);
+    EXPECT_TRUE(g->m_btnShown);
+    run(0.3);
+    EXPECT_TRUE(g->m_chipShown);
+    EXPECT_EQ(g->m_track.m_chipCurrent, 1);
+}
+
 } // namespace
 } // namespace BV::Test::SlotGames

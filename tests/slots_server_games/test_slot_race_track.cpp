@@ -93,10 +93,37 @@ TEST(SlotRaceTrack, DriveStopsOnTheFinishAndNeverPastIt)
     EXPECT_FLOAT_EQ(t.m_chip.x, 900.0f);
     EXPECT_FLOAT_EQ(t.m_chip.y, 0.0f);
     // A throw at the finish: nowhere to go, the chip stays.
-    t.driveChip(3);
-    EXPECT_EQ(driveOut(t, 1.0 / 60), 1);
+    EXPECT_FALSE(t.driveChip(3));
+    EXPECT_EQ(driveOut(t, 1.0 / 60, 100), -1);
     EXPECT_EQ(t.m_chipCurrent, 10);
     EXPECT_FLOAT_EQ(t.m_chip.x, 900.0f);
+}
+
+TEST(SlotRaceTrack, AThrowThatLeavesNoCellBehindMovesNothing)
+{
+    struct Case {
+        const char* name;
+        int32_t cell, thrown;
+    };
+    for (const Case& k : std::initializer_list<Case>{{"a throw of 0", 4, 0},
+                                                      {"a throw below 0", 4, -2},
+                                                      {"a throw of 0 on cell 1", 1, 0},
+                                                      {"any throw at the finish", 10, 3}}) {
+        auto t = track(10);
+        t.stepChip(k.cell);
+        EXPECT_FALSE(t.driveChip(k.thrown)) << k.name;
+        EXPECT_FALSE(t.m_isMove) << k.name;
+        for (int i = 0; i < 100; ++i)
+            t.frame(1.0 / 60);
+        EXPECT_EQ(t.m_chipCurrent, k.cell) << k.name;
+        EXPECT_FLOAT_EQ(t.m_chip.x, static_cast<float>((k.cell - 1) * 100)) << k.name;
+    }
+    // One cell is a drive.
+    auto t = track(10);
+    t.stepChip(4);
+    EXPECT_TRUE(t.driveChip(1));
+    EXPECT_GT(driveOut(t, 1.0 / 60), 0);
+    EXPECT_EQ(t.m_chipCurrent, 5);
 }
 
 TEST(SlotRaceTrack, ChipMovesAlongTheLineByItsStep)

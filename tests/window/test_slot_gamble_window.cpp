@@ -1,8 +1,10 @@
 // A person at the server-family machine in the window, with the mouse only: Spin on a spin the
 // local service makes win, Gamble, Red in the colour gamble, Take after a won step (a lost one
-// ends by itself), the machine given back with the balance the service settled; then Leave.
+// ends by itself), the machine given back with the balance the service settled and every reel
+// drawn; then Leave.
 
 #include "game/slots/server/games/BVVSlotGambleCardColor.h"
+#include "game/slots/server/machine/BVVSlotReel.h"
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVTableShots.h"
 #include "tests/window/BVWindowMouse.h"
@@ -32,6 +34,19 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
     int clicks = 0;
     int64_t bet = -1, gambleWin = -1, spinWin = -1;
     bool tookWin = false;
+    // The cells each reel draws once the machine is back from the gamble.
+    const auto drawn = [](BVWSlot* machine) {
+        std::vector<int> out;
+        for (const auto& v : machine ? machine->m_reels : std::vector<std::shared_ptr<Views::BVVObject>>{})
+            if (auto reel = std::dynamic_pointer_cast<Slot::Slots::BVVSlotReel>(v)) {
+                int n = 0;
+                for (const auto& cell : reel->m_slots)
+                    n += cell && cell->node() && cell->node()->activeInHierarchy() ? 1 : 0;
+                out.push_back(n);
+            }
+        return out;
+    };
+    std::vector<int> drawnBack;
     const bool ran = m.run([&](Platform::BVScene& scene, Platform::BVWindow& window, BVWSlot* machine) {
         auto gamble = scene.root()->componentInChildren<BVVSlotGambleCardColor>(true);
         switch (m.step) {
@@ -68,7 +83,9 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
                 m.fail("the gamble step never settled");
             }
             break;
-        case 4: // the machine back to its spins
+        case 4: // the machine back to its spins, every reel drawn
+            if (machine && !machine->isSpinOrStopping())
+                drawnBack = drawn(machine);
             m.back(machine, window, gamble && !gamble->isOpen(), 18000, "the machine never came back from the gamble");
             break;
         }
@@ -84,6 +101,11 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
     if (tookWin)
         EXPECT_EQ(gambleWin, 2 * spinWin);
     EXPECT_EQ(m.balanceAfter, BVPackPeer::kBalance - 100 * bet + 100 * gambleWin);
+    // The win's presentation cut short by the gamble leaves no cell blank behind it.
+    // At rest every reel draws all its rows: as many as each other reel, three at least.
+    ASSERT_EQ(drawnBack.size(), 5u);
+    EXPECT_GE(drawnBack.front(), 3);
+    EXPECT_EQ(drawnBack, std::vector<int>(5, drawnBack.front())) << "cells drawn per reel after the gamble";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SlotGambleWindow, ::testing::Values("phone-portrait"), profileTestName);

@@ -2,8 +2,11 @@
 // bonus the local service offers on its fourth spin, on the corner field the machine's
 // configuration names: Spin until the board opens, then each of
 // its three moves by clicking two cells, each answer landing before the next; after the last
-// the bonus closes and the machine takes Spin again; Leave goes back to the lobby.
+// the popup's win is the one the balance took, the bonus closes and the machine takes Spin again;
+// Leave goes back to the lobby.
 
+#include "game/framework/IBVGameHost.h"
+#include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/match3/BVMMatch3Moves.h"
@@ -50,6 +53,13 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
     int32_t stepsLeft = -1;
     std::string backTo;
     std::optional<Slot::Match3::BVMMatch3Move> move;
+    // The balance as the board opens and once the machine is back; the win the popup shows.
+    int64_t balanceOpen = -1, balanceBack = -1, won = -1;
+    std::string wonText;
+    const auto balance = [] {
+        auto host = Game::IBVGameHost::current();
+        return host ? host->balance() : int64_t{-1};
+    };
     r.before = [&](Platform::BVScene& scene, Platform::BVWindow* window) {
         ++frames;
         if (!window || step == 99 || frames < waitUntil)
@@ -67,6 +77,7 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
                 if (m3->fieldKind() != BVWMatch3::FieldKind::Corner)
                     return fail("the machine's board is not its configuration's corner field");
                 shootWindow(*window, shot + "-board");
+                balanceOpen = balance();
                 step = 2;
                 waitUntil = frames + 20;
             } else if (machine && machine->m_btnSpin && machine->m_btnSpin->isEnable() && machine->m_modelSlot &&
@@ -113,6 +124,8 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
         case 5: // the popup, then the bonus closes and the machine offers Spin again
             if (m3 && m3->m_popup && m3->m_popup->isShow() && m3->m_popup->m_txt1->text() == "Your winnings are") {
                 shootWindow(*window, shot + "-popup");
+                won = m3->m_model->win();
+                wonText = m3->m_popup->m_txt2->text();
                 step = 6;
             } else if (frames > 60000) {
                 fail("no popup after the last move");
@@ -121,6 +134,7 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
         case 6:
             if (m3 && !m3->isShow() && machine->m_btnSpin->isEnable() && machine->m_modelSlot->isActionBet()) {
                 shootWindow(*window, shot + "-back");
+                balanceBack = balance();
                 step = 7;
                 waitUntil = frames + 10;
             } else if (frames > 80000) {
@@ -153,6 +167,10 @@ TEST_P(SlotMatch3Window, ABonusPlayedByMouseEndsAndTheMachineComesBack)
     ASSERT_TRUE(r.run("slots_kingocean")) << r.service.text;
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
     EXPECT_EQ(moves, 3);
+    // What the popup says is won is what the balance took.
+    EXPECT_GT(won, 0);
+    EXPECT_EQ(wonText, Game::Slots::BVMSlotUtil::points(won, true));
+    EXPECT_EQ(balanceBack - balanceOpen, 100 * won) << "the balance from " << balanceOpen << " to " << balanceBack;
     EXPECT_EQ(backTo, "BVSLobby");
 }
 

@@ -266,7 +266,7 @@ void BVVSlotGambleDice::diceStop(int32_t hero)
     }
     if (m_digit1 != m_digit2) {
         sound("double_lose");
-        eventSend(BVES::eShowTextInfo, slotBox<std::string>("gamble.. game over"));
+        eventSend(BVES::eShowTextInfo, slotBox<std::string>(localizable("slots.server_present.gamble_over", "The gamble is lost")));
         finishPending();
     }
 }

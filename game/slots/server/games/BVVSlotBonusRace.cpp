@@ -80,10 +80,13 @@ std::vector<int32_t> BVSlotRaceTrack::wayMarkers(int32_t plus, int32_t markers) 
     return out;
 }
 
-void BVSlotRaceTrack::driveChip(int32_t plus)
+bool BVSlotRaceTrack::driveChip(int32_t plus)
 {
-    m_chipEnd = std::min(m_count, m_chipCurrent + plus);
-    m_isMove = true;
+    // A throw of 0, or one at the finish, leaves the chip where it stands: the motion heads for
+    // the next cell first, so a drive to its own cell would carry it one cell on.
+    m_chipEnd = std::clamp(m_chipCurrent + std::max(plus, 0), m_chipCurrent, std::max(m_count, m_chipCurrent));
+    m_isMove = m_chipEnd > m_chipCurrent;
+    return m_isMove;
 }
 
 void BVSlotRaceTrack::stop(bool movedLeft)
@@ -330,7 +333,9 @@ void BVVSlotBonusRacegame::draw()
     m_lblWin->setText(m_txtWin.empty() ? pointsText(0, true) : m_txtWin);
     // A rolling die runs through its faces; a thrown one shows the throw.
     const bool rolling = m_diceState == "dice anim";
-    m_lblDie->setText(rolling ? std::to_string(1 + (m_rollFrame / 4) % 6) : m_diceState.empty() ? "-" : m_diceState);
+    // Before the race's first throw there is no face to show: the die stands aside.
+    m_dieNode->setActive(!m_diceState.empty());
+    m_lblDie->setText(rolling ? std::to_string(1 + (m_rollFrame / 4) % 6) : m_diceState);
     // The game-over panel takes the track's place.
     m_trackNode->setActive(!m_gameoverShown);
     m_gameoverNode->setActive(m_gameoverShown);
@@ -360,8 +365,21 @@ void BVVSlotBonusRacegame::idle()
 
 void BVVSlotBonusRacegame::open()
 {
+    // Every race starts clean: nothing of the one before (its die, cell pay, win) shows.
     m_gameoverShown = false;
     m_chipShown = false;
+    m_btnShown = false;
+    m_track.reset();
+    m_attemptsCurrent = m_attempts;
+    m_txtAttempts = std::to_string(m_attemptsCurrent);
+    m_diceRes = 0;
+    m_curCellWin = 0;
+    m_win = 0;
+    m_txtWin = pointsText(0, true);
+    m_score.clear();
+    m_diceState.clear();
+    m_chipAnim.clear();
+    m_gameoverText.clear();
     m_wayOn.assign(static_cast<size_t>(std::max(m_markers, 0)), false);
     historyArm();
     if (auto s = sounds())
@@ -419,7 +437,10 @@ void BVVSlotBonusRacegame::make(const BVDataPtr& bonus)
         wayAnim(plus, true);
         after("driveChip", 1.2, [this, plus] {
             wayAnim(plus, false);
-            m_track.driveChip(plus);
+            if (!m_track.driveChip(plus)) {
+                scoreAnim();
+                return;
+            }
             play("bonus_turn");
         });
     });

@@ -64,8 +64,9 @@ public:
     // The 0-based path markers of the `plus` steps ahead of the chip; those past `markers`
     // (the number of markers) are left out.
     std::vector<int32_t> wayMarkers(int32_t plus, int32_t markers) const;
-    // A drive of `plus` cells, never past the finish.
-    void driveChip(int32_t plus);
+    // A drive of `plus` cells, never past the finish; false (and no drive) when the chip would
+    // not leave its cell.
+    bool driveChip(int32_t plus);
     // One frame of the drive; true when the chip stopped on its end cell in this frame.
     bool frame(double dtSeconds);
     bool atFinish() const { return m_chipCurrent >= m_count; }

@@ -118,7 +118,7 @@ void BVVSlotAnims::onCreate()
         winSet("");
     } else {
         infoSet(r->win() != 0 ? pointsWon(r->win())
-                              : localizable("slots.present.game_over", "spin... game over"));
+                              : localizable("slots.present.game_over", "No win this time"));
         winSet(points(r->win()));
     }
 }
@@ -320,7 +320,7 @@ void BVVSlotAnims::onBonusEnd(const Common::BVEventPtr& e)
                     std::to_string(m_model->multiplicator()));
         return;
     }
-    infoSet(m_model->win() < 1 ? localizable("slots.server_present.bonus_end", "bonus end")
+    infoSet(m_model->win() < 1 ? localizable("slots.server_present.bonus_end", "The bonus is over")
                                : pointsWon(m_model->win()));
     winSet();
 }
@@ -331,7 +331,7 @@ void BVVSlotAnims::onGambleEnd(const Common::BVEventPtr&)
         return;
     const int32_t w = m_model->win();
     if (w < 1)
-        infoSet(localizable("slots.server_present.gamble_over", "gamble.. game over"));
+        infoSet(localizable("slots.server_present.gamble_over", "The gamble is lost"));
     else if (m_model->handle() == "slots_wd")
         infoSet(localizable("slots.server_present.doubled_to", "Doubled to") + " " + points(w) + " " +
                 localizable("slots.views.points", "points"));
@@ -387,7 +387,7 @@ void BVVSlotAnims::showWinActive()
     m_rCombLast.reset();
     m_listWin.clear();
     if (m_result && m_result->win() == 0) {
-        infoSet(localizable("slots.present.game_over", "spin... game over"));
+        infoSet(localizable("slots.present.game_over", "No win this time"));
         winSet("0");
     }
     clearQueue();

@@ -273,6 +273,9 @@ void BVVSlotReel::onReelNormal(const Common::BVEventPtr&)
 {
     if (!m_motion)
         return;
+    // A gamble or bonus cuts the win presentation short without its cells' stops: the rows
+    // they covered come back, else they stay blank after the game.
+    m_hidden.clear();
     m_tintAll = false;
     dropTintOverrides();
     m_motion->reelNormal();

@@ -527,7 +527,9 @@ void BVWMatch3::sceneUpdate()
         m_boardFade->setAlpha(1.0f);
     if (!m_popup || !m_popup->isShow())
         write(m_txtPoints, m_flow->pointsText());
-    write(m_txtStep, std::to_string(m_flow->step()) + " " + localizable("slots.bonus_moves"));
+    const int32_t steps = m_flow->step();
+    write(m_txtStep, std::to_string(steps) + " " +
+                         (steps == 1 ? localizable("slots.bonus_move", "move") : localizable("slots.bonus_moves")));
 }
 
 } // namespace BV::Slot::Match3

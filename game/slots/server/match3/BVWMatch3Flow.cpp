@@ -79,7 +79,7 @@ void BVWMatch3Flow::onMatch3Init(const Common::BVEventPtr& e)
     if (m_model->isGamble())
         m_txtPoints = "Double to " + BVMSlotUtil::points(m_model->doublewin(), false) + " or more.";
     else if (engine.step() == engine.steps())
-        m_txtPoints = "You have " + std::to_string(engine.step()) + " moves.";
+        m_txtPoints = "You have " + std::to_string(engine.step()) + (engine.step() == 1 ? " move." : " moves.");
     else
         m_txtPoints = pointsAndMoves(m_points, engine.step());
     m_step = engine.step();
@@ -192,11 +192,13 @@ void BVWMatch3Flow::exit()
     }
     if (!result)
         return;
-    // What the window counted is what it shows and reports; the balance comes from the server.
+    // The server's win is what goes on the balance, so it is what the machine reports and shows;
+    // a tally of the window's own that differs is only logged.
     if (m_points != server)
         logWrn("match-3 tally " + std::to_string(m_points) + " differs from the server's " + std::to_string(server));
-    eventSend(BVEM::eResult, Game::Slots::slotBox<int64_t>(m_points));
-    eventSend(result, Game::Slots::slotBox<int64_t>(m_points));
+    m_points = server;
+    eventSend(BVEM::eResult, Game::Slots::slotBox<int64_t>(server));
+    eventSend(result, Game::Slots::slotBox<int64_t>(server));
 }
 
 void BVWMatch3Flow::clear()
