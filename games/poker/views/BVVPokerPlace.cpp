@@ -149,6 +149,41 @@ void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows, bo
 
 namespace {
 
+// A ring of lights round the seat, hidden; `chasing`: two runs of lit lights go round it.
+BVNodePtr lightRing(const BVNodePtr& n, const std::string& name, bool chasing)
+{
+    auto win = Kit::part(n, name);
+    Kit::fill(win, -6.0f, -6.0f, -6.0f, -6.0f);
+    auto ring = chasing ? win->addComponent<BVVAnimPlaceWin>() : nullptr;
+    for (int32_t i = 0; i < kLights; ++i) {
+        // Round the rectangle's edge, clockwise from its top-left corner.
+        const float t = static_cast<float>(i) / kLights;
+        BVVector2 a;
+        if (t < 0.25f)
+            a = {t * 4.0f, 1.0f};
+        else if (t < 0.5f)
+            a = {1.0f, 1.0f - (t - 0.25f) * 4.0f};
+        else if (t < 0.75f)
+            a = {1.0f - (t - 0.5f) * 4.0f, 0.0f};
+        else
+            a = {0.0f, (t - 0.75f) * 4.0f};
+        auto back = Kit::part(win, "LightBack" + std::to_string(i));
+        Kit::place(back, a, {10.0f, 10.0f});
+        auto backImage = Kit::image(back, "poker_light");
+        backImage->setRaycastTarget(false);
+        auto flash = Kit::part(back, "Light");
+        Kit::fill(flash, 2.0f, 2.0f, 2.0f, 2.0f);
+        auto flashImage = Kit::image(flash, "poker_light");
+        flashImage->setRaycastTarget(false);
+        if (ring) {
+            ring->m_ballsBack.push_back(backImage);
+            ring->m_ballsFlash.push_back(flashImage);
+        }
+    }
+    win->setActive(false);
+    return win;
+}
+
 template <class Seat>
 BVNodePtr buildSeat(const std::string& key)
 {
@@ -172,35 +207,14 @@ BVNodePtr buildSeat(const std::string& key)
     Kit::fill(wait);
     Kit::image(wait, Style::Sprite::plain, Style::scrim)->setRaycastTarget(false);
     wait->setActive(false);
-    // The winner's ring of lights, shown while the seat's win is drawn.
-    auto win = Kit::part(n, "Win");
-    Kit::fill(win, -6.0f, -6.0f, -6.0f, -6.0f);
-    auto ring = win->addComponent<BVVAnimPlaceWin>();
-    for (int32_t i = 0; i < kLights; ++i) {
-        // Round the rectangle's edge, clockwise from its top-left corner.
-        const float t = static_cast<float>(i) / kLights;
-        BVVector2 a;
-        if (t < 0.25f)
-            a = {t * 4.0f, 1.0f};
-        else if (t < 0.5f)
-            a = {1.0f, 1.0f - (t - 0.25f) * 4.0f};
-        else if (t < 0.75f)
-            a = {1.0f - (t - 0.5f) * 4.0f, 0.0f};
-        else
-            a = {0.0f, (t - 0.75f) * 4.0f};
-        auto back = Kit::part(win, "LightBack" + std::to_string(i));
-        Kit::place(back, a, {10.0f, 10.0f});
-        ring->m_ballsBack.push_back(Kit::image(back, "poker_light"));
-        ring->m_ballsBack.back()->setRaycastTarget(false);
-        auto flash = Kit::part(back, "Light");
-        Kit::fill(flash, 2.0f, 2.0f, 2.0f, 2.0f);
-        ring->m_ballsFlash.push_back(Kit::image(flash, "poker_light"));
-        ring->m_ballsFlash.back()->setRaycastTarget(false);
-    }
-    win->setActive(false);
+    // The winner's ring of lights, its runs chasing while the seat's win is drawn; once drawn,
+    // the same ring lit and still.
+    auto win = lightRing(n, "Win", true);
+    auto winAfter = lightRing(n, "WinAfter", false);
     seat->m_dealer = dealer;
     seat->m_wait = wait;
     seat->m_win = win;
+    seat->m_winAfter = winAfter;
 #ifdef BV_DEV_TOOLS
     if constexpr (std::is_same_v<Seat, BVVPokerPlaceMy>) {
         // Three short lines over my badge's right end, empty until the display is on.
@@ -334,8 +348,11 @@ void BVVPokerSeat<Base, Face>::updateState()
         return;
     buildHands();
     balanceSet();
-    if (auto poker = seat->poker(); poker && (poker->m_state == BVPokerStateNoGame || poker->m_state == BVPokerStateBegin))
+    auto poker = seat->poker();
+    if (poker && (poker->m_state == BVPokerStateNoGame || poker->m_state == BVPokerStateBegin))
         action("");
+    if (!poker || poker->m_state == BVPokerStateShop || seat->m_placeState != BVPokerPlaceStateWin)
+        winImages(false, false);
 }
 
 template <class Base, class Face>
@@ -622,8 +639,7 @@ template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::clear()
 {
     action("");
-    if (m_win)
-        m_win->setActive(false);
+    winImages(false, false);
 }
 
 template <class Base, class Face>
@@ -634,7 +650,22 @@ void BVVPokerSeat<Base, Face>::betFly(float delay, bool sound)
         return;
     auto pot = table->m_stackBank->node();
     auto parent = pot->parent();
-    m_stackBet->fly(parent, pot->transform().anchoredPosition(), delay, BVVPokerChipStack::FLIGHT_PLAYER, true, sound);
+    m_stackBet->fly(parent, betSpot(pot->transform().anchoredPosition()), delay, BVVPokerChipStack::FLIGHT_PLAYER, true,
+                    sound);
+}
+
+template <class Base, class Face>
+BVVector2 BVVPokerSeat<Base, Face>::betSpot(BVVector2 pot) const
+{
+    // Each seat's bet lands a little beside the others', so that they stay apart on the pot.
+    auto* seat = pokerSeat();
+    auto* poker = seat ? seat->poker() : nullptr;
+    if (!poker)
+        return pot;
+    const float n = static_cast<float>(poker->placeCount());
+    const float id = static_cast<float>(seat->id());
+    pot.x += (n - id) * 10.0f - (n + 2.0f) * 10.0f * 0.5f;
+    return pot;
 }
 
 template <class Base, class Face>
@@ -657,13 +688,27 @@ void BVVPokerSeat<Base, Face>::drawWin()
             open->cardsPropertyShadowed(best, false, true);
             open->cardsPropertyHighlighted(best, true, true);
         }
-    if (m_win)
-        m_win->setActive(true);
+    winImages(false, true);
     m_plus = "+" + Common::BVCommon::moneyFormatted3(seat->m_win - seat->m_betAll);
     info();
     if (seat->m_win >= seat->m_betAll)
-        if (auto s = sounds())
-            s->playPokerWinOther(0.0f, 1.0f);
+        winSound();
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::winSound()
+{
+    if (auto s = sounds())
+        s->playPokerWinOther(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::winImages(bool after, bool win)
+{
+    if (m_winAfter)
+        m_winAfter->setActive(after);
+    if (m_win)
+        m_win->setActive(win);
 }
 
 template <class Base, class Face>
@@ -673,15 +718,46 @@ void BVVPokerSeat<Base, Face>::drawAfterWin()
         open->cardsPropertyShadowed(false);
         open->cardsPropertyHighlighted(false);
     }
-    if (m_win)
-        m_win->setActive(false);
+    winImages(true, false);
 }
 
 template <class Base, class Face>
-void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t, int32_t)
+void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t index, int32_t winners)
 {
-    drawAfterWin();
-    balanceSet();
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    if (auto open = handOpenView()) {
+        open->cardsPropertyShadowed(false);
+        open->cardsPropertyHighlighted(false);
+    }
+    const bool paid = seat->m_win >= seat->m_betAll;
+    winImages(paid && winners > 1, paid && winners == 1);
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto pot = table && table->m_stackBank ? table->m_stackBank->node() : nullptr;
+    const int64_t units = winUnits();
+    if (units > 0 && pot && pot->parent() && m_balance && m_balance->node()) {
+        // The win flies from the pot to the seat's line.
+        auto stack = BVVPokerChipStack::stack(units, table->poker(), false, pot->parent(), nullptr);
+        if (stack && stack->node()) {
+            auto at = pot->transform().anchoredPosition();
+            at.x += static_cast<float>(index) * 80.0f + 80.0f - static_cast<float>(winners) * 50.0f - 30.0f;
+            stack->node()->transform().setAnchoredPosition(at);
+            stack->fly(m_balance->node(), {0.0f, 0.0f}, 0.2f, 0.5f, false, true);
+        }
+    }
+    // The line keeps the win until the chips have reached it.
+    const std::string name = this->uniqueEvent("poker_balance_later");
+    this->eventSign(name, &BVVPokerSeat::onBalanceLater);
+    this->eventUnschedule(name);
+    this->eventSchedule(name, 1, 0, 750);
+}
+
+template <class Base, class Face>
+int64_t BVVPokerSeat<Base, Face>::winUnits() const
+{
+    auto* seat = pokerSeat();
+    return seat ? (seat->m_win - seat->m_betAll) / 100 : 0;
 }
 
 // ---- Another player's seat
@@ -768,13 +844,12 @@ void BVVPokerPlaceOther::updateState()
     if (state == BVPokerStateNone || state == BVPokerStateNoGame || state == BVPokerStateShop) {
         showHand(hidden, state == BVPokerStateShop);
         showHand(open, false);
-        if (m_win)
-            m_win->setActive(false);
+        winImages(false, false);
     }
     if (state == BVPokerStateNoGame || state == BVPokerStateBegin)
         action("");
-    if (s != BVPokerPlaceStateWin && m_win)
-        m_win->setActive(false);
+    if (s != BVPokerPlaceStateWin)
+        winImages(false, false);
     if (s == BVPokerPlaceStateFold) {
         showHand(hidden, true);
         showHand(open, false);
@@ -797,8 +872,7 @@ void BVVPokerPlaceOther::onPokerGameShop()
         m_handView->node()->setActive(true);
     if (m_handOpenView && m_handOpenView->node())
         m_handOpenView->node()->setActive(false);
-    if (m_win)
-        m_win->setActive(false);
+    winImages(false, false);
     balanceSet();
 }
 
@@ -828,34 +902,7 @@ void BVVPokerPlaceOther::afterMove(BVPokerActions bit)
         poker->turnWithBet(seat->m_bet);
 }
 
-void BVVPokerPlaceOther::drawWinEnd(int32_t index, int32_t winners)
-{
-    auto* seat = pokerSeat();
-    if (!seat)
-        return;
-    drawAfterWin();
-    if (m_win)
-        m_win->setActive(seat->m_win >= seat->m_betAll && winners == 1);
-    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
-    auto pot = table && table->m_stackBank ? table->m_stackBank->node() : nullptr;
-    const int64_t units = (seat->m_win - seat->m_betAll) / 100;
-    if (units > 0 && pot && pot->parent() && m_balance && m_balance->node()) {
-        // The win flies from the pot to the seat's line.
-        auto stack = BVVPokerChipStack::stack(units, table->poker(), false, pot->parent(), nullptr);
-        if (stack && stack->node()) {
-            auto at = pot->transform().anchoredPosition();
-            at.x += static_cast<float>(index) * 80.0f + 80.0f - static_cast<float>(winners) * 50.0f - 30.0f;
-            stack->node()->transform().setAnchoredPosition(at);
-            stack->fly(m_balance->node(), {0.0f, 0.0f}, 0.2f, 0.5f, false, true);
-        }
-    }
-    const std::string name = uniqueEvent("poker_balance_later");
-    eventSign(name, &BVVPokerPlaceOther::onBalanceLater);
-    eventUnschedule(name);
-    eventSchedule(name, 1, 0, 750);
-}
 
-void BVVPokerPlaceOther::onBalanceLater(const Common::BVEventPtr&) { balanceSet(); }
 
 template class BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>;
 template class BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>;

@@ -12,6 +12,7 @@
 #include "games/poker/BVPokerCalculator.h"
 
 #include "core/BVCommon.h"
+#include "ui/media/sound/ISounds.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
@@ -106,6 +107,22 @@ void BVVPokerPlaceMy::drawWin()
         m_plus = "+" + Common::BVCommon::moneyFormatted3(winCalc() * 100);
         info();
     }
+}
+
+void BVVPokerPlaceMy::winSound()
+{
+    auto* seat = pokerSeat();
+    auto* poker = seat ? seat->poker() : nullptr;
+    auto c = poker ? poker->convention() : nullptr;
+    auto host = IBVGameHost::current();
+    auto s = host ? host->sounds() : nullptr;
+    if (!seat || !s)
+        return;
+    const int64_t full = c ? static_cast<int64_t>(c->m_chipCount) * c->m_chipPrice : 0;
+    if (seat->m_win >= full)
+        s->playPokerWinBig(0.0f, 1.0f);
+    else
+        s->playPokerWinSmall(0.0f, 1.0f);
 }
 
 void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)
