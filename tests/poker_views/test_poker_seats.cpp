@@ -133,11 +133,33 @@ TEST_F(PokerSeats, MoveLabelsByTheTablesTexts)
         k.move(*v);
         EXPECT_EQ(v->lastAction(), k.label);
     }
-    // While the seat is offered a move its line shows its balance alone.
-    v->turnOfferShow(true);
+    // The move has its own line; while the seat is offered a move it is empty.
     EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(seat(2)->m_gameBalance));
+    EXPECT_EQ(v->m_action->text(), "BB");
+    v->turnOfferShow(true);
+    EXPECT_EQ(v->m_action->text(), "");
     v->turnOfferShow(false);
-    EXPECT_NE(v->m_balance->text().find("BB"), std::string::npos);
+    EXPECT_EQ(v->m_action->text(), "BB");
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(seat(2)->m_gameBalance));
+}
+
+// My big blind labels its move on its own line and leaves my balance line as it read: the
+// blind does not refresh the balance, and the label never rewrites it.
+TEST_F(PokerSeats, MyBigBlindKeepsMyBalanceLine)
+{
+    dealt();
+    auto* v = me();
+    ASSERT_TRUE(v);
+    seat(1)->m_gameBalance = 4800;
+    v->balanceSet();
+    seat(1)->m_gameBalance = 4600;
+    seat(1)->m_bet = 200;
+    v->bigBlind();
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(4800));
+    EXPECT_EQ(v->m_action->text(), "BB");
+    v->balanceSet();
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(4600));
+    EXPECT_EQ(v->m_action->text(), "BB");
 }
 
 TEST_F(PokerSeats, OthersBetsReachMyAutomaticActionAndABigBlindNeverLowersThem)

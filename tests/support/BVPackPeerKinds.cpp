@@ -315,7 +315,8 @@ private:
         if (m_told)
             m_told(m_path, "finish " + std::string(showdown ? "showdown" : "fold") + " pot " + std::to_string(pot) +
                                " win " + std::to_string(win(1)) + "/" + std::to_string(win(2)) + " balance " +
-                               std::to_string(m_me) + "/" + std::to_string(m_bot));
+                               std::to_string(m_me) + "/" + std::to_string(m_bot) + " hands " + std::to_string(card(0)) +
+                               "," + std::to_string(card(1)) + "/" + std::to_string(card(2)) + "," + std::to_string(card(3)));
         std::string users = "<users>";
         for (int32_t pid : {1, 2}) {
             std::string p = place(pid);

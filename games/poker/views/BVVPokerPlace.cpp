@@ -81,17 +81,54 @@ void layOutBadge(const BVNodePtr& n, bool tight)
         }
     if (auto nick = user->find("Nick"))
         nick->transform().setAnchoredPosition({0.0f, -(top + side + (tight ? Style::gap / 2.0f : Style::gap * 1.5f))});
-    // The seat's face-down cards: tight, beside the picture's lower right, above the nick and
-    // the line; else at the seat's middle.
+    // The seat's face-down cards beside its picture, never over it: tight, at the picture's
+    // lower right, above the nick and the line; else right of the picture.
     for (const auto& c : n->children())
         for (const auto& comp : c->components())
             if (comp && comp->typeName() == "BVVCardHandFan")
-                c->transform().setAnchoredPosition(tight ? BVVector2{side * 0.7f, 0.25f * kSeatHigh} : BVVector2{});
+                c->transform().setAnchoredPosition(tight ? BVVector2{side * 0.7f, 0.25f * kSeatHigh}
+                                                         : BVVector2{side * 0.5f + 30.0f, 0.15f * kSeatHigh});
 }
 
 } // namespace
 
+namespace {
+
+// The seat's move line beside its balance line, one line further from the badge where the
+// balance stands outside it, else under it.
+void placeActLine(const BVNodePtr& n)
+{
+    auto info = n ? n->find("Info") : nullptr;
+    auto act = n ? n->find("Act") : nullptr;
+    if (!info || !act)
+        return;
+    const auto& t = info->transform();
+    const float step = t.sizeDelta().y + 2.0f;
+    const bool above = t.anchorMin().y >= 1.0f && t.anchoredPosition().y > 0.0f;
+    Kit::place(act, t.anchorMin(), t.sizeDelta(),
+               {t.anchoredPosition().x, t.anchoredPosition().y + (above ? step : -step)});
+}
+
+void layOutSeatPartsOnce(const BVNodePtr& n, const std::string& key, bool inRows, bool tight);
+
+} // namespace
+
 void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows, bool tight)
+{
+    layOutSeatPartsOnce(n, key, inRows, tight);
+    if (inRows && tight && key != "MY") {
+        // A tight badge keeps its balance line inside, over the clocks: the move line goes under it.
+        if (auto act = n ? n->find("Act") : nullptr)
+            Kit::place(act, {0.5f, 0.0f}, {std::min(BVVGameTemplates::seatSize().x, 150.0f), kTightLine},
+                       {0.0f, -(kTightLine / 2.0f + 4.0f)});
+        return;
+    }
+    placeActLine(n);
+}
+
+namespace {
+
+void layOutSeatPartsOnce(const BVNodePtr& n, const std::string& key, bool inRows, bool tight)
 {
     auto chips = n ? n->find("Chips") : nullptr;
     auto dealer = n ? n->find("Dealer") : nullptr;
@@ -147,6 +184,8 @@ void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows, bo
         Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
 }
 
+} // namespace
+
 namespace {
 
 // A ring of lights round the seat, hidden; `chasing`: two runs of lit lights go round it.
@@ -195,14 +234,21 @@ BVNodePtr buildSeat(const std::string& key)
     auto dealer = Kit::part(n, "Dealer");
     Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
     dealer->setActive(false);
-    // One line on the seat's side towards the table: the balance and the last move.
+    // Two lines on the seat's side towards the table: the balance (or the win while it is
+    // drawn), and the last move (or the hand's name at the showdown).
     auto info = Kit::part(n, "Info");
+    auto act = Kit::part(n, "Act");
     layOutSeatParts(n, key, false);
-    Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
-    auto words = Kit::part(info, "Words");
-    Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
-    seat->m_balance = Kit::label(words, Style::textSmall, Style::gold);
-    seat->m_action = seat->m_balance;
+    std::shared_ptr<Platform::BVLabel>* labels[] = {&seat->m_balance, &seat->m_action};
+    int32_t i = 0;
+    for (const auto& plate : {info, act}) {
+        Kit::backdrop(plate, Style::bar)->setRaycastTarget(false);
+        auto words = Kit::part(plate, "Words");
+        Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+        *labels[i] = Kit::label(words, Style::textSmall, i == 0 ? Style::gold : Style::text);
+        ++i;
+    }
+    act->setActive(false);
     auto wait = Kit::part(n, "Wait");
     Kit::fill(wait);
     Kit::image(wait, Style::Sprite::plain, Style::scrim)->setRaycastTarget(false);
@@ -336,8 +382,13 @@ void BVVPokerSeat<Base, Face>::buildHands()
             m_handView = Card::BVVCardHandFan::handFan(seat->m_hand, game, this->node());
     }
     auto open = seat->handOpen();
-    if (open && open != seat->m_hand && !open->view())
-        m_handOpenView = Card::BVVCardHandFan::handFan(open, game, this->node());
+    if (open && open != seat->m_hand && !open->view()) {
+        auto fan = Card::BVVCardHandFan::handFan(open, game, this->node());
+        // The shown hand lays its cards face up (a hand lays face down unless it allows touches).
+        if (fan)
+            fan->m_allowsUserInteraction = true;
+        m_handOpenView = fan;
+    }
 }
 
 template <class Base, class Face>
@@ -361,19 +412,22 @@ void BVVPokerSeat<Base, Face>::info()
     auto* seat = pokerSeat();
     if (!m_balance)
         return;
-    std::string line = seat && seat->isOccupy() ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : "";
-    if (!m_lastAction.empty() && !m_offerShown)
-        line += (line.empty() ? "" : "  ") + m_lastAction;
-    m_balance->setText(m_plus.empty() ? line : m_plus);
-    if (auto n = m_balance->node())
-        if (auto plate = n->parent())
-            plate->setActive(!m_balance->text().empty() && !m_infoHidden);
+    // The balance as balanceSet last read it: a move's label never rewrites it.
+    m_balance->setText(m_plus.empty() ? (seat && seat->isOccupy() ? m_balanceText : std::string()) : m_plus);
+    if (m_action && m_action != m_balance)
+        m_action->setText(m_offerShown ? std::string() : m_lastAction);
+    for (const auto& l : {m_balance, m_action})
+        if (auto n = l ? l->node() : nullptr)
+            if (auto plate = n->parent())
+                plate->setActive(!l->text().empty() && !m_infoHidden && (l == m_balance || !m_actHidden));
 }
 
 template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::balanceSet()
 {
     m_plus.clear();
+    auto* seat = pokerSeat();
+    m_balanceText = seat ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : std::string();
     info();
 }
 
@@ -616,6 +670,11 @@ void BVVPokerSeat<Base, Face>::openCards()
     if (!hand || !open)
         return;
     auto batch = hand->cardsUse(seat->m_cards);
+    // The cards that took their ids turn face up: their views were dealt as backs.
+    if (batch)
+        for (const auto& card : batch->pieces())
+            if (auto v = card ? card->view() : nullptr; v && card->id() != 0)
+                v->setDisclosed(false);
     if (open != hand && batch) {
         if (m_handOpenView && m_handOpenView->node())
             m_handOpenView->node()->setActive(true);

@@ -126,12 +126,12 @@ public:
     std::shared_ptr<Cards::Card::BVVCardCollection> m_trickView;
 
 protected:
-    // The seat's line: its balance and last move, or its win while that is drawn.
+    // The seat's two lines: its balance (its win while that is drawn) and its last move.
     void info();
-    std::string m_lastAction, m_plus;
+    std::string m_lastAction, m_plus, m_balanceText;
     bool m_offerShown = false;
     // My line gives way to the slider and the toggles standing in my badge.
-    bool m_infoHidden = false;
+    bool m_infoHidden = false, m_actHidden = false;
     void action(const std::string& text);
     // The move's text from the table's texts, with its amount when given.
     void setAction(const std::string& key, const std::string& param = {});
@@ -218,6 +218,8 @@ public:
     static int64_t winCalc(int64_t win, int64_t betAll, int32_t fee);
     int64_t winCalc() const;
     void drawWin() override;
+    // The hand is over: no offer stands, and the pre-selection toggles leave my badge.
+    void onPokerGameFinish() override;
     // The big win's sound from the table's full stack (chip count times chip price) up.
     void winSound() override;
     int64_t winUnits() const override { return winCalc(); }

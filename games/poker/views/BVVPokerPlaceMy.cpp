@@ -109,6 +109,17 @@ void BVVPokerPlaceMy::drawWin()
     }
 }
 
+void BVVPokerPlaceMy::onPokerGameFinish()
+{
+    updateState();
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    if (seat->m_placeState != BVPokerPlaceStateOutGame && seat->m_placeState != BVPokerPlaceStateFold)
+        disableAllButtons();
+    togglesHide();
+}
+
 void BVVPokerPlaceMy::winSound()
 {
     auto* seat = pokerSeat();
@@ -287,8 +298,10 @@ void BVVPokerPlaceMy::controlsShown()
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
     if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
         t->setActive(!roll && !toggles);
-    // The toggles leave my line its place; the slider takes it too.
+    // The toggles leave my balance line its place, and take the move line's; the slider
+    // takes both.
     m_infoHidden = roll;
+    m_actHidden = toggles;
     info();
 }
 
@@ -418,7 +431,11 @@ void BVVPokerPlaceMy::togglesShow(bool toggleOff)
 {
     auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
     auto* table = dynamic_cast<BVVPoker*>(this->m_game);
-    if (!my || !table || my->m_placeState != BVPokerPlaceStateGame || my->isTurn())
+    // Only during the betting: a delayed show arriving after the hand ended would cover my
+    // badge at the showdown.
+    auto* hand = my ? my->poker() : nullptr;
+    if (!my || !table || my->m_placeState != BVPokerPlaceStateGame || my->isTurn() || !hand ||
+        hand->m_state != BVPokerStateShop)
         return;
     if (!m_togglesWired) {
         m_togglesWired = true;
