@@ -593,7 +593,8 @@ void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const 
 void BVVPokerPlaceMy::fitButtons()
 {
     // The offered buttons share my badge's row: each as wide as the row allows, long labels on
-    // two lines (a square button's "RAISE (110)" did not fit).
+    // two lines (a square button's "RAISE (110)" did not fit); a single word shrinks a little
+    // instead, as wrapping broke it inside ("CHEC" over "K").
     std::vector<std::shared_ptr<Platform::BVButton>> shown;
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})
         if (b && b->node() && b->node()->activeSelf())
@@ -605,8 +606,11 @@ void BVVPokerPlaceMy::fitButtons()
     const float width = std::min(2.0f * Style::buttonHeight, (row - (n - 1.0f) * Style::gap) / n);
     for (auto& b : shown) {
         b->node()->transform().setSizeDelta({width, Style::buttonHeight});
-        if (auto label = b->node()->componentInChildren<Platform::BVLabel>(true))
-            label->setOverflow(Platform::BVLabel::Overflow::Wrap);
+        if (auto label = b->node()->componentInChildren<Platform::BVLabel>(true)) {
+            const bool oneWord = label->text().find(' ') == std::string::npos;
+            label->setMinFontSize(Style::textSmall);
+            label->setOverflow(oneWord ? Platform::BVLabel::Overflow::Shrink : Platform::BVLabel::Overflow::Wrap);
+        }
     }
 }
 
