@@ -76,5 +76,35 @@ TEST_F(PokerService, PlaysAHandToTheShowdownAndIsDealtTheNext)
     ASSERT_TRUE(pump([&] { return model()->m_round == 1 && model()->m_state == BVPokerStateShop; }));
 }
 
+// A player who loses the whole stack at a showdown cannot afford the next hand and sends no
+// continue: the service deals it at once, the player bought in again.
+TEST_F(PokerService, AStackLostAtTheShowdownIsDealtTheNextHandWithoutContinue)
+{
+    ASSERT_TRUE(sit());
+    ASSERT_TRUE(offered());
+    ASSERT_TRUE(client.settle());
+    // The first hand goes to my ace high.
+    my()->turnCall();
+    for (int32_t round = 2; round <= 4; ++round) {
+        ASSERT_TRUE(pump([&] { return model()->m_round == round; })) << round;
+        ASSERT_TRUE(offered());
+        ASSERT_TRUE(client.settle());
+        my()->turnCheck();
+    }
+    ASSERT_TRUE(pump([&] { return model()->m_state == BVPokerStateFinish; }));
+    ASSERT_TRUE(client.settle());
+    my()->turnContinue();
+    ASSERT_TRUE(pump([&] { return model()->m_round == 1 && model()->m_state == BVPokerStateShop; }));
+    ASSERT_TRUE(offered());
+    ASSERT_TRUE(client.settle());
+    // The second: both stacks in before the flop, and the bot's king high beats my queen high.
+    my()->turnAllIn();
+    ASSERT_TRUE(pump([&] {
+        return model()->m_round == 1 && model()->m_state == BVPokerStateShop && my()->gameBalance() == 4900;
+    })) << "the next hand, bought in again with the small blind posted, waits for a continue that cannot come";
+    EXPECT_NE(client.log().find("win=\"10000\""), std::string::npos) << "the bot took both stacks";
+    EXPECT_EQ(turns().back(), "<turn action=\"all_in\" place=\"1\"/>");
+}
+
 } // namespace
 } // namespace BV::Test::Poker

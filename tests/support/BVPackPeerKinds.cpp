@@ -154,6 +154,8 @@ public:
     static constexpr int32_t kBot = BVPackPeerKinds::kPokerBot;
     // What the finish tells of its length: the seats' show of the winners.
     static constexpr int32_t kFinishSeconds = 8;
+    // The least stack a hand needs: the chip price times the ante and one (the table's 1.00, 2).
+    static constexpr int64_t kStake = 300;
 
     PokerHands(BVPackPeerTable& table, BVPackPeerKinds::Told told)
         : m_table(&table), m_path(table.path()), m_told(std::move(told))
@@ -201,7 +203,7 @@ public:
         if (action == "fold") {
             m_myState = "fold";
             std::string out = echo(1, "fold", 0);
-            return out + finish(false);
+            return out + finished(false);
         }
         // What I put in, then the bot matches it.
         int64_t put = 0;
@@ -221,7 +223,7 @@ public:
         m_bank += m_myBet + m_botBet;
         m_myBet = m_botBet = 0;
         if (m_round >= 4 || m_me == 0 || m_bot == 0)
-            return out + finish(true);
+            return out + finished(true);
         ++m_round;
         return out + state("shop") + offer("check,bet,fold,all_in", "min_bet=\"200\" max_bet=\"" + std::to_string(m_me) + "\"");
     }
@@ -280,6 +282,13 @@ private:
         (pid == 1 ? m_myAll : m_botAll) += coins;
         return cmd("/turn_make", place(pid, "<turn action=\"" + action + "\" coins=\"" + std::to_string(coins) + "\"/>"));
     }
+    // The finish, and the next hand at once for a player who cannot afford it: such a seat
+    // sends no continue (it is bought in again at the deal).
+    std::string finished(bool showdown)
+    {
+        std::string out = finish(showdown);
+        return m_me < kStake ? out + deal() : out;
+    }
     // The hand ends: at a showdown both hands and the whole board are shown, each seat with its
     // combination, its best five, the cards that make it and its rank (1 the better); the pot
     // goes to the better hand, or half to each.
@@ -336,7 +345,7 @@ private:
         ++m_hand;
         m_finished = m_shown = false;
         // A stack that ran out is bought in again.
-        if (m_me < 300)
+        if (m_me < kStake)
             m_me = 5000;
         if (m_bot < 300)
             m_bot = 5000;
