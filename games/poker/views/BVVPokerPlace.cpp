@@ -87,7 +87,7 @@ void layOutBadge(const BVNodePtr& n, bool tight)
         for (const auto& comp : c->components())
             if (comp && comp->typeName() == "BVVCardHandFan")
                 c->transform().setAnchoredPosition(tight ? BVVector2{side * 0.7f, 0.25f * kSeatHigh}
-                                                         : BVVector2{side * 0.5f + 30.0f, 0.15f * kSeatHigh});
+                                                         : BVVector2{side * 0.5f + 26.0f, 0.05f * kSeatHigh});
 }
 
 } // namespace
@@ -257,6 +257,9 @@ BVNodePtr buildSeat(const std::string& key)
     // the same ring lit and still.
     auto win = lightRing(n, "Win", true);
     auto winAfter = lightRing(n, "WinAfter", false);
+    // The lines over the ring that frames the badge, and the dealer button over them.
+    for (const auto& top : {info, act, dealer})
+        top->setSiblingIndex(static_cast<int32_t>(n->children().size()) - 1);
     seat->m_dealer = dealer;
     seat->m_wait = wait;
     seat->m_win = win;
