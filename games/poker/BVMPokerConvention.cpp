@@ -73,6 +73,13 @@ bool BVMPokerConvention::loadConvention(const BVDataPtr& data)
     return true;
 }
 
+std::string BVMPokerConvention::betToString()
+{
+    std::string text = BVMOptionsConvention::betToString();
+    const auto from = text.find_first_not_of(' ');
+    return from == std::string::npos ? std::string() : text.substr(from);
+}
+
 void BVMPokerConvention::overrideBet(const std::string& key)
 {
     if (key == "md") {

@@ -31,6 +31,9 @@ public:
     // The rows, then the buy-in from the blinds, whatever "bet" says.
     bool loadConvention(const BVDataPtr& data) override;
     void overrideBet(const std::string& key) override;
+    // The blinds without the leading space the framework's form carries: the table's title puts
+    // its own space before them.
+    std::string betToString() override;
 
     // Chip count 50 at the chip price chpr; the buy-in follows.
     void setBets(int32_t chpr);

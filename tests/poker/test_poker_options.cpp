@@ -37,6 +37,23 @@ TEST(PokerOptions, TheBuyInFollowsTheBlindsWhateverBetSays)
     EXPECT_EQ(c.m_timeTurn, 15);
 }
 
+// The table's title puts one space between the game's name and its blinds: the blinds come
+// without the framework's leading space, in both of its forms.
+TEST(PokerOptions, TheBlindsForTheTitleCarryNoLeadingSpace)
+{
+    for (int32_t count : {50, 40}) {
+        BVMPokerConvention c("pokers_texas");
+        c.m_chipCount = count;
+        c.m_chipPrice = 100;
+        c.m_bet = 5000;
+        const std::string framework = c.BVMGameConvention::betToString();
+        ASSERT_FALSE(framework.empty());
+        const std::string text = c.betToString();
+        EXPECT_NE(text.front(), ' ') << count;
+        EXPECT_EQ(framework.substr(framework.find_first_not_of(' ')), text) << count;
+    }
+}
+
 TEST(PokerOptions, BlindsTooLargeForTheBuyInFieldDoNotWrap)
 {
     BVMPokerConvention c("pokers_texas");

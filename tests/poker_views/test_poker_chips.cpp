@@ -67,6 +67,21 @@ TEST_F(Chips, OneHundredEightySevenUnitsSplitIntoFiveCentredColumns)
     EXPECT_FLOAT_EQ(bet->m_chipObjects.back()->node()->transform().anchoredPosition().y, 63.0f);
 }
 
+// A chip whose value is not shown shows no plate for it either: no empty dark label stands on
+// a seat's bet or on the chips under a pot column's top.
+TEST_F(Chips, AHiddenValueLeavesNoEmptyPlate)
+{
+    for (bool multi : {true, false}) {
+        auto s = make(187, multi);
+        ASSERT_TRUE(s);
+        for (auto& c : s->m_chipObjects) {
+            auto words = c->m_text ? c->m_text->node() : nullptr;
+            ASSERT_TRUE(words && words->parent());
+            EXPECT_EQ(words->parent()->activeSelf(), words->activeSelf()) << (multi ? "pot" : "seat");
+        }
+    }
+}
+
 TEST_F(Chips, TheSameAmountRedrawsNothingAndNothingHidesTheStack)
 {
     auto s = make(187, true);

@@ -144,6 +144,41 @@ TEST_P(PokerGeometry, ADealtHandFromBothSides)
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "") << "watching";
 }
 
+// Four offered buttons share my badge's row on every profile: a one-word caption stays on one
+// line ("CHECK" was broken as "CHEC" over "K"), a longer one may wrap at its space, and each
+// fits its button.
+TEST_P(PokerGeometry, OfferedCaptionsKeepTheirWordsWhole)
+{
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    run(200);
+    auto* my = dynamic_cast<BVVPokerPlaceMy*>(poker->seatMy()->placePokerMy());
+    ASSERT_TRUE(my);
+    my->disableAllButtons();
+    my->enableCheckButton();
+    my->enableFoldButton();
+    my->enableAllInButton();
+    my->enableBetButtonWithMinBetWithMaxBet(20000, 900000);
+    probe.step(2);
+    int32_t shown = 0;
+    for (auto& b : {my->m_buttonWhite, my->m_buttonRed, my->m_buttonGreen, my->m_buttonYellow}) {
+        auto label = b && b->node() && b->node()->activeInHierarchy()
+                         ? b->node()->componentInChildren<Platform::BVLabel>(false)
+                         : nullptr;
+        if (!label)
+            continue;
+        ++shown;
+        const auto& t = label->textLayout();
+        const bool oneWord = label->text().find(' ') == std::string::npos;
+        if (oneWord)
+            EXPECT_EQ(t.lines.size(), 1u) << label->text();
+        EXPECT_TRUE(t.fits) << label->text();
+        EXPECT_GE(t.fontSize, Views::Style::textSmall) << label->text();
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(check(gamePlace), "");
+}
+
 // A watcher's Sit down, while a seat is free, is drawn clear of the seats: somebody at the
 // bottom of the table does not hide it under his badge.
 TEST_P(PokerGeometry, AWatchersSitDownStandsClearOfTheSeats)

@@ -133,11 +133,33 @@ TEST_F(PokerSeats, MoveLabelsByTheTablesTexts)
         k.move(*v);
         EXPECT_EQ(v->lastAction(), k.label);
     }
-    // While the seat is offered a move its line shows its balance alone.
-    v->turnOfferShow(true);
+    // The move has its own line; while the seat is offered a move it is empty.
     EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(seat(2)->m_gameBalance));
+    EXPECT_EQ(v->m_action->text(), "BB");
+    v->turnOfferShow(true);
+    EXPECT_EQ(v->m_action->text(), "");
     v->turnOfferShow(false);
-    EXPECT_NE(v->m_balance->text().find("BB"), std::string::npos);
+    EXPECT_EQ(v->m_action->text(), "BB");
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(seat(2)->m_gameBalance));
+}
+
+// My big blind labels its move on its own line and leaves my balance line as it read: the
+// blind does not refresh the balance, and the label never rewrites it.
+TEST_F(PokerSeats, MyBigBlindKeepsMyBalanceLine)
+{
+    dealt();
+    auto* v = me();
+    ASSERT_TRUE(v);
+    seat(1)->m_gameBalance = 4800;
+    v->balanceSet();
+    seat(1)->m_gameBalance = 4600;
+    seat(1)->m_bet = 200;
+    v->bigBlind();
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(4800));
+    EXPECT_EQ(v->m_action->text(), "BB");
+    v->balanceSet();
+    EXPECT_EQ(v->m_balance->text(), BVCommon::moneyFormatted3(4600));
+    EXPECT_EQ(v->m_action->text(), "BB");
 }
 
 TEST_F(PokerSeats, OthersBetsReachMyAutomaticActionAndABigBlindNeverLowersThem)
@@ -173,6 +195,75 @@ TEST_F(PokerSeats, TheWinShowsItsNetAmountThenTheBalanceComesBack)
     run(400);
     EXPECT_EQ(v->m_balance->text().substr(0, BVCommon::moneyFormatted3(500000).size()),
               BVCommon::moneyFormatted3(500000));
+}
+
+// My own win: its sound by the amount (the big one from the table's full stack of 50 chips at
+// 1.00 up), never the other seats' sound; the image after it (the still ring when several seats
+// won, the chasing one for a lone winner, none for a win below my bets); my line keeps the win
+// until the chips that fly to it have arrived, then shows my balance.
+TEST_F(PokerSeats, MyWinSoundsByItsAmountAndMyBalanceComesBackAfterTheChips)
+{
+    struct Case {
+        int64_t win, betAll;
+        int32_t winners;
+        const char* sound; // nullptr: no win sound
+        bool image, after;
+    };
+    const Case cases[] = {
+        {1900, 1000, 1, "playPokerWinSmall", true, false},
+        {5000, 1000, 1, "playPokerWinBig", true, false},
+        {8000, 3000, 2, "playPokerWinBig", false, true},
+        {1500, 1000, 2, "playPokerWinSmall", false, true},
+        {500, 1000, 1, nullptr, false, false},
+    };
+    poker->convention()->m_chipCount = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.win) + " of " + std::to_string(c.betAll) + ", winners " + std::to_string(c.winners));
+        dealt();
+        auto* v = me();
+        ASSERT_TRUE(v);
+        poker->m_state = BVPokerStateFinish;
+        seat(1)->m_placeState = BVPokerPlaceStateWin;
+        seat(1)->m_win = c.win;
+        seat(1)->m_betAll = c.betAll;
+        seat(1)->m_gameBalance = 480000;
+        gameHost->recorded->played.clear();
+        v->drawWin();
+        EXPECT_FALSE(played("playPokerWinOther"));
+        for (const char* s : {"playPokerWinSmall", "playPokerWinBig"})
+            EXPECT_EQ(played(s), c.sound && std::string(c.sound) == s) << s;
+        EXPECT_EQ(v->m_balance->text().substr(0, 1), "+");
+        auto line = v->m_balance->node();
+        const auto before = line->componentsInChildren<BVVPokerChipStack>(true).size();
+        v->drawWinEnd(0, c.winners);
+        EXPECT_EQ(v->m_win->activeSelf(), c.image);
+        EXPECT_EQ(v->m_winAfter->activeSelf(), c.after);
+        EXPECT_EQ(line->componentsInChildren<BVVPokerChipStack>(true).size() > before, c.win >= 100)
+            << "what comes back to me flies to my line from the pot";
+        run(500);
+        EXPECT_EQ(v->m_balance->text().substr(0, 1), "+") << "the win stays until the chips arrive";
+        run(400);
+        EXPECT_EQ(v->m_balance->text().substr(0, BVCommon::moneyFormatted3(480000).size()),
+                  BVCommon::moneyFormatted3(480000));
+        poker->m_state = BVPokerStateShop;
+        v->updateState();
+        EXPECT_FALSE(v->m_win->activeSelf() || v->m_winAfter->activeSelf()) << "the next hand takes the images off";
+    }
+}
+
+// Every seat's bet flies to its own spot beside the pot, ten apart from the next seat's.
+TEST_F(PokerSeats, EachSeatsBetLandsBesideThePotAtItsOwnSpot)
+{
+    const Platform::BVVector2 pot{100.0f, 40.0f};
+    // Three seats: x = pot + (3 - id) * 10 - 25.
+    const std::pair<int32_t, float> cases[] = {{1, 95.0f}, {2, 85.0f}, {3, 75.0f}};
+    for (auto [pid, x] : cases) {
+        auto* v = dynamic_cast<BVVPokerSeat<Game::BVVGamePlace, IBVVPokerPlace>*>(seat(pid)->placePoker());
+        auto* mine = dynamic_cast<BVVPokerSeat<Game::BVVGamePlaceMy, IBVVPokerPlaceMy>*>(seat(pid)->placePoker());
+        const auto at = v ? v->betSpot(pot) : (mine ? mine->betSpot(pot) : Platform::BVVector2{});
+        EXPECT_FLOAT_EQ(at.x, x) << "seat " << pid;
+        EXPECT_FLOAT_EQ(at.y, pot.y) << "seat " << pid;
+    }
 }
 
 TEST_F(PokerSeats, AnEmptySeatStandsHidden)

@@ -8,6 +8,7 @@
 #include "tests/service/BVServiceShahmati.h"
 #include "tests/service/BVServiceShashki.h"
 #include "tests/support/BVPackPeer.h"
+#include "tests/support/BVPackPeerKinds.h"
 
 #include <utility>
 #include <vector>
@@ -80,7 +81,8 @@ std::vector<Person> people()
     }
     for (const auto& [id, nick] : {std::pair{101, "Mila"}, std::pair{102, "Oleg"}, std::pair{103, "Yana"},
                                    std::pair{BVServiceShashki::kOther, "Lev"}, std::pair{BVServiceShahmati::kOther, "Rita"},
-                                   std::pair{BVServiceNardi::kOther, "Zoya"}, std::pair{BVServiceBilliards::kOther, "Ivan"}})
+                                   std::pair{BVServiceNardi::kOther, "Zoya"}, std::pair{BVServiceBilliards::kOther, "Ivan"},
+                                   std::pair{BVPackPeerKinds::kPokerBot, "Nina"}})
         out.push_back({id, nick, 1, 1480});
     // The casino tables' own player (one person at both).
     static_assert(BVServiceRoulette::kHouse == BVServiceBlackjack::kHouse);

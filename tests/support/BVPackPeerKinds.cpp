@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace BV::Test {
 
@@ -45,12 +46,116 @@ void serveTurns(BVPackPeer& service, const BVPackPeerTable& table)
     });
 }
 
+// A seat's best five of its seven cards: the hand's strength as it compares, the combination
+// as the table names it (1 royal flush to 9 one pair; 0 a high card), the five cards and those
+// that make the combination. Card ids are 1 to 52, thirteen to a suit, a two first.
+struct PokerBest {
+    std::vector<int32_t> key; // the class first, then the values that break a tie
+    int32_t combs = 0;
+    std::vector<int32_t> five, made;
+};
+
+int32_t pokerValue(int32_t id) { return (id - 1) % 13 + 2; }
+
+PokerBest pokerFive(const std::vector<int32_t>& cards)
+{
+    std::vector<int32_t> c = cards;
+    std::sort(c.begin(), c.end(), [](int32_t a, int32_t b) {
+        return pokerValue(a) != pokerValue(b) ? pokerValue(a) > pokerValue(b) : a < b;
+    });
+    bool flush = true;
+    for (int32_t id : c)
+        flush = flush && (id - 1) / 13 == (c[0] - 1) / 13;
+    std::vector<int32_t> v;
+    for (int32_t id : c)
+        v.push_back(pokerValue(id));
+    int32_t high = 0; // the straight's top card, 0 for none
+    if (v[0] - v[4] == 4 && std::adjacent_find(v.begin(), v.end()) == v.end())
+        high = v[0];
+    else if (v == std::vector<int32_t>{14, 5, 4, 3, 2})
+        high = 5;
+    // Groups of equal values, the larger first, then the higher.
+    std::vector<std::pair<int32_t, int32_t>> groups; // (count, value)
+    for (int32_t x : v)
+        if (groups.empty() || groups.back().second != x)
+            groups.emplace_back(1, x);
+        else
+            ++groups.back().first;
+    std::stable_sort(groups.begin(), groups.end(), [](auto a, auto b) { return a.first > b.first; });
+    PokerBest b;
+    b.five = c;
+    int32_t cls = 0;
+    if (high && flush)
+        cls = 8, b.combs = high == 14 ? 1 : 2;
+    else if (groups[0].first == 4)
+        cls = 7, b.combs = 3;
+    else if (groups[0].first == 3 && groups[1].first == 2)
+        cls = 6, b.combs = 4;
+    else if (flush)
+        cls = 5, b.combs = 5;
+    else if (high)
+        cls = 4, b.combs = 6;
+    else if (groups[0].first == 3)
+        cls = 3, b.combs = 7;
+    else if (groups[0].first == 2 && groups[1].first == 2)
+        cls = 2, b.combs = 8;
+    else if (groups[0].first == 2)
+        cls = 1, b.combs = 9;
+    b.key.push_back(cls);
+    if (high)
+        b.key.push_back(high);
+    else
+        for (auto [n, x] : groups)
+            b.key.push_back(x);
+    if (cls == 8 || cls == 6 || cls == 5 || cls == 4)
+        b.made = c;
+    else if (cls == 0)
+        b.made = {c[0]};
+    else
+        for (int32_t id : c)
+            for (auto [n, x] : groups)
+                if (n >= 2 && pokerValue(id) == x)
+                    b.made.push_back(id);
+    return b;
+}
+
+PokerBest pokerBest(const std::vector<int32_t>& seven)
+{
+    PokerBest best;
+    const size_t n = seven.size();
+    for (size_t skipA = 0; skipA < n; ++skipA)
+        for (size_t skipB = skipA + 1; skipB < n; ++skipB) {
+            std::vector<int32_t> five;
+            for (size_t i = 0; i < n; ++i)
+                if (i != skipA && i != skipB)
+                    five.push_back(seven[i]);
+            auto b = pokerFive(five);
+            if (best.five.empty() || b.key > best.key)
+                best = std::move(b);
+        }
+    return best;
+}
+
+std::string idList(const std::vector<int32_t>& ids)
+{
+    std::string out;
+    for (int32_t id : ids)
+        out += (out.empty() ? "" : ",") + std::to_string(id);
+    return out;
+}
+
 // The poker table deals heads-up hands against a bot on place 2: blinds 100/200, every
-// betting round the bot checks or calls what I put in, my fold gives the bot the pot, the
-// river ends in a showdown the seat with the higher hand number wins, then the next hand.
+// betting round the bot checks or calls what I put in, my fold gives the bot the pot; the
+// river (or an all in) ends in a showdown: both hands and the whole board shown, the better
+// best five takes the pot (an even pair of hands shares it). The next hand is dealt once the
+// player answers the finish with continue, as a server waits for its seats at the showdown.
 class PokerHands {
 public:
-    static constexpr int32_t kBot = 9001;
+    static constexpr int32_t kBot = BVPackPeerKinds::kPokerBot;
+    // What the finish tells of its length: the seats' show of the winners.
+    static constexpr int32_t kFinishSeconds = 8;
+    // The least stack a hand needs: the chip price times the ante and one (the table's 1.00, 2).
+    static constexpr int64_t kStake = 300;
 
     PokerHands(BVPackPeerTable& table, BVPackPeerKinds::Told told)
         : m_table(&table), m_path(table.path()), m_told(std::move(told))
@@ -89,11 +194,16 @@ public:
         const std::string action = attr(text, "action");
         if (m_told)
             m_told(m_path, "turn " + action);
+        // The finish is shown: the next hand. A continue at any other time asks nothing.
+        if (action == "continue")
+            return m_finished ? deal() : std::string();
+        if (m_finished)
+            return {};
         const int64_t coins = std::max<int64_t>(0, std::atoll(attr(text, "coins").c_str()));
         if (action == "fold") {
             m_myState = "fold";
             std::string out = echo(1, "fold", 0);
-            return out + finish(false) + deal();
+            return out + finished(false);
         }
         // What I put in, then the bot matches it.
         int64_t put = 0;
@@ -113,7 +223,7 @@ public:
         m_bank += m_myBet + m_botBet;
         m_myBet = m_botBet = 0;
         if (m_round >= 4 || m_me == 0 || m_bot == 0)
-            return out + finish(true) + deal();
+            return out + finished(true);
         ++m_round;
         return out + state("shop") + offer("check,bet,fold,all_in", "min_bet=\"200\" max_bet=\"" + std::to_string(m_me) + "\"");
     }
@@ -136,7 +246,8 @@ private:
     int32_t card(int32_t i) const { return (m_hand * 7 + i * 5) % 52 + 1; }
     std::string board() const
     {
-        const int32_t shown = m_round >= 4 ? 5 : (m_round == 3 ? 4 : (m_round == 2 ? 3 : 0));
+        const int32_t shown =
+            m_round >= 4 || m_shown ? 5 : (m_round == 3 ? 4 : (m_round == 2 ? 3 : 0));
         std::string out;
         for (int32_t i = 0; i < shown; ++i)
             out += (i ? "," : "") + std::to_string(card(4 + i));
@@ -147,12 +258,13 @@ private:
         const bool me = pid == 1;
         const std::string stat = me ? m_myState : "game";
         const int64_t balance = me ? m_me : m_bot, bet = me ? m_myBet : m_botBet;
-        const std::string deal = me ? std::to_string(card(0)) + "," + std::to_string(card(1)) : "0,0";
+        const std::string deal =
+            me || m_shown ? std::to_string(card(me ? 0 : 2)) + "," + std::to_string(card(me ? 1 : 3)) : "0,0";
         return "<user id=\"" + std::to_string(me ? BVPackPeer::kUser : kBot) + "\" places=\"" + std::to_string(pid) +
                "\" rating_game=\"1500\"><place id=\"" + std::to_string(pid) + "\"><game stat=\"" + stat +
                "\" balance=\"" + std::to_string(balance) + "\" bet=\"" + std::to_string(bet) + "\" allbet=\"" +
                std::to_string(me ? m_myAll : m_botAll) + "\"" + (pid == 2 ? " current=\"1\"" : "") + "/><cards deal=\"" +
-               deal + "\"/>" + extra + "</place></user>";
+               deal + "\"" + (m_shown ? m_cardsMore[pid] : std::string()) + "/>" + extra + "</place></user>";
     }
     std::string state(const std::string& word) const
     {
@@ -170,31 +282,70 @@ private:
         (pid == 1 ? m_myAll : m_botAll) += coins;
         return cmd("/turn_make", place(pid, "<turn action=\"" + action + "\" coins=\"" + std::to_string(coins) + "\"/>"));
     }
+    // The finish, and the next hand at once for a player who cannot afford it: such a seat
+    // sends no continue (it is bought in again at the deal).
+    std::string finished(bool showdown)
+    {
+        std::string out = finish(showdown);
+        return m_me < kStake ? out + deal() : out;
+    }
+    // The hand ends: at a showdown both hands and the whole board are shown, each seat with its
+    // combination, its best five, the cards that make it and its rank (1 the better); the pot
+    // goes to the better hand, or half to each.
     std::string finish(bool showdown)
     {
-        const bool iWin = showdown && m_myState != "fold" && m_hand % 2 == 0;
+        showdown = showdown && m_myState != "fold";
+        // The round's bets go into the pot too (a fold before the round closed).
+        m_bank += m_myBet + m_botBet;
+        m_myBet = m_botBet = 0;
         const int64_t pot = m_bank;
-        (iWin ? m_me : m_bot) += pot;
-        std::string users = "<users>" + place(1) + place(2) + "</users>";
-        auto win = [&](int32_t pid) { return (pid == 1) == iWin ? pot : 0; };
-        users = "<users>";
+        int32_t better = 2; // 1 me, 2 the bot, 0 even
+        m_cardsMore[1].clear();
+        m_cardsMore[2].clear();
+        if (showdown) {
+            m_shown = true;
+            PokerBest best[3];
+            for (int32_t pid : {1, 2}) {
+                std::vector<int32_t> seven{card(pid == 1 ? 0 : 2), card(pid == 1 ? 1 : 3)};
+                for (int32_t i = 0; i < 5; ++i)
+                    seven.push_back(card(4 + i));
+                best[pid] = pokerBest(seven);
+            }
+            better = best[1].key > best[2].key ? 1 : (best[2].key > best[1].key ? 2 : 0);
+            for (int32_t pid : {1, 2})
+                m_cardsMore[pid] = (best[pid].combs ? " combs=\"" + std::to_string(best[pid].combs) + "\"" : std::string()) +
+                                   " priority=\"" + std::to_string(better == 0 || better == pid ? 1 : 2) + "\" b5=\"" +
+                                   idList(best[pid].five) + "\" bc=\"" + idList(best[pid].made) + "\"";
+        }
+        auto win = [&](int32_t pid) { return better == 0 ? (pid == 1 ? pot - pot / 2 : pot / 2) : (pid == better ? pot : 0); };
+        m_me += win(1);
+        m_bot += win(2);
+        m_finished = true;
+        if (m_told)
+            m_told(m_path, "finish " + std::string(showdown ? "showdown" : "fold") + " pot " + std::to_string(pot) +
+                               " win " + std::to_string(win(1)) + "/" + std::to_string(win(2)) + " balance " +
+                               std::to_string(m_me) + "/" + std::to_string(m_bot) + " hands " + std::to_string(card(0)) +
+                               "," + std::to_string(card(1)) + "/" + std::to_string(card(2)) + "," + std::to_string(card(3)));
+        std::string users = "<users>";
         for (int32_t pid : {1, 2}) {
             std::string p = place(pid);
             const std::string from = "allbet=";
             p.insert(p.find(from), "win=\"" + std::to_string(win(pid)) + "\" ");
-            if (showdown)
-                p.insert(p.find("/></place>"), " combs=\"9\" priority=\"" + std::to_string(win(pid) ? 1 : 2) + "\"");
             users += p;
         }
         users += "</users>";
+        // The seat is offered to go on: its continue, once its show is over, deals the next hand.
         return cmd("/change_state", users + "<game><pokers state=\"finish\" bank=\"" + std::to_string(pot) +
-                                        "\" pot=\"" + std::to_string(pot) + "\" table_cards=\"" + board() + "\"/></game>");
+                                        "\" pot=\"" + std::to_string(pot) + "\" table_cards=\"" + board() +
+                                        "\" timerfinish=\"" + std::to_string(kFinishSeconds) + "\"/></game>") +
+               offer("continue", "");
     }
     std::string deal()
     {
         ++m_hand;
+        m_finished = m_shown = false;
         // A stack that ran out is bought in again.
-        if (m_me < 300)
+        if (m_me < kStake)
             m_me = 5000;
         if (m_bot < 300)
             m_bot = 5000;
@@ -223,6 +374,9 @@ private:
     int64_t m_me = 5000, m_bot = 5000;
     int64_t m_myBet = 0, m_botBet = 0, m_myAll = 0, m_botAll = 0, m_bank = 0;
     std::string m_myState = "nogame";
+    // The hand is over and waits for the player's continue; its hands are shown.
+    bool m_finished = false, m_shown = false;
+    std::string m_cardsMore[3];
 };
 
 // Returns what closes the table's hands.

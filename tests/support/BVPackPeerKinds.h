@@ -21,6 +21,8 @@ public:
     // service's plain table of the same place, these answers are the ones that count.
     static constexpr int32_t kRoom = 1;
     static constexpr int32_t kTable = 1;
+    // The poker table's bot (its user, so that its badge names a player).
+    static constexpr int32_t kPokerBot = 9001;
 
     // Told each move a player makes at the poker table (its path, "turn ACTION").
     using Told = std::function<void(const std::string& path, const std::string& line)>;

@@ -16,6 +16,7 @@
 #include "games/poker/views/BVVPokerPlace.h"
 #include "games/poker/views/BVVPokerRoll.h"
 #include "game/views/BVVGameMenu.h"
+#include "core/BVCommon.h"
 
 #include "tests/support/BVDrawnOver.h"
 #include "tests/window/BVWindowMouse.h"
@@ -27,7 +28,9 @@
 #include <algorithm>
 #include <functional>
 #include <cstdlib>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -240,6 +243,227 @@ TEST_P(PokerWindow, APersonPlaysHandsWithEveryMoveByClicksAndLeaves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PokerWindow, testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"), caseName);
+
+// The showdown as a person reads it: the person calls and checks every hand to its showdown;
+// while the winner is drawn its badge names it, its line shows "+" and the amount won, and its
+// hand names the combination, the other player's cards turned over as the service dealt them;
+// once the chips have flown my line shows my stack as the service's record has it. A hand the
+// service finished without the winner drawn, a winner without a name or a combination, or a
+// stack that differs from the service's fails the test. Two showdowns, then the person leaves.
+class PokerShowdownWindow : public testing::TestWithParam<const char*> {};
+
+// The service's record of its last finished hand: "finish showdown pot P win W1/W2 balance B1/B2
+// hands A,B/C,D" (1 me, 2 the bot).
+struct FinishRecord {
+    int64_t pot = 0, win[3]{}, balance[3]{};
+    std::string hands[3];
+    bool showdown = false;
+};
+
+std::optional<FinishRecord> lastFinish(const std::string& text, size_t count)
+{
+    size_t at = std::string::npos, seen = 0;
+    for (size_t from = text.find(" finish "); from != std::string::npos; from = text.find(" finish ", from + 1))
+        if (++seen == count)
+            at = from;
+    if (at == std::string::npos)
+        return std::nullopt;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    FinishRecord f;
+    char kind[16] = {}, h1[32] = {}, h2[32] = {};
+    long long pot, w1, w2, b1, b2;
+    if (std::sscanf(line.c_str(), " finish %15s pot %lld win %lld/%lld balance %lld/%lld hands %31[0-9,]/%31[0-9,]", kind,
+                    &pot, &w1, &w2, &b1, &b2, h1, h2) != 8)
+        return std::nullopt;
+    f.showdown = std::string(kind) == "showdown";
+    f.pot = pot;
+    f.win[1] = w1;
+    f.win[2] = w2;
+    f.balance[1] = b1;
+    f.balance[2] = b2;
+    f.hands[1] = h1;
+    f.hands[2] = h2;
+    return f;
+}
+
+// The text of the first shown label of a node named `name` under `from`.
+std::string labelText(const Platform::BVNodePtr& from, const std::string& name)
+{
+    if (!from || !from->activeInHierarchy())
+        return {};
+    if (from->name() == name)
+        if (auto l = from->componentInChildren<Platform::BVLabel>(false); l && !l->text().empty())
+            return l->text();
+    for (const auto& c : from->children())
+        if (auto t = labelText(c, name); !t.empty())
+            return t;
+    return {};
+}
+
+TEST_P(PokerShowdownWindow, TheShowdownNamesTheWinnerTheHandAndTheAmountsAndMyStackMatches)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    using namespace Game::Poker;
+    KeptTableRun r;
+    r.edition = "poker";
+    r.device = GetParam();
+    const std::string shot = std::string("poker-showdown-") + r.device;
+    if (const char* dir = std::getenv("BV_WINDOW_SHOTS"))
+        r.player.shots = dir;
+    r.player.shotName = shot;
+    Leave leave;
+    leave.mouse = &r.player.mouse;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    Stillness still;
+    int frames = 0, showdowns = 0;
+    std::string log, read;
+    bool drawn = false;   // this hand's winner has been read
+    bool waitStack = false, inFinish = false;
+    size_t finishes = 0; // hands the client saw finish
+    FinishRecord record;
+    r.player.move = [&](Game::BVVGame& g) {
+        ++frames;
+        auto* view = dynamic_cast<BVVPoker*>(&g);
+        auto m = view ? view->poker() : nullptr;
+        auto* seat = view ? dynamic_cast<Place::BVVPokerPlaceMy*>(view->placeMy()) : nullptr;
+        auto* me = m ? m->seatMy() : nullptr;
+        auto* bot = m ? m->seatById(2) : nullptr;
+        auto fail = [&](const std::string& why) {
+            r.player.failure = why + " | " + log;
+            return false;
+        };
+        if (frames > 20000)
+            return fail("no two showdowns read; " + read);
+        if (!m || !seat || !me || !bot)
+            return false;
+        auto* other = dynamic_cast<Place::BVVPokerPlaceOther*>(bot->placePoker());
+        if (!other)
+            return false;
+        if (m->m_state == BVPokerStateFinish && !inFinish)
+            ++finishes;
+        inFinish = m->m_state == BVPokerStateFinish;
+        if (m->m_state == BVPokerStateFinish && !drawn) {
+            // The winner while its win is drawn.
+            Place::BVMPokerPlaceBase* who = nullptr;
+            Views::BVVObject* badge = nullptr;
+            std::string plus, line, hand;
+            if (!seat->plus().empty())
+                who = me, badge = seat, plus = seat->plus(), line = seat->m_balance->text(), hand = labelText(seat->node(), "Act");
+            else if (!other->plus().empty())
+                who = bot, badge = other, plus = other->plus(), line = other->m_balance->text(), hand = labelText(other->node(), "Act");
+            if (!who)
+                return false;
+            r.player.shoot(*r.player.mouse.window, "showdown");
+            // This hand's record: the service's finish of the same count as the client's.
+            if (!r.service.waitFor([&](const std::string& t) { return lastFinish(t, finishes).has_value(); }, 10))
+                return fail("the service recorded no finish " + std::to_string(finishes));
+            record = *lastFinish(r.service.text, finishes);
+            if (!record.showdown)
+                return fail("a win drawn after a fold: I never fold here");
+            const int32_t pid = who == me ? 1 : 2;
+            // My badge stands in my seat's base place, another seat's in its view.
+            auto badgeNode = pid == 1 && seat->m_placeBaseMy && seat->m_placeBaseMy->node() ? seat->m_placeBaseMy->node()
+                                                                                           : badge->node();
+            const std::string name = labelText(badgeNode, "Nick");
+            const std::string expectName = pid == 1 ? "Player One" : "Nina";
+            if (name != expectName) {
+                auto nick = findNamed(badgeNode, "Nick");
+                return fail("the winner's badge reads \"" + name + "\", not \"" + expectName + "\" (" +
+                            (nick ? std::string(nick->activeInHierarchy() ? "shown" : "hidden") : "no nick") + ")");
+            }
+            if (record.win[pid] <= record.win[3 - pid])
+                return fail("the seat drawn as winner is not the one the service paid: " + name);
+            if (who->m_win != record.win[pid])
+                return fail("the winner's win " + std::to_string(who->m_win) + " is not the service's " +
+                            std::to_string(record.win[pid]));
+            if (line != plus || plus.size() < 2 || plus[0] != '+')
+                return fail("the winner's line reads \"" + line + "\" while its win is drawn");
+            const int64_t net = pid == 1 ? seat->winCalc() * 100 : who->m_win - who->m_betAll;
+            if (plus != "+" + Common::BVCommon::moneyFormatted3(net))
+                return fail("the winner's line reads \"" + plus + "\", not the amount won");
+            static const char* const combos[] = {
+                "royal_flush", "straight_flush", "four_of_a_kind", "full_house", "flush",      "straight",
+                "three_of_a_kind", "two_pairs", "one_pair", "three_high", "four_high", "five_high", "six_high",
+                "seven_high",  "eight_high",     "nine_high",      "ten_high",   "jack_high",  "queen_high",
+                "king_high",   "ace_high"};
+            const int32_t combo = static_cast<int32_t>(who->m_combination);
+            const std::string combination =
+                combo >= 1 && combo <= 21 ? seat->localizable(std::string("poker.poker_combination_") + combos[combo - 1])
+                                          : std::string();
+            if (combination.empty() || hand != combination)
+                return fail("the winner's hand reads \"" + hand + "\", its combination " + std::to_string(combo) +
+                            " is \"" + combination + "\"");
+            if (bot->cards() != record.hands[2])
+                return fail("the other player's cards " + bot->cards() + " are not the service's " + record.hands[2]);
+            int faceUp = 0;
+            if (auto open = other->handOpenView())
+                for (auto& v : open->pieces())
+                    if (auto card = v.lock(); card && card->model() && card->model()->id() > 0 && !card->disclosed() &&
+                        card->node() && card->node()->activeInHierarchy())
+                        ++faceUp;
+            if (faceUp != 2)
+                return fail("the other player's hand shows " + std::to_string(faceUp) + " cards face up at the showdown");
+            read += name + " " + plus + " " + hand + "; ";
+            if (showdowns == 0)
+                shootWindow(*r.player.mouse.window, shot);
+            drawn = true;
+            waitStack = true;
+            return false;
+        }
+        if (waitStack) {
+            // My line shows my stack once the chips have flown.
+            const std::string want = Common::BVCommon::moneyFormatted3(record.balance[1]);
+            const std::string got = seat->m_balance ? seat->m_balance->text() : "";
+            if (m->m_state == BVPokerStateFinish && seat->plus().empty() && got.rfind(want, 0) == 0) {
+                if (me->gameBalance() != record.balance[1])
+                    return fail("my stack " + std::to_string(me->gameBalance()) + " is not the service's " +
+                                std::to_string(record.balance[1]));
+                waitStack = false;
+                if (++showdowns >= 2) {
+                    r.player.finished = true;
+                    return true;
+                }
+                return false;
+            }
+            if (m->m_state != BVPokerStateFinish)
+                return fail("the next hand came before my stack read " + want + " (it read \"" + got + "\")");
+            return false;
+        }
+        if (m->m_state != BVPokerStateFinish)
+            drawn = false;
+        // At an offer: call or check, never fold.
+        const std::vector<std::pair<std::shared_ptr<Platform::BVButton>, Place::BVVPokerPlaceMy::Offer>> buttons{
+            {seat->m_buttonWhite, seat->m_white},
+            {seat->m_buttonRed, seat->m_red},
+            {seat->m_buttonGreen, seat->m_green},
+            {seat->m_buttonYellow, seat->m_yellow}};
+        std::string state = std::to_string(m->m_state) + "/" + std::to_string(m->m_round) + " " + me->cards();
+        const std::pair<std::shared_ptr<Platform::BVButton>, Place::BVVPokerPlaceMy::Offer>* pick = nullptr;
+        for (auto& e : buttons) {
+            state += std::string(" ") + offerName(e.second) + (shown(e.first) ? "+" : "-");
+            if ((e.second == Place::BVVPokerPlaceMy::Offer::Call || e.second == Place::BVVPokerPlaceMy::Offer::Check) &&
+                shown(e.first) && e.first->interactable())
+                pick = &e;
+        }
+        if (still.see(state) < 30 || !pick)
+            return false;
+        if (++still.tries > 3)
+            return fail(std::string("the offered ") + offerName(pick->second) + " takes no click in " + state);
+        if (!r.player.mouse.click(pick->first->node()))
+            return fail(std::string("the ") + offerName(pick->second) + " button is under something in " + state);
+        log += std::string(offerName(pick->second)) + " ";
+        return true;
+    };
+    ASSERT_TRUE(r.run("pokers_texas")) << r.service.text;
+    ASSERT_TRUE(r.player.failure.empty()) << r.player.failure << "\n" << r.service.text;
+    EXPECT_TRUE(r.player.finished) << read;
+    EXPECT_EQ(showdowns, 2) << read;
+    EXPECT_TRUE(leave.failure.empty()) << leave.failure;
+    EXPECT_TRUE(r.seatFreed("/pokers_texas/1/1")) << r.service.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PokerShowdownWindow, testing::Values("phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"), caseName);
 
 // From my seat the person stands up to watch (the menu's Watch), then sits down again with the
 // table's Sit down: my cards are dealt to me and shown, my stack has chips, my seat is offered

@@ -199,7 +199,7 @@ void BVVPoker::sitDownClear()
             for (const auto& c : n->children()) {
                 if (!c->activeSelf())
                     continue;
-                if (c->name() == "Badge" || c->name() == "Info")
+                if (c->name() == "Badge" || c->name() == "Info" || c->name() == "Act")
                     seats.push_back(Platform::boundsOf(c->worldCorners()));
                 else
                     collect(c);

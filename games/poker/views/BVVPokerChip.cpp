@@ -62,10 +62,14 @@ BVNodePtr buildStack(bool multi)
     return n;
 }
 
+// A chip's value with its plate: a hidden value leaves no empty plate behind.
 void showNode(const std::shared_ptr<Platform::BVLabel>& l, bool on)
 {
-    if (l && l->node())
+    if (l && l->node()) {
         l->node()->setActive(on);
+        if (auto plate = l->node()->parent())
+            plate->setActive(on);
+    }
 }
 
 // The component's own shared pointer, held by its node.

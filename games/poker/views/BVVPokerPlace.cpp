@@ -81,17 +81,54 @@ void layOutBadge(const BVNodePtr& n, bool tight)
         }
     if (auto nick = user->find("Nick"))
         nick->transform().setAnchoredPosition({0.0f, -(top + side + (tight ? Style::gap / 2.0f : Style::gap * 1.5f))});
-    // The seat's face-down cards: tight, beside the picture's lower right, above the nick and
-    // the line; else at the seat's middle.
+    // The seat's face-down cards beside its picture, never over it: tight, at the picture's
+    // lower right, above the nick and the line; else right of the picture.
     for (const auto& c : n->children())
         for (const auto& comp : c->components())
             if (comp && comp->typeName() == "BVVCardHandFan")
-                c->transform().setAnchoredPosition(tight ? BVVector2{side * 0.7f, 0.25f * kSeatHigh} : BVVector2{});
+                c->transform().setAnchoredPosition(tight ? BVVector2{side * 0.7f, 0.25f * kSeatHigh}
+                                                         : BVVector2{side * 0.5f + 26.0f, 0.05f * kSeatHigh});
 }
 
 } // namespace
 
+namespace {
+
+// The seat's move line beside its balance line, one line further from the badge where the
+// balance stands outside it, else under it.
+void placeActLine(const BVNodePtr& n)
+{
+    auto info = n ? n->find("Info") : nullptr;
+    auto act = n ? n->find("Act") : nullptr;
+    if (!info || !act)
+        return;
+    const auto& t = info->transform();
+    const float step = t.sizeDelta().y + 2.0f;
+    const bool above = t.anchorMin().y >= 1.0f && t.anchoredPosition().y > 0.0f;
+    Kit::place(act, t.anchorMin(), t.sizeDelta(),
+               {t.anchoredPosition().x, t.anchoredPosition().y + (above ? step : -step)});
+}
+
+void layOutSeatPartsOnce(const BVNodePtr& n, const std::string& key, bool inRows, bool tight);
+
+} // namespace
+
 void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows, bool tight)
+{
+    layOutSeatPartsOnce(n, key, inRows, tight);
+    if (inRows && tight && key != "MY") {
+        // A tight badge keeps its balance line inside, over the clocks: the move line goes under it.
+        if (auto act = n ? n->find("Act") : nullptr)
+            Kit::place(act, {0.5f, 0.0f}, {std::min(BVVGameTemplates::seatSize().x, 150.0f), kTightLine},
+                       {0.0f, -(kTightLine / 2.0f + 4.0f)});
+        return;
+    }
+    placeActLine(n);
+}
+
+namespace {
+
+void layOutSeatPartsOnce(const BVNodePtr& n, const std::string& key, bool inRows, bool tight)
 {
     auto chips = n ? n->find("Chips") : nullptr;
     auto dealer = n ? n->find("Dealer") : nullptr;
@@ -147,35 +184,16 @@ void layOutSeatParts(const BVNodePtr& n, const std::string& key, bool inRows, bo
         Kit::place(info, {dir.x != 0.0f ? 0.5f + 0.5f * dir.x : 0.5f, anchor.y}, infoSize, infoAt);
 }
 
+} // namespace
+
 namespace {
 
-template <class Seat>
-BVNodePtr buildSeat(const std::string& key)
+// A ring of lights round the seat, hidden; `chasing`: two runs of lit lights go round it.
+BVNodePtr lightRing(const BVNodePtr& n, const std::string& name, bool chasing)
 {
-    BVNodePtr n;
-    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
-    if (!seat)
-        return n;
-    auto chips = Kit::part(n, "Chips");
-    auto dealer = Kit::part(n, "Dealer");
-    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
-    dealer->setActive(false);
-    // One line on the seat's side towards the table: the balance and the last move.
-    auto info = Kit::part(n, "Info");
-    layOutSeatParts(n, key, false);
-    Kit::backdrop(info, Style::bar)->setRaycastTarget(false);
-    auto words = Kit::part(info, "Words");
-    Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
-    seat->m_balance = Kit::label(words, Style::textSmall, Style::gold);
-    seat->m_action = seat->m_balance;
-    auto wait = Kit::part(n, "Wait");
-    Kit::fill(wait);
-    Kit::image(wait, Style::Sprite::plain, Style::scrim)->setRaycastTarget(false);
-    wait->setActive(false);
-    // The winner's ring of lights, shown while the seat's win is drawn.
-    auto win = Kit::part(n, "Win");
+    auto win = Kit::part(n, name);
     Kit::fill(win, -6.0f, -6.0f, -6.0f, -6.0f);
-    auto ring = win->addComponent<BVVAnimPlaceWin>();
+    auto ring = chasing ? win->addComponent<BVVAnimPlaceWin>() : nullptr;
     for (int32_t i = 0; i < kLights; ++i) {
         // Round the rectangle's edge, clockwise from its top-left corner.
         const float t = static_cast<float>(i) / kLights;
@@ -190,17 +208,62 @@ BVNodePtr buildSeat(const std::string& key)
             a = {0.0f, (t - 0.75f) * 4.0f};
         auto back = Kit::part(win, "LightBack" + std::to_string(i));
         Kit::place(back, a, {10.0f, 10.0f});
-        ring->m_ballsBack.push_back(Kit::image(back, "poker_light"));
-        ring->m_ballsBack.back()->setRaycastTarget(false);
+        auto backImage = Kit::image(back, "poker_light");
+        backImage->setRaycastTarget(false);
         auto flash = Kit::part(back, "Light");
         Kit::fill(flash, 2.0f, 2.0f, 2.0f, 2.0f);
-        ring->m_ballsFlash.push_back(Kit::image(flash, "poker_light"));
-        ring->m_ballsFlash.back()->setRaycastTarget(false);
+        auto flashImage = Kit::image(flash, "poker_light");
+        flashImage->setRaycastTarget(false);
+        if (ring) {
+            ring->m_ballsBack.push_back(backImage);
+            ring->m_ballsFlash.push_back(flashImage);
+        }
     }
     win->setActive(false);
+    return win;
+}
+
+template <class Seat>
+BVNodePtr buildSeat(const std::string& key)
+{
+    BVNodePtr n;
+    auto seat = BVVGameTemplates::buildSeatAs<Seat>(key, &n);
+    if (!seat)
+        return n;
+    auto chips = Kit::part(n, "Chips");
+    auto dealer = Kit::part(n, "Dealer");
+    Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
+    dealer->setActive(false);
+    // Two lines on the seat's side towards the table: the balance (or the win while it is
+    // drawn), and the last move (or the hand's name at the showdown).
+    auto info = Kit::part(n, "Info");
+    auto act = Kit::part(n, "Act");
+    layOutSeatParts(n, key, false);
+    std::shared_ptr<Platform::BVLabel>* labels[] = {&seat->m_balance, &seat->m_action};
+    int32_t i = 0;
+    for (const auto& plate : {info, act}) {
+        Kit::backdrop(plate, Style::bar)->setRaycastTarget(false);
+        auto words = Kit::part(plate, "Words");
+        Kit::fill(words, Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+        *labels[i] = Kit::label(words, Style::textSmall, i == 0 ? Style::gold : Style::text);
+        ++i;
+    }
+    act->setActive(false);
+    auto wait = Kit::part(n, "Wait");
+    Kit::fill(wait);
+    Kit::image(wait, Style::Sprite::plain, Style::scrim)->setRaycastTarget(false);
+    wait->setActive(false);
+    // The winner's ring of lights, its runs chasing while the seat's win is drawn; once drawn,
+    // the same ring lit and still.
+    auto win = lightRing(n, "Win", true);
+    auto winAfter = lightRing(n, "WinAfter", false);
+    // The lines over the ring that frames the badge, and the dealer button over them.
+    for (const auto& top : {info, act, dealer})
+        top->setSiblingIndex(static_cast<int32_t>(n->children().size()) - 1);
     seat->m_dealer = dealer;
     seat->m_wait = wait;
     seat->m_win = win;
+    seat->m_winAfter = winAfter;
 #ifdef BV_DEV_TOOLS
     if constexpr (std::is_same_v<Seat, BVVPokerPlaceMy>) {
         // Three short lines over my badge's right end, empty until the display is on.
@@ -322,8 +385,13 @@ void BVVPokerSeat<Base, Face>::buildHands()
             m_handView = Card::BVVCardHandFan::handFan(seat->m_hand, game, this->node());
     }
     auto open = seat->handOpen();
-    if (open && open != seat->m_hand && !open->view())
-        m_handOpenView = Card::BVVCardHandFan::handFan(open, game, this->node());
+    if (open && open != seat->m_hand && !open->view()) {
+        auto fan = Card::BVVCardHandFan::handFan(open, game, this->node());
+        // The shown hand lays its cards face up (a hand lays face down unless it allows touches).
+        if (fan)
+            fan->m_allowsUserInteraction = true;
+        m_handOpenView = fan;
+    }
 }
 
 template <class Base, class Face>
@@ -334,8 +402,11 @@ void BVVPokerSeat<Base, Face>::updateState()
         return;
     buildHands();
     balanceSet();
-    if (auto poker = seat->poker(); poker && (poker->m_state == BVPokerStateNoGame || poker->m_state == BVPokerStateBegin))
+    auto poker = seat->poker();
+    if (poker && (poker->m_state == BVPokerStateNoGame || poker->m_state == BVPokerStateBegin))
         action("");
+    if (!poker || poker->m_state == BVPokerStateShop || seat->m_placeState != BVPokerPlaceStateWin)
+        winImages(false, false);
 }
 
 template <class Base, class Face>
@@ -344,19 +415,22 @@ void BVVPokerSeat<Base, Face>::info()
     auto* seat = pokerSeat();
     if (!m_balance)
         return;
-    std::string line = seat && seat->isOccupy() ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : "";
-    if (!m_lastAction.empty() && !m_offerShown)
-        line += (line.empty() ? "" : "  ") + m_lastAction;
-    m_balance->setText(m_plus.empty() ? line : m_plus);
-    if (auto n = m_balance->node())
-        if (auto plate = n->parent())
-            plate->setActive(!m_balance->text().empty() && !m_infoHidden);
+    // The balance as balanceSet last read it: a move's label never rewrites it.
+    m_balance->setText(m_plus.empty() ? (seat && seat->isOccupy() ? m_balanceText : std::string()) : m_plus);
+    if (m_action && m_action != m_balance)
+        m_action->setText(m_offerShown ? std::string() : m_lastAction);
+    for (const auto& l : {m_balance, m_action})
+        if (auto n = l ? l->node() : nullptr)
+            if (auto plate = n->parent())
+                plate->setActive(!l->text().empty() && !m_infoHidden && (l == m_balance || !m_actHidden));
 }
 
 template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::balanceSet()
 {
     m_plus.clear();
+    auto* seat = pokerSeat();
+    m_balanceText = seat ? Common::BVCommon::moneyFormatted3(seat->m_gameBalance) : std::string();
     info();
 }
 
@@ -599,6 +673,11 @@ void BVVPokerSeat<Base, Face>::openCards()
     if (!hand || !open)
         return;
     auto batch = hand->cardsUse(seat->m_cards);
+    // The cards that took their ids turn face up: their views were dealt as backs.
+    if (batch)
+        for (const auto& card : batch->pieces())
+            if (auto v = card ? card->view() : nullptr; v && card->id() != 0)
+                v->setDisclosed(false);
     if (open != hand && batch) {
         if (m_handOpenView && m_handOpenView->node())
             m_handOpenView->node()->setActive(true);
@@ -622,8 +701,7 @@ template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::clear()
 {
     action("");
-    if (m_win)
-        m_win->setActive(false);
+    winImages(false, false);
 }
 
 template <class Base, class Face>
@@ -634,7 +712,22 @@ void BVVPokerSeat<Base, Face>::betFly(float delay, bool sound)
         return;
     auto pot = table->m_stackBank->node();
     auto parent = pot->parent();
-    m_stackBet->fly(parent, pot->transform().anchoredPosition(), delay, BVVPokerChipStack::FLIGHT_PLAYER, true, sound);
+    m_stackBet->fly(parent, betSpot(pot->transform().anchoredPosition()), delay, BVVPokerChipStack::FLIGHT_PLAYER, true,
+                    sound);
+}
+
+template <class Base, class Face>
+BVVector2 BVVPokerSeat<Base, Face>::betSpot(BVVector2 pot) const
+{
+    // Each seat's bet lands a little beside the others', so that they stay apart on the pot.
+    auto* seat = pokerSeat();
+    auto* poker = seat ? seat->poker() : nullptr;
+    if (!poker)
+        return pot;
+    const float n = static_cast<float>(poker->placeCount());
+    const float id = static_cast<float>(seat->id());
+    pot.x += (n - id) * 10.0f - (n + 2.0f) * 10.0f * 0.5f;
+    return pot;
 }
 
 template <class Base, class Face>
@@ -657,13 +750,27 @@ void BVVPokerSeat<Base, Face>::drawWin()
             open->cardsPropertyShadowed(best, false, true);
             open->cardsPropertyHighlighted(best, true, true);
         }
-    if (m_win)
-        m_win->setActive(true);
+    winImages(false, true);
     m_plus = "+" + Common::BVCommon::moneyFormatted3(seat->m_win - seat->m_betAll);
     info();
     if (seat->m_win >= seat->m_betAll)
-        if (auto s = sounds())
-            s->playPokerWinOther(0.0f, 1.0f);
+        winSound();
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::winSound()
+{
+    if (auto s = sounds())
+        s->playPokerWinOther(0.0f, 1.0f);
+}
+
+template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::winImages(bool after, bool win)
+{
+    if (m_winAfter)
+        m_winAfter->setActive(after);
+    if (m_win)
+        m_win->setActive(win);
 }
 
 template <class Base, class Face>
@@ -673,15 +780,46 @@ void BVVPokerSeat<Base, Face>::drawAfterWin()
         open->cardsPropertyShadowed(false);
         open->cardsPropertyHighlighted(false);
     }
-    if (m_win)
-        m_win->setActive(false);
+    winImages(true, false);
 }
 
 template <class Base, class Face>
-void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t, int32_t)
+void BVVPokerSeat<Base, Face>::drawWinEnd(int32_t index, int32_t winners)
 {
-    drawAfterWin();
-    balanceSet();
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    if (auto open = handOpenView()) {
+        open->cardsPropertyShadowed(false);
+        open->cardsPropertyHighlighted(false);
+    }
+    const bool paid = seat->m_win >= seat->m_betAll;
+    winImages(paid && winners > 1, paid && winners == 1);
+    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
+    auto pot = table && table->m_stackBank ? table->m_stackBank->node() : nullptr;
+    const int64_t units = winUnits();
+    if (units > 0 && pot && pot->parent() && m_balance && m_balance->node()) {
+        // The win flies from the pot to the seat's line.
+        auto stack = BVVPokerChipStack::stack(units, table->poker(), false, pot->parent(), nullptr);
+        if (stack && stack->node()) {
+            auto at = pot->transform().anchoredPosition();
+            at.x += static_cast<float>(index) * 80.0f + 80.0f - static_cast<float>(winners) * 50.0f - 30.0f;
+            stack->node()->transform().setAnchoredPosition(at);
+            stack->fly(m_balance->node(), {0.0f, 0.0f}, 0.2f, 0.5f, false, true);
+        }
+    }
+    // The line keeps the win until the chips have reached it.
+    const std::string name = this->uniqueEvent("poker_balance_later");
+    this->eventSign(name, &BVVPokerSeat::onBalanceLater);
+    this->eventUnschedule(name);
+    this->eventSchedule(name, 1, 0, 750);
+}
+
+template <class Base, class Face>
+int64_t BVVPokerSeat<Base, Face>::winUnits() const
+{
+    auto* seat = pokerSeat();
+    return seat ? (seat->m_win - seat->m_betAll) / 100 : 0;
 }
 
 // ---- Another player's seat
@@ -768,13 +906,12 @@ void BVVPokerPlaceOther::updateState()
     if (state == BVPokerStateNone || state == BVPokerStateNoGame || state == BVPokerStateShop) {
         showHand(hidden, state == BVPokerStateShop);
         showHand(open, false);
-        if (m_win)
-            m_win->setActive(false);
+        winImages(false, false);
     }
     if (state == BVPokerStateNoGame || state == BVPokerStateBegin)
         action("");
-    if (s != BVPokerPlaceStateWin && m_win)
-        m_win->setActive(false);
+    if (s != BVPokerPlaceStateWin)
+        winImages(false, false);
     if (s == BVPokerPlaceStateFold) {
         showHand(hidden, true);
         showHand(open, false);
@@ -797,8 +934,7 @@ void BVVPokerPlaceOther::onPokerGameShop()
         m_handView->node()->setActive(true);
     if (m_handOpenView && m_handOpenView->node())
         m_handOpenView->node()->setActive(false);
-    if (m_win)
-        m_win->setActive(false);
+    winImages(false, false);
     balanceSet();
 }
 
@@ -828,34 +964,7 @@ void BVVPokerPlaceOther::afterMove(BVPokerActions bit)
         poker->turnWithBet(seat->m_bet);
 }
 
-void BVVPokerPlaceOther::drawWinEnd(int32_t index, int32_t winners)
-{
-    auto* seat = pokerSeat();
-    if (!seat)
-        return;
-    drawAfterWin();
-    if (m_win)
-        m_win->setActive(seat->m_win >= seat->m_betAll && winners == 1);
-    auto* table = dynamic_cast<BVVPoker*>(this->m_game);
-    auto pot = table && table->m_stackBank ? table->m_stackBank->node() : nullptr;
-    const int64_t units = (seat->m_win - seat->m_betAll) / 100;
-    if (units > 0 && pot && pot->parent() && m_balance && m_balance->node()) {
-        // The win flies from the pot to the seat's line.
-        auto stack = BVVPokerChipStack::stack(units, table->poker(), false, pot->parent(), nullptr);
-        if (stack && stack->node()) {
-            auto at = pot->transform().anchoredPosition();
-            at.x += static_cast<float>(index) * 80.0f + 80.0f - static_cast<float>(winners) * 50.0f - 30.0f;
-            stack->node()->transform().setAnchoredPosition(at);
-            stack->fly(m_balance->node(), {0.0f, 0.0f}, 0.2f, 0.5f, false, true);
-        }
-    }
-    const std::string name = uniqueEvent("poker_balance_later");
-    eventSign(name, &BVVPokerPlaceOther::onBalanceLater);
-    eventUnschedule(name);
-    eventSchedule(name, 1, 0, 750);
-}
 
-void BVVPokerPlaceOther::onBalanceLater(const Common::BVEventPtr&) { balanceSet(); }
 
 template class BVVPokerSeat<BVVGamePlace, IBVVPokerPlace>;
 template class BVVPokerSeat<BVVGamePlaceMy, IBVVPokerPlaceMy>;

@@ -109,9 +109,13 @@ public:
     void drawWin() override;
     void drawAfterWin() override;
     void drawWinEnd(int32_t index, int32_t winners) override;
+    // Where this seat's bet lands beside the pot's anchor `pot` (the pot's local frame).
+    Platform::BVVector2 betSpot(Platform::BVVector2 pot) const;
+    void onBalanceLater(const Common::BVEventPtr&) { balanceSet(); }
 
     std::shared_ptr<Platform::BVLabel> m_balance, m_action;
-    Platform::BVNodePtr m_dealer, m_wait, m_win;
+    // m_win while the seat's win is drawn, m_winAfter once it has been.
+    Platform::BVNodePtr m_dealer, m_wait, m_win, m_winAfter;
     std::shared_ptr<Cards::Card::BVVCardCollection> m_handView, m_handOpenView;
     std::shared_ptr<BVVPokerChipStack> m_stackBet;
 
@@ -122,12 +126,12 @@ public:
     std::shared_ptr<Cards::Card::BVVCardCollection> m_trickView;
 
 protected:
-    // The seat's line: its balance and last move, or its win while that is drawn.
+    // The seat's two lines: its balance (its win while that is drawn) and its last move.
     void info();
-    std::string m_lastAction, m_plus;
+    std::string m_lastAction, m_plus, m_balanceText;
     bool m_offerShown = false;
     // My line gives way to the slider and the toggles standing in my badge.
-    bool m_infoHidden = false;
+    bool m_infoHidden = false, m_actHidden = false;
     void action(const std::string& text);
     // The move's text from the table's texts, with its amount when given.
     void setAction(const std::string& key, const std::string& param = {});
@@ -135,6 +139,10 @@ protected:
     void moved(BVPokerActions bit, const char* key, int64_t bet);
     // What a move adds for the kind of seat: my seat records it, another tells my automatic action.
     virtual void afterMove(BVPokerActions bit);
+    // The sound of a drawn win; the chips (whole units) that fly from the pot to the seat.
+    virtual void winSound();
+    virtual int64_t winUnits() const;
+    void winImages(bool after, bool win);
     void chipSum();
     void buildHands();
     void buildTrick();
@@ -156,8 +164,6 @@ public:
     void updateState() override;
     void onPokerGameShop() override;
     void turnOfferShow(bool isShow) override;
-    void drawWinEnd(int32_t index, int32_t winners) override;
-    void onBalanceLater(const Common::BVEventPtr& e);
     // Shown only while somebody sits here; false when it hid the view.
     bool initPlace();
 
@@ -212,6 +218,11 @@ public:
     static int64_t winCalc(int64_t win, int64_t betAll, int32_t fee);
     int64_t winCalc() const;
     void drawWin() override;
+    // The hand is over: no offer stands, and the pre-selection toggles leave my badge.
+    void onPokerGameFinish() override;
+    // The big win's sound from the table's full stack (chip count times chip price) up.
+    void winSound() override;
+    int64_t winUnits() const override { return winCalc(); }
     // At my offer my cards lie before me, also when the offer came before the queued deal.
     void turnOfferShow(bool isShow) override;
     void getCardsFromDeck() override;

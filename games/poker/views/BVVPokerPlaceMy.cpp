@@ -12,6 +12,7 @@
 #include "games/poker/BVPokerCalculator.h"
 
 #include "core/BVCommon.h"
+#include "ui/media/sound/ISounds.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/cards/hands/BVVCardHand.h"
 #include "game/cards/hands/BVVCardHandActive.h"
@@ -106,6 +107,33 @@ void BVVPokerPlaceMy::drawWin()
         m_plus = "+" + Common::BVCommon::moneyFormatted3(winCalc() * 100);
         info();
     }
+}
+
+void BVVPokerPlaceMy::onPokerGameFinish()
+{
+    updateState();
+    auto* seat = pokerSeat();
+    if (!seat)
+        return;
+    if (seat->m_placeState != BVPokerPlaceStateOutGame && seat->m_placeState != BVPokerPlaceStateFold)
+        disableAllButtons();
+    togglesHide();
+}
+
+void BVVPokerPlaceMy::winSound()
+{
+    auto* seat = pokerSeat();
+    auto* poker = seat ? seat->poker() : nullptr;
+    auto c = poker ? poker->convention() : nullptr;
+    auto host = IBVGameHost::current();
+    auto s = host ? host->sounds() : nullptr;
+    if (!seat || !s)
+        return;
+    const int64_t full = c ? static_cast<int64_t>(c->m_chipCount) * c->m_chipPrice : 0;
+    if (seat->m_win >= full)
+        s->playPokerWinBig(0.0f, 1.0f);
+    else
+        s->playPokerWinSmall(0.0f, 1.0f);
 }
 
 void BVVPokerPlaceMy::onRollChange(const Common::BVEventPtr& e)
@@ -270,8 +298,10 @@ void BVVPokerPlaceMy::controlsShown()
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
     if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
         t->setActive(!roll && !toggles);
-    // The toggles leave my line its place; the slider takes it too.
+    // The toggles leave my balance line its place, and take the move line's; the slider
+    // takes both.
     m_infoHidden = roll;
+    m_actHidden = toggles;
     info();
 }
 
@@ -401,7 +431,11 @@ void BVVPokerPlaceMy::togglesShow(bool toggleOff)
 {
     auto* my = dynamic_cast<BVMPokerPlaceMy*>(pokerSeat());
     auto* table = dynamic_cast<BVVPoker*>(this->m_game);
-    if (!my || !table || my->m_placeState != BVPokerPlaceStateGame || my->isTurn())
+    // Only during the betting: a delayed show arriving after the hand ended would cover my
+    // badge at the showdown.
+    auto* hand = my ? my->poker() : nullptr;
+    if (!my || !table || my->m_placeState != BVPokerPlaceStateGame || my->isTurn() || !hand ||
+        hand->m_state != BVPokerStateShop)
         return;
     if (!m_togglesWired) {
         m_togglesWired = true;
@@ -559,7 +593,8 @@ void BVVPokerPlaceMy::offer(const std::shared_ptr<Platform::BVButton>& b, const 
 void BVVPokerPlaceMy::fitButtons()
 {
     // The offered buttons share my badge's row: each as wide as the row allows, long labels on
-    // two lines (a square button's "RAISE (110)" did not fit).
+    // two lines (a square button's "RAISE (110)" did not fit); a single word shrinks a little
+    // instead, as wrapping broke it inside ("CHEC" over "K").
     std::vector<std::shared_ptr<Platform::BVButton>> shown;
     for (auto& b : {m_buttonWhite, m_buttonRed, m_buttonYellow, m_buttonGreen})
         if (b && b->node() && b->node()->activeSelf())
@@ -571,8 +606,11 @@ void BVVPokerPlaceMy::fitButtons()
     const float width = std::min(2.0f * Style::buttonHeight, (row - (n - 1.0f) * Style::gap) / n);
     for (auto& b : shown) {
         b->node()->transform().setSizeDelta({width, Style::buttonHeight});
-        if (auto label = b->node()->componentInChildren<Platform::BVLabel>(true))
-            label->setOverflow(Platform::BVLabel::Overflow::Wrap);
+        if (auto label = b->node()->componentInChildren<Platform::BVLabel>(true)) {
+            const bool oneWord = label->text().find(' ') == std::string::npos;
+            label->setMinFontSize(Style::textSmall);
+            label->setOverflow(oneWord ? Platform::BVLabel::Overflow::Shrink : Platform::BVLabel::Overflow::Wrap);
+        }
     }
 }
 
