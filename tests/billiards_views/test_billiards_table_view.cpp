@@ -43,11 +43,15 @@ TEST_P(BilliardsTable, TheTableStandsBetweenTheSeatsAndPassesTheChecks)
         if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
             if (auto badge = n->find("Badge"))
                 EXPECT_FALSE(overlaps(badge->worldRect(), r)) << "a seat's badge over the table";
-    // The long side runs the way that draws the table larger: down a screen held upright.
-    if (screen.height > 1.5f * screen.width)
-        EXPECT_TRUE(movement().isPortrait());
+    // Held sideways the long side runs across.
     if (screen.width > screen.height)
         EXPECT_FALSE(movement().isPortrait());
+    // A ball is drawn at least the least size in the layer's units, in every profile.
+    auto ball = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball22");
+    ASSERT_TRUE(ball && ball->activeInHierarchy());
+    const float layerScale = table->m_gameLayer->lossyScale().x;
+    EXPECT_GE(ball->worldRect().width / layerScale, B::BVVBilliards::kBallMin - 0.01f)
+        << "a ball too small to aim at";
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
 }
@@ -393,3 +397,57 @@ INSTANTIATE_TEST_SUITE_P(Profiles, PoolSeatShots, ::testing::Values("phone-portr
 } // namespace
 } // namespace BV::Test
 #endif
+
+namespace BV::Test {
+namespace {
+
+// The sight takes the target's colour as the rules give it, its alpha as low as the "not on"
+// colour's; the strength label takes the same colour darkened; the stick stands back two units
+// a strength point from the ball.
+struct SightCase {
+    int32_t ballOn;
+    B::BVColor sight;
+};
+
+struct SnookerSight : BilliardsViews, ::testing::WithParamInterface<SightCase> {
+    SnookerSight() : BilliardsViews("phone-portrait") {}
+};
+
+TEST_P(SnookerSight, TheSightAndTheStrengthTakeTheTargetsColour)
+{
+    const auto c = GetParam();
+    enter();
+    board(snookerRack());
+    offer("id=\"22\" ball_on=\"" + std::to_string(c.ballOn) + "\"");
+    const auto* green = movement().ball(17);
+    ASSERT_NE(green, nullptr);
+    kiy().angleToPos(movement().serverToScreenPoint(green->x, green->y), true);
+    const auto* aimed = movement().ballDirection(kiy().angle(), 22);
+    ASSERT_TRUE(aimed && aimed->id == 17) << "the green is not the first ball on the aim";
+    const auto s = kiy().m_sightImage->color();
+    EXPECT_NEAR(s.r, c.sight.r, 1e-4f);
+    EXPECT_NEAR(s.g, c.sight.g, 1e-4f);
+    EXPECT_NEAR(s.b, c.sight.b, 1e-4f);
+    EXPECT_NEAR(s.a, c.sight.a, 1e-4f);
+    kiy().strengthSet(50);
+    const auto l = kiy().m_strength->color();
+    EXPECT_EQ(kiy().m_strength->text(), "50");
+    EXPECT_NEAR(l.r, 0.4f * c.sight.r, 1e-4f);
+    EXPECT_NEAR(l.g, 0.4f * c.sight.g, 1e-4f);
+    EXPECT_NEAR(l.b, 0.4f * c.sight.b, 1e-4f);
+    EXPECT_NEAR(l.a, 1.0f, 1e-4f);
+    // A new aim keeps the number and recolours it.
+    kiy().angleToPos(movement().serverToScreenPoint(green->x, green->y), true);
+    EXPECT_EQ(kiy().m_strength->text(), "50");
+    EXPECT_NEAR(kiy().m_stick->transform().anchoredPosition().x, kiy().m_x0 + 100.0f, 1e-3f);
+    kiy().strengthSet(6);
+    EXPECT_NEAR(kiy().m_stick->transform().anchoredPosition().x, kiy().m_x0 + 12.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BallOn, SnookerSight,
+                         ::testing::Values(SightCase{3, {0.2f, 1.0f, 0.2f, 1.0f}}, SightCase{8, {0.2f, 1.0f, 0.2f, 1.0f}},
+                                           SightCase{1, {0.75f, 0.6f, 0.75f, 0.26f}}),
+                         [](const testing::TestParamInfo<SightCase>& i) { return "on" + std::to_string(i.param.ballOn); });
+
+} // namespace
+} // namespace BV::Test

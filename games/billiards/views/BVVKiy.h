@@ -12,6 +12,8 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 #include "ui/view/BVVObject.h"
+#include "ui/style/BVVStyle.h"
+#include "games/billiards/BVBilliardsAim.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,6 +106,16 @@ public:
     bool m_otherSentFull = false;
     bool m_spaceDown = false;
     double m_spaceDownStart = 1e9;
+
+    // The strength label's colour without a target (dark, on the label's light plate).
+    static constexpr Platform::BVColor kStrengthPlain = Views::Style::textOnField;
+    Platform::BVColor m_strengthColour = kStrengthPlain;
+    // The sight's colour for a target and the strength label's that goes with it.
+    struct SightLook {
+        BVColor sight;
+        BVColor label;
+    };
+    SightLook sightLook(const BVVBall& target) const;
 
 private:
     void offerShown(bool keepAngle);
