@@ -451,3 +451,89 @@ INSTANTIATE_TEST_SUITE_P(BallOn, SnookerSight,
 
 } // namespace
 } // namespace BV::Test
+
+#include "games/billiards/views/BVVHitStrength.h"
+
+namespace BV::Test {
+namespace {
+
+// The strength slider under the table upright, at a table of strengths 6 to 65: shaded zones
+// out of the limits, values snapped into them, a release at the minimum or more strikes, a tap
+// strikes with at least the minimum, grey and deaf while no offer is pending.
+struct HitStrengthSlider : BilliardsViews {
+    HitStrengthSlider() : BilliardsViews("phone-portrait")
+    {
+        std::dynamic_pointer_cast<B::BVMBilliardsConvention>(billiards->m_convention)->m_custom = "6,65";
+    }
+    B::BVVHitStrength& hs() { return *table->m_hitStrength; }
+    B::BVVHitStrengthSlider& slider() { return *hs().m_slider; }
+    float length() { return slider().node()->localRect().width; }
+    // A drag along the slider by `units` of strength, released.
+    void drag(float units)
+    {
+        auto e = at({0, 0});
+        slider().onPointerDown(e);
+        slider().onBeginDrag(e);
+        for (int32_t i = 0; i < 4; ++i) {
+            e.delta = {length() * units / 100.0f / 4.0f, 0.0f};
+            slider().onDrag(e);
+        }
+        run(500, 50); // held longer than a tap
+        slider().onEndDrag(e);
+        slider().onPointerUp(e);
+        probe.step();
+    }
+    void tap()
+    {
+        auto e = at({0, 0});
+        slider().onPointerDown(e);
+        slider().onPointerUp(e);
+        probe.step();
+    }
+    int32_t velocity(size_t k) { return Common::BVData::bvDataFromString(sent.at(k))->attrInt("velocity"); }
+};
+
+TEST_F(HitStrengthSlider, ZonesSnapsAndStrikes)
+{
+    enter();
+    board(snookerRack());
+    ASSERT_TRUE(table->m_hitStrength && table->m_hitStrength->m_slider);
+    ASSERT_TRUE(slider().node()->activeInHierarchy()) << "no slider under the table upright";
+    // No offer: grey and deaf.
+    EXPECT_FALSE(slider().interactable());
+    EXPECT_NEAR(slider().m_handle->color().r, 0.7f, 1e-4f);
+    tap();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_NEAR(hs().m_limitMin->localRect().width, length() * 0.05f, 0.5f);
+    ASSERT_TRUE(hs().m_limitMax->activeSelf());
+    EXPECT_NEAR(hs().m_limitMax->localRect().width, length() * 0.34f, 0.5f);
+
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_TRUE(slider().interactable());
+    EXPECT_NEAR(slider().m_handle->color().r, 1.0f, 1e-4f);
+    EXPECT_EQ(hs().value(), 5);
+    EXPECT_EQ(hs().m_text->text(), "5");
+    // Below the minimum: "nothing chosen", and its release does not strike.
+    drag(-2.0f);
+    EXPECT_EQ(hs().value(), 5);
+    EXPECT_TRUE(sent.empty());
+    // Beyond the maximum: held at it; its release strikes with it.
+    drag(65.0f);
+    EXPECT_EQ(hs().value(), 65);
+    EXPECT_EQ(hs().m_text->text(), "65");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(velocity(0), 5 * 65);
+    EXPECT_FALSE(slider().interactable()) << "the sent shot disables the slider";
+    EXPECT_NEAR(slider().m_back->color().g, 0.7f, 1e-4f);
+
+    // The next offer: a tap strikes with the minimum.
+    run(2000, 50);
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_EQ(hs().value(), 5);
+    tap();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(velocity(1), 5 * 6);
+}
+
+} // namespace
+} // namespace BV::Test

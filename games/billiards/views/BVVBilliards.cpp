@@ -8,6 +8,7 @@
 #include "games/billiards/views/BVVBallMovement.h"
 #include "games/billiards/views/BVVBilliardsPlace.h"
 #include "games/billiards/views/BVVCueBall.h"
+#include "games/billiards/views/BVVHitStrength.h"
 #include "games/billiards/views/BVVKiy.h"
 #include "games/billiards/views/BVVStrengthHit.h"
 
@@ -65,7 +66,7 @@ constexpr float kStatus = 30.0f;
 // A ball's diameter as a share of the cloth's width, and the band between the seats upright that
 // draws a ball at least BVVBilliards::kBallMin across (the table's long side down the band).
 constexpr float kBallShare = 8.925f / 177.8f;
-constexpr float kShortTable = BVVBilliards::kBallMin / kBallShare * BVVBallMovement::kLongSide + kStatus;
+constexpr float kShortTable = BVVBilliards::kBallMin / kBallShare * BVVBallMovement::kLongSide + kStatus + Style::touchMin + Style::gap;
 // The least band at all: below it the seats stand at half size.
 constexpr float kLeastTable = 160.0f;
 constexpr float kHalfSeats = 0.5f;
@@ -155,6 +156,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
             m->transform().setLocalScale({kSeats, kSeats});
         seats = Shape::seatRects(layer);
     }
+    // Upright, the strength slider's row under the table.
+    const float under = Style::touchMin + g;
     struct Box {
         float x0, y0, x1, y1;
     };
@@ -181,7 +184,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
     auto scaleOf = [&](const Box& b) {
         const float h = b.y1 - b.y0 - 2.0f * g, w = b.x1 - b.x0 - 2.0f * g;
-        return tableScale(w - columnFor(h), h - kStatus);
+        return tableScale(w - columnFor(h), h - kStatus - (shape.wide ? 0.0f : under));
     };
     Box best = boxes.front();
     for (const auto& b : boxes)
@@ -191,11 +194,12 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
     const float col = columnFor(h);
     const float th = std::max(60.0f, h - kStatus);
+    const float thTable = shape.wide ? th : std::max(60.0f, th - under);
     // The gauge's column stands beside the table as drawn: what the table leaves goes to both sides.
     float x = best.x0 + g;
     if (const float k = scaleOf(best); k > 0.0f) {
         const float tw = w - col;
-        const bool down = std::min(tw / shortSide, th / longSide) > std::min(tw / longSide, th / shortSide);
+        const bool down = std::min(tw / shortSide, thTable / longSide) > std::min(tw / longSide, thTable / shortSide);
         const float drawn = std::min(tw, (down ? shortSide : longSide) * k);
         x += (tw - drawn) / 2.0f;
         w = drawn + col;
@@ -205,7 +209,13 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f || best.y0 < -1.0f || best.y1 > shape.felt.y + 1.0f;
     if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
         felt->setColor(beyond ? Platform::BVColor{0.0f, 0.0f, 0.0f, 0.0f} : Style::felt);
-    rect(c->find("Table"), 0.0f, 0.0f, w - col, th);
+    // Upright the strength slider stands under the table.
+    auto slider = c->find("HitStrength");
+    if (slider)
+        slider->setActive(!shape.wide);
+    const float tableAt = shape.wide ? 0.0f : under;
+    rect(c->find("Table"), 0.0f, tableAt, w - col, th - tableAt);
+    rect(slider, 0.0f, 0.0f, w - col, Style::touchMin);
     rect(c->find("Status"), 0.0f, th, w - col, h - th);
     // From the column's top: the stake, the highest break, the strength with its bar, the gauge
     // over the fine-aim wheel; at its foot the sound switch and the information button. On a short
@@ -300,6 +310,40 @@ BVNodePtr buildView()
     status->m_label = Kit::label(line, Style::textSmall, Style::text);
     status->m_label->setRaycastTarget(false);
     view->m_status = status;
+
+    // Upright, under the table: the strength slider that also strikes (a tap strikes with at
+    // least the minimum), the value at its left; the two zones shade the strengths out of limits.
+    auto hsNode = Kit::part(c, "HitStrength");
+    auto hs = hsNode->addComponent<BVVHitStrength>();
+    auto value = Kit::part(hsNode, "Value");
+    value->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    value->transform().setPivot({0.0f, 0.5f});
+    value->transform().setSizeDelta({Style::touchMin, 0.0f});
+    hs->m_text = Kit::label(value, Style::textSmall, Style::text);
+    hs->m_text->setRaycastTarget(false);
+    auto sliderNode = Kit::part(hsNode, "Slider");
+    Kit::fill(sliderNode, Style::touchMin + Style::gap, 0.0f, Style::touchMin / 2.0f, 0.0f);
+    // Clear, so that the whole band takes the drag.
+    Kit::image(sliderNode, Style::Sprite::plain, {1.0f, 1.0f, 1.0f, 0.0f});
+    hs->m_slider = sliderNode->addComponent<BVVHitStrengthSlider>();
+    auto back = Kit::part(sliderNode, "BarBack");
+    back->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    back->transform().setSizeDelta({0.0f, Style::gap});
+    Kit::image(back, Style::Sprite::toggleTrack, Style::secondary)->setRaycastTarget(false);
+    hs->m_limitMin = Kit::part(sliderNode, "LimitMin");
+    Kit::backdrop(hs->m_limitMin, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    hs->m_limitMax = Kit::part(sliderNode, "LimitMax");
+    Kit::backdrop(hs->m_limitMax, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    auto front = Kit::part(sliderNode, "BarFront");
+    front->transform().setSizeDelta({1.0f, Style::gap});
+    Kit::image(front, Style::Sprite::toggleTrack, Style::gold)->setRaycastTarget(false);
+    auto handle = Kit::part(sliderNode, "Handle");
+    const float knob = Style::touchMin - Style::gap;
+    handle->transform().setSizeDelta({knob, knob});
+    Kit::image(handle, Style::Sprite::toggleKnob, Style::text)->setRaycastTarget(false);
+    hs->m_kiy = kiy;
+    hs->m_ballMovement = table;
+    view->m_hitStrength = hs;
 
     // The cue ball in hand: its area under the balls, the marker over them, the words above.
     auto placeNode = Kit::part(tableNode, "Placement");
@@ -575,6 +619,10 @@ void BVVBilliards::onEnter()
         m_kiyIndicator->create(pair);
     if (m_max)
         m_max->create();
+    // The slider is not among the view's own components: the template that holds it has it
+    // created here with the same limits.
+    if (m_hitStrength)
+        m_hitStrength->create(pair);
     if (m_status)
         m_status->create();
     // The stake in whole money units; the information button opens the table's information.
@@ -627,7 +675,7 @@ void BVVBilliards::onDestroy()
     if (m_entered) {
         eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
         for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{
-                 m_status.get(), m_max.get(), m_kiyIndicator.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
+                 m_hitStrength.get(), m_status.get(), m_max.get(), m_kiyIndicator.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
                  m_angleTableForWeb.get(),
                  m_kiy.get(), m_ballMovement.get()})
             if (v && v->isCreate())

@@ -25,6 +25,7 @@ class BVVAngleTable;
 class BVVAngleTableForWeb;
 class BVVAngleRegulator;
 class BVVKiyIndicator;
+class BVVHitStrength;
 
 class BVVMax : public Views::BVVObject {
 public:
@@ -105,6 +106,7 @@ public:
     std::shared_ptr<BVVCueBall> m_cueBall;
     std::shared_ptr<BVVMax> m_max;
     std::shared_ptr<BVVBilliardsStatus> m_status;
+    std::shared_ptr<BVVHitStrength> m_hitStrength;
     // "BetLabel": the table's stake; "Bet": opens the information; "toggle_sound": the sounds.
     std::shared_ptr<Platform::BVLabel> m_betLabel;
     std::shared_ptr<Platform::BVButton> m_bet;
