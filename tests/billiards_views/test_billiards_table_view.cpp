@@ -501,7 +501,8 @@ TEST_F(HitStrengthSlider, ZonesSnapsAndStrikes)
     ASSERT_TRUE(slider().node()->activeInHierarchy()) << "no slider under the table upright";
     // No offer: grey and deaf.
     EXPECT_FALSE(slider().interactable());
-    EXPECT_NEAR(slider().m_handle->color().r, 0.7f, 1e-4f);
+    const auto textColour = Views::Style::text;
+    EXPECT_NEAR(slider().m_handle->color().r, 0.7f * textColour.r, 1e-4f);
     tap();
     EXPECT_TRUE(sent.empty());
     EXPECT_NEAR(hs().m_limitMin->localRect().width, length() * 0.05f, 0.5f);
@@ -510,7 +511,7 @@ TEST_F(HitStrengthSlider, ZonesSnapsAndStrikes)
 
     offer("id=\"22\" ball_on=\"1\"");
     EXPECT_TRUE(slider().interactable());
-    EXPECT_NEAR(slider().m_handle->color().r, 1.0f, 1e-4f);
+    EXPECT_NEAR(slider().m_handle->color().r, textColour.r, 1e-4f);
     EXPECT_EQ(hs().value(), 5);
     EXPECT_EQ(hs().m_text->text(), "5");
     // Below the minimum: "nothing chosen", and its release does not strike.
@@ -524,7 +525,7 @@ TEST_F(HitStrengthSlider, ZonesSnapsAndStrikes)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(velocity(0), 5 * 65);
     EXPECT_FALSE(slider().interactable()) << "the sent shot disables the slider";
-    EXPECT_NEAR(slider().m_back->color().g, 0.7f, 1e-4f);
+    EXPECT_NEAR(slider().m_back->color().g, 0.7f * Views::Style::secondary.g, 1e-4f);
 
     // The next offer: a tap strikes with the minimum.
     run(2000, 50);

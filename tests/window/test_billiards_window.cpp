@@ -64,7 +64,7 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
     bool heardOff = false, heardOn = false;
     int clickedAt = -100;
     int frames = 0, tries = 0;
-    bool placed = false, replayed = false;
+    bool placed = false, replayed = false, refused = false;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
         auto* view = dynamic_cast<BVVBilliards*>(&g);
@@ -112,8 +112,26 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
             if (table.isDrawHitAnKiy())
                 return false;
             if (view->m_cueBall->isShow()) {
-                // A free spot in the D, a little off its centre (the brown stands there).
                 const float W = BVMBilliardsParam::width(), H = BVMBilliardsParam::height();
+                const std::string said = view->m_status ? view->m_status->hint() : std::string();
+                if (said.empty()) {
+                    r.player.failure = "the cue ball in hand says nothing";
+                    return false;
+                }
+                // First on the brown, on its spot at the D's centre: refused, and the words say so.
+                if (!refused) {
+                    if (said.find("Another ball is there") != std::string::npos) {
+                        refused = true;
+                        r.player.shoot(*mouse.window, "inhand");
+                        return false;
+                    }
+                    if (frames - clickedAt < 30)
+                        return false;
+                    clickedAt = frames;
+                    const auto on = table.serverToScreenPoint(0.8f * W, H / 2);
+                    return give("refused spot") && mouse.clickAt({on.x, on.y});
+                }
+                // Then a free spot in the D, a little off its centre.
                 const auto p = table.serverToScreenPoint(0.8f * W + 12.0f, H / 2 + 14.0f);
                 placed = true;
                 return give("placement") && mouse.clickAt({p.x, p.y});
@@ -185,7 +203,10 @@ TEST_P(BilliardsWindow, APersonPlacesAimsStrikesSeesTheReplayAndLeaves)
     EXPECT_TRUE(r.player.finished) << "the shot was not played: " << log;
     // The snooker break begins with the cue ball in hand in the D.
     if (std::string(GetParam().handle) == "snooker")
+    {
         EXPECT_TRUE(placed) << "no cue ball in hand at the break";
+        EXPECT_TRUE(refused) << "a spot on the brown was not refused in words";
+    }
     EXPECT_TRUE(replayed);
     EXPECT_TRUE(heardOff && heardOn) << "the sound switch did not switch the sounds: " << log;
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;

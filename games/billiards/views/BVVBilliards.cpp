@@ -372,6 +372,7 @@ BVNodePtr buildView()
     auto plate = Kit::part(c, "StrengthPlate");
     Kit::backdrop(plate, Style::field)->setRaycastTarget(false);
     kiy->m_strength = text(plate, "Strength", Style::textSmall);
+    kiy->m_strengthPlate = plate;
     Kit::fill(kiy->m_strength->node(), 0.0f, 0.0f, 0.0f, 0.0f);
     kiy->m_strength->setColor(BVVKiy::kStrengthPlain);
     auto gaugeNode = Kit::part(c, "Gauge");

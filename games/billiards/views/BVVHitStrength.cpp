@@ -8,6 +8,7 @@
 #include "platform/engine/BVEngineTime.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,13 @@ void BVVHitStrengthSlider::wake()
     m_back = look("BarBack");
     m_front = look("BarFront");
     m_handle = look("Handle");
+    // The template's tints are the images' own look: white over them is that look unchanged.
+    if (!m_tinted) {
+        m_tinted = true;
+        for (size_t k = 0; k < 3; ++k)
+            if (const auto& i = std::array{m_back, m_front, m_handle}[k])
+                m_base[k] = i->color();
+    }
     m_timeUp = 0;
     m_timeDown = 1;
     tint();
@@ -41,9 +49,10 @@ void BVVHitStrengthSlider::wake()
 void BVVHitStrengthSlider::tint()
 {
     const Platform::BVColor c = interactable() ? Platform::BVColor{1, 1, 1, 1} : Platform::BVColor{0.7f, 0.7f, 0.7f, 1};
-    for (const auto& i : {m_back, m_front, m_handle})
-        if (i)
-            i->setColor(c);
+    const std::array images{m_back, m_front, m_handle};
+    for (size_t k = 0; k < images.size(); ++k)
+        if (images[k])
+            images[k]->setColor({m_base[k].r * c.r, m_base[k].g * c.g, m_base[k].b * c.b, m_base[k].a * c.a});
 }
 
 void BVVHitStrengthSlider::setInteractable(bool on)

@@ -43,6 +43,8 @@ public:
 
 private:
     void tint();
+    bool m_tinted = false;
+    Platform::BVColor m_base[3] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}};
 };
 
 class BVVHitStrength : public Views::BVVObject {

@@ -358,6 +358,9 @@ BVVKiy::SightLook BVVKiy::sightLook(const BVVBall& target) const
 
 void BVVKiy::strengthText(const std::string& text, Platform::BVColor colour)
 {
+    // The plate shows only with a number on it.
+    if (m_strengthPlate)
+        m_strengthPlate->setActive(!text.empty());
     if (!m_strength)
         return;
     m_strength->setText(text);

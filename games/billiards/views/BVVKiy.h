@@ -84,6 +84,7 @@ public:
     Platform::BVNodePtr m_ghost; // where the cue ball meets the target
     std::shared_ptr<Platform::BVImageGraphic> m_sightImage;
     std::shared_ptr<Platform::BVLabel> m_strength;
+    Platform::BVNodePtr m_strengthPlate;
 
     // ---- State
     bool m_isShow = false;
