@@ -536,5 +536,26 @@ TEST_F(HitStrengthSlider, ZonesSnapsAndStrikes)
     EXPECT_EQ(velocity(1), 5 * 6);
 }
 
+// The held space key raises the strength through the slider where it shows: the slider, its
+// label and the cue agree all along, and the release strikes with that strength.
+TEST_F(HitStrengthSlider, TheHeldSpaceKeyMovesTheSlider)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\" ball_on=\"1\"");
+    auto& in = table->node()->scene()->input();
+    in.keyDown(32);
+    run(300, 20);
+    run(200, 20); // held beyond 0.3 s: a unit a frame from here
+    EXPECT_GE(hs().value(), 6);
+    EXPECT_EQ(kiy().m_hit, hs().value());
+    EXPECT_EQ(hs().m_text->text(), std::to_string(hs().value()));
+    const int32_t held = hs().value();
+    in.keyUp(32);
+    probe.step();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(velocity(0), 5 * held);
+}
+
 } // namespace
 } // namespace BV::Test

@@ -343,6 +343,7 @@ BVNodePtr buildView()
     Kit::image(handle, Style::Sprite::toggleKnob, Style::text)->setRaycastTarget(false);
     hs->m_kiy = kiy;
     hs->m_ballMovement = table;
+    kiy->m_slider = hs;
     view->m_hitStrength = hs;
 
     // The cue ball in hand: its area under the balls, the marker over them, the words above.

@@ -7,6 +7,7 @@
 #include "games/billiards/BVMBilliards.h"
 #include "games/billiards/BVMBilliardsPlace.h"
 #include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVHitStrength.h"
 
 #include "core/BVEvent.h"
 #include "platform/engine/BVEngineTime.h"
@@ -427,8 +428,16 @@ void BVVKiy::sceneUpdate()
                 m_spaceDownStart = now();
             if (in.getKey(kSpace) && now() - m_spaceDownStart > 0.3)
                 m_spaceDown = true;
-            if (m_spaceDown && m_isTurn && in.getKey(kSpace))
-                strengthSet(std::min(m_hit + 1, m_strengthMax));
+            if (m_spaceDown && m_isTurn && in.getKey(kSpace)) {
+                const int32_t next = std::min(m_hit + 1, m_strengthMax);
+                // Through the slider where it shows: its value change sets the strength.
+                auto slider = m_slider.lock();
+                auto sliderNode = slider && slider->m_slider ? slider->m_slider->node() : nullptr;
+                if (sliderNode && sliderNode->activeInHierarchy())
+                    slider->m_slider->setValue(static_cast<float>(next));
+                else
+                    strengthSet(next);
+            }
             if (in.getKeyUp(kSpace)) {
                 m_spaceDownStart = 1e9;
                 const bool strike = m_spaceDown && m_isTurn && m_hit >= m_strengthMin;

@@ -21,6 +21,7 @@
 namespace BV::Game::Billiards {
 
 class BVVBallMovement;
+class BVVHitStrength;
 
 // The strength limits handed to the cue and the strength controls at their creation.
 class BVStrengthPair : public Common::BVObject {
@@ -75,6 +76,8 @@ public:
     float screenAngle(float angle) const;
 
     std::weak_ptr<BVVBallMovement> m_ballMovement;
+    // The strength slider, when the template holds one: the held space key moves it.
+    std::weak_ptr<BVVHitStrength> m_slider;
 
     // ---- Template fields
     Platform::BVNodePtr m_kiy;   // turns about the cue ball
