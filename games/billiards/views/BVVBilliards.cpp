@@ -62,7 +62,7 @@ constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
 
 // The status line over the table (the cue ball in hand, a foul).
-constexpr float kStatus = 30.0f;
+constexpr float kStatus = 38.0f; // two lines of small text
 // A ball's diameter as a share of the cloth's width, and the band between the seats upright that
 // draws a ball at least BVVBilliards::kBallMin across (the table's long side down the band).
 constexpr float kBallShare = 8.925f / 177.8f;
@@ -307,7 +307,8 @@ BVNodePtr buildView()
     Kit::backdrop(strip, Style::bar)->setRaycastTarget(false);
     auto line = Kit::part(strip, "Text");
     Kit::fill(line, Style::gap, 0.0f, Style::gap, 0.0f);
-    status->m_label = Kit::label(line, Style::textSmall, Style::text);
+    status->m_label = Kit::label(line, Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleCenter,
+                                 Platform::BVLabel::Overflow::Wrap);
     status->m_label->setRaycastTarget(false);
     view->m_status = status;
 
@@ -530,9 +531,8 @@ void BVVBilliardsStatus::setHint(const std::string& text)
 
 void BVVBilliardsStatus::show()
 {
-    std::string text = m_foul;
-    if (!m_hint.empty())
-        text += (text.empty() ? "" : "\n") + m_hint;
+    // What to do comes first; the foul shows while nothing is asked.
+    const std::string& text = m_hint.empty() ? m_foul : m_hint;
     if (m_label)
         m_label->setText(text);
     if (auto n = node())

@@ -41,8 +41,8 @@ private:
     void show(const std::string& text);
 };
 
-// The status line over the table: what to do with the cue ball in hand and the last foul (for
-// 6 s), one under the other, so neither draws over a seat or the balls.
+// The status line over the table: what to do with the cue ball in hand, else the last foul (for
+// 6 s), so neither draws over a seat or the balls.
 class BVVBilliardsStatus : public Views::BVVObject {
 public:
     static constexpr double kFoulSeconds = 6.0;
