@@ -19,6 +19,8 @@ struct BVEB {
     static constexpr const char* eDrawHitEnd = "/event/billiards/draw/hit/end";
     static constexpr const char* eGameEnd = "/event/billiards/game/end";
     static constexpr const char* eShowGame = "/event/billiards/show/game";
+    // A seat's message (a foul) for the table's status line: a "message" element with "text".
+    static constexpr const char* eSeatMessage = "/event/billiards/seat/message";
 };
 
 } // namespace BV::Game::Billiards

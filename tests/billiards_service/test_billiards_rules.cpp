@@ -351,3 +351,32 @@ TEST(BilliardsServiceReferee, AFoulThatHidesEveryBallOnLeavesAFreeBall)
 
 } // namespace
 } // namespace BV::Test::Billiards
+
+namespace BV::Test::Billiards {
+namespace {
+
+// A short frame: the game ends by its scores after the shots it is given, the leader winning.
+TEST(BilliardsServiceReferee, AShortFrameEndsByTheScoresAfterItsShots)
+{
+    for (const char* handle : {"pool_8", "snooker"}) {
+        BilliardsGame g(handle);
+        g.shotLimit = 2;
+        g.newGame(1);
+        g.inHand = 0;
+        g.score[1] = 3;
+        ShotRun run;
+        // A touch of nothing (a foul) and then another: the frame is over after the second.
+        const double w = g.table.kind().width, h = g.table.kind().height;
+        only(g.table, {{g.table.kind().cueBall, w / 2, h / 2}, {1, 20, 20}});
+        auto o = g.shoot({0, 1}, run);
+        EXPECT_FALSE(o.gameOver) << handle;
+        g.inHand = 0;
+        only(g.table, {{g.table.kind().cueBall, w / 2, h / 2}, {1, 20, 20}});
+        o = g.shoot({0, 1}, run);
+        ASSERT_TRUE(o.gameOver) << handle;
+        EXPECT_EQ(o.winner, g.score[1] > g.score[2] ? 1 : g.score[1] < g.score[2] ? 2 : 0) << handle;
+    }
+}
+
+} // namespace
+} // namespace BV::Test::Billiards

@@ -294,3 +294,106 @@ INSTANTIATE_TEST_SUITE_P(Profiles, PoolPlay, ::testing::Values("phone-portrait",
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// The cue ball in hand says what to do: the area drawn under the balls where there is one, the
+// words of the status line over the table, the refusal of a spot on another ball, all gone once
+// the ball is placed.
+struct InHandCase {
+    const char* profile;
+    const char* handle;
+    int32_t inHand;
+    const char* area; // the area's picture, or none
+    const char* words;
+};
+
+struct CueBallInHandSays : BilliardsViews, ::testing::WithParamInterface<InHandCase> {
+    CueBallInHandSays() : BilliardsViews(GetParam().profile, GetParam().handle) {}
+    void finger(int kind, B::BVPoint2 p)
+    {
+        auto in = Platform::BVTouchInput::current();
+        if (kind == 0)
+            in->down(0, {p.x, p.y});
+        else if (kind == 1)
+            in->move(0, {p.x, p.y});
+        else
+            in->up(0, {p.x, p.y});
+        probe.step();
+    }
+    std::string status() const { return table->m_status->m_label->text(); }
+};
+
+TEST_P(CueBallInHandSays, TheAreaTheWordsAndTheRefusal)
+{
+    const auto& c = GetParam();
+    const bool snooker = std::string(c.handle) == "snooker";
+    enter();
+    board(snooker ? snookerRack(-1.0f, 88.9f) : poolRack(-1.0f));
+    offer("cue_ball_in_hand=\"" + std::to_string(c.inHand) + "\"");
+    auto& place = *table->m_cueBall;
+    ASSERT_TRUE(place.isShow());
+    EXPECT_NE(status().find(c.words), std::string::npos) << status();
+    EXPECT_TRUE(table->m_status->m_label->node()->activeInHierarchy());
+    auto& m = movement();
+    if (c.area) {
+        ASSERT_TRUE(place.m_area->activeInHierarchy()) << "no area drawn";
+        EXPECT_EQ(place.m_areaImage->sprite()->name, c.area);
+        // The drawn area stands on the table, where the rules put it.
+        const auto r = place.m_area->worldRect();
+        const auto t = m.node()->worldRect();
+        EXPECT_GE(r.x, t.x - 0.5f);
+        EXPECT_LE(r.x + r.width, t.x + t.width + 0.5f);
+        const auto mid = m.screenToServerPoint(r.x + r.width / 2, r.y + r.height / 2);
+        if (snooker) {
+            EXPECT_NEAR(mid.x, 0.8f * 356.9f, 1.0f);
+            EXPECT_NEAR(mid.y, 177.8f / 2, 1.0f);
+            // The drawn disc is the D's size (the third of the table's width across).
+            EXPECT_NEAR(std::max(r.width, r.height), m.tableHeightInScreenPx() / 3, 1.0f);
+        } else {
+            EXPECT_GT(mid.x, 0.75f * 233.68f);
+            EXPECT_NEAR(mid.y, 116.84f / 2, 1.0f);
+        }
+    } else {
+        EXPECT_FALSE(place.m_area->activeInHierarchy());
+    }
+    // Over another ball: refused, and the words say why; off it again, the words come back.
+    const float W = B::BVMBilliardsParam::width(), H = B::BVMBilliardsParam::height();
+    const auto* blocker = snooker ? m.ball(19) : m.ball(1); // the brown in the D; pool: ball 1
+    ASSERT_NE(blocker, nullptr);
+    const auto on = snooker ? m.serverToScreenPoint(0.8f * W + 2.0f, H / 2) : m.serverToScreenPoint(blocker->x, blocker->y);
+    if (std::string(c.handle) != "pool_8" || c.inHand == 1) {
+        finger(0, on);
+        EXPECT_FALSE(place.isAvailable());
+        EXPECT_NE(status().find("Another ball is there"), std::string::npos) << status();
+        finger(2, on);
+        EXPECT_TRUE(sent.empty());
+    }
+    const auto free = snooker ? m.serverToScreenPoint(0.8f * W + 15.0f, H / 2 + 15.0f)
+                              : m.serverToScreenPoint(0.85f * W, H / 2 + 20.0f);
+    finger(0, free);
+    EXPECT_TRUE(place.isAvailable());
+    EXPECT_NE(status().find(c.words), std::string::npos) << status();
+    finger(2, free);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(table->m_status->hint(), "");
+    EXPECT_FALSE(table->m_status->m_label->node()->activeInHierarchy());
+    EXPECT_FALSE(place.m_area->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, CueBallInHandSays,
+    ::testing::Values(InHandCase{"phone-portrait", "snooker", 1, "billiards_area_d", "inside the D"},
+                      InHandCase{"tablet-landscape", "snooker", 1, "billiards_area_d", "inside the D"},
+                      InHandCase{"phone-landscape", "pool_8", 2, "billiards_area", "behind the line"},
+                      InHandCase{"phone-portrait", "pool_8", 2, "billiards_area", "behind the line"},
+                      InHandCase{"tablet-portrait", "pool_8", 1, nullptr, "anywhere on the table"}),
+    [](const testing::TestParamInfo<InHandCase>& i) {
+        std::string n = std::string(i.param.handle) + "_" + std::to_string(i.param.inHand) + "_" + i.param.profile;
+        std::replace(n.begin(), n.end(), '-', '_');
+        return n;
+    });
+
+} // namespace
+} // namespace BV::Test

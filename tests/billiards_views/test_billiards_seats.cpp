@@ -52,6 +52,8 @@ TEST_P(BilliardsSeats, TheOfferedSeatShowsTheBallOnAndItsBreak)
     EXPECT_EQ(check(gamePlace), "");
 }
 
+// The foul shows in the status line over the table, with the nick, clear of every seat (it drew
+// over the avatar in the badge) and of the table.
 TEST_P(BilliardsSeats, AFoulShowsItsMessageForSixSeconds)
 {
     enter();
@@ -61,14 +63,29 @@ TEST_P(BilliardsSeats, AFoulShowsItsMessageForSixSeconds)
     s->m_faultData = 4;
     s->m_faultSnooker = 1;
     offerTo(100, "id=\"22\" ball_on=\"1\"");
-    auto msg = part(2, "Message/Text");
-    ASSERT_TRUE(msg.activeInHierarchy);
+    ASSERT_TRUE(table->m_status && table->m_status->m_label);
+    auto line = table->m_status->m_label->node();
+    ASSERT_TRUE(line->activeInHierarchy());
     // The safety foul never carries the snooker note.
-    EXPECT_EQ(msg.text, "Foul: safety rule penalty 4");
+    const std::string text = table->m_status->m_label->text();
+    const std::string tail = ": Foul: safety rule penalty 4";
+    ASSERT_GE(text.size(), tail.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_FALSE(part(2, "Message").exists) << "no foul text in the badge";
+    const auto r = line->parent()->worldRect();
+    auto overlaps = [](const Platform::BVRect& a, const Platform::BVRect& b) {
+        return a.x < b.x + b.width - 0.5f && b.x < a.x + a.width - 0.5f && a.y < b.y + b.height - 0.5f &&
+               b.y < a.y + a.height - 0.5f;
+    };
+    for (const auto& [key, seat] : table->m_places)
+        if (seat && seat->node() && seat->node()->activeInHierarchy())
+            EXPECT_FALSE(overlaps(r, seat->node()->worldRect())) << "the foul over seat " << key;
+    EXPECT_FALSE(overlaps(r, table->m_ballMovement->node()->worldRect())) << "the foul over the table";
     EXPECT_EQ(check(gamePlace), "");
     s->m_isFault = false;
     run(6100, 100);
-    EXPECT_FALSE(part(2, "Message").activeInHierarchy);
+    EXPECT_FALSE(line->activeInHierarchy());
+    EXPECT_EQ(table->m_status->foul(), "");
 }
 
 TEST_P(BilliardsSeats, NothingChangesWhileAReplayRuns)

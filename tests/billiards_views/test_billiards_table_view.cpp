@@ -43,11 +43,15 @@ TEST_P(BilliardsTable, TheTableStandsBetweenTheSeatsAndPassesTheChecks)
         if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
             if (auto badge = n->find("Badge"))
                 EXPECT_FALSE(overlaps(badge->worldRect(), r)) << "a seat's badge over the table";
-    // The long side runs the way that draws the table larger: down a screen held upright.
-    if (screen.height > 1.5f * screen.width)
-        EXPECT_TRUE(movement().isPortrait());
+    // Held sideways the long side runs across.
     if (screen.width > screen.height)
         EXPECT_FALSE(movement().isPortrait());
+    // A ball is drawn at least the least size in the layer's units, in every profile.
+    auto ball = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball22");
+    ASSERT_TRUE(ball && ball->activeInHierarchy());
+    const float layerScale = table->m_gameLayer->lossyScale().x;
+    EXPECT_GE(ball->worldRect().width / layerScale, B::BVVBilliards::kBallMin - 0.01f)
+        << "a ball too small to aim at";
     enterAs(Game::BVAGame::watcherType, 0);
     EXPECT_EQ(check(gamePlace), "") << "watching";
 }
@@ -393,3 +397,165 @@ INSTANTIATE_TEST_SUITE_P(Profiles, PoolSeatShots, ::testing::Values("phone-portr
 } // namespace
 } // namespace BV::Test
 #endif
+
+namespace BV::Test {
+namespace {
+
+// The sight takes the target's colour as the rules give it, its alpha as low as the "not on"
+// colour's; the strength label takes the same colour darkened; the stick stands back two units
+// a strength point from the ball.
+struct SightCase {
+    int32_t ballOn;
+    B::BVColor sight;
+};
+
+struct SnookerSight : BilliardsViews, ::testing::WithParamInterface<SightCase> {
+    SnookerSight() : BilliardsViews("phone-portrait") {}
+};
+
+TEST_P(SnookerSight, TheSightAndTheStrengthTakeTheTargetsColour)
+{
+    const auto c = GetParam();
+    enter();
+    board(snookerRack());
+    offer("id=\"22\" ball_on=\"" + std::to_string(c.ballOn) + "\"");
+    const auto* green = movement().ball(17);
+    ASSERT_NE(green, nullptr);
+    kiy().angleToPos(movement().serverToScreenPoint(green->x, green->y), true);
+    const auto* aimed = movement().ballDirection(kiy().angle(), 22);
+    ASSERT_TRUE(aimed && aimed->id == 17) << "the green is not the first ball on the aim";
+    const auto s = kiy().m_sightImage->color();
+    EXPECT_NEAR(s.r, c.sight.r, 1e-4f);
+    EXPECT_NEAR(s.g, c.sight.g, 1e-4f);
+    EXPECT_NEAR(s.b, c.sight.b, 1e-4f);
+    EXPECT_NEAR(s.a, c.sight.a, 1e-4f);
+    kiy().strengthSet(50);
+    const auto l = kiy().m_strength->color();
+    EXPECT_EQ(kiy().m_strength->text(), "50");
+    EXPECT_NEAR(l.r, 0.4f * c.sight.r, 1e-4f);
+    EXPECT_NEAR(l.g, 0.4f * c.sight.g, 1e-4f);
+    EXPECT_NEAR(l.b, 0.4f * c.sight.b, 1e-4f);
+    EXPECT_NEAR(l.a, 1.0f, 1e-4f);
+    // A new aim keeps the number and recolours it.
+    kiy().angleToPos(movement().serverToScreenPoint(green->x, green->y), true);
+    EXPECT_EQ(kiy().m_strength->text(), "50");
+    EXPECT_NEAR(kiy().m_stick->transform().anchoredPosition().x, kiy().m_x0 + 100.0f, 1e-3f);
+    kiy().strengthSet(6);
+    EXPECT_NEAR(kiy().m_stick->transform().anchoredPosition().x, kiy().m_x0 + 12.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BallOn, SnookerSight,
+                         ::testing::Values(SightCase{3, {0.2f, 1.0f, 0.2f, 1.0f}}, SightCase{8, {0.2f, 1.0f, 0.2f, 1.0f}},
+                                           SightCase{1, {0.75f, 0.6f, 0.75f, 0.26f}}),
+                         [](const testing::TestParamInfo<SightCase>& i) { return "on" + std::to_string(i.param.ballOn); });
+
+} // namespace
+} // namespace BV::Test
+
+#include "games/billiards/views/BVVHitStrength.h"
+
+namespace BV::Test {
+namespace {
+
+// The strength slider under the table upright, at a table of strengths 6 to 65: shaded zones
+// out of the limits, values snapped into them, a release at the minimum or more strikes, a tap
+// strikes with at least the minimum, grey and deaf while no offer is pending.
+struct HitStrengthSlider : BilliardsViews {
+    HitStrengthSlider() : BilliardsViews("phone-portrait")
+    {
+        std::dynamic_pointer_cast<B::BVMBilliardsConvention>(billiards->m_convention)->m_custom = "6,65";
+    }
+    B::BVVHitStrength& hs() { return *table->m_hitStrength; }
+    B::BVVHitStrengthSlider& slider() { return *hs().m_slider; }
+    float length() { return slider().node()->localRect().width; }
+    // A drag along the slider by `units` of strength, released.
+    void drag(float units)
+    {
+        auto e = at({0, 0});
+        slider().onPointerDown(e);
+        slider().onBeginDrag(e);
+        for (int32_t i = 0; i < 4; ++i) {
+            e.delta = {length() * units / 100.0f / 4.0f, 0.0f};
+            slider().onDrag(e);
+        }
+        run(500, 50); // held longer than a tap
+        slider().onEndDrag(e);
+        slider().onPointerUp(e);
+        probe.step();
+    }
+    void tap()
+    {
+        auto e = at({0, 0});
+        slider().onPointerDown(e);
+        slider().onPointerUp(e);
+        probe.step();
+    }
+    int32_t velocity(size_t k) { return Common::BVData::bvDataFromString(sent.at(k))->attrInt("velocity"); }
+};
+
+TEST_F(HitStrengthSlider, ZonesSnapsAndStrikes)
+{
+    enter();
+    board(snookerRack());
+    ASSERT_TRUE(table->m_hitStrength && table->m_hitStrength->m_slider);
+    ASSERT_TRUE(slider().node()->activeInHierarchy()) << "no slider under the table upright";
+    // No offer: grey and deaf.
+    EXPECT_FALSE(slider().interactable());
+    const auto textColour = Views::Style::text;
+    EXPECT_NEAR(slider().m_handle->color().r, 0.7f * textColour.r, 1e-4f);
+    tap();
+    EXPECT_TRUE(sent.empty());
+    EXPECT_NEAR(hs().m_limitMin->localRect().width, length() * 0.05f, 0.5f);
+    ASSERT_TRUE(hs().m_limitMax->activeSelf());
+    EXPECT_NEAR(hs().m_limitMax->localRect().width, length() * 0.34f, 0.5f);
+
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_TRUE(slider().interactable());
+    EXPECT_NEAR(slider().m_handle->color().r, textColour.r, 1e-4f);
+    EXPECT_EQ(hs().value(), 5);
+    EXPECT_EQ(hs().m_text->text(), "5");
+    // Below the minimum: "nothing chosen", and its release does not strike.
+    drag(-2.0f);
+    EXPECT_EQ(hs().value(), 5);
+    EXPECT_TRUE(sent.empty());
+    // Beyond the maximum: held at it; its release strikes with it.
+    drag(65.0f);
+    EXPECT_EQ(hs().value(), 65);
+    EXPECT_EQ(hs().m_text->text(), "65");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(velocity(0), 5 * 65);
+    EXPECT_FALSE(slider().interactable()) << "the sent shot disables the slider";
+    EXPECT_NEAR(slider().m_back->color().g, 0.7f * Views::Style::secondary.g, 1e-4f);
+
+    // The next offer: a tap strikes with the minimum.
+    run(2000, 50);
+    offer("id=\"22\" ball_on=\"1\"");
+    EXPECT_EQ(hs().value(), 5);
+    tap();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(velocity(1), 5 * 6);
+}
+
+// The held space key raises the strength through the slider where it shows: the slider, its
+// label and the cue agree all along, and the release strikes with that strength.
+TEST_F(HitStrengthSlider, TheHeldSpaceKeyMovesTheSlider)
+{
+    enter();
+    board(snookerRack());
+    offer("id=\"22\" ball_on=\"1\"");
+    auto& in = table->node()->scene()->input();
+    in.keyDown(32);
+    run(300, 20);
+    run(200, 20); // held beyond 0.3 s: a unit a frame from here
+    EXPECT_GE(hs().value(), 6);
+    EXPECT_EQ(kiy().m_hit, hs().value());
+    EXPECT_EQ(hs().m_text->text(), std::to_string(hs().value()));
+    const int32_t held = hs().value();
+    in.keyUp(32);
+    probe.step();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(velocity(0), 5 * held);
+}
+
+} // namespace
+} // namespace BV::Test

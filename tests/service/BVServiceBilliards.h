@@ -37,6 +37,8 @@ public:
     static_assert(kOther < BVPackPeer::kUser);
     // The longest piece of a timeline in one attribute of its `collision` element.
     static constexpr size_t kPiece = 900;
+    // Games end by their scores after `n` shots (at least 1, at most the rules' own limit).
+    void shotLimit(int32_t n) { m_game.shotLimit = n < 1 ? 1 : n > Billiards::BilliardsGame::kShotLimit ? Billiards::BilliardsGame::kShotLimit : n; }
 
     BVServiceBilliards(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
     // The script of a table with clients at both seats, for the several-seats harness.

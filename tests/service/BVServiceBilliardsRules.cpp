@@ -559,7 +559,7 @@ Outcome BilliardsGame::shoot(const Shot& shot, ShotRun& run)
         toMove = other(side);
         visit = 0;
     }
-    if (!o.gameOver && shots >= kShotLimit)
+    if (!o.gameOver && shots >= shotLimit)
         endByScore(o);
     return o;
 }

@@ -150,6 +150,8 @@ public:
     bool freeBall = false;        // snooker: the side to move may nominate a free ball
     int32_t visit = 0;            // the points of the current visit
     int32_t shots = 0;
+    // Shots after which the game ends by its scores (a short frame for the window tests).
+    int32_t shotLimit = kShotLimit;
     std::vector<int32_t> potted;  // pool: object balls pocketed, in order
 
 private:

@@ -135,6 +135,7 @@ int main(int argc, char** argv)
     int ping = 0;
     bool withBots = true; // the service's own players at the Durak and Bura tables
     bool bearOff = false; // backgammon rounds start at the bear-off (short window games)
+    int32_t billiardsShots = 0; // billiards frames end by the scores after so many shots (0: the rules' own)
     std::string edition;  // the client's edition: its logon answer names that game as where the user was
     int slotBonusEvery = 0; // every n-th paid spin of a script machine also grants its bonus game
     int slotWinEvery = 0;   // every n-th paid spin of a server machine wins a line
@@ -157,6 +158,8 @@ int main(int argc, char** argv)
             data = argv[++i];
         } else if (a == "--ping" && i + 1 < argc) {
             ping = std::atoi(argv[++i]);
+        } else if (a == "--billiards-shots" && i + 1 < argc) {
+            billiardsShots = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--bear-off") {
             bearOff = true;
         } else if (a == "--no-bots") {
@@ -182,7 +185,7 @@ int main(int argc, char** argv)
         } else if (a == "--slot-refuse-jackpot-spins" && i + 1 < argc) {
             slotRefuseJackpotSpins = std::max(0, std::atoi(argv[++i]));
         } else {
-            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off]"
+            std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off] [--billiards-shots N]"
                          " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N] [--slot-match3-spin N]"
                          " [--slot-jackpot HUNDREDTHS] [--slot-level N] [--slot-free-every N]"
                          " [--slot-refuse-jackpot-spins N]\n";
@@ -367,6 +370,8 @@ int main(int argc, char** argv)
                 billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));
                 billiards.back()->print(true); // the window tests wait for its lines
                 billiards.back()->pace(true);  // a person sees each shot before the next
+                if (billiardsShots > 0)
+                    billiards.back()->shotLimit(billiardsShots);
             }
             else
                 table(handle, 1, 1);

@@ -8,6 +8,7 @@
 #include "games/billiards/views/BVVBallMovement.h"
 #include "games/billiards/views/BVVBilliardsPlace.h"
 #include "games/billiards/views/BVVCueBall.h"
+#include "games/billiards/views/BVVHitStrength.h"
 #include "games/billiards/views/BVVKiy.h"
 #include "games/billiards/views/BVVStrengthHit.h"
 
@@ -60,8 +61,14 @@ float columnFor(float high) { return high >= kColumnNeeds ? kColumn : 2.0f * kCo
 constexpr Platform::BVColor kRailColour{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Platform::BVColor kPoolCloth{0.08f, 0.33f, 0.55f, 1.0f};
 
-// Upright, the least band between the seats that takes the table at full-size seats.
-constexpr float kShortTable = 160.0f;
+// The status line over the table (the cue ball in hand, a foul).
+constexpr float kStatus = 38.0f; // two lines of small text
+// A ball's diameter as a share of the cloth's width, and the band between the seats upright that
+// draws a ball at least BVVBilliards::kBallMin across (the table's long side down the band).
+constexpr float kBallShare = 8.925f / 177.8f;
+constexpr float kShortTable = BVVBilliards::kBallMin / kBallShare * BVVBallMovement::kLongSide + kStatus + Style::touchMin + Style::gap;
+// The least band at all: below it the seats stand at half size.
+constexpr float kLeastTable = 160.0f;
 constexpr float kHalfSeats = 0.5f;
 
 void rect(const BVNodePtr& n, float x, float y, float w, float h)
@@ -91,7 +98,9 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float sx = scale.x > 0.0f ? scale.x : 1.0f, sy = scale.y > 0.0f ? scale.y : 1.0f;
     // The whole safe area (less a rim) in the layer's units.
     const float X0 = (a.x - l.x) / sx + Style::padding / 2.0f, X1 = (a.x + a.width - l.x) / sx - Style::padding / 2.0f;
-    const float Y0 = std::max(0.0f, (a.y - l.y) / sy), Y1 = std::min(shape.felt.y, (a.y + a.height - l.y) / sy);
+    // Upright the band runs from seat to seat, beyond the layer where smaller seats leave room.
+    const float Y0 = shape.wide ? std::max(0.0f, (a.y - l.y) / sy) : (a.y - l.y) / sy;
+    const float Y1 = shape.wide ? std::min(shape.felt.y, (a.y + a.height - l.y) / sy) : (a.y + a.height - l.y) / sy;
     // Sideways, when the safe area is tall enough for both seats one over the other, the other
     // seat stands above mine in the left column: the table has the whole rest of the width.
     if (shape.wide && shape.seats == 2) {
@@ -137,14 +146,18 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     };
     // Still short at that size (a shorter window yet): half size, as the others stand in the
     // short shapes of the other tables.
+    // First the readable size where the band cannot draw a ball kBallMin across; half size only
+    // where even the table's least band is missing.
     for (float k : {BVVGameTemplates::readableSeatScale(), kHalfSeats}) {
-        if (markers.empty() || between() >= kShortTable)
+        if (markers.empty() || between() >= (k == kHalfSeats ? kLeastTable : kShortTable))
             break;
         kSeats = std::min(kSeats, k);
         for (const auto& m : markers)
             m->transform().setLocalScale({kSeats, kSeats});
         seats = Shape::seatRects(layer);
     }
+    // Upright, the strength slider's row under the table.
+    const float under = Style::touchMin + g;
     struct Box {
         float x0, y0, x1, y1;
     };
@@ -171,7 +184,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
     auto scaleOf = [&](const Box& b) {
         const float h = b.y1 - b.y0 - 2.0f * g, w = b.x1 - b.x0 - 2.0f * g;
-        return tableScale(w - columnFor(h), h);
+        return tableScale(w - columnFor(h), h - kStatus - (shape.wide ? 0.0f : under));
     };
     Box best = boxes.front();
     for (const auto& b : boxes)
@@ -180,21 +193,30 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g);
     const float h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
     const float col = columnFor(h);
+    const float th = std::max(60.0f, h - kStatus);
+    const float thTable = shape.wide ? th : std::max(60.0f, th - under);
     // The gauge's column stands beside the table as drawn: what the table leaves goes to both sides.
     float x = best.x0 + g;
     if (const float k = scaleOf(best); k > 0.0f) {
         const float tw = w - col;
-        const bool down = std::min(tw / shortSide, h / longSide) > std::min(tw / longSide, h / shortSide);
+        const bool down = std::min(tw / shortSide, thTable / longSide) > std::min(tw / longSide, thTable / shortSide);
         const float drawn = std::min(tw, (down ? shortSide : longSide) * k);
         x += (tw - drawn) / 2.0f;
         w = drawn + col;
     }
     rect(c, x, best.y0 + g, w, h);
     // Beyond the felt the felt would show behind the table as a narrower shape: it gives way.
-    const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f;
+    const bool beyond = best.x0 < -1.0f || best.x1 > shape.felt.x + 1.0f || best.y0 < -1.0f || best.y1 > shape.felt.y + 1.0f;
     if (auto felt = layer->parent() ? layer->parent()->component<Platform::BVImageGraphic>() : nullptr)
         felt->setColor(beyond ? Platform::BVColor{0.0f, 0.0f, 0.0f, 0.0f} : Style::felt);
-    rect(c->find("Table"), 0.0f, 0.0f, w - col, h);
+    // Upright the strength slider stands under the table.
+    auto slider = c->find("HitStrength");
+    if (slider)
+        slider->setActive(!shape.wide);
+    const float tableAt = shape.wide ? 0.0f : under;
+    rect(c->find("Table"), 0.0f, tableAt, w - col, th - tableAt);
+    rect(slider, 0.0f, 0.0f, w - col, Style::touchMin);
+    rect(c->find("Status"), 0.0f, th, w - col, h - th);
     // From the column's top: the stake, the highest break, the strength with its bar, the gauge
     // over the fine-aim wheel; at its foot the sound switch and the information button. On a short
     // table the labels and the buttons stand in a column of their own left of the gauge's.
@@ -203,7 +225,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float lx = own ? cx - kColumn : cx;
     rect(c->find("BetLabel"), lx - g / 2.0f, h - 20.0f, T + g, 20.0f);
     rect(c->find("Max"), lx, h - 20.0f - 40.0f, T, 40.0f);
-    rect(c->find("Strength"), lx, h - 20.0f - 40.0f - 24.0f, T, 24.0f);
+    rect(c->find("StrengthPlate"), lx, h - 20.0f - 40.0f - 24.0f, T, 24.0f);
     rect(c->find("Indicator"), lx, h - 20.0f - 40.0f - 24.0f - 6.0f, T, 6.0f);
     rect(c->find("Bet"), lx, 0.0f, T, T);
     rect(c->find("toggle_sound"), lx, T + g, T, T);
@@ -277,9 +299,62 @@ BVNodePtr buildView()
     mouseInput->m_kiy = kiy;
     mouseInput->m_ballMovement = table;
 
-    // The cue ball in hand.
+    // The status line over the table: a dark strip shown while it has words.
+    auto statusNode = Kit::part(c, "Status");
+    auto status = statusNode->addComponent<BVVBilliardsStatus>();
+    auto strip = Kit::part(statusNode, "Strip");
+    Kit::fill(strip);
+    Kit::backdrop(strip, Style::bar)->setRaycastTarget(false);
+    auto line = Kit::part(strip, "Text");
+    Kit::fill(line, Style::gap, 0.0f, Style::gap, 0.0f);
+    status->m_label = Kit::label(line, Style::textSmall, Style::text, Platform::BVLabel::Alignment::MiddleCenter,
+                                 Platform::BVLabel::Overflow::Wrap);
+    status->m_label->setRaycastTarget(false);
+    view->m_status = status;
+
+    // Upright, under the table: the strength slider that also strikes (a tap strikes with at
+    // least the minimum), the value at its left; the two zones shade the strengths out of limits.
+    auto hsNode = Kit::part(c, "HitStrength");
+    auto hs = hsNode->addComponent<BVVHitStrength>();
+    auto value = Kit::part(hsNode, "Value");
+    value->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    value->transform().setPivot({0.0f, 0.5f});
+    value->transform().setSizeDelta({Style::touchMin, 0.0f});
+    hs->m_text = Kit::label(value, Style::textSmall, Style::text);
+    hs->m_text->setRaycastTarget(false);
+    auto sliderNode = Kit::part(hsNode, "Slider");
+    Kit::fill(sliderNode, Style::touchMin + Style::gap, 0.0f, Style::touchMin / 2.0f, 0.0f);
+    // Clear, so that the whole band takes the drag.
+    Kit::image(sliderNode, Style::Sprite::plain, {1.0f, 1.0f, 1.0f, 0.0f});
+    hs->m_slider = sliderNode->addComponent<BVVHitStrengthSlider>();
+    auto back = Kit::part(sliderNode, "BarBack");
+    back->transform().setAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    back->transform().setSizeDelta({0.0f, Style::gap});
+    Kit::image(back, Style::Sprite::toggleTrack, Style::secondary)->setRaycastTarget(false);
+    hs->m_limitMin = Kit::part(sliderNode, "LimitMin");
+    Kit::backdrop(hs->m_limitMin, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    hs->m_limitMax = Kit::part(sliderNode, "LimitMax");
+    Kit::backdrop(hs->m_limitMax, {0.0f, 0.0f, 0.0f, 0.45f})->setRaycastTarget(false);
+    auto front = Kit::part(sliderNode, "BarFront");
+    front->transform().setSizeDelta({1.0f, Style::gap});
+    Kit::image(front, Style::Sprite::toggleTrack, Style::gold)->setRaycastTarget(false);
+    auto handle = Kit::part(sliderNode, "Handle");
+    const float knob = Style::touchMin - Style::gap;
+    handle->transform().setSizeDelta({knob, knob});
+    Kit::image(handle, Style::Sprite::toggleKnob, Style::text)->setRaycastTarget(false);
+    hs->m_kiy = kiy;
+    hs->m_ballMovement = table;
+    kiy->m_slider = hs;
+    view->m_hitStrength = hs;
+
+    // The cue ball in hand: its area under the balls, the marker over them, the words above.
     auto placeNode = Kit::part(tableNode, "Placement");
     auto cueBall = placeNode->addComponent<BVVCueBall>();
+    cueBall->m_status = status;
+    cueBall->m_area = Kit::part(aim, "PlaceArea");
+    cueBall->m_areaImage = Kit::image(cueBall->m_area, "billiards_area_d");
+    cueBall->m_areaImage->setRaycastTarget(false);
+    cueBall->m_area->setActive(false);
     cueBall->m_ball = Kit::part(over, "Marker");
     cueBall->m_ballImage = Kit::image(cueBall->m_ball, "billiards_marker");
     cueBall->m_ballImage->setRaycastTarget(false);
@@ -295,7 +370,13 @@ BVNodePtr buildView()
     max->m_text = text(maxNode, "Text", Style::textSmall);
     max->m_text->node()->transform().setAnchors({0.0f, 0.0f}, {1.0f, 0.5f});
     max->m_text->node()->transform().setSizeDelta({0.0f, 0.0f});
-    kiy->m_strength = text(c, "Strength", Style::textSmall);
+    // The strength on a light plate: its number takes the sight's colour, darkened.
+    auto plate = Kit::part(c, "StrengthPlate");
+    Kit::backdrop(plate, Style::field)->setRaycastTarget(false);
+    kiy->m_strength = text(plate, "Strength", Style::textSmall);
+    kiy->m_strengthPlate = plate;
+    Kit::fill(kiy->m_strength->node(), 0.0f, 0.0f, 0.0f, 0.0f);
+    kiy->m_strength->setColor(BVVKiy::kStrengthPlain);
     auto gaugeNode = Kit::part(c, "Gauge");
     Kit::backdrop(gaugeNode, Style::surface);
     auto gauge = gaugeNode->addComponent<BVVStrengthHit>();
@@ -375,8 +456,10 @@ void BVVMax::onRetire()
     eventUnsign(BVEB::eBoardData, &BVVMax::onBoardData);
 }
 
-void BVVMax::show(const std::string& value)
+void BVVMax::show(const std::string& given)
 {
+    // The highest break is snooker's: a pool table has none to show.
+    const std::string value = BVMBilliardsParam::isGameSnooker() ? given : std::string();
     if (m_title)
         m_title->setText(value.empty() ? std::string() : std::string("max"));
     if (m_text)
@@ -396,6 +479,65 @@ void BVVMax::onBoardData(const Common::BVEventPtr& e)
     auto board = e ? e->dataAs<Common::BVData>() : nullptr;
     auto value = board ? board->attrStr("break") : std::nullopt;
     show(value.value_or(""));
+}
+
+// ---- BVVBilliardsStatus
+
+void BVVBilliardsStatus::onCreate()
+{
+    m_hint.clear();
+    m_foul.clear();
+    show();
+    eventSign(BVEB::eSeatMessage, &BVVBilliardsStatus::onSeatMessage);
+    eventSign(BVEB::eGameEnd, &BVVBilliardsStatus::onGameEnd);
+}
+
+void BVVBilliardsStatus::onRetire()
+{
+    eventUnsign(BVEB::eSeatMessage, &BVVBilliardsStatus::onSeatMessage);
+    eventUnsign(BVEB::eGameEnd, &BVVBilliardsStatus::onGameEnd);
+}
+
+void BVVBilliardsStatus::onSeatMessage(const Common::BVEventPtr& e)
+{
+    auto d = e ? e->dataAs<Common::BVData>() : nullptr;
+    m_foul = d ? d->attrStr("text").value_or("") : std::string();
+    show();
+    // Only the newest foul's timer takes it away.
+    const int32_t mine = ++m_foulCount;
+    std::weak_ptr<Platform::BVNode> alive = node();
+    BVVBilliardsStatus* self = this;
+    Platform::BVEngineTime::current()->invoke(alive, "hideFoul", kFoulSeconds, [self, alive, mine] {
+        if (alive.lock() && self->m_foulCount == mine) {
+            self->m_foul.clear();
+            self->show();
+        }
+    });
+}
+
+void BVVBilliardsStatus::onGameEnd(const Common::BVEventPtr&)
+{
+    m_hint.clear();
+    show();
+}
+
+void BVVBilliardsStatus::setHint(const std::string& text)
+{
+    if (text == m_hint)
+        return;
+    m_hint = text;
+    show();
+}
+
+void BVVBilliardsStatus::show()
+{
+    // What to do comes first; the foul shows while nothing is asked.
+    const std::string& text = m_hint.empty() ? m_foul : m_hint;
+    if (m_label)
+        m_label->setText(text);
+    if (auto n = node())
+        for (const auto& k : n->children())
+            k->setActive(!text.empty());
 }
 
 // ---- BVVBilliards
@@ -479,6 +621,12 @@ void BVVBilliards::onEnter()
         m_kiyIndicator->create(pair);
     if (m_max)
         m_max->create();
+    // The slider is not among the view's own components: the template that holds it has it
+    // created here with the same limits.
+    if (m_hitStrength)
+        m_hitStrength->create(pair);
+    if (m_status)
+        m_status->create();
     // The stake in whole money units; the information button opens the table's information.
     if (m_betLabel && m->m_convention)
         m_betLabel->setText(Common::BVCommon::moneyFormatted(m->m_convention->m_bet / 100));
@@ -529,7 +677,7 @@ void BVVBilliards::onDestroy()
     if (m_entered) {
         eventUnsign(BVEB::eTurnOffer, &BVVBilliards::onTurnOffer);
         for (Views::BVVObject* v : std::initializer_list<Views::BVVObject*>{
-                 m_max.get(), m_kiyIndicator.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
+                 m_hitStrength.get(), m_status.get(), m_max.get(), m_kiyIndicator.get(), m_strengthHit.get(), m_cueBall.get(), m_angleRegulator.get(), m_angleTable.get(),
                  m_angleTableForWeb.get(),
                  m_kiy.get(), m_ballMovement.get()})
             if (v && v->isCreate())

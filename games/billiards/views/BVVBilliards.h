@@ -25,6 +25,7 @@ class BVVAngleTable;
 class BVVAngleTableForWeb;
 class BVVAngleRegulator;
 class BVVKiyIndicator;
+class BVVHitStrength;
 
 class BVVMax : public Views::BVVObject {
 public:
@@ -40,10 +41,34 @@ private:
     void show(const std::string& text);
 };
 
+// The status line over the table: what to do with the cue ball in hand, else the last foul (for
+// 6 s), so neither draws over a seat or the balls.
+class BVVBilliardsStatus : public Views::BVVObject {
+public:
+    static constexpr double kFoulSeconds = 6.0;
+    BVVBilliardsStatus() : BVVObject("BVVBilliardsStatus") {}
+    void onCreate() override;
+    void onRetire() override;
+    void onSeatMessage(const Common::BVEventPtr& e);
+    void onGameEnd(const Common::BVEventPtr& e);
+    void setHint(const std::string& text);
+    const std::string& hint() const { return m_hint; }
+    const std::string& foul() const { return m_foul; }
+
+    std::shared_ptr<Platform::BVLabel> m_label;
+
+private:
+    void show();
+    std::string m_hint, m_foul;
+    int32_t m_foulCount = 0;
+};
+
 class BVVBilliards : public BVVGame {
 public:
     static constexpr const char* templateName = "BVVBilliards";
     static constexpr int32_t kFrameRate = 30;
+    // The least a ball is drawn across in any profile (layer units): a ball one can aim at.
+    static constexpr float kBallMin = 8.0f;
 
     BVVBilliards() : BVVGame("BVVBilliards") {}
     static Platform::BVTemplatePtr registerTemplate();
@@ -80,6 +105,8 @@ public:
     std::shared_ptr<BVVKiyIndicator> m_kiyIndicator;
     std::shared_ptr<BVVCueBall> m_cueBall;
     std::shared_ptr<BVVMax> m_max;
+    std::shared_ptr<BVVBilliardsStatus> m_status;
+    std::shared_ptr<BVVHitStrength> m_hitStrength;
     // "BetLabel": the table's stake; "Bet": opens the information; "toggle_sound": the sounds.
     std::shared_ptr<Platform::BVLabel> m_betLabel;
     std::shared_ptr<Platform::BVButton> m_bet;

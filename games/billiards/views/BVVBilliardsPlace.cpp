@@ -7,7 +7,9 @@
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/framework/BVMGameUser.h"
 #include "game/views/BVVGameTemplates.h"
+#include "model/users/BVMUser.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
@@ -108,16 +110,8 @@ Platform::BVNodePtr buildSeat(const std::string& key)
     Kit::place(brk, {1.0f, 1.0f}, {48.0f, 22.0f}, {-Style::gap / 2.0f, -Style::gap});
     seat->m_break = Kit::label(brk, Style::textSmall, Style::gold);
     seat->m_break->setRaycastTarget(false);
-    // The foul, along the badge's top (over the break while it shows).
-    auto msg = Kit::part(at, "Message");
-    Kit::place(msg, {0.5f, 1.0f}, {190.0f, 34.0f}, {0.0f, -2.0f});
-    Kit::backdrop(msg, Style::bar)->setRaycastTarget(false);
-    auto text = Kit::part(msg, "Text");
-    Kit::fill(text, 4.0f, 0.0f, 4.0f, 0.0f);
-    seat->m_message = Kit::label(text, Style::textMin, Style::textError);
-    seat->m_message->setRaycastTarget(false);
-    seat->m_messageObject = msg;
-    msg->setActive(false);
+    // The foul has no place of its own in the badge (it drew over the avatar): the table's status
+    // line over the table shows it with the nick.
     return n;
 }
 
@@ -252,6 +246,14 @@ void BVVBilliardsSeat<Base>::showFault()
 template <class Base>
 void BVVBilliardsSeat<Base>::showMessage(const std::string& txt)
 {
+    if (!txt.empty()) {
+        auto d = Common::BVData::bvData("message");
+        auto* s = seat();
+        auto user = s && s->m_user ? s->m_user->m_user : nullptr;
+        const std::string nick = user ? user->nick().value_or("") : std::string();
+        d->attrAdd("text", nick.empty() ? txt : nick + ": " + txt);
+        this->eventSend(BVEB::eSeatMessage, d);
+    }
     if (!m_messageObject || !m_message)
         return;
     m_message->setText(txt);

@@ -4,6 +4,7 @@
 #include "games/billiards/BVEB.h"
 #include "games/billiards/BVMBilliards.h"
 #include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVBilliards.h"
 
 #include "core/BVEvent.h"
 #include "platform/engine/BVEngineTime.h"
@@ -168,6 +169,69 @@ void BVVCueBall::onGameEnd(const Common::BVEventPtr&)
     hideBall();
 }
 
+std::string BVVCueBall::hintFor(BVPlacementMode mode, bool available) const
+{
+    if (mode == BVPlacementMode::None)
+        return {};
+    if (!available)
+        return localizable("billiards.game.place_taken", "Another ball is there: move the cue ball to a free spot");
+    switch (mode) {
+    case BVPlacementMode::D:
+        return localizable("billiards.game.place_d", "Cue ball in hand: drag it inside the D and let go");
+    case BVPlacementMode::Home:
+        return localizable("billiards.game.place_home", "Cue ball in hand: place it behind the line");
+    case BVPlacementMode::All:
+        return localizable("billiards.game.place_all", "Cue ball in hand: place it anywhere on the table");
+    case BVPlacementMode::None: break;
+    }
+    return {};
+}
+
+void BVVCueBall::hint(const std::string& text)
+{
+    if (auto s = m_status.lock())
+        s->setHint(text);
+}
+
+// The area as drawn: the D's half disc on the baulk line (turned down the table upright), the end
+// behind the head string; the whole table needs no mark.
+void BVVCueBall::showArea()
+{
+    auto t = m_ballMovement.lock();
+    if (!t || !m_area)
+        return;
+    const auto& m = m_marks;
+    auto& tr = m_area->transform();
+    tr.setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    if (m.mode == BVPlacementMode::D) {
+        const BVPoint2 c = m.portrait ? BVPoint2{m.y, m.x} : BVPoint2{m.x, m.y};
+        const auto lc = t->toLocal(c), le = t->toLocal({c.x + m.d / 2, c.y});
+        const float side = 2.0f * std::abs(le.x - lc.x);
+        tr.setPivot({0.5f, 0.5f});
+        tr.setSizeDelta({side, side});
+        tr.setAnchoredPosition(lc);
+        tr.setRotation(m.portrait ? -90.0f : 0.0f);
+        if (m_areaImage)
+            m_areaImage->setSprite(Views::Kit::sprite("billiards_area_d"));
+        m_area->setActive(true);
+        return;
+    }
+    if (m.mode == BVPlacementMode::Home) {
+        const BVPoint2 a = m.portrait ? BVPoint2{m.min.x, m.min.y} : BVPoint2{m.x, m.min.y};
+        const BVPoint2 b = m.portrait ? BVPoint2{m.max.x, m.x} : BVPoint2{m.max.x, m.max.y};
+        const auto la = t->toLocal(a), lb = t->toLocal(b);
+        tr.setPivot({0.0f, 0.0f});
+        tr.setRotation(0.0f);
+        tr.setSizeDelta({std::abs(lb.x - la.x), std::abs(lb.y - la.y)});
+        tr.setAnchoredPosition({std::min(la.x, lb.x), std::min(la.y, lb.y)});
+        if (m_areaImage)
+            m_areaImage->setSprite(Views::Kit::sprite("billiards_area"));
+        m_area->setActive(true);
+        return;
+    }
+    m_area->setActive(false);
+}
+
 void BVVCueBall::checkCueBallInHand()
 {
     auto t = m_ballMovement.lock();
@@ -183,7 +247,9 @@ void BVVCueBall::checkCueBallInHand()
     m_isTouch = false;
     m_tracking = false;
     t->m_hideId = BVMBilliardsParam::idCueBall();
+    showArea();
     showAt(m_marks.placeToPos(m_marks.start()));
+    hint(hintFor(mode, m_isAvailable));
 }
 
 void BVVCueBall::showAt(BVPoint2 p)
@@ -206,6 +272,8 @@ void BVVCueBall::showAt(BVPoint2 p)
         m_isAvailable = available;
         if (m_ballImage)
             m_ballImage->setSprite(Views::Kit::sprite(available ? "billiards_marker" : "billiards_marker_blocked"));
+        if (m_isShow)
+            hint(hintFor(m_marks.mode, available));
     }
 }
 
@@ -218,6 +286,10 @@ BVPoint2 BVVCueBall::placeToPos(BVPoint2 pos)
 
 void BVVCueBall::hideBall()
 {
+    if (m_area)
+        m_area->setActive(false);
+    if (!m_isShow)
+        hint("");
     if (m_ball) {
         m_ball->setActive(false);
         m_ball->transform().setAnchoredPosition({-2000.0f, -2000.0f});
@@ -237,6 +309,9 @@ void BVVCueBall::send(BVPoint2 screen)
     m_turn = nullptr;
     // The server's answer puts the ball on the table (the marker stands there until then).
     t->m_hideId = 0;
+    hint("");
+    if (m_area)
+        m_area->setActive(false);
     eventSend(BVEB::eTurnSend, placementRecord(p.x, p.y));
     std::weak_ptr<Platform::BVNode> alive = node();
     BVVCueBall* self = this;

@@ -20,6 +20,7 @@ namespace BV::Game::Billiards {
 
 class BVMBilliards;
 class BVVBallMovement;
+class BVVBilliardsStatus;
 
 // The screen marks of a placement area (screen points, y up).
 struct BVPlacementMarks {
@@ -69,6 +70,14 @@ public:
     // ---- Template fields
     Platform::BVNodePtr m_ball;
     std::shared_ptr<Platform::BVImageGraphic> m_ballImage;
+    // The allowed area drawn under the balls (the D, or the end behind the line) and the line of
+    // words that says what to do (and why a spot is refused).
+    Platform::BVNodePtr m_area;
+    std::shared_ptr<Platform::BVImageGraphic> m_areaImage;
+    std::weak_ptr<BVVBilliardsStatus> m_status;
+
+    // The words for a placement's mode (and for a refused spot).
+    std::string hintFor(BVPlacementMode mode, bool available) const;
 
     bool m_isShow = false;
     bool m_isAvailable = true;
@@ -80,6 +89,8 @@ public:
 
 private:
     void showAt(BVPoint2 p);
+    void showArea();
+    void hint(const std::string& text);
     BVPlacementMarks m_marks;
 };
 

@@ -7,6 +7,7 @@
 #include "games/billiards/BVMBilliards.h"
 #include "games/billiards/BVMBilliardsPlace.h"
 #include "games/billiards/views/BVVBallMovement.h"
+#include "games/billiards/views/BVVHitStrength.h"
 
 #include "core/BVEvent.h"
 #include "platform/engine/BVEngineTime.h"
@@ -68,7 +69,7 @@ void BVVKiy::onCreate()
     m_isShow = m_isSight = m_isMyHit = m_isMyKiyAnim = m_isOtherKiyAnim = m_isTurn = false;
     m_hit = 0;
     m_idCueBall = BVMBilliardsParam::idCueBall();
-    strengthText("", Views::Style::text);
+    strengthText("", m_strengthColour);
     showNode(m_kiy, false);
     showNode(m_ray, false);
     showNode(m_sight, false);
@@ -187,7 +188,7 @@ void BVVKiy::showSight(float angle)
 void BVVKiy::showKiy()
 {
     m_isShow = true;
-    strengthText("", Views::Style::text);
+    strengthText("", m_strengthColour);
     showNode(m_kiy, true);
 }
 
@@ -212,7 +213,7 @@ void BVVKiy::placeKiyNearBall(float angle, int32_t id)
     const auto p = t->localFrame().serverToScreenPoint(b->x, b->y);
     m_kiy->transform().setAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     m_kiy->transform().setAnchoredPosition({p.x, p.y});
-    stickAt(m_x0 + 2.0f * static_cast<float>(m_hit) * m_x0 / 16.0f);
+    stickAt(m_x0 + 2.0f * static_cast<float>(m_hit));
 }
 
 void BVVKiy::setKiyZero(float px)
@@ -316,29 +317,51 @@ void BVVKiy::raySet()
     segment(m_ray, {from.x, from.y}, {to.x, to.y}, std::max(1.5f, rho * 0.18f));
     showNode(m_ghost, target != nullptr);
     showNode(m_sight, target != nullptr);
-    if (!target)
+    if (!target) {
+        m_strengthColour = kStrengthPlain;
+        strengthText(m_strength ? m_strength->text() : std::string(), m_strengthColour);
         return;
+    }
     centre(m_ghost, {to.x, to.y}, 2.0f * rho);
     const auto tp = f.serverToScreenPoint(target->x, target->y);
     centre(m_sight, {tp.x, tp.y}, 2.6f * rho);
     // The sight's colour: the ball on (snooker), a ball of my group (pool), else white.
-    BVColor c;
-    if (BVMBilliardsParam::isGameSnooker()) {
-        c = snookerSightColor(target->color, m_ballOn);
-    } else if (BVMBilliardsParam::isGamePool8()) {
-        auto m = t->m_billiards.lock();
-        auto* my = m ? dynamic_cast<BVMBilliardsPlace*>(m->placeMy().get()) : nullptr;
-        const bool legal = !my || poolTargetLegal(target->id, my->isSolids(), my->isStripes(), my->ballsCount());
-        c = legal ? BVColor{1, 1, 1, 1} : BVColor{0.75f, 0.6f, 0.75f, 0.26f};
-    }
+    const auto look = sightLook(*target);
     if (m_sightImage)
-        m_sightImage->setColor({c.r, c.g, c.b, std::max(c.a, 0.45f)});
+        m_sightImage->setColor({look.sight.r, look.sight.g, look.sight.b, look.sight.a});
+    // The strength keeps its number; its colour says what the sight says.
+    m_strengthColour = {look.label.r, look.label.g, look.label.b, look.label.a};
+    strengthText(m_strength ? m_strength->text() : std::string(), m_strengthColour);
+}
+
+BVVKiy::SightLook BVVKiy::sightLook(const BVVBall& target) const
+{
+    SightLook look;
+    if (BVMBilliardsParam::isGameSnooker()) {
+        look.sight = snookerSightColor(target.color, m_ballOn);
+        look.label = {0.4f * look.sight.r, 0.4f * look.sight.g, 0.4f * look.sight.b, 1.0f};
+    } else if (BVMBilliardsParam::isGamePool8()) {
+        auto t = table();
+        auto m = t ? t->m_billiards.lock() : nullptr;
+        auto* my = m ? dynamic_cast<BVMBilliardsPlace*>(m->placeMy().get()) : nullptr;
+        const bool legal = !my || poolTargetLegal(target.id, my->isSolids(), my->isStripes(), my->ballsCount());
+        look.sight = legal ? BVColor{1, 1, 1, 1} : BVColor{0.75f, 0.6f, 0.75f, 0.26f};
+        // An illegal aim's grey is darkened a little so the number still reads on its plate.
+        const auto& grey = Views::Style::hintOnField;
+        look.label = legal ? BVColor{0.0f, 0.05f, 0.22f, 1.0f} : BVColor{grey.r, grey.g, grey.b, 1.0f};
+    } else {
+        look.label = {kStrengthPlain.r, kStrengthPlain.g, kStrengthPlain.b, kStrengthPlain.a};
+    }
+    return look;
 }
 
 // ---- Strength and stroke
 
 void BVVKiy::strengthText(const std::string& text, Platform::BVColor colour)
 {
+    // The plate shows only with a number on it.
+    if (m_strengthPlate)
+        m_strengthPlate->setActive(!text.empty());
     if (!m_strength)
         return;
     m_strength->setText(text);
@@ -350,8 +373,8 @@ void BVVKiy::strengthSet(int32_t hit)
     if (!m_isTurn)
         return;
     m_hit = std::clamp(hit, 0, 100);
-    strengthText(m_hit > 5 ? std::to_string(m_hit) : std::string(), Views::Style::text);
-    stickAt(m_x0 + 2.0f * static_cast<float>(m_hit) * m_x0 / 16.0f);
+    strengthText(m_hit > 5 ? std::to_string(m_hit) : std::string(), m_strengthColour);
+    stickAt(m_x0 + 2.0f * static_cast<float>(m_hit));
     eventSend(BVEB::eStrengthSet, std::make_shared<BVStrengthValue>(m_hit));
 }
 
@@ -375,7 +398,7 @@ void BVVKiy::hit()
     BVVKiy* self = this;
     Platform::BVEngineTime::current()->invoke(alive, "hideStrengthText", 1.2, [self, alive] {
         if (alive.lock())
-            self->strengthText("", Views::Style::text);
+            self->strengthText("", self->m_strengthColour);
     });
 }
 
@@ -395,7 +418,8 @@ void BVVKiy::sceneUpdate()
         showNode(m_kiy, false);
         return;
     }
-    const float unit = m_x0 / 16.0f;
+    // The stick stands back 2 pixels a unit of strength.
+    const float unit = 1.0f;
     if (m_isSight) {
         auto* scene = node() ? node()->scene() : nullptr;
         if (scene) {
@@ -404,8 +428,16 @@ void BVVKiy::sceneUpdate()
                 m_spaceDownStart = now();
             if (in.getKey(kSpace) && now() - m_spaceDownStart > 0.3)
                 m_spaceDown = true;
-            if (m_spaceDown && m_isTurn && in.getKey(kSpace))
-                strengthSet(std::min(m_hit + 1, m_strengthMax));
+            if (m_spaceDown && m_isTurn && in.getKey(kSpace)) {
+                const int32_t next = std::min(m_hit + 1, m_strengthMax);
+                // Through the slider where it shows: its value change sets the strength.
+                auto slider = m_slider.lock();
+                auto sliderNode = slider && slider->m_slider ? slider->m_slider->node() : nullptr;
+                if (sliderNode && sliderNode->activeInHierarchy())
+                    slider->m_slider->setValue(static_cast<float>(next));
+                else
+                    strengthSet(next);
+            }
             if (in.getKeyUp(kSpace)) {
                 m_spaceDownStart = 1e9;
                 const bool strike = m_spaceDown && m_isTurn && m_hit >= m_strengthMin;

@@ -12,6 +12,8 @@
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 #include "ui/view/BVVObject.h"
+#include "ui/style/BVVStyle.h"
+#include "games/billiards/BVBilliardsAim.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +21,7 @@
 namespace BV::Game::Billiards {
 
 class BVVBallMovement;
+class BVVHitStrength;
 
 // The strength limits handed to the cue and the strength controls at their creation.
 class BVStrengthPair : public Common::BVObject {
@@ -73,6 +76,8 @@ public:
     float screenAngle(float angle) const;
 
     std::weak_ptr<BVVBallMovement> m_ballMovement;
+    // The strength slider, when the template holds one: the held space key moves it.
+    std::weak_ptr<BVVHitStrength> m_slider;
 
     // ---- Template fields
     Platform::BVNodePtr m_kiy;   // turns about the cue ball
@@ -82,6 +87,7 @@ public:
     Platform::BVNodePtr m_ghost; // where the cue ball meets the target
     std::shared_ptr<Platform::BVImageGraphic> m_sightImage;
     std::shared_ptr<Platform::BVLabel> m_strength;
+    Platform::BVNodePtr m_strengthPlate;
 
     // ---- State
     bool m_isShow = false;
@@ -104,6 +110,16 @@ public:
     bool m_otherSentFull = false;
     bool m_spaceDown = false;
     double m_spaceDownStart = 1e9;
+
+    // The strength label's colour without a target (dark, on the label's light plate).
+    static constexpr Platform::BVColor kStrengthPlain = Views::Style::textOnField;
+    Platform::BVColor m_strengthColour = kStrengthPlain;
+    // The sight's colour for a target and the strength label's that goes with it.
+    struct SightLook {
+        BVColor sight;
+        BVColor label;
+    };
+    SightLook sightLook(const BVVBall& target) const;
 
 private:
     void offerShown(bool keepAngle);
