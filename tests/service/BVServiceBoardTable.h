@@ -62,8 +62,9 @@ public:
     // window tests wait for it).
     void printSettings(bool on) { m_print = on; }
     // Each game's result as a line on the standard output, each user named by `nickOf`:
-    // "service: PATH result WORD CASH NICK | WORD CASH NICK" in the results' order, the cash in
-    // hundredths as the results carry it (the window tests read the screen against it).
+    // "service: PATH result WORD CASH NICK | WORD CASH NICK" in the results' order, the word the
+    // result or the loser's reason (a give-up), the cash in hundredths as the results carry it
+    // (the window tests read the screen against it).
     void printResults(std::function<std::string(int32_t)> nickOf) { m_nickOf = std::move(nickOf); }
     // The time in milliseconds the clocks read (a steady clock unless set); a test sets its own
     // before the client comes and moves it by hand.
