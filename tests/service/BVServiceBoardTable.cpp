@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <regex>
 #include <utility>
 
 namespace BV::Test {
@@ -381,7 +382,28 @@ std::string BVServiceBoardTable::endText(int32_t winner, const std::string& lose
                    (word == "lose" && !loserReason.empty() ? " reason=\"" + loserReason + "\"" : std::string()) +
                    "/></user>";
     }
+    printResult(results + "</users>");
     return command("/round_end", round + "</users>") + command("/game_end", results + "</users>");
+}
+
+void BVServiceBoardTable::printResult(const std::string& users) const
+{
+    if (!m_nickOf)
+        return;
+    // The word is the loser's reason where it has one (a give-up), else its result.
+    static const std::regex one(R"re(<user id="(\d+)"><result ([^>]*)>)re");
+    auto attribute = [](const std::string& in, const std::string& name) {
+        std::smatch m;
+        return std::regex_search(in, m, std::regex(name + "=\"([^\"]*)\"")) ? m[1].str() : std::string();
+    };
+    std::string line;
+    for (std::sregex_iterator it(users.begin(), users.end(), one), end; it != end; ++it) {
+        const std::string a = " " + (*it)[2].str();
+        const std::string reason = attribute(a, " reason");
+        line += std::string(line.empty() ? "" : " | ") + (reason.empty() ? attribute(a, " result") : reason) + " " +
+                attribute(a, " cash") + " " + m_nickOf(std::stoi((*it)[1].str()));
+    }
+    std::cout << "service: " << m_base << " result " << line << std::endl;
 }
 
 std::string BVServiceBoardTable::rejoinSeat(int32_t uid) const

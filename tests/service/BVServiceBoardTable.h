@@ -61,6 +61,11 @@ public:
     // Each game begins with a line on the standard output: "service: PATH plays CONVENTION" (the
     // window tests wait for it).
     void printSettings(bool on) { m_print = on; }
+    // Each game's result as a line on the standard output, each user named by `nickOf`:
+    // "service: PATH result WORD CASH NICK | WORD CASH NICK" in the results' order, the word the
+    // result or the loser's reason (a give-up), the cash in hundredths as the results carry it
+    // (the window tests read the screen against it).
+    void printResults(std::function<std::string(int32_t)> nickOf) { m_nickOf = std::move(nickOf); }
     // The time in milliseconds the clocks read (a steady clock unless set); a test sets its own
     // before the client comes and moves it by hand.
     void setClock(std::function<int64_t()> nowMs);
@@ -139,6 +144,8 @@ protected:
     // The round's end and the game's results: the winning colour (0: a drawn game); the losing
     // side's result carries `loserReason` ("surrender_offer" for a game given up).
     std::string endText(int32_t winner, const std::string& loserReason = {}) const;
+    // The results' line of the "/game_end" payload `users`, when printResults asked for it.
+    void printResult(const std::string& users) const;
     int32_t clientUid() const { return m_uids[m_client]; }
     // The client's opponent: the table's creator, or the service's player at the table the
     // client created.
@@ -196,6 +203,7 @@ private:
     size_t m_client = 1;
     bool m_bot = false;
     bool m_print = false;
+    std::function<std::string(int32_t)> m_nickOf;
     bool m_clientCreates = false; // the client created the table: its colour is the settings'
     std::string m_defaultConvention; // what a new table reads before its creator's settings
     int32_t m_drawOfferedBy = 0; // the seat's user whose draw offer waits for the other's answer

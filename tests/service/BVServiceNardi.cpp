@@ -384,6 +384,7 @@ std::string BVServiceNardi::endRound(int32_t winner, int32_t points)
     m_state.gameEnded = true;
     m_state.toMove = 0;
     m_state.result = winnerUid == clientUid() ? "win" : "lose";
+    printResult(gameEndUsers(m_uids, winnerUid));
     return out + command("/game_end", gameEndUsers(m_uids, winnerUid));
 }
 
@@ -401,6 +402,7 @@ std::string BVServiceNardi::surrender(int32_t uid)
     m_state.gameEnded = true;
     m_state.toMove = 0;
     m_state.result = winnerUid == clientUid() ? "win" : "lose";
+    printResult(gameEndUsers(m_uids, winnerUid, "surrender_offer"));
     return command("/round_end", round + "</users>") +
            command("/game_end", gameEndUsers(m_uids, winnerUid, "surrender_offer"));
 }

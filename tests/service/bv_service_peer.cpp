@@ -263,6 +263,16 @@ int main(int argc, char** argv)
         std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
         std::unique_ptr<BV::Test::BVServiceJoker> joker;
         std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
+        // The board tables print each game's result with the users' nicks.
+        const auto nicks = BV::Test::ServiceLobby::population();
+        auto nickOf = [nicks](int32_t uid) {
+            auto it = nicks.find(uid);
+            const auto at = it == nicks.end() ? std::string::npos : it->second.find("nick=\"");
+            if (at == std::string::npos)
+                return std::to_string(uid);
+            const auto from = at + 6;
+            return it->second.substr(from, it->second.find('"', from) - from);
+        };
         std::unique_ptr<BV::Test::BVServiceShahmati> chess, chessCreated;
         constexpr auto byClient = BV::Test::BVServiceBoardTable::Creator::Client;
         // A board room's quick play that names settings finds no table of the room that has
@@ -302,6 +312,8 @@ int main(int argc, char** argv)
                 checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle, byClient));
                 checkers.back()->serveCreate(joins);
                 checkers.back()->printSettings(true);
+                for (auto& table : checkers)
+                    table->printResults(nickOf);
                 quickCreates(handle);
             }
             else if (handle == "shahmati")
@@ -310,6 +322,8 @@ int main(int argc, char** argv)
                 chessCreated = std::make_unique<BV::Test::BVServiceShahmati>(service, joins, byClient);
                 chessCreated->serveCreate(joins);
                 chessCreated->printSettings(true);
+                chess->printResults(nickOf);
+                chessCreated->printResults(nickOf);
                 quickCreates(handle);
             }
             else if (handle == "nardid" || handle == "nardik")
@@ -321,6 +335,8 @@ int main(int argc, char** argv)
                 }
                 backgammon.back()->serveCreate(joins);
                 backgammon.back()->printSettings(true);
+                for (auto& table : backgammon)
+                    table->printResults(nickOf);
                 quickCreates(handle);
             }
             else if (BV::Test::BVServiceSlots::serves(handle))

@@ -4,8 +4,10 @@
 // its path; every press goes through SDL's queue at a point where the board's own touch routing
 // finds that piece or cell (nothing drawn over it, no neighbour taking it). A piece or cell that
 // takes no click, a piece of mine off the screen, seats over one another and a seat's clock
-// drawn outside its badge fail the test. BV_WINDOW_SHOTS=DIR keeps the board in play and at its
-// result as pictures.
+// drawn outside its badge fail the test. At the result the window's rows are read as a person
+// reads them (each name, who won, each amount, none cut by its place) against the result the
+// service printed for the table. Each game plays in all four device profiles. BV_WINDOW_SHOTS=DIR
+// keeps the board in play and at its result as pictures.
 //
 // A game adds its case with the handle of its table and a function that picks my next click.
 
@@ -22,6 +24,7 @@
 #include "game/views/BVVGameModal.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameUser.h"
+#include "game/views/BVVGameResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "model/users/BVMUser.h"
 #include "games/checkers/views/BVVShashki.h"
@@ -41,6 +44,8 @@
 #include "tests/service/BVServiceShahmatiRules.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <tuple>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -474,6 +479,98 @@ BoardClick nardiPick(Game::BVVGame& g, Platform::BVScene& scene, bool automatic)
 BoardClick nardiClick(Game::BVVGame& g, Platform::BVScene& scene) { return nardiPick(g, scene, false); }
 BoardClick nardiAutoClick(Game::BVVGame& g, Platform::BVScene& scene) { return nardiPick(g, scene, true); }
 
+// ---- The result as a person reads it: each row's name, its word (who won) and its amount.
+
+struct ResultRow {
+    std::string nick, word, amount;
+    bool operator<(const ResultRow& o) const
+    {
+        return std::tie(nick, word, amount) < std::tie(o.nick, o.word, o.amount);
+    }
+    bool operator==(const ResultRow& o) const = default;
+};
+
+void PrintTo(const ResultRow& r, std::ostream* os)
+{
+    *os << "[" << r.nick << " / " << r.word << " / " << r.amount << "]";
+}
+
+std::string rowsText(const std::vector<ResultRow>& rows)
+{
+    std::string out;
+    for (const auto& r : rows)
+        out += "[" + r.nick + " / " + r.word + " / " + r.amount + "] ";
+    return out;
+}
+
+// The shown rows of the result window, top to bottom; a name, word or amount drawn wider or
+// taller than its place (cut or run over its neighbour) is a fault in `fault`.
+std::vector<ResultRow> shownResult(Platform::BVScene& scene, float scale, std::string& fault)
+{
+    std::vector<ResultRow> out;
+    auto result = scene.root()->componentInChildren<Game::BVVGameResult>(false);
+    if (!result || !shown(result)) {
+        fault = "no result window";
+        return out;
+    }
+    auto fits = [&](const std::shared_ptr<Platform::BVLabel>& l, const char* what) {
+        if (!l || !shown(l)) {
+            fault += std::string(what) + " not shown; ";
+            return std::string();
+        }
+        const auto r = l->node()->worldRect();
+        const auto& t = l->textLayout();
+        if (t.width * scale > r.width + 1.0f || t.height * scale > r.height + 1.0f)
+            fault += std::string(what) + " \"" + l->text() + "\" " + std::to_string(t.width * scale) + "x" +
+                     std::to_string(t.height * scale) + " px in " + TableSpots::text(r) + "; ";
+        return l->text();
+    };
+    for (auto& row : result->Player)
+        if (row.row && row.row->activeInHierarchy())
+            out.push_back({fits(row.Nick, "a name"), fits(row.CashWin, "a result word"),
+                           fits(row.GameResult, "an amount")});
+    return out;
+}
+
+// What the service's line "service: PATH result WORD CASH NICK | ..." tells a person should read:
+// the word (a result, or a loser's reason) as the window says it, the cash (hundredths) in
+// units with two decimals.
+std::vector<ResultRow> printedResult(const std::string& text, const std::string& path, std::string& fault)
+{
+    std::vector<ResultRow> out;
+    const std::string needle = "service: " + path + " result ";
+    const auto at = text.rfind(needle);
+    if (at == std::string::npos) {
+        fault = "the service printed no result for " + path;
+        return out;
+    }
+    const auto end = text.find('\n', at);
+    std::string line = text.substr(at + needle.size(), end == std::string::npos ? std::string::npos : end - at - needle.size());
+    static const std::map<std::string, std::string> words{{"win", "Won"},
+                                                                  {"lose", "Lost"},
+                                                                  {"draw", "Draw"},
+                                                                  {"surrender_offer", "Gave up"},
+                                                                  {"time_expired", "Out of time"}};
+    size_t from = 0;
+    while (from <= line.size()) {
+        const auto bar = line.find(" | ", from);
+        const std::string one = line.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        const auto s1 = one.find(' '), s2 = s1 == std::string::npos ? s1 : one.find(' ', s1 + 1);
+        if (s2 == std::string::npos) {
+            fault = "an unreadable result line: " + line;
+            return {};
+        }
+        const auto word = words.find(one.substr(0, s1));
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%.2f", std::atoi(one.substr(s1 + 1, s2 - s1 - 1).c_str()) / 100.0);
+        out.push_back({one.substr(s2 + 1), word == words.end() ? "?" + one.substr(0, s1) : word->second, amount});
+        if (bar == std::string::npos)
+            break;
+        from = bar + 3;
+    }
+    return out;
+}
+
 class BoardWindow : public testing::TestWithParam<BoardCase> {};
 
 TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
@@ -503,7 +600,18 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     r.player.shotName = std::string("board-") + c.name;
     Leave leave;
     leave.mouse = &r.player.mouse;
-    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    // The result's rows are read once it has shown, before the leave closes it.
+    std::vector<ResultRow> readRows;
+    std::string readFault;
+    bool read = false;
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) {
+        if (!read) {
+            read = true;
+            auto view = scene.root()->componentInChildren<Game::BVVGame>(false);
+            readRows = shownResult(scene, view ? view->uiScale() : 1.0f, readFault);
+        }
+        return leave(scene, host);
+    };
     Stillness still;
     std::map<std::string, int> tries; // clicks on one target since the board last changed
     std::string lastState;
@@ -604,6 +712,28 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     RecordProperty("clicks", clicks);
     EXPECT_TRUE(r.player.finished) << "no result after " << clicks << " clicks";
+    if (r.player.finished) {
+        // Both names, who won and the amounts, as the service settled the game.
+        const std::string path = std::string("/") + c.seat + "/1/1";
+        r.service.waitFor("service: " + path + " result ", 10);
+        std::string printFault;
+        auto printed = printedResult(r.service.text, path, printFault);
+        EXPECT_TRUE(printFault.empty()) << printFault;
+        EXPECT_TRUE(readFault.empty()) << "the result as shown: " << readFault << rowsText(readRows);
+        ASSERT_EQ(printed.size(), 2u) << rowsText(printed);
+        auto shownSorted = readRows, printedSorted = printed;
+        std::sort(shownSorted.begin(), shownSorted.end());
+        std::sort(printedSorted.begin(), printedSorted.end());
+        EXPECT_EQ(shownSorted, printedSorted) << "shown " << rowsText(readRows) << "; the service settled "
+                                              << rowsText(printed);
+        // The winner's row stands on top.
+        for (const auto& p : printed)
+            if (p.word == "Won") {
+                ASSERT_FALSE(readRows.empty());
+                EXPECT_EQ(readRows.front().nick, p.nick) << "the winner is not the top row: " << rowsText(readRows);
+            }
+        RecordProperty("result", rowsText(readRows));
+    }
     EXPECT_GT(clicks, 1);
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);
@@ -613,16 +743,28 @@ TEST_P(BoardWindow, APersonPlaysToTheResultByClicksAndLeaves)
 INSTANTIATE_TEST_SUITE_P(
     Games, BoardWindow,
     testing::Values(BoardCase{"shashki_phone_portrait", "shashki", "shashki", "phone-portrait", checkersClick},
+                    BoardCase{"shashki_phone_landscape", "shashki", "shashki", "phone-landscape", checkersClick},
+                    BoardCase{"shashki_tablet_portrait", "shashki", "shashki", "tablet-portrait", checkersClick},
                     BoardCase{"shashki_tablet_landscape", "shashki", "shashki", "tablet-landscape", checkersClick},
                     BoardCase{"poddavki_phone_portrait", "shashki", "poddavki", "phone-portrait", checkersClick},
                     BoardCase{"ugolki_phone_landscape", "shashki", "ugolki", "phone-landscape", checkersClick},
                     BoardCase{"shahmati_phone_portrait", "shahmati", "shahmati", "phone-portrait", chessClick},
+                    BoardCase{"shahmati_phone_landscape", "shahmati", "shahmati", "phone-landscape", chessClick},
+                    BoardCase{"shahmati_tablet_portrait", "shahmati", "shahmati", "tablet-portrait", chessClick},
                     BoardCase{"shahmati_tablet_landscape", "shahmati", "shahmati", "tablet-landscape", chessClick},
                     BoardCase{"nardid_bearoff_phone_portrait", "nardi", "nardid", "phone-portrait", nardiClick, 6, 6,
                               false, true},
+                    BoardCase{"nardid_bearoff_phone_landscape", "nardi", "nardid", "phone-landscape", nardiClick, 6, 6,
+                              false, true},
+                    BoardCase{"nardid_bearoff_tablet_portrait", "nardi", "nardid", "tablet-portrait", nardiAutoClick, 6,
+                              6, false, true},
                     BoardCase{"nardid_bearoff_tablet_landscape", "nardi", "nardid", "tablet-landscape", nardiAutoClick,
                               6, 6, false, true},
                     BoardCase{"nardik_bearoff_phone_portrait", "nardi", "nardik", "phone-portrait", nardiClick, 6, 6,
+                              false, true},
+                    BoardCase{"nardik_bearoff_phone_landscape", "nardi", "nardik", "phone-landscape", nardiAutoClick, 6,
+                              6, false, true},
+                    BoardCase{"nardik_bearoff_tablet_portrait", "nardi", "nardik", "tablet-portrait", nardiClick, 6, 6,
                               false, true},
                     BoardCase{"nardik_bearoff_tablet_landscape", "nardi", "nardik", "tablet-landscape", nardiAutoClick,
                               6, 6, false, true},
