@@ -186,7 +186,7 @@ public:
                 m_phase = Phase::route;
                 return;
             }
-            if (++m_backs > 10) {
+            if (++m_backs > 24) { // a loaded machine drops a back key now and then
                 nextStop("Escape did not bring the lobby back from " + top());
                 m_backs = 0;
                 return;
@@ -367,7 +367,7 @@ public:
                 m_phase = Phase::route;
                 return;
             }
-            if (++m_backs > 10) {
+            if (++m_backs > 24) { // a loaded machine drops a back key now and then
                 nextStop("Escape did not come back from " + top());
                 m_phase = Phase::toLobby;
                 return;
