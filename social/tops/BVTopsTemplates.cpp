@@ -109,7 +109,9 @@ BVNodePtr scroller(const BVNodePtr& viewport)
 }
 
 // The user badge of a row: the avatar (the press target) and the nick beside it.
-std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float right)
+// `ownPress`: the badge opens its user's information itself (the search's rows, whose view
+// hands the badge no press callbacks); otherwise its presses go to the callbacks its list sets.
+std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float right, bool ownPress = false)
 {
     auto b = parent->addChild("UserBadge");
     span(b, 0.0f, 1.0f, left, right);
@@ -154,8 +156,8 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
                     (u.get()->*action)();
         };
     };
-    press->onClick.add(call(&BVVUser::shortPress));
-    press->onLongPress().add(call(&BVVUser::longPress));
+    press->onClick.add(call(ownPress ? &BVVUser::onTouch : &BVVUser::shortPress));
+    press->onLongPress().add(call(ownPress ? &BVVUser::onTouch : &BVVUser::longPress));
     Kit::backdrop(touch, kClear);
     user->touchButton = touch;
     return user;
@@ -640,7 +642,7 @@ BVTemplatePtr foundRow()
         Kit::fill(n);
         Kit::image(n, Style::Sprite::cell, Style::surface)->setRaycastTarget(false);
         auto cell = n->addComponent<BVVUserCell>();
-        cell->UserView = rowBadge(n, Style::gap, Style::gap);
+        cell->UserView = rowBadge(n, Style::gap, Style::gap, true);
         return n;
     });
     return t;

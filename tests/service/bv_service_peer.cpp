@@ -80,7 +80,11 @@
 #include <vector>
 
 // A few users for the request cache's paths, so profiles, tops and searches have someone to show.
-static void servePopulation(BV::Test::BVPackPeer& service) { service.serveUsers(BV::Test::ServiceLobby::population()); }
+static void servePopulation(BV::Test::BVPackPeer& service)
+{
+    service.serveUsers(BV::Test::ServiceLobby::population());
+    BV::Test::ServiceLobby::serveSearch(service);
+}
 
 // The user's balance as the server keeps it: an order of the bank's list credits the amount
 // its offer names (a free bonus, or points through the payment stand-in that confirms every
