@@ -223,6 +223,25 @@ TEST(Roads, BalanceShowsAfterLogonAndFollowsACollectedBonus)
     ASSERT_TRUE(c.until([&] { return cashShown(c) == "2K2"; })) << cashShown(c);
 }
 
+// A category of the lobby counts the players online in its rooms, as the service reports them.
+TEST(Roads, ACategoryCountsThePlayersOnlineInItsRooms)
+{
+    BVRoadsClient c;
+    ASSERT_TRUE(c.signIn()) << c.topName();
+    ASSERT_TRUE(c.until([&] { return startsWith(c.topName(), "BVSLobby") && c.settled(); }));
+    ASSERT_TRUE(c.until([&] { return c.onScreen("cards") != nullptr; }));
+    ASSERT_TRUE(c.press(c.onScreen("cards")));
+    std::string shown;
+    const bool counted = c.until([&] {
+        if (!startsWith(c.topName(), "BVSCategory"))
+            return false;
+        auto* s = c.top();
+        shown = s ? BVRoadsClient::textOf(BVRoadsClient::named(s->node(), "m_playersCount")) : std::string();
+        return startsWith(shown, "Players online: ") && shown != "Players online: 0";
+    });
+    EXPECT_TRUE(counted) << c.topName() << ": " << shown;
+}
+
 } // namespace
 
 namespace {

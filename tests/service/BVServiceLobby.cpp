@@ -26,6 +26,14 @@ BVPackPeerLobby::Table startTable(int32_t id)
             true};
 }
 
+int32_t startPlayers()
+{
+    int32_t seated = 0;
+    for (int32_t id = 1; id <= 12; ++id)
+        seated += id % 2 ? 1 : 0; // the odd tables seat "101" (see startTable)
+    return seated;
+}
+
 BVPackPeerLobby::Table changedTable(int64_t round)
 {
     return {BVPackPeerLobby::desc(4, round % 2 ? "101,102" : "103", 5000, false, true, kGameTime, kTurnTime), "1", true};

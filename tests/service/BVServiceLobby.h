@@ -19,6 +19,8 @@ constexpr int32_t kGameTime = 300;
 
 // Table `id` (1 to 12) of a room when the service starts.
 BVPackPeerLobby::Table startTable(int32_t id);
+// The players a room's start tables seat: the room's count of players online.
+int32_t startPlayers();
 // The table a room's changer sets in its `round`.
 BVPackPeerLobby::Table changedTable(int64_t round);
 // A plain game table of the service: its settings made (two seats, a small stake, the times

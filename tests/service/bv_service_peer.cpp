@@ -496,9 +496,14 @@ int main(int argc, char** argv)
             const std::string path = room;
             roomHandles.push_back(path.substr(1, path.find('/', 1) - 1));
         }
-        for (const char* room : rooms)
+        for (const char* room : rooms) {
             for (int32_t id = 1; id <= 12; ++id)
                 lobby.setTable(room, id, BV::Test::ServiceLobby::startTable(id));
+            // The players online in the room, as the lobby's counts report them ("handle.room").
+            std::string dotted = std::string(room).substr(1);
+            std::replace(dotted.begin(), dotted.end(), '/', '.');
+            lobby.setUsers(dotted, BV::Test::ServiceLobby::startPlayers());
+        }
         // Each room changes once a second, in turn: a table comes (13 or 14), one of the first
         // twelve changes its players, the table that came goes again.
         // Each table a client leaves, once the server has let it go (the window tests wait for it).
