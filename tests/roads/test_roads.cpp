@@ -7,6 +7,7 @@
 
 #include "bank/BVSBank.h"
 #include "bank/BVVBankCell.h"
+#include "news/BVVNews.h"
 #include "model/users/BVMBuy.h"
 #include "model/users/BVMUser.h"
 #include "social/profiles/BVProfileOwnHosts.h"
@@ -221,6 +222,27 @@ TEST(Roads, BalanceShowsAfterLogonAndFollowsACollectedBonus)
     ASSERT_TRUE(c.press(press ? press : welcome->node()));
     // The service credits 1,000.00 and pushes the new balance: 2,234.56.
     ASSERT_TRUE(c.until([&] { return cashShown(c) == "2K2"; })) << cashShown(c);
+}
+
+// The lobby's news come in the shipped texts' language: the service's English feed.
+TEST(Roads, TheLobbysNewsAreInEnglish)
+{
+    BVRoadsClient c;
+    ASSERT_TRUE(c.signIn()) << c.topName();
+    std::string names;
+    const bool shown = c.until([&] {
+        auto* s = c.top();
+        if (!s || !startsWith(c.topName(), "BVSLobby"))
+            return false;
+        names.clear();
+        for (const auto& cell : s->node()->componentsInChildren<BV::Modules::News::BVVNewsCell>(false))
+            if (cell->m_name)
+                names += cell->m_name->text() + "|";
+        return names.find("Weekend tournament") != std::string::npos;
+    });
+    EXPECT_TRUE(shown) << names;
+    for (unsigned char ch : names)
+        EXPECT_LT(ch, 0x80) << names;
 }
 
 // A category of the lobby counts the players online in its rooms, as the service reports them.
