@@ -214,6 +214,9 @@ int main(int argc, char** argv)
         BV::Test::serveTops(service, competitions, 0);
         auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
         auto profiles = BV::Test::serveProfilesOn(service, 1001, 1002); // statistics, history, builder token, deletion
+        // The own account as the logon names it: the profile load after a reconnection answered
+        // the scripted peers' test nick with its "#" marks, and the bar read "Pl#ayer#One".
+        profiles->account.nick = "Player One";
         // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
         BV::Test::BVBonusPeer bonus(service.authPeer());
         bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
