@@ -99,4 +99,15 @@ std::string BVBankFormat::upper(const std::string& text)
     return out;
 }
 
+std::string BVBankFormat::whole(int64_t hundredths)
+{
+    // The magnitude in unsigned arithmetic: the lowest amount has no positive counterpart.
+    const uint64_t a = hundredths < 0 ? uint64_t(0) - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+    std::string units = std::to_string(a / 100);
+    for (size_t at = units.size(); at > 3; at -= 3)
+        units.insert(at - 3, ",");
+    const uint64_t c = a % 100;
+    return (hundredths < 0 ? "-" : "") + units + "." + (c < 10 ? "0" : "") + std::to_string(c);
+}
+
 } // namespace BV::Modules::Bank

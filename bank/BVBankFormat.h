@@ -15,6 +15,9 @@ public:
     static std::string pattern(int64_t value, const std::string& pattern);
     // An amount in hundredths, shown truncated to whole units.
     static int64_t shown(int64_t hundredths) { return hundredths / 100; }
+    // An amount in hundredths with every digit: "12,345,678.90", "-0.90" (where a person checks
+    // a win or a purchase to the hundredth; the bars show the short form).
+    static std::string whole(int64_t hundredths);
     // "19.99", or "5" when the price has no fractional part.
     static std::string price(double price);
     // HH:MM:SS, each part at least two digits.

@@ -43,6 +43,7 @@ constexpr float kCellHeight = 252.0f;
 constexpr float kHead = Style::textBody * 3.0f * 1.25f;
 constexpr float kLine = Style::textBody + Style::gap;
 constexpr float kIcon = 40.0f;
+constexpr float kBalanceBand = Style::buttonHeight;
 
 using Kit::part;
 
@@ -335,6 +336,8 @@ BVNodePtr scrollingGrid(const BVNodePtr& viewport, std::shared_ptr<Platform::BVG
     return items;
 }
 
+std::string localized(const std::string& key, const std::string& fallback);
+
 BVNodePtr bankScreen()
 {
     auto n = BVNode::make("BVSBank");
@@ -345,8 +348,22 @@ BVNodePtr bankScreen()
     auto layout = lib.get(Views::BVVStandardTemplates::layoutNavbarToolbar);
     n->addComponent<Views::BVVSceneLayout>()->m_layout = layout ? layout : Views::BVScreenLayout::forScreens();
     Kit::backdrop(n, Style::background)->setRaycastTarget(false);
+    // The whole balance, to the hundredth, over the offers: the bars show it short, and a
+    // bonus or a purchase taken here must be seen to land.
+    auto band = part(n, "BalanceBand");
+    Kit::topBand(band, kBalanceBand, Style::padding, Style::padding);
+    auto caption = label(band, "BalanceCaption", Style::textBody, Style::textMuted, Align::MiddleLeft);
+    caption->node()->transform().setAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
+    caption->node()->transform().setSizeDelta({0.0f, 0.0f});
+    caption->setText(localized("bank.titleBalance", "Your game money"));
+    auto whole = label(band, "balanceText", Style::textHeading, Style::gold, Align::MiddleRight);
+    whole->node()->transform().setAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    whole->node()->transform().setSizeDelta({0.0f, 0.0f});
+    auto counter = band->addComponent<BalanceManager>();
+    counter->balanceText = whole;
+    counter->whole = true;
     auto viewport = part(n, "Viewport");
-    Kit::fill(viewport, Style::padding, Style::padding, Style::padding, Style::padding);
+    Kit::fill(viewport, Style::padding, Style::padding, Style::padding, Style::padding * 2.0f + kBalanceBand);
     screen->ItemsPlace = scrollingGrid(viewport, &screen->GridLayOutGroup);
     n->addComponent<BankGridFit>();
     return n;

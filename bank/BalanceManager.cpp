@@ -1,5 +1,7 @@
 #include "bank/BalanceManager.h"
 
+#include "bank/BVBankFormat.h"
+
 #include "bank/BVBankHost.h"
 #include "platform/scene/BVGraphics.h"
 #include "session/BVSession.h"
@@ -35,7 +37,7 @@ void BalanceManager::onStart()
     slot()->instance = this;
     balance = sessionBalance();
     if (balanceText)
-        balanceText->setText(BV::Common::BVCommon::moneyFormatted3(balance));
+        balanceText->setText(text());
     const std::string name = uniqueEvent("BalanceManagerUpdate");
     eventSign(name, &BalanceManager::onTick);
     eventSchedule(name, 0, 500, 500);
@@ -57,5 +59,10 @@ void BalanceManager::updataBalance()
 {
     balance = sessionBalance();
     if (balanceText)
-        balanceText->setText(balance < 0 ? std::string() : BV::Common::BVCommon::moneyFormatted3(balance));
+        balanceText->setText(balance < 0 ? std::string() : text());
+}
+
+std::string BalanceManager::text() const
+{
+    return whole ? BV::Modules::Bank::BVBankFormat::whole(balance) : BV::Common::BVCommon::moneyFormatted3(balance);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace BV::Platform {
 class BVLabel;
@@ -24,8 +25,12 @@ public:
 
     int64_t balance = 0;
     std::shared_ptr<BV::Platform::BVLabel> balanceText;
+    // Every digit and the hundredths, where a person checks a win or a purchase; else the
+    // screens' money form, which drops the hundredths from 10,000 up.
+    bool whole = false;
 
 private:
     void onTick(const BV::Common::BVEventPtr&);
     static int64_t sessionBalance();
+    std::string text() const;
 };

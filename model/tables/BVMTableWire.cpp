@@ -123,10 +123,14 @@ void BVMTable::updateUserDataByXmlDataWithTimeUpdate(const BVDataPtr& user, bool
     if (!user)
         return;
     const int32_t uid = user->attrInt("id");
+    // Turn offers and game ends name their users without ratings: only a node that carries one
+    // sets it (an absent one read as 0 took the own level to 0 after every table).
     if (auto player = playerById(uid)) {
-        player->setRating(user->attrInt("rating_total"));
-        if (auto stat = player->stat(gameId()))
-            stat->m_rate = user->attrDouble("rating_game");
+        if (user->isAttr("rating_total"))
+            player->setRating(user->attrInt("rating_total"));
+        if (user->isAttr("rating_game"))
+            if (auto stat = player->stat(gameId()))
+                stat->m_rate = user->attrDouble("rating_game");
     }
     auto seats = placesForPlayerWithId(uid);
     auto timer = user->node("timer");

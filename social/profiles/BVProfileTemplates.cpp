@@ -472,6 +472,25 @@ BVTemplatePtr contentUserTemplate(const BVProfileGames& games)
 
 
 // A typed field's text and its hint, drawn each frame from the field (the password masked).
+// The own profile's heading: the nick as the nick field holds it, typed changes too (the
+// heading showed the login, and a person read their name as "player").
+constexpr float kLoginCaption = 72.0f;
+constexpr float kLocationCaption = 96.0f;
+
+class NickHeading : public Platform::BVComponent {
+public:
+    NickHeading() : BVComponent("NickHeading") {}
+    std::weak_ptr<Platform::BVInputField> input;
+    std::weak_ptr<BVLabel> heading;
+    void sceneLayout() override
+    {
+        auto i = input.lock();
+        auto h = heading.lock();
+        if (i && h && h->text() != i->text())
+            h->setText(i->text());
+    }
+};
+
 class ProfileFieldText : public Platform::BVComponent {
 public:
     ProfileFieldText() : BVComponent("ProfileFieldText") {}
@@ -523,11 +542,21 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
         auto texts = part(head, "Texts");
         Kit::fill(texts, 100.0f, 0.0f, 0.0f, 0.0f);
         Kit::column(texts, 0.0f, 0.0f, false);
-        c->loginLabel = label(texts, "loginLabel", Style::textHeading);
+        auto nickHeading = label(texts, "nickHeading", Style::textHeading);
         c->ratingLabel = label(texts, "ratingLabel", Style::textSmall, Style::gold);
         c->statusLabel = label(texts, "statusLabel", Style::textSmall, Style::gold);
-        for (const auto& l : {c->loginLabel, c->statusLabel})
+        for (const auto& l : {nickHeading, c->statusLabel})
             Kit::prefer(l->node(), -1.0f, 30.0f);
+        // The login under the head, said to be the login.
+        auto loginRow = part(page, "LoginRow");
+        Kit::prefer(loginRow, -1.0f, 28.0f);
+        auto loginCaption = label(loginRow, "loginCaption", Style::textBody, Style::textMuted);
+        loginCaption->node()->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        loginCaption->node()->transform().setPivot({0.0f, 0.5f});
+        loginCaption->node()->transform().setSizeDelta({kLoginCaption, 0.0f});
+        loginCaption->setText(c->localizable("profile.profile_login", "Login:"));
+        c->loginLabel = label(loginRow, "loginLabel", Style::textBody, Style::text);
+        Kit::fill(c->loginLabel->node(), kLoginCaption, 0.0f, 0.0f, 0.0f);
         // The level's line is the longest: beside the avatar on a modal on an upright window it
         // takes two lines.
         Kit::prefer(c->ratingLabel->node(), -1.0f, 36.0f);
@@ -547,6 +576,9 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
         c->nickInput = inputField(page, "nickInput", &c->nickPlaceHolder);
         c->passwordInput = inputField(page, "passwordInput", &c->passwordPlaceHolder);
         c->passwordInput->password = true;
+        auto mirror = n->addComponent<NickHeading>();
+        mirror->input = c->nickInput;
+        mirror->heading = nickHeading;
 
         auto choices = part(page, "Choices");
         Kit::prefer(choices, -1.0f, 2.0f * Style::touchMin + Style::gap);
@@ -567,7 +599,16 @@ BVTemplatePtr contentOwnTemplate(const BVProfileGames& games)
             Kit::prefer(l->node(), -1.0f, 28.0f);
             return l;
         };
-        c->countryGeoLabel = line("countryGeoLabel", Style::textMuted);
+        // Where the player is, said to be so: under the country button it read as a second country.
+        auto geoRow = part(page, "LocationRow");
+        Kit::prefer(geoRow, -1.0f, 28.0f);
+        auto geoCaption = label(geoRow, "locationCaption", Style::textBody, Style::textMuted);
+        geoCaption->node()->transform().setAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+        geoCaption->node()->transform().setPivot({0.0f, 0.5f});
+        geoCaption->node()->transform().setSizeDelta({kLocationCaption, 0.0f});
+        geoCaption->setText(c->localizable("profile.profile_location", "Location:"));
+        c->countryGeoLabel = label(geoRow, "countryGeoLabel", Style::textBody, Style::textMuted);
+        Kit::fill(c->countryGeoLabel->node(), kLocationCaption, 0.0f, 0.0f, 0.0f);
         c->registerDateLabel = line("registerDateLabel", Style::textMuted);
 
         auto counters = part(page, "Counters");

@@ -109,7 +109,9 @@ BVNodePtr scroller(const BVNodePtr& viewport)
 }
 
 // The user badge of a row: the avatar (the press target) and the nick beside it.
-std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float right)
+// `ownPress`: the badge opens its user's information itself (the search's rows, whose view
+// hands the badge no press callbacks); otherwise its presses go to the callbacks its list sets.
+std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float right, bool ownPress = false)
 {
     auto b = parent->addChild("UserBadge");
     span(b, 0.0f, 1.0f, left, right);
@@ -154,15 +156,15 @@ std::shared_ptr<BVVUser> rowBadge(const BVNodePtr& parent, float left, float rig
                     (u.get()->*action)();
         };
     };
-    press->onClick.add(call(&BVVUser::shortPress));
-    press->onLongPress().add(call(&BVVUser::longPress));
+    press->onClick.add(call(ownPress ? &BVVUser::onTouch : &BVVUser::shortPress));
+    press->onLongPress().add(call(ownPress ? &BVVUser::onTouch : &BVVUser::longPress));
     Kit::backdrop(touch, kClear);
     user->touchButton = touch;
     return user;
 }
 
 // A ranked row: the place, the badge and the value (the competition rows also a progress
-// text in the value's place).
+// text under the value).
 template <class Cell>
 BVNodePtr rankedRow(const std::string& name, float height)
 {
@@ -173,15 +175,19 @@ BVNodePtr rankedRow(const std::string& name, float height)
     auto place = label(n, "m_topPlace", Style::textBody, Style::text, Align::MiddleCenter);
     Kit::place(place->node(), {0.0f, 0.5f}, {kPlaceW, height}, {Style::gap / 2.0f, 0.0f});
     cell->m_topPlace = place;
-    cell->UserView = rowBadge(n, kPlaceW + Style::gap, kValueW + Style::gap);
+    // The competition charts hand their rows no press callbacks: their badges open the profile.
+    cell->UserView = rowBadge(n, kPlaceW + Style::gap, kValueW + Style::gap, std::is_same_v<Cell, BVVCompetitionUserCell>);
     auto rate = label(n, "m_rate", Style::textBody, Style::gold, Align::MiddleRight);
-    Kit::place(rate->node(), {1.0f, 0.5f}, {kValueW, height}, {-Style::gap, 0.0f});
     cell->m_rate = rate;
     if constexpr (std::is_same_v<Cell, BVVCompetitionUserCell>) {
-        auto progress = label(n, "m_progress", Style::textBody, Style::textMuted, Align::MiddleRight);
-        Kit::place(progress->node(), {1.0f, 0.5f}, {kValueW, height}, {-Style::gap, 0.0f});
+        // The value above, the progress under it: both show at once.
+        Kit::place(rate->node(), {1.0f, 1.0f}, {kValueW, height * 0.55f}, {-Style::gap, 0.0f});
+        auto progress = label(n, "m_progress", Style::textSmall, Style::textMuted, Align::MiddleRight);
+        Kit::place(progress->node(), {1.0f, 0.0f}, {kValueW, height * 0.45f}, {-Style::gap, 0.0f});
         cell->m_progress = progress;
         progress->node()->setActive(false);
+    } else {
+        Kit::place(rate->node(), {1.0f, 0.5f}, {kValueW, height}, {-Style::gap, 0.0f});
     }
     return n;
 }
@@ -640,7 +646,7 @@ BVTemplatePtr foundRow()
         Kit::fill(n);
         Kit::image(n, Style::Sprite::cell, Style::surface)->setRaycastTarget(false);
         auto cell = n->addComponent<BVVUserCell>();
-        cell->UserView = rowBadge(n, Style::gap, Style::gap);
+        cell->UserView = rowBadge(n, Style::gap, Style::gap, true);
         return n;
     });
     return t;

@@ -229,8 +229,6 @@ void BVVCompetition::reload(const std::string& name)
     if (!p.side)
         return;
     const auto& s = *p.side;
-    m_progressShow = false;
-    m_progressTime = now;
     showOwn(p, s.m_selfPlace, s.m_selfValue, s.m_selfProgress, s.m_selfProcent);
     const bool ownShown = s.m_selfPlace == 0 || s.m_selfPlace > m_userCount;
     if (s.m_procent > 99) {
@@ -350,32 +348,6 @@ void BVVCompetition::onTimer(const BVEventPtr&)
             setText(p.timerLabel, localizable("competition.labelTimer", "titleTop"));
         }
     }
-    if (m_progressTime == 0)
-        m_progressTime = now;
-    if (now - m_progressTime > m_progressTimeout) {
-        m_progressTime = now;
-        m_progressShow = !m_progressShow;
-        for (const char* name : {"win", "rate"})
-            if (auto p = page(name); !*p.results)
-                alternate(p);
-    }
-}
-
-void BVVCompetition::alternate(const Page& p)
-{
-    auto apply = [this](const std::shared_ptr<BVVCompetitionUserCell>& cell) {
-        if (!cell)
-            return;
-        if (m_progressShow && cell->m_user && cell->m_user->m_procent <= 99)
-            cell->showProgress();
-        else
-            cell->showRate();
-    };
-    if (p.place)
-        for (const auto& child : p.place->children())
-            if (child && !child->isDestroyPending())
-                apply(child->componentInChildren<BVVCompetitionUserCell>(true));
-    apply(p.me);
 }
 
 void BVVCompetition::onCompetitionInfo(const BVEventPtr& e)

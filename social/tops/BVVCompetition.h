@@ -85,9 +85,6 @@ public:
 
     // ---- State
     std::shared_ptr<Models::BVMCompetition> m_competition;
-    bool m_progressShow = false;
-    int64_t m_progressTime = 0;
-    int64_t m_progressTimeout = 5000;
     int64_t m_resultTimeout = 30000;
     int64_t m_resultTimeout1 = 3000;
     bool m_resultsShowTop = false, m_resultsShowProgress = false;
@@ -107,7 +104,6 @@ private:
     Page page(const std::string& name);
     void reloadRows(const Platform::BVNodePtr& place, size_t count, const std::vector<Models::BVMCompetitionUserPtr>& rows);
     void showOwn(const Page& p, int32_t place, double value, const std::string& progress, int32_t procent);
-    void alternate(const Page& p);
     bool send(const std::string& path, const std::string& name, bool withId,
               void (BVVCompetition::*answer)(const Common::BVEventPtr&));
     size_t rowCount(size_t rows, bool ownShown) const;

@@ -22,23 +22,11 @@ void BVVCompetitionUserCell::setUser(const Models::BVMCompetitionUserPtr& row)
         m_progress->setText(row ? row->m_progress : std::string());
     if (m_topPlace)
         m_topPlace->setText(topPlaceText(row ? row->m_place : 0));
-    showRate();
-}
-
-void BVVCompetitionUserCell::showRate()
-{
+    // Both at once: one place taking turns between "300" and "1/5" read as a figure that jumps.
     if (m_rate)
         m_rate->node()->setActive(true);
     if (m_progress)
-        m_progress->node()->setActive(false);
-}
-
-void BVVCompetitionUserCell::showProgress()
-{
-    if (m_rate)
-        m_rate->node()->setActive(false);
-    if (m_progress)
-        m_progress->node()->setActive(true);
+        m_progress->node()->setActive(row && !row->m_progress.empty() && row->m_procent <= 99);
 }
 
 void BVVCompetitionUserCell::setUserButtonShortPressDelegate(std::function<void(const Models::BVMUserPtr&)> callback)

@@ -1,6 +1,7 @@
 #pragma once
 // BVVCompetitionUserCell: one row of a competition chart: the user badge, the place, the value
-// and the progress text (one of the two shows); recoloured every frame. Main thread.
+// and, under it while the row's goal is not reached, the progress text; recoloured every frame.
+// Main thread.
 
 #include "model/tables/BVTableTypes.h"
 #include "model/users/BVModelTypes.h"
@@ -18,8 +19,6 @@ public:
     BVVCompetitionUserCell() : BVVUserCell("BVVCompetitionUserCell") {}
 
     void setUser(const Models::BVMCompetitionUserPtr& row);
-    void showRate();
-    void showProgress();
     void setUserButtonShortPressDelegate(std::function<void(const Models::BVMUserPtr&)> callback);
     void setUserButtonLongPressDelegate(std::function<void(const Models::BVMUserPtr&)> callback);
     void sceneUpdate() override;

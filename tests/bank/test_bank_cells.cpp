@@ -4,6 +4,8 @@
 #include "tests/bank/BVBankFixture.h"
 
 #include "bank/BVBankFormat.h"
+
+#include <cstdint>
 #include "bank/BVBankShelf.h"
 #include "bank/BVBankTemplates.h"
 #include "bank/BVVModalBank.h"
@@ -51,6 +53,25 @@ TEST(BankFormat, Patterns)
     for (const auto& k : std::initializer_list<Price>{{19.99, "19.99"}, {5.0, "5"}, {0.5, "0.50"}, {99.99, "99.99"},
                                                      {1000.0, "1000"}})
         EXPECT_EQ(BVBankFormat::price(k.price), k.want) << k.price;
+}
+
+// The whole amount keeps the hundredths at every size, where the short forms drop them.
+TEST(BankFormat, WholeAmountsKeepTheHundredths)
+{
+    struct Case {
+        int64_t hundredths;
+        const char* want;
+    };
+    for (const auto& k : std::initializer_list<Case>{{0, "0.00"},
+                                                    {90, "0.90"},
+                                                    {-90, "-0.90"},
+                                                    {5005, "50.05"},
+                                                    {123456, "1,234.56"},
+                                                    {1223456, "12,234.56"},
+                                                    {100000000, "1,000,000.00"},
+                                                    {-123456789, "-1,234,567.89"},
+                                                    {INT64_MIN, "-92,233,720,368,547,758.08"}})
+        EXPECT_EQ(BVBankFormat::whole(k.hundredths), k.want) << k.hundredths;
 }
 
 TEST(BankFormat, TimesAndDays)

@@ -7,12 +7,46 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace BV::Test {
 namespace {
 
 using Modules::BVSession;
 using Modules::Bank::BVBank;
 using Attrs = BVPackPeerBank::Attrs;
+
+// The service takes an order as the server does: a one-time bonus once, a timed one once a
+// day, points every time; what it no longer offers is refused.
+TEST(BankServiceOrders, AnOfferIsTakenAsTheServerTakesIt)
+{
+    struct Case {
+        const char* product;
+        std::optional<int64_t> credit;
+        bool listedAfter;
+    };
+    std::string list = BVPackPeerBank::everyList();
+    for (const auto& c : std::initializer_list<Case>{{"free_registration", 100000, false},
+                                                    {"free_registration", std::nullopt, false},
+                                                    {"free_day", 50000, true},
+                                                    {"free_day", std::nullopt, true},
+                                                    {"free_daily", std::nullopt, true},
+                                                    {"social_wall", 20000, false},
+                                                    {"points_small", 1000000, true},
+                                                    {"points_small", 1000000, true},
+                                                    {"status_gold", 0, true},
+                                                    {"nothing", std::nullopt, false},
+                                                    {"", std::nullopt, false}}) {
+        EXPECT_EQ(BVPackPeerBank::take(list, c.product), c.credit) << c.product;
+        EXPECT_EQ(list.find(std::string("product_id=\"") + c.product + "\"") != std::string::npos, c.listedAfter)
+            << c.product;
+    }
+    // What is left still reads as a list.
+    EXPECT_NE(list.find("product_id=\"free_personal\""), std::string::npos);
+    EXPECT_NE(list.find("<info next_buy=\"86400\" min_balance=\"50000000\"/>"), std::string::npos);
+    EXPECT_EQ(list.substr(list.size() - 7), "</list>");
+}
 
 std::vector<std::string> names(const Attrs& attrs)
 {

@@ -157,6 +157,35 @@ TEST_F(TableWire, UserUpdates)
     EXPECT_EQ(stranger->attrStr("places"), "");
 }
 
+// A player's user node sets the ratings it carries and keeps those it leaves out: the turn
+// offers and the game's end name their users by id and timer only.
+TEST_F(TableWire, UserNodesWithoutRatingsKeepThem)
+{
+    struct Case {
+        const char* node;
+        int32_t rating;
+        double rate;
+    };
+    t->updateTableModelByXmlData(xml(R"(<table places="2" custom=""><users><u id="5" places="1"/></users></table>)"));
+    auto user = BVMUser::bvUser(5);
+    user->setRating(250);
+    user->stat(t->gameId())->m_rate = 31.5;
+    for (const auto& c : std::initializer_list<Case>{
+             {R"(<u id="5"><timer turntime="5" roundtime="9"/></u>)", 250, 31.5},
+             {R"(<u id="5"><result result="win" rate_after="1512"/></u>)", 250, 31.5},
+             {R"(<u id="5" rating_game="40"/>)", 250, 40.0},
+             {R"(<u id="5" rating_total="0"/>)", 0, 40.0},
+             {R"(<u id="5" rating_total="1200" rating_game="12.5"/>)", 1200, 12.5},
+         }) {
+        t->updateUserDataByXmlDataWithTimeUpdate(xml(c.node), true);
+        EXPECT_EQ(user->rating(), c.rating) << c.node;
+        EXPECT_DOUBLE_EQ(user->stat(t->gameId())->m_rate, c.rate) << c.node;
+    }
+    user->setRating(250);
+    t->updateUsersDataByXmlDataWithTimeUpdate(xml(R"(<users><u id="5"><timer turntime="1" roundtime="1"/></u></users>)"), false);
+    EXPECT_EQ(user->level(), 2);
+}
+
 TEST_F(TableWire, PlaceUpdatesAndAssembledNodes)
 {
     t->updateTableModelByXmlData(xml(R"(<table places="3" custom=""><users><u id="5" places="1,2"/></users></table>)"));

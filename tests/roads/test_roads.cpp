@@ -7,6 +7,7 @@
 
 #include "bank/BVSBank.h"
 #include "bank/BVVBankCell.h"
+#include "news/BVVNews.h"
 #include "model/users/BVMBuy.h"
 #include "model/users/BVMUser.h"
 #include "social/profiles/BVProfileOwnHosts.h"
@@ -221,6 +222,46 @@ TEST(Roads, BalanceShowsAfterLogonAndFollowsACollectedBonus)
     ASSERT_TRUE(c.press(press ? press : welcome->node()));
     // The service credits 1,000.00 and pushes the new balance: 2,234.56.
     ASSERT_TRUE(c.until([&] { return cashShown(c) == "2K2"; })) << cashShown(c);
+}
+
+// The lobby's news come in the shipped texts' language: the service's English feed.
+TEST(Roads, TheLobbysNewsAreInEnglish)
+{
+    BVRoadsClient c;
+    ASSERT_TRUE(c.signIn()) << c.topName();
+    std::string names;
+    const bool shown = c.until([&] {
+        auto* s = c.top();
+        if (!s || !startsWith(c.topName(), "BVSLobby"))
+            return false;
+        names.clear();
+        for (const auto& cell : s->node()->componentsInChildren<BV::Modules::News::BVVNewsCell>(false))
+            if (cell->m_name)
+                names += cell->m_name->text() + "|";
+        return names.find("Weekend tournament") != std::string::npos;
+    });
+    EXPECT_TRUE(shown) << names;
+    for (unsigned char ch : names)
+        EXPECT_LT(ch, 0x80) << names;
+}
+
+// A category of the lobby counts the players online in its rooms, as the service reports them.
+TEST(Roads, ACategoryCountsThePlayersOnlineInItsRooms)
+{
+    BVRoadsClient c;
+    ASSERT_TRUE(c.signIn()) << c.topName();
+    ASSERT_TRUE(c.until([&] { return startsWith(c.topName(), "BVSLobby") && c.settled(); }));
+    ASSERT_TRUE(c.until([&] { return c.onScreen("cards") != nullptr; }));
+    ASSERT_TRUE(c.press(c.onScreen("cards")));
+    std::string shown;
+    const bool counted = c.until([&] {
+        if (!startsWith(c.topName(), "BVSCategory"))
+            return false;
+        auto* s = c.top();
+        shown = s ? BVRoadsClient::textOf(BVRoadsClient::named(s->node(), "m_playersCount")) : std::string();
+        return startsWith(shown, "Players online: ") && shown != "Players online: 0";
+    });
+    EXPECT_TRUE(counted) << c.topName() << ": " << shown;
 }
 
 } // namespace

@@ -10,6 +10,12 @@
 #include "tests/support/BVPackPeer.h"
 #include "tests/support/BVPackPeerKinds.h"
 
+#include "core/BVCommon.h"
+#include "core/BVData.h"
+
+#include <cctype>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,6 +27,14 @@ BVPackPeerLobby::Table startTable(int32_t id)
 {
     return {BVPackPeerLobby::desc(2 + id % 3, id % 2 ? "101" : "", 2500 * id, false, true, kGameTime, kTurnTime), "1",
             true};
+}
+
+int32_t startPlayers()
+{
+    int32_t seated = 0;
+    for (int32_t id = 1; id <= 12; ++id)
+        seated += id % 2 ? 1 : 0; // the odd tables seat "101" (see startTable)
+    return seated;
 }
 
 BVPackPeerLobby::Table changedTable(int64_t round)
@@ -36,7 +50,7 @@ BVPackPeerTable::Config tableConfig(const std::string& handle, int32_t room, int
     k.id = id;
     k.gameId = Models::BVGameHandles::gameId(handle);
     k.places = 2;
-    // Without them a table's user nodes would take every player's rating, the own level too, to 0.
+    // The players' user nodes carry their ratings, as the server writes them.
     k.ratings = ratings();
     k.turnTime = kTurnTime;
     k.gameTime = kGameTime;
@@ -115,6 +129,39 @@ std::map<int32_t, std::string> population()
                       "\" rate_fun=\"" + r + "\" " + (p.id == BVPackPeer::kUser ? own : common);
     }
     return users;
+}
+
+namespace {
+std::string lowered(std::string text)
+{
+    for (auto& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+} // namespace
+
+void serveSearch(BVPackPeer& service)
+{
+    auto users = std::make_shared<const std::map<int32_t, std::string>>(population());
+    auto nicks = std::make_shared<std::map<int32_t, std::string>>();
+    for (const auto& p : people())
+        (*nicks)[p.id] = lowered(p.nick);
+    service.respond("/user/find", [users, nicks](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        auto e = Common::BVData::bvDataFromString(c.text);
+        const std::string asked =
+            lowered(Common::BVCommon::urlDecode(e ? e->attrStr("user.nick").value_or("") : std::string()));
+        std::string out = "<users>";
+        int32_t count = 0;
+        for (const auto& [id, attrs] : *users) {
+            if (count == 50)
+                break;
+            if (!asked.empty() && nicks->at(id).find(asked) == std::string::npos)
+                continue;
+            out += "<user id=\"" + std::to_string(id) + "\" " + attrs + "/>";
+            ++count;
+        }
+        return BVPackPeer::ok(c, out + "</users>");
+    });
 }
 
 } // namespace BV::Test::ServiceLobby

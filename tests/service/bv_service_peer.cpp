@@ -80,26 +80,30 @@
 #include <vector>
 
 // A few users for the request cache's paths, so profiles, tops and searches have someone to show.
-static void servePopulation(BV::Test::BVPackPeer& service) { service.serveUsers(BV::Test::ServiceLobby::population()); }
+static void servePopulation(BV::Test::BVPackPeer& service)
+{
+    service.serveUsers(BV::Test::ServiceLobby::population());
+    BV::Test::ServiceLobby::serveSearch(service);
+}
 
-// The user's balance as the server keeps it: a free bonus of the bank's list is credited when
-// it is ordered and the new balance pushed, as the server's balance update does; the balance
-// query answers the same amount.
+// The user's balance as the server keeps it: an order of the bank's list credits the amount
+// its offer names (a free bonus, or points through the payment stand-in that confirms every
+// order) and the new balance is pushed, as the server's balance update does; the offer is
+// taken in the list (a one-time bonus leaves it, a timed one waits), so that a second order of
+// it is refused. The balance query answers the same amount.
 static std::shared_ptr<std::atomic<int64_t>> serveBalance(BV::Test::BVPackPeer& service, BV::Test::BVPackPeerBank& bank)
 {
     auto balance = std::make_shared<std::atomic<int64_t>>(BV::Test::BVPackPeer::kBalance);
-    // The amounts of everyList()'s free offers, in hundredths.
-    static const std::map<std::string, int64_t> kFree{{"free_day", 50000},    {"free_registration", 100000},
-                                                      {"free_personal", 20000}, {"free_daily", 20000},
-                                                      {"free_video", 10000},  {"social_rate", 30000},
-                                                      {"social_wall", 20000}};
-    bank.onOrder([&service, balance](const std::string& product) {
-        auto it = kFree.find(product);
-        if (it == kFree.end())
-            return;
-        const int64_t now = *balance += it->second;
-        service.push("/bankerfun/balance_update",
-                     "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(now) + "\"/>");
+    bank.onOrder([&service, balance](const std::string& product, std::string& list) {
+        const auto credit = BV::Test::BVPackPeerBank::take(list, product);
+        if (!credit)
+            return false;
+        if (*credit > 0) {
+            const int64_t now = *balance += *credit;
+            service.push("/bankerfun/balance_update",
+                         "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(now) + "\"/>");
+        }
+        return true;
     });
     service.respond("/bankerfun/balance_get", [balance](const BV::Test::BVPackPeer::Command& c) -> std::optional<std::string> {
         return BV::Test::BVPackPeer::ok(c, "<user balance=\"" + BV::Test::BVPackPeer::codedBalance(*balance) + "\"/>");
@@ -217,6 +221,9 @@ int main(int argc, char** argv)
         BV::Test::serveTops(service, competitions, 0);
         auto presents = BV::Test::servePresentsOn(service, {1001, 1002, 1003}); // awards, gifts, presents, photos
         auto profiles = BV::Test::serveProfilesOn(service, 1001, 1002); // statistics, history, builder token, deletion
+        // The own account as the logon names it: the profile load after a reconnection answered
+        // the scripted peers' test nick with its "#" marks, and the bar read "Pl#ayer#One".
+        profiles->account.nick = "Player One";
         // The bonus games' endpoints below "/bonus/" on the cgi host, and their activities in the bank's list.
         BV::Test::BVBonusPeer bonus(service.authPeer());
         bank->list(BV::Test::BVBonusPeer::withActivities(BV::Test::BVPackPeerBank::everyList()));
@@ -518,9 +525,14 @@ int main(int argc, char** argv)
             const std::string path = room;
             roomHandles.push_back(path.substr(1, path.find('/', 1) - 1));
         }
-        for (const char* room : rooms)
+        for (const char* room : rooms) {
             for (int32_t id = 1; id <= 12; ++id)
                 lobby.setTable(room, id, BV::Test::ServiceLobby::startTable(id));
+            // The players online in the room, as the lobby's counts report them ("handle.room").
+            std::string dotted = std::string(room).substr(1);
+            std::replace(dotted.begin(), dotted.end(), '/', '.');
+            lobby.setUsers(dotted, BV::Test::ServiceLobby::startPlayers());
+        }
         // Each room changes once a second, in turn: a table comes (13 or 14), one of the first
         // twelve changes its players, the table that came goes again.
         // Each table a client leaves, once the server has let it go (the window tests wait for it).

@@ -21,7 +21,7 @@ struct BVPackPeerBank::Impl {
     bool hold = false;
     std::vector<Attrs> requests;
     size_t refused = 0;
-    std::function<void(const std::string&)> ordered;
+    std::function<bool(const std::string&, std::string&)> ordered;
 };
 
 namespace {
@@ -69,8 +69,8 @@ BVPackPeerBank::BVPackPeerBank(BVPeer& peer, std::string key) : m_peer(peer), m_
         const std::string product = value(attrs, "product_id");
         if (product.empty() || impl->list.find("product_id=\"" + product + "\"") == std::string::npos)
             return refuse(5);
-        if (impl->ordered)
-            impl->ordered(product);
+        if (impl->ordered && !impl->ordered(product, impl->list))
+            return refuse(5);
         auto answer = BVPeer::Answer::of(200, impl->order);
         answer.hold = impl->hold;
         return answer;
@@ -99,7 +99,7 @@ void BVPackPeerBank::holdOrders(bool hold)
 
 void BVPackPeerBank::releaseOrders() { m_peer.release(kPath); }
 
-void BVPackPeerBank::onOrder(std::function<void(const std::string& product)> ordered)
+void BVPackPeerBank::onOrder(std::function<bool(const std::string& product, std::string& list)> ordered)
 {
     std::lock_guard<std::mutex> lock(m_impl->mutex);
     m_impl->ordered = std::move(ordered);
@@ -143,6 +143,54 @@ std::string BVPackPeerBank::value(const Attrs& attrs, const std::string& name)
         if (k == name)
             return v;
     return {};
+}
+
+std::optional<int64_t> BVPackPeerBank::take(std::string& list, const std::string& product)
+{
+    const std::string mark = "product_id=\"" + product + "\"";
+    const size_t at = product.empty() ? std::string::npos : list.find(mark);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const size_t begin = list.rfind("<item ", at);
+    const size_t open = list.find('>', at);
+    if (begin == std::string::npos || open == std::string::npos)
+        return std::nullopt;
+    const bool empty = list[open - 1] == '/';
+    const size_t close = empty ? open + 1 : list.find("</item>", open);
+    if (close == std::string::npos)
+        return std::nullopt;
+    const size_t end = empty ? close : close + 7;
+    const std::string item = list.substr(begin, end - begin);
+    auto attr = [&item](const std::string& name) {
+        const std::string key = " " + name + "=\"";
+        const size_t p = item.find(key);
+        if (p == std::string::npos)
+            return std::string();
+        const size_t v = p + key.size();
+        return item.substr(v, item.find('"', v) - v);
+    };
+    const std::string group = attr("group");
+    // A timed offer waits until its next_buy has run out.
+    const std::string next = attr("next_buy");
+    if (!next.empty() && next != "0")
+        return std::nullopt;
+    int64_t amount = 0;
+    try {
+        amount = std::stoll(attr("amount"));
+    } catch (...) {
+        amount = 0;
+    }
+    if (group == "free.registration" || group == "free.personal" || group == "social.rate" ||
+        group == "social.wall") {
+        list.erase(begin, end - begin);
+    } else if ((group == "free.timer" || group == "free.progress") && !next.empty()) {
+        std::string waiting = item;
+        waiting.replace(waiting.find(" next_buy=\"") + 11, next.size(), "86400");
+        list.replace(begin, end - begin, waiting);
+    } else if (group != "free.video" && group != "points") {
+        amount = 0;
+    }
+    return amount;
 }
 
 std::unique_ptr<BVPackPeerBank> BVPackPeerBank::serveOn(BVPackPeer& service, const std::filesystem::path& caFile)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,9 +39,10 @@ public:
     void order(std::string body);
     void holdOrders(bool hold);
     void releaseOrders();
-    // Called on the peer's thread with the product of each accepted order, before it is
-    // answered (the service credits the order there).
-    void onOrder(std::function<void(const std::string& product)> ordered);
+    // Called on the peer's thread with the product of each order and the list the next list
+    // queries answer, before the order is answered: the service credits the order there and
+    // marks it taken in the list; false refuses the order (an offer taken already).
+    void onOrder(std::function<bool(const std::string& product, std::string& list)> ordered);
 
     std::vector<Attrs> requests() const;
     std::vector<Attrs> requests(const std::string& cm) const;
@@ -55,6 +57,11 @@ public:
     // A list with an offer of every group, a progress and an activity.
     static std::string everyList();
     static std::string value(const Attrs& attrs, const std::string& name);
+    // Takes `product` as the server does on its order: a one-time offer (registration,
+    // personal, rating, wall) leaves `list`, a timed one (free timer, daily) waits a day; the
+    // amount it credits, in hundredths (0 for a status or an exchange), or none when the list
+    // offers no such product now.
+    static std::optional<int64_t> take(std::string& list, const std::string& product);
 
     struct Impl;
 

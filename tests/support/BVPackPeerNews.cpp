@@ -33,16 +33,23 @@ void serveNews(BVPeer& peer, const std::string& project, const std::string& lang
 
 void serveServiceNews(BVPeer& img)
 {
-    const std::vector<BVNewsItem> items = {
-        {3, "Турнир выходного дня", "2026-12-26 18:00",
-         "В субботу и воскресенье за каждым столом вдвое больше очков рейтинга.\nУдачи!"},
-        {2, "New tables in every room", "2026-12-20",
-         "Each room has a few more tables for two, three and four players, with stakes for everyone."},
-        {1, "Welcome to the game", "2026-12-01 09:30", "Sign in, take a seat and play."},
+    // Each language's feed in its own words: the weekend item is the Russian feed's Cyrillic one.
+    auto items = [](bool russian) {
+        return std::vector<BVNewsItem>{
+            russian ? BVNewsItem{3, "Турнир выходного дня", "2026-12-26 18:00",
+                                 "В субботу и воскресенье за каждым столом вдвое больше очков рейтинга.\nУдачи!"}
+                    : BVNewsItem{3, "Weekend tournament", "2026-12-26 18:00",
+                                 "On Saturday and Sunday every table gives twice the rating points.\nGood luck!"},
+            {2, "New tables in every room", "2026-12-20",
+             "Each room has a few more tables for two, three and four players, with stakes for everyone."},
+            {1, "Welcome to the game", "2026-12-01 09:30", "Sign in, take a seat and play."},
+        };
     };
-    for (int32_t project = 1; project < 500; ++project)
-        for (const char* language : {"ru", "en"})
-            serveNews(img, std::to_string(project), language, items);
+    const auto russian = items(true), english = items(false);
+    for (int32_t project = 1; project < 500; ++project) {
+        serveNews(img, std::to_string(project), "ru", russian);
+        serveNews(img, std::to_string(project), "en", english);
+    }
 }
 
 } // namespace BV::Test

@@ -27,8 +27,9 @@ void serveNews(BVPeer& peer, const std::string& project, const std::string& lang
 std::string newsTextPath(const std::string& project, int32_t id);
 
 // The local service's news on its image host (`img`, a TLS peer, as a deployment's is an
-// https host): a few items, Cyrillic and long ones among them, for every project id below 500
-// in Russian and English, since the service does not know which edition will ask.
+// https host): a few items, long ones among them, for every project id below 500 in Russian
+// (a Cyrillic item among them) and in English, since the service does not know which edition
+// will ask.
 void serveServiceNews(BVPeer& img);
 
 } // namespace BV::Test

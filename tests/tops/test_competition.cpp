@@ -1,6 +1,6 @@
 // The competition panel against the scripted peer: what it asks, how each page draws, the
 // countdown and results periods on a manual clock, the pushes, one info request in flight,
-// two panels of one game side by side, the alternation of values and progress, bad input.
+// two panels of one game side by side, the rows' values shown with their progress, bad input.
 
 #include "core/BVData.h"
 #include "model/cache/BVGameHandles.h"
@@ -281,22 +281,31 @@ TEST_F(CompetitionTest, TwoPanelsOfOneGameBothTick)
     EXPECT_EQ(timer(p2, "win"), "09:59");
 }
 
-TEST_F(CompetitionTest, RowsAlternateBetweenValueAndProgressEveryFiveSeconds)
+// A row's value and its progress show together and stay: taking turns in one place every five
+// seconds, "300" and "1/5" read as one figure that jumps. A row at its goal shows no progress.
+TEST_F(CompetitionTest, RowsShowValueAndProgressTogetherWithoutTakingTurns)
 {
-    auto s = running(60 * 60000);
-    s.userProgress = "2:5:40"; // the list rows, at 40 %
-    state("win", s);
-    state("rate", running(60 * 60000));
-    auto p = ready();
-    auto cell = p->topUserPlace->children().front()->component<BVVCompetitionUserCell>();
-    ASSERT_TRUE(cell->m_rate->node()->activeSelf());
-    tick(12); // the first tick takes the time, the second starts the period; 5,000 ms pass, not more
-    EXPECT_TRUE(cell->m_rate->node()->activeSelf());
-    tick(1);
-    EXPECT_TRUE(cell->m_progress->node()->activeSelf());
-    EXPECT_FALSE(cell->m_rate->node()->activeSelf());
-    tick(11);
-    EXPECT_TRUE(cell->m_rate->node()->activeSelf());
+    struct Case {
+        const char* userProgress;
+        bool progressShown;
+    };
+    for (const auto& c : std::initializer_list<Case>{{"2:5:40", true}, {"5:5:100", false}}) {
+        auto s = running(60 * 60000);
+        s.userProgress = c.userProgress; // the list rows
+        state("win", s);
+        state("rate", running(60 * 60000));
+        auto p = ready();
+        auto cell = p->topUserPlace->children().front()->component<BVVCompetitionUserCell>();
+        ASSERT_TRUE(cell) << c.userProgress;
+        const std::string value = cell->m_rate->text(), progress = cell->m_progress->text();
+        for (int seconds : {0, 6, 6, 11}) {
+            tick(seconds);
+            EXPECT_TRUE(cell->m_rate->node()->activeSelf()) << c.userProgress << " after " << seconds;
+            EXPECT_EQ(cell->m_progress->node()->activeSelf(), c.progressShown) << c.userProgress << " after " << seconds;
+            EXPECT_EQ(cell->m_rate->text(), value);
+            EXPECT_EQ(cell->m_progress->text(), progress);
+        }
+    }
 }
 
 TEST_F(CompetitionTest, BadInputKeepsWhatItCanAndNeverCrashes)

@@ -43,6 +43,7 @@ const Expected kTable[] = {
     {"lobby", "bar/navbarPlace/BVVNavBarLobby/contactsButtonSimple", "screen"},
     {"lobby", "bar/toolbarPlace/BVVToolBarLobby/profileButton", "screen"},
     {"lobby", "bar/toolbarPlace/BVVToolBarLobby/bankButton", "screen"},
+    {"lobby", "bar/toolbarPlace/BVVToolBarLobby/bankButton2", "screen"},
     {"news", "SafeArea/Panel/Buttons/Row/Ok", "modal"},
 
     {"communication", "Place/chatTab/BVVChat/InputRow/SmileButton", "change"},
@@ -142,6 +143,7 @@ const Expected kTable[] = {
     {"bank", "bar/navbarPlace/BVVNavBarLobby/contactsButtonSimple", "screen"},
     {"bank", "bar/toolbarPlace/BVVToolBarLobby/profileButton", "screen"},
     {"bank", "bar/toolbarPlace/BVVToolBarLobby/bankButton", "disabled"},
+    {"bank", "bar/toolbarPlace/BVVToolBarLobby/bankButton2", "disabled"},
     {"bank", "Viewport/ItemsPlace/BVVBankCellActivity", "screen"},
     {"bank", "Viewport/ItemsPlace/BVVBankCellActivity/m_infoButton", "modal"},
     {"bank", "Viewport/ItemsPlace/BVVBankCellFreeVideo", "request"},
@@ -156,6 +158,7 @@ const Expected kTable[] = {
     {"help", "bar/navbarPlace/BVVNavBarLobby/contactsButtonSimple", "screen"},
     {"other applications", "bar/toolbarPlace/BVVToolBarLobby/profileButton", "screen"},
     {"other applications", "bar/toolbarPlace/BVVToolBarLobby/bankButton", "screen"},
+    {"other applications", "bar/toolbarPlace/BVVToolBarLobby/bankButton2", "screen"},
     // Other applications open their addresses in the browser, the edition's own categories here.
     {"other applications", "GridLayOutGroup/poker", "address", true},
     {"other applications", "GridLayOutGroup/slots", "address"},

@@ -376,10 +376,16 @@ BVNodePtr toolBarTemplate()
     iconButton(bank, Style::Sprite::iconCoins);
     bar->bankButton = bank->component<Platform::BVButton>();
     onPress<BVVToolBarLobby>(bar->bankButton, n, [](BVVToolBarLobby& b) { b.onBankButtonPress(); });
-    auto cash = child(n, "cashText");
-    cash->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    cash->transform().setOffsetMin({kProfileWidth + Style::gap, 0.0f});
-    cash->transform().setOffsetMax({-(Style::iconButton + Style::gap), 0.0f});
+    // The short balance opens the bank too, where the whole amount shows.
+    auto cashButton = child(n, "bankButton2");
+    cashButton->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    cashButton->transform().setOffsetMin({kProfileWidth + Style::gap, 0.0f});
+    cashButton->transform().setOffsetMax({-(Style::iconButton + Style::gap), 0.0f});
+    Kit::button(cashButton, Kit::ButtonKind::Flat);
+    bar->bankButton2 = cashButton->component<Platform::BVButton>();
+    onPress<BVVToolBarLobby>(bar->bankButton2, n, [](BVVToolBarLobby& b) { b.onBankButtonPress(); });
+    auto cash = child(cashButton, "cashText");
+    Kit::fill(cash, 0.0f, 0.0f, Style::gap / 2.0f, 0.0f);
     bar->cashText = Kit::label(cash, Style::textHeading, Style::gold, Align::MiddleRight);
     return n;
 }
