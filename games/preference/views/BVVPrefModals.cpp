@@ -555,8 +555,7 @@ void BVVPrefVote::updateWindowDataWithMisereSelectVariants()
 void BVVPrefVote::updateWindowDataWithWhistOrPassVariants(size_t answers)
 {
     fill(BVPrefVoteTypeWhistOrPass, "pref.game.vote_whist_or_pass_title",
-         localizable(answers == 1 ? "pref.game.vote_whist_or_pass_message1" : "pref.game.vote_whist_or_pass_message2",
-                     ""),
+         localizable(Rules::whistOrPassMessage(answers), ""),
          "pref.game.vote_whist_or_pass_whist", "pref.game.vote_whist_or_pass_pass",
          "pref.game.vote_whist_or_pass_half_whist");
 }
