@@ -136,6 +136,10 @@ TEST_F(TysachaService, ASecondGameAtTheSameTableDealsEveryHand)
         }
         EXPECT_TRUE(mine);
         window->view->lastGameResult.reset();
+        // Once the table has cleared after the game, my seat still shows the game's points.
+        ASSERT_TRUE(pump([&] { return my()->m_trick->cardCountNoGap() == 0; }));
+        EXPECT_EQ(my()->m_scoreGame, 110);
+        EXPECT_TRUE(my()->m_scored);
     }
 }
 
