@@ -1,6 +1,10 @@
 #include "game/framework/BVMGameResult.h"
 
 #include "game/framework/BVMGameRoundResult.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,6 +40,22 @@ void BVMGameResult::add(const BVMUserPtr& user, int32_t cash, double rateAfter, 
 
 BVMUserPtr BVMGameResult::user(int32_t i) const { return rowOf(m_users, i); }
 int32_t BVMGameResult::cash(int32_t i) const { return rowOf(m_cashes, i); }
+
+void BVMGameResult::setPointsOfSeats(const BVMGame& game)
+{
+    for (int32_t i = 0; i < game.placeCount(); ++i)
+        if (auto seat = game.placeAt(i); seat && seat->m_user && seat->m_user->m_user)
+            setPoints(seat->m_user->m_user->id(), seat->m_scoreGame);
+}
+
+std::optional<int32_t> BVMGameResult::points(int32_t i) const
+{
+    auto u = user(i);
+    if (!u)
+        return std::nullopt;
+    auto it = m_points.find(u->id());
+    return it == m_points.end() ? std::nullopt : std::optional<int32_t>(it->second);
+}
 double BVMGameResult::rateAfter(int32_t i) const { return rowOf(m_ratesAfter, i); }
 double BVMGameResult::rateBefore(int32_t i) const { return rowOf(m_ratesBefore, i); }
 std::string BVMGameResult::result(int32_t i) const { return rowOf(m_results, i); }

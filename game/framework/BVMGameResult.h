@@ -6,10 +6,14 @@
 #include "game/framework/BVMGameObject.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace BV::Game {
+
+class BVMGame;
 
 class BVMGameResult : public BVMGameObject {
 public:
@@ -27,6 +31,11 @@ public:
     std::string reason(int32_t i) const;
     // The localization key of row i's result text.
     std::string localizedResult(int32_t i) const;
+    // A game that counts points gives each user's final points; the result shows them by the money.
+    void setPoints(int32_t userId, int32_t points) { m_points[userId] = points; }
+    // Each seated user's game score from the table's seats.
+    void setPointsOfSeats(const BVMGame& game);
+    std::optional<int32_t> points(int32_t i) const;
 
     std::vector<BVMUserPtr> m_users;
     std::vector<int32_t> m_cashes;
@@ -35,6 +44,7 @@ public:
     std::vector<std::string> m_results;
     std::vector<std::string> m_reasons;
     bool m_isIntermediate = false;
+    std::map<int32_t, int32_t> m_points; // by user id
 };
 
 } // namespace BV::Game

@@ -12,6 +12,7 @@
 #include "game/framework/IBVVGameWindow.h"
 
 #include "model/users/BVMUser.h"
+#include "platform/scene/BVLayout.h"
 #include "ui/media/sound/ISounds.h"
 
 #include <algorithm>
@@ -194,6 +195,30 @@ void BVVGameResult::onStart()
     m_notEnoughMoney = !(model && model->m_convention && model->m_convention->checkBalance());
     update(m_offer);
     fillRows();
+    if (m_results && !m_results->m_points.empty())
+        text(PointsLabel, localizable("game.game_results_points", ""));
+    else
+        foldPoints();
+}
+
+// A game without points gives their column to the nicks.
+void BVVGameResult::foldPoints()
+{
+    auto fold = [](const std::shared_ptr<BVLabel>& points, const std::shared_ptr<BVLabel>& into) {
+        auto p = points ? points->node() : nullptr;
+        auto n = into ? into->node() : nullptr;
+        if (!p || !n || !p->activeSelf())
+            return;
+        const float spacing = p->parent() && p->parent()->component<Platform::BVLayoutGroup>()
+                                  ? p->parent()->component<Platform::BVLayoutGroup>()->spacing
+                                  : 0.0f;
+        const auto size = n->transform().sizeDelta();
+        n->transform().setSizeDelta({size.x + p->transform().sizeDelta().x + spacing, size.y});
+        p->setActive(false);
+    };
+    fold(PointsLabel, PlayerLabel);
+    for (auto& row : Player)
+        fold(row.Points, row.Nick);
 }
 
 void BVVGameResult::fillRows()
@@ -209,6 +234,8 @@ void BVVGameResult::fillRows()
     fillResultRows(Player, f, cashes, {&Row::GameResult, &Row::CashWin, &Row::RatingFinal, &Row::RatingChange},
                    localizable("game.game_result_leave", ""), [&](Row& row, int32_t r) {
         nickOf(row, m_results->user(r), m_exiters, m_exiterFlags, f.me, a, b);
+        const auto points = m_results->points(r);
+        text(row.Points, points ? std::to_string(*points) : std::string());
         if (!m_results->m_isIntermediate) {
             text(row.GameResult, twoDecimals(m_results->cash(r) / 100.0));
             text(row.CashWin, localizable(m_results->localizedResult(r), ""));

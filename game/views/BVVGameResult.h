@@ -20,6 +20,8 @@ namespace BV::Game {
 // One row's labels; Flag is the optional country mark.
 struct BVVGameResultElement {
     std::shared_ptr<Platform::BVLabel> Pos, Nick, CashWin, GameResult, RatingChange, RatingFinal;
+    // The game's points, where the game counts them.
+    std::shared_ptr<Platform::BVLabel> Points;
     Platform::BVNodePtr Flag;
     std::shared_ptr<Platform::BVLabel> FlagLabel;
     Platform::BVNodePtr row;
@@ -69,6 +71,8 @@ public:
     bool m_joiner = false;
     std::shared_ptr<Platform::BVImageGraphic> m_gameIcon;
     std::shared_ptr<Platform::BVLabel> GameResultsLabel, PlayerLabel, WinLabel, RatingLabel;
+    // Heads the points of a game that counts them (empty otherwise).
+    std::shared_ptr<Platform::BVLabel> PointsLabel;
     std::shared_ptr<Platform::BVButton> exitButton1, spectateButton1, playAgainButton1, exitButton2, spectateButton2,
         playAgainButton2, playAgainButton3;
     std::shared_ptr<Platform::BVLabel> exitButton1Label, spectateButton1Label, playAgainButton1Label,
@@ -80,6 +84,7 @@ public:
 
 private:
     void fillRows();
+    void foldPoints();
     void caption(const std::shared_ptr<Platform::BVLabel>& l, const std::string& key);
 };
 

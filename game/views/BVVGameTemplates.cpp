@@ -306,6 +306,9 @@ public:
     std::vector<Row> rows;
     // Cells of a row (by index) on the lower line that share it by their texts; -1: none.
     int shareLeft = -1, shareRight = -1;
+    // The right one of them takes all its text needs (the left is a nick that may be cut); the
+    // header shares its line the same way.
+    bool shareRightWhole = false;
     // The rows of buttons, their widths as built.
     void buttons(std::initializer_list<BVNodePtr> list)
     {
@@ -373,10 +376,15 @@ private:
                 if (auto g = n->component<Platform::BVLayoutGroup>())
                     g->setEnabled(true);
                 Kit::prefer(n, -1.0f, row.height);
+                // A heading left out of a narrow header is back.
+                if (m_hidRight && !row.twoLines && shareRight >= 0 && shareRight < static_cast<int>(row.cells.size()))
+                    if (auto c = row.cells[static_cast<size_t>(shareRight)].first)
+                        c->node()->setActive(true);
             }
         for (auto& [w, built] : m_buttons)
             if (auto b = w.lock())
                 b->transform().setSizeDelta({built, b->transform().sizeDelta().y});
+        m_hidRight = false;
     }
 
     void lay(float inner)
@@ -417,7 +425,7 @@ private:
             std::vector<std::pair<float, float>> spans;
             for (const auto& [l, c] : row.cells)
                 spans.emplace_back(x[c.from], x[c.to] + w[c.to] - x[c.from]);
-            if (row.twoLines && shareLeft >= 0 && shareRight >= 0 &&
+            if ((row.twoLines || shareRightWhole) && shareLeft >= 0 && shareRight >= 0 &&
                 std::max(shareLeft, shareRight) < static_cast<int>(row.cells.size()))
                 share(row, spans);
             for (size_t i = 0; i < row.cells.size(); ++i) {
@@ -465,6 +473,26 @@ private:
             nb = need(b, Style::textMin);
         }
         float wa = room / 2.0f;
+        if (shareRightWhole) {
+            // A heading that leaves the player's heading too little room is left out: the
+            // figures under it stand beside the nicks.
+            if (!row.twoLines) {
+                const bool fits = na + nb <= room;
+                if (auto n = row.cells[static_cast<size_t>(shareRight)].first->node(); n && n->activeSelf() != fits &&
+                                                                                      (!fits || m_hidRight)) {
+                    n->setActive(fits);
+                    m_hidRight = !fits;
+                }
+                if (!fits) {
+                    spans[static_cast<size_t>(shareLeft)] = {left, r.first + r.second - left};
+                    return;
+                }
+            }
+            const float right = std::min(room, nb);
+            spans[static_cast<size_t>(shareLeft)] = {left, room - right};
+            spans[static_cast<size_t>(shareRight)] = {left + room - right + Style::gap, right};
+            return;
+        }
         if (na + nb > 0.0f)
             wa = na + nb <= room ? na + (room - na - nb) * na / (na + nb) : room * na / (na + nb);
         spans[static_cast<size_t>(shareLeft)] = {left, wa};
@@ -472,6 +500,7 @@ private:
     }
 
     bool m_narrow = false;
+    mutable bool m_hidRight = false; // the shared heading was left out of a narrow header
     std::vector<std::string> m_seen;
     std::vector<std::weak_ptr<BVNode>> m_buttonRows;
     std::vector<std::pair<std::weak_ptr<BVNode>, float>> m_buttons;
@@ -538,28 +567,36 @@ BVNodePtr resultTemplate()
     auto& table = resultTable(f, kResultWidth);
     m->GameResultsLabel = line(f.panel, "Title", Style::textTitle, Style::text);
     const float inner = kResultWidth - 2.0f * Style::padding - 5.0f * Style::gap / 2.0f;
+    // The points (of a game that counts them) stand beside the nick, under the player's heading.
     const std::vector<std::pair<const char*, float>> columns{
-        {"Pos", inner * 0.06f},        {"Nick", inner * 0.34f},        {"CashWin", inner * 0.18f},
-        {"GameResult", inner * 0.14f}, {"RatingChange", inner * 0.14f}, {"RatingFinal", inner * 0.14f}};
+        {"Pos", inner * 0.06f},         {"Nick", inner * 0.24f},        {"Points", inner * 0.12f},
+        {"CashWin", inner * 0.16f},     {"GameResult", inner * 0.14f},  {"RatingChange", inner * 0.14f},
+        {"RatingFinal", inner * 0.14f}};
     using L = NarrowCell;
-    // Two lines: the nick, the winnings and the rating above; the result's word and the
-    // rating's change below them.
-    const std::vector<NarrowCell> narrow{{L::Both, 0, 0},  {L::Upper, 1, 1}, {L::Lower, 1, 2},
+    // Two lines: the nick, the winnings and the rating above; the points under the nick, the
+    // result's word and the rating's change under theirs.
+    // Narrow, the points share the nick's line and read whole; the nick takes what they leave.
+    const std::vector<NarrowCell> narrow{{L::Both, 0, 0},  {L::Upper, 1, 1}, {L::Upper, 1, 1}, {L::Lower, 1, 2},
                                          {L::Upper, 2, 2}, {L::Lower, 3, 3}, {L::Upper, 3, 3}};
+    table.shareLeft = 1;
+    table.shareRight = 2;
+    table.shareRightWhole = true;
     auto head = child(f.panel, "Header");
     Kit::prefer(head, -1.0f, linesHigh(Style::textSmall, 1));
     Kit::row(head, Style::gap / 2.0f);
     auto pos = headerCell(head, "Pos", columns[0].second);
     m->PlayerLabel = headerCell(head, "Player", columns[1].second);
-    m->WinLabel = headerCell(head, "Win", columns[2].second + columns[3].second + Style::gap / 2.0f);
-    m->RatingLabel = headerCell(head, "Rating", columns[4].second + columns[5].second + Style::gap / 2.0f);
+    m->PointsLabel = headerCell(head, "Points", columns[2].second);
+    m->WinLabel = headerCell(head, "Win", columns[3].second + columns[4].second + Style::gap / 2.0f);
+    m->RatingLabel = headerCell(head, "Rating", columns[5].second + columns[6].second + Style::gap / 2.0f);
     addHeader(table, head,
-              {{pos, {L::Both, 0, 0}}, {m->PlayerLabel, {L::Both, 1, 1}}, {m->WinLabel, {L::Both, 2, 2}},
-               {m->RatingLabel, {L::Both, 3, 3}}});
+              {{pos, {L::Both, 0, 0}}, {m->PlayerLabel, {L::Both, 1, 1}}, {m->PointsLabel, {L::Both, 1, 1}},
+               {m->WinLabel, {L::Both, 2, 2}}, {m->RatingLabel, {L::Both, 3, 3}}});
     using E = BVVGameResultElement;
     for (int k = 0; k < BVVGameResult::rows; ++k) {
         auto cells = resultRow<E>(f.panel, k, m->Player[k], columns,
-                                  {&E::Pos, &E::Nick, &E::CashWin, &E::GameResult, &E::RatingChange, &E::RatingFinal},
+                                  {&E::Pos, &E::Nick, &E::Points, &E::CashWin, &E::GameResult, &E::RatingChange,
+                                   &E::RatingFinal},
                                   narrow);
         Views::BVVLabelFit::on(m->Player[k].CashWin, Views::BVVLabelFit::Mode::Ellipsis);
         addRow(table, m->Player[k].row, std::move(cells));

@@ -10,6 +10,7 @@
 #include "core/BVData.h"
 #include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
+#include "game/framework/BVMGameResult.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "games/joker/BVJokerSounds.h"
@@ -145,6 +146,14 @@ void BVAJoker::onRoundEnd(const BVErrorPtr&, const BVDataPtr&)
     auto model = joker();
     if (model && model->m_state == BVMJoker::stateAce && m_joinType == 1 && !isRoundRun())
         gameRoundAccept();
+}
+
+BVMGameResultPtr BVAJoker::onGameResultReceive(const BVDataPtr& data)
+{
+    auto result = BVAGame::onGameResultReceive(data);
+    if (auto model = joker(); model && result)
+        result->setPointsOfSeats(*model);
+    return result;
 }
 
 BVMGameRoundResultPtr BVAJoker::onRoundResultReceive(const BVDataPtr& data)

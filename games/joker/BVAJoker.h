@@ -36,6 +36,8 @@ public:
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;
+    // The game's result carries each player's final points.
+    BVMGameResultPtr onGameResultReceive(const BVDataPtr& data) override;
     void onTurnOffer(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
     void onTurnOffers(const BVErrorPtr&, const BVDataPtr&, const BVMPlaces&) override {}
     void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;

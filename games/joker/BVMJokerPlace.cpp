@@ -118,6 +118,24 @@ void BVMJokerPlaceBase::onClear()
         setScoreRound(0);
         m_scoreOrder = 0;
     }
+    // The finished game's points stay on the seat until the next game begins or the seat changes
+    // hands: a game of one deal would otherwise show its points for a moment.
+}
+
+void BVMJokerPlaceBase::onGameBegin(bool begin)
+{
+    if (begin)
+        setScoreGame(0);
+}
+
+void BVMJokerPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
+{
+    if (!gameRuns())
+        setScoreGame(0);
+}
+
+void BVMJokerPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
+{
     if (!gameRuns())
         setScoreGame(0);
 }

@@ -59,6 +59,9 @@ public:
     bool onCreate() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
+    void onGameBegin(bool begin) override;
+    void onPlayerEnter(const BVMGameUserPtr& user) override;
+    void onPlayerLeave(const BVMGameUserPtr& user) override;
     void onTimerUpdate() override;
 
     BVMJoker* m_gameJoker = nullptr;

@@ -11,6 +11,7 @@
 #include "core/BVData.h"
 #include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
+#include "game/framework/BVMGameResult.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "games/preference/BVMPref.h"
@@ -91,6 +92,14 @@ void BVAPref::onRoundEnd(const BVErrorPtr&, const BVDataPtr&)
         if (auto* my = model->seatMy())
             my->cancelRequestSelfGame();
     eventUnscheduleAll();
+}
+
+BVMGameResultPtr BVAPref::onGameResultReceive(const BVDataPtr& data)
+{
+    auto result = BVAGame::onGameResultReceive(data);
+    if (auto model = pref(); model && result)
+        result->setPointsOfSeats(*model);
+    return result;
 }
 
 BVMGameRoundResultPtr BVAPref::onRoundResultReceive(const BVDataPtr& data)

@@ -36,6 +36,8 @@ public:
     void onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data) override;
     void onRoundEnd(const BVErrorPtr& error, const BVDataPtr& data) override;
     BVMGameRoundResultPtr onRoundResultReceive(const BVDataPtr& data) override;
+    // The game's result carries each player's final points.
+    BVMGameResultPtr onGameResultReceive(const BVDataPtr& data) override;
     void onTurnOffers(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlaces& places) override;
     void onTurnOffer(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;
     void onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place) override;

@@ -484,11 +484,43 @@ void BVMPrefPlaceBase::onClear()
     m_declarer = m_whist = m_halfWhist = m_pass = false;
     m_vzyatkaChallenger = m_vzyatkaWinner = m_myTurn = m_myTurnPassCard = m_selfGame = false;
     m_cards.clear();
-    if (!gameRuns()) {
+    // The finished game's points stay on the seat and the sheet until the next game begins or
+    // the seat changes hands: a game of one deal would otherwise show its points for a moment.
+    if (!gameRuns())
         m_firstHand = false;
-        setScoreGame(0);
-        m_pulya = m_mountain = m_whistLeft = m_whistRight = 0;
-    }
+    redraw();
+}
+
+void BVMPrefPlaceBase::clearScores()
+{
+    setScoreGame(0);
+    m_pulya = m_mountain = m_whistLeft = m_whistRight = 0;
+    m_scored = false;
+    redraw();
+}
+
+void BVMPrefPlaceBase::onGameBegin(bool begin)
+{
+    if (begin)
+        clearScores();
+}
+
+void BVMPrefPlaceBase::onGameEnd()
+{
+    m_scored = m_user != nullptr;
+    redraw();
+}
+
+void BVMPrefPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
+{
+    if (!gameRuns())
+        clearScores();
+}
+
+void BVMPrefPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
+{
+    if (!gameRuns())
+        clearScores();
 }
 
 void BVMPrefPlaceBase::onTimerUpdate()

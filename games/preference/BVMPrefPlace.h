@@ -161,6 +161,10 @@ public:
     bool onCreate() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
+    void onGameBegin(bool begin) override;
+    void onGameEnd() override;
+    void onPlayerEnter(const BVMGameUserPtr& user) override;
+    void onPlayerLeave(const BVMGameUserPtr& user) override;
     void onTimerUpdate() override;
 
     // ---- Fields (the hand and the trick pile are the base's; a seat shows no trump)
@@ -180,8 +184,11 @@ public:
     bool m_myTurn = false;
     bool m_myTurnPassCard = false;
     bool m_selfGame = false;
+    // The seat holds the points of a game that has ended (shown until the next one begins).
+    bool m_scored = false;
 
 protected:
+    void clearScores();
     int32_t prefState() const;
     int32_t prefGameType() const;
     BVMPrefPlaceBase* neighbour(int32_t step) const;

@@ -10,6 +10,7 @@
 #include "core/BVData.h"
 #include "game/framework/BVGameControllerOfImpl.h"
 #include "game/framework/BVGames.h"
+#include "game/framework/BVMGameResult.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "games/thousand/BVMTysacha.h"
@@ -81,6 +82,14 @@ void BVATysacha::onRoundBegin(const BVErrorPtr& error, const BVDataPtr& data)
 void BVATysacha::onRoundEnd(const BVErrorPtr&, const BVDataPtr&)
 {
     eventUnscheduleAll();
+}
+
+BVMGameResultPtr BVATysacha::onGameResultReceive(const BVDataPtr& data)
+{
+    auto result = BVAGame::onGameResultReceive(data);
+    if (auto model = tysacha(); model && result)
+        result->setPointsOfSeats(*model);
+    return result;
 }
 
 BVMGameRoundResultPtr BVATysacha::onRoundResultReceive(const BVDataPtr& data)

@@ -455,12 +455,42 @@ void BVMTysachaPlaceBase::onClear()
     m_roundBochka = 0;
     m_roundSamosval = m_bidWinner = m_bidPasser = m_peresdal = false;
     m_lastVzatka = m_mayPeresdat = m_mayRaspisat = m_raspisal = false;
-    if (!gameRuns()) {
-        m_scoreGame = 0;
-        m_gamePalka = 0;
-        m_gameBochka = 0;
-    }
+    // The finished game's points stay on the seat until the next game begins or the seat changes
+    // hands: a game of one deal would otherwise show its points for a moment.
     redraw();
+}
+
+void BVMTysachaPlaceBase::clearScores()
+{
+    m_scoreGame = 0;
+    m_gamePalka = 0;
+    m_gameBochka = 0;
+    m_scored = false;
+    redraw();
+}
+
+void BVMTysachaPlaceBase::onGameBegin(bool begin)
+{
+    if (begin)
+        clearScores();
+}
+
+void BVMTysachaPlaceBase::onGameEnd()
+{
+    m_scored = m_user != nullptr;
+    redraw();
+}
+
+void BVMTysachaPlaceBase::onPlayerEnter(const BVMGameUserPtr&)
+{
+    if (!gameRuns())
+        clearScores();
+}
+
+void BVMTysachaPlaceBase::onPlayerLeave(const BVMGameUserPtr&)
+{
+    if (!gameRuns())
+        clearScores();
 }
 
 void BVMTysachaPlaceBase::onTimerUpdate()

@@ -144,6 +144,10 @@ public:
     bool onCreate() override;
     void onSetView(const IBVVGamePlacePtr& view) override;
     void onClear() override;
+    void onGameBegin(bool begin) override;
+    void onGameEnd() override;
+    void onPlayerEnter(const BVMGameUserPtr& user) override;
+    void onPlayerLeave(const BVMGameUserPtr& user) override;
     void onTimerUpdate() override;
 
     // ---- Links
@@ -151,6 +155,8 @@ public:
     std::weak_ptr<IBVVTysachaPlace> m_placeTysacha;
 
     // ---- Fields (the hand, the trick pile and the trump indicator are the base's)
+    // The seat holds the points of a game that has ended (shown until the next one begins).
+    bool m_scored = false;
     int32_t m_gamePalka = 0;
     int32_t m_gameBochka = 0;
     int32_t m_roundVzatka = 0;
@@ -176,6 +182,7 @@ protected:
     // A "turn" record with these attributes in order, handed to the controller.
     void sendTurn(const std::vector<std::pair<std::string, std::string>>& attrs);
     void redraw();
+    void clearScores();
 };
 
 class BVMTysachaPlace : public BVMTysachaPlaceBase {

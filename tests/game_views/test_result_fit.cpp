@@ -126,6 +126,8 @@ TEST_P(ResultFit, TheGameResultsWidestRowsFitTheirCells)
             const double after = i % 2 ? 1234.56 : 9999.99;
             result->add(model->m_places[i]->m_user->m_user, cash - static_cast<int32_t>(i), after, before,
                         words[i][0], words[i][1]);
+            // A long game's points, below zero too.
+            result->setPoints(model->m_places[i]->m_user->m_user->id(), i % 2 ? -12345 : 12345);
         }
         result->m_isIntermediate = c.intermediate;
         view->modalGameEnd(result);

@@ -1,6 +1,7 @@
 // The result modals: the button table of the game result, the rows' order and texts, the
 // time-outs, and a record longer than the six rows.
 #include "tests/game_views/BVGameViewFixture.h"
+#include "tests/support/BVShippedTexts.h"
 
 #include "game/views/BVVGameResult.h"
 
@@ -116,6 +117,40 @@ TEST_F(ResultTest, RowsByWinningsWithTheLeaveRowAndHiddenRowsPastTheSeats)
         EXPECT_EQ(m->Player[k].Nick->text(), "");
     }
     EXPECT_EQ(r->localizedResult(0), "game.game_result_time_expired");
+}
+
+// A game that counts points shows each row's points beside its money; a row the game gave no
+// points, and every row of a game without them, shows none.
+TEST_F(ResultTest, ThePointsOfAGameStandByTheirPlayersRows)
+{
+    runtime.setLocalize(shippedEnglishLocalize());
+    seats(3, 3);
+    enterAs(BVAGame::playerType, 1);
+    struct Case {
+        const char* name;
+        bool points;
+        std::vector<std::string> want; // rows by winnings
+    };
+    for (const auto& c : std::initializer_list<Case>{{"with points", true, {"110", "-20", ""}},
+                                                     {"without", false, {"", "", ""}}}) {
+        auto r = std::make_shared<BVMGameResult>();
+        r->add(model->m_places[1]->m_user->m_user, -100, 1488.0, 1500.0, "lose", "");
+        r->add(model->m_places[0]->m_user->m_user, 90, 1512.0, 1500.0, "win", "");
+        r->add(model->m_places[2]->m_user->m_user, -200, 1488.0, 1500.0, "lose", "");
+        if (c.points) {
+            r->setPoints(model->m_places[0]->m_user->m_user->id(), 110);
+            r->setPoints(model->m_places[1]->m_user->m_user->id(), -20);
+        }
+        auto m = showResult(r);
+        ASSERT_TRUE(m) << c.name;
+        for (size_t k = 0; k < c.want.size(); ++k)
+            EXPECT_EQ(m->Player[k].Points->text(), c.want[k]) << c.name << " row " << k;
+        EXPECT_EQ(m->Player[0].GameResult->text(), "0.90") << c.name;
+        EXPECT_EQ(m->PointsLabel->text(), c.points ? "Points" : "") << c.name;
+        view->modalHideAll();
+        mgr->modalHideAll();
+        probe.step();
+    }
 }
 
 TEST_F(ResultTest, ARecordLongerThanSixRowsShowsSixAndLogs)

@@ -42,6 +42,11 @@ TEST_F(JokerService, AShortDealFromTheBidsToTheRoundEnd)
     }
     ASSERT_TRUE(pump([&] { return my()->m_scoreGame == 80; }));
     EXPECT_EQ(model()->seatAt(0)->m_scoreGame, -10);
+    // The game ends with the deal; once the table has cleared after it, the seats still show
+    // the game's points.
+    ASSERT_TRUE(pump([&] { return !adapter->isGameRun() && my()->m_trick->cardCountNoGap() == 0; }));
+    EXPECT_EQ(my()->m_scoreGame, 80);
+    EXPECT_EQ(model()->seatAt(0)->m_scoreGame, -10);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "game/window/BVSGame.h"
 #include "game/window/BVVGameWindow.h"
 #include "model/tables/BVMTable.h"
+#include "model/users/BVMUser.h"
+#include "game/framework/BVMGameUser.h"
 #include "platform/scene/BVSceneProbe.h"
 #include "ui/navigation/BVNavigatorBase.h"
 #include "ui/navigation/BVVSceneBase.h"
@@ -317,6 +319,39 @@ TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
         for (const auto& cell : line)
             found = found || (cell && cell->text() == mine);
     EXPECT_TRUE(found) << "my " << (pulya[1] ? "pool" : "mountain") << " " << mine << " on the sheet";
+
+    // The game ended with the deal: once the table has cleared after it, my seat's score box
+    // and a sheet opened afresh still show the game's points, under the columns' headings and
+    // the players' names.
+    p.client.with([&] { sheet->onButtonCloseTouch(); });
+    p.client.frames(200, 16);
+    ASSERT_FALSE(p.client.with([&] { return p.model()->isGameRun(); }));
+    EXPECT_EQ(p.my()->m_pulya, pulya[1]);
+    EXPECT_EQ(p.my()->m_mountain, mountain[1]);
+    auto* myView = p.client.with([&] { return dynamic_cast<Game::BVVGamePlace*>(p.table()->placeMy()); });
+    ASSERT_TRUE(myView && myView->m_scoreGameLabel);
+    EXPECT_TRUE(myView->m_scoreGameLabel->node()->activeInHierarchy());
+    EXPECT_EQ(myView->m_scoreGameLabel->text(), std::to_string(p.my()->m_scoreGame));
+    ASSERT_TRUE(p.client.with([&] { return p.press(button->component<Platform::BVButton>()); }));
+    ASSERT_TRUE(p.until([&] { return (sheet = p.shown<BVVPrefPulya>()) != nullptr; })) << p.logTail();
+    EXPECT_EQ(sheet->m_scoreD->text(), std::to_string(p.my()->m_scoreGame));
+    found = false;
+    for (const auto& line : sheet->m_cells[0])
+        for (const auto& cell : line)
+            found = found || (cell && cell->text() == mine);
+    EXPECT_TRUE(found) << "my " << (pulya[1] ? "pool" : "mountain") << " " << mine << " on the sheet after the game";
+    struct Heading {
+        size_t column;
+        const char* text;
+    };
+    for (size_t sec = 0; sec < 3; ++sec)
+        for (auto [column, text] : std::initializer_list<Heading>{
+                 {0, "Pool"}, {1, "Mountain"}, {2, "Whists left"}, {3, "Whists right"}})
+            EXPECT_EQ(sheet->m_headings[sec][column]->text(), text) << "section " << sec;
+    auto me = p.my()->m_user ? p.my()->m_user->m_user : nullptr;
+    ASSERT_TRUE(me && me->nick());
+    EXPECT_EQ(sheet->m_names[0]->text(), *me->nick());
+    EXPECT_EQ(sheet->m_pulyaDlinaCaption->text(), "Pool length");
 }
 
 // The other side of the deal: I pass in the grid, whist in the vote and choose open play; the

@@ -146,6 +146,19 @@ TEST(PrefScreenRules, WhistOrPassTemplateByItsAnswers)
         EXPECT_EQ(Rules::whistOrPassButtons(k.answers, k.stalingrad), k.buttons) << k.answers << k.stalingrad;
 }
 
+// Whist and pass ask "Will you whist?"; only the three answers name the half whist.
+TEST(PrefScreenRules, WhistOrPassAsksForWhatItOffers)
+{
+    struct Case {
+        size_t answers;
+        const char* key;
+    };
+    for (auto k : std::initializer_list<Case>{{1, "pref.game.vote_whist_or_pass_message1"},
+                                              {2, "pref.game.vote_whist_or_pass_message1"},
+                                              {3, "pref.game.vote_whist_or_pass_message2"}})
+        EXPECT_STREQ(Rules::whistOrPassMessage(k.answers), k.key) << k.answers;
+}
+
 TEST(PrefScreenRules, ClaimMessageFillsNickAndTricks)
 {
     EXPECT_EQ(Rules::claimMessage("##NICK## claims ##TRICKS##; ##NICK##?", "ann", 7), "ann claims 7; ann?");

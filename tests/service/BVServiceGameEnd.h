@@ -3,7 +3,9 @@
 // game ends, so that a person reaches the game's result; the seat that scored most wins.
 
 #include <cstdint>
+#include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BV::Test {
@@ -19,6 +21,16 @@ inline std::string gameEndUsers(const std::vector<int32_t>& uids, int32_t winner
                (!won && !loserReason.empty() ? " reason=\"" + loserReason + "\"" : std::string()) + "/></user>";
     }
     return out + "</users>";
+}
+
+// The points each player ends the game with, as a line of the service's log that the window tests
+// read: "road: GAME points UID=POINTS ...".
+inline void tellPoints(const std::string& game, const std::vector<std::pair<int32_t, int32_t>>& points)
+{
+    std::string line = "road: " + game + " points";
+    for (const auto& [uid, p] : points)
+        line += " " + std::to_string(uid) + "=" + std::to_string(p);
+    std::cout << line << std::endl;
 }
 
 } // namespace BV::Test

@@ -155,12 +155,15 @@ std::string BVServiceJoker::roundEnd() const
     // bid one and took none.
     const int32_t mine = 10 * m_taken + (m_taken == m_bid ? 50 : 0);
     std::string users = "<users>";
+    std::vector<std::pair<int32_t, int32_t>> points;
     for (int32_t uid : m_users) {
         const bool self = uid == m_self;
         const std::string score = self ? std::to_string(mine) : uid == kLeft ? "-10" : "0";
+        points.emplace_back(uid, self ? mine : uid == kLeft ? -10 : 0);
         users += "<user id=\"" + std::to_string(uid) + "\"><scores items=\"0," + score + "\"/><place trick=\"" +
                  std::to_string(self ? m_taken : 0) + "\"/></user>";
     }
+    tellPoints("joker", points);
     return command("/round_end", users + "</users>") + command("/game_end", gameEndUsers(m_users, m_self));
 }
 

@@ -677,6 +677,7 @@ std::string BVServicePrefDeal::roundEnd(bool played)
         seat.set("vistright", std::to_string(m_whistRight[s]));
     }
     sync();
+    tellPoints("preference", {{uid(0), m_score[0]}, {uid(1), m_score[1]}, {uid(2), m_score[2]}});
     size_t best = 0;
     for (size_t s = 1; s < 3; ++s)
         if (m_score[s] > m_score[best])

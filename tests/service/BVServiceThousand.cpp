@@ -168,6 +168,7 @@ std::string BVServiceThousand::roundEnd()
 {
     for (int32_t uid : {kLeft, m_self, kRight})
         m_script->seat(uid).points = {{"partiya", uid == m_self ? std::to_string(m_bet) : "0"}};
+    tellPoints("thousand", {{kLeft, 0}, {m_self, m_bet}, {kRight, 0}});
     return command("/round_end", m_script->users()) +
            command("/game_end", gameEndUsers({kLeft, m_self, kRight}, m_bet > 0 ? m_self : kLeft));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A table view whose framework calls do nothing, for tables run without a scene.
 
+#include "game/framework/BVMGameResult.h"
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/IBVVGame.h"
 
@@ -9,10 +10,11 @@
 namespace BV::Test {
 
 // A table view whose framework calls do nothing; a game's recording view adds its own windows
-// on top. The last round result is kept.
+// on top. The last round result and the last game result are kept.
 class BVQuietGameView : public Game::IBVVGame {
 public:
     Game::BVMGameRoundResultPtr lastResult;
+    Game::BVMGameResultPtr lastGameResult;
     void setAdapterHelper(Game::BVAGame*) override {}
     void setModel(const Game::BVMGamePtr&) override {}
     void showGame() override {}
@@ -41,7 +43,7 @@ public:
     void gameBeginOffer() override {}
     void gameBeginVote(const Game::BVMGamePlacePtr&, bool) override {}
     void gameBegin(bool) override {}
-    void gameEnd(const Game::BVMGameResultPtr&) override {}
+    void gameEnd(const Game::BVMGameResultPtr& r) override { lastGameResult = r; }
     void gameEndIntermediate(const Game::BVMGameResultPtr&) override {}
     void roundBeginOffer() override {}
     void roundBeginVote(const Game::BVMGamePlacePtr&, bool) override {}

@@ -123,6 +123,23 @@ TEST_F(TysachaService, ASecondGameAtTheSameTableDealsEveryHand)
         }
         ASSERT_TRUE(pump([&] { return window->view->lastResult != nullptr; }));
         EXPECT_EQ(my()->m_scoreGame, 110);
+        // The game ends with the deal; its result gives each player's points beside the money.
+        ASSERT_TRUE(pump([&] { return window->view->lastGameResult != nullptr; }));
+        auto game = window->view->lastGameResult;
+        bool mine = false;
+        for (int32_t i = 0; i < game->count(); ++i) {
+            ASSERT_TRUE(game->points(i).has_value()) << "row " << i;
+            auto seat = model()->placeByUserId(game->user(i)->id());
+            ASSERT_TRUE(seat) << "row " << i;
+            EXPECT_EQ(*game->points(i), seat->m_scoreGame) << "row " << i;
+            mine = mine || seat->id() == my()->id();
+        }
+        EXPECT_TRUE(mine);
+        window->view->lastGameResult.reset();
+        // Once the table has cleared after the game, my seat still shows the game's points.
+        ASSERT_TRUE(pump([&] { return my()->m_trick->cardCountNoGap() == 0; }));
+        EXPECT_EQ(my()->m_scoreGame, 110);
+        EXPECT_TRUE(my()->m_scored);
     }
 }
 

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,49 @@ std::string buttonName(const std::shared_ptr<Platform::BVButton>& b)
     return b && b->node() ? b->node()->name() : "";
 }
 
+// The points the service gave the players at the game's end (its last "points" line), in order.
+std::vector<int32_t> pointsBy(Child& service, const std::string& game)
+{
+    service.waitFor("road: " + game + " points", 10);
+    const std::string key = "road: " + game + " points";
+    std::vector<int32_t> last;
+    for (size_t at = service.text.find(key); at != std::string::npos; at = service.text.find(key, at + 1)) {
+        last.clear();
+        std::istringstream line(service.text.substr(at + key.size(), service.text.find('\n', at) - at - key.size()));
+        for (std::string pair; line >> pair;)
+            if (auto eq = pair.find('='); eq != std::string::npos)
+                last.push_back(std::stoi(pair.substr(eq + 1)));
+    }
+    std::sort(last.begin(), last.end());
+    return last;
+}
+
+// The points "Game over" shows beside the players' rows, as a person reads them, in order.
+std::vector<int32_t> pointsOnScreen(Game::BVVGameResult& result, std::string& unread)
+{
+    std::vector<int32_t> out;
+    for (auto& row : result.Player) {
+        if (!row.row || !row.row->activeInHierarchy() || !row.Points)
+            continue;
+        const std::string t = row.Points->text();
+        if (!row.Points->node()->activeInHierarchy() || t.empty()) {
+            unread += (row.Nick ? row.Nick->text() : "?") + " ";
+            continue;
+        }
+        out.push_back(std::stoi(t));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string list(const std::vector<int32_t>& v)
+{
+    std::string out;
+    for (auto x : v)
+        out += std::to_string(x) + " ";
+    return out;
+}
+
 TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
 {
     if (!haveDisplay())
@@ -204,7 +248,26 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     SeatTextsUnderPieces textsUnder;
     Leave leave;
     leave.mouse = &r.player.mouse;
-    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) { return leave(scene, host); };
+    // At the result: the points read from the screen against the service's, then the way out.
+    bool pointsRead = false;
+    std::string pointsFault;
+    const bool counts = std::string(c.game) != "debertz" && std::string(c.game) != "devatka";
+    r.player.afterResult = [&](Platform::BVScene& scene, Host::BVHost& host) {
+        if (!pointsRead) {
+            pointsRead = true;
+            auto result = scene.root()->componentInChildren<Game::BVVGameResult>(false);
+            if (counts && result) {
+                std::string unread;
+                const auto seen = pointsOnScreen(*result, unread);
+                const auto given = pointsBy(r.service, c.game);
+                if (!unread.empty() || seen != given)
+                    pointsFault = "the screen shows points " + list(seen) +
+                                  (unread.empty() ? "" : "(none for " + unread + ") ") + "where the service gave " +
+                                  list(given);
+            }
+        }
+        return leave(scene, host);
+    };
     std::shared_ptr<Card::BVVCard> selected;
     int cardPlays = 0, answers = 0;
     std::map<std::string, int> pressed; // a question's button: how often pressed in one state
@@ -366,6 +429,8 @@ TEST_P(TrickGameWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     ASSERT_TRUE(r.player.failure.empty()) << r.player.failure;
     EXPECT_TRUE(r.player.finished) << "no result: " << cardPlays << " cards played, " << answers << " answers | " << log;
     EXPECT_GT(cardPlays, 0);
+    EXPECT_TRUE(pointsRead);
+    EXPECT_EQ(pointsFault, "");
     // Back in the room through the leave question.
     EXPECT_TRUE(leave.failure.empty()) << leave.failure;
     EXPECT_TRUE(r.player.done);

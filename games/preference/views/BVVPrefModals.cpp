@@ -8,6 +8,9 @@
 
 #include "game/views/BVVGameModalParts.h"
 #include "ui/style/BVVKit.h"
+#include "ui/style/BVVLabelFit.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
 
 namespace BV::Game::Pref::Modal {
 
@@ -50,9 +53,15 @@ float innerWidth()
     return Style::contentWidth - 2.0f * Style::padding;
 }
 
+// Tight, so that the figures keep their size in a short window.
+constexpr float kSectionPadding = Style::gap * 0.75f;
+constexpr float kSectionSpacing = Style::gap / 4.0f;
+
+// A section: the player's name and game score, the columns' headings, three lines of figures.
 float pulyaSectionHigh()
 {
-    return 2.0f * Style::gap + 4.0f * linesHigh(Style::textBody, 1) + 3.0f * Style::gap / 2.0f;
+    return 2.0f * kSectionPadding + 4.0f * linesHigh(Style::textBody, 1) + linesHigh(Style::textSmall, 1) +
+           4.0f * kSectionSpacing;
 }
 
 BVNodePtr bidTemplate(const char* name, bool order)
@@ -160,16 +169,25 @@ BVNodePtr requestTemplate()
 void sizeSection(const BVNodePtr& box, float width)
 {
     const float rowHigh = linesHigh(Style::textBody, 1);
-    const float inner = width - 2.0f * Style::gap;
+    const float inner = width - 2.0f * kSectionPadding;
     const float cell = (inner - 3.0f * Style::gap) / 4.0f;
     box->transform().setSizeDelta({width, pulyaSectionHigh()});
     Kit::prefer(box, width, pulyaSectionHigh());
     for (const auto& r : box->children()) {
-        if (r->component<BVLabel>())
-            continue; // the score over the lines
-        Kit::prefer(r, inner, rowHigh);
+        if (r->name() == "Head") {
+            // The name takes what the score leaves of the line; a long name is cut, not shrunk.
+            const float score = inner * 0.4f;
+            Kit::prefer(r, inner, rowHigh);
+            if (auto name = r->find("Name"))
+                name->transform().setSizeDelta({inner - score - Style::gap, rowHigh});
+            if (auto points = r->find("Score"))
+                points->transform().setSizeDelta({score, rowHigh});
+            continue;
+        }
+        const float high = r->name() == "Headings" ? linesHigh(Style::textSmall, 1) : rowHigh;
+        Kit::prefer(r, inner, high);
         for (const auto& c : r->children())
-            c->transform().setSizeDelta({cell, rowHigh});
+            c->transform().setSizeDelta({cell, high});
     }
 }
 
@@ -181,9 +199,21 @@ BVNodePtr pulyaSection(const BVNodePtr& parent, BVVPrefPulya& m, int s, float wi
     auto box = parent->addChild(std::string("Section") + keys[s]);
     // Sunk below the panel: the fresh figures' highlight is too light for the raised surface.
     Kit::image(box, Style::Sprite::cell, Style::background);
-    Kit::column(box, Style::gap / 2.0f, Style::gap);
-    auto score = line(box, (std::string("Score") + keys[s]).c_str(), Style::textBody, Style::gold);
-    (s == 0 ? m.m_scoreD : s == 1 ? m.m_scoreL : m.m_scoreR) = score;
+    Kit::column(box, kSectionSpacing, kSectionPadding);
+    auto head = box->addChild("Head");
+    Kit::row(head, Style::gap);
+    m.m_names[static_cast<size_t>(s)] = Kit::label(head->addChild("Name"), Style::textBody, Style::text,
+                                                   BVLabel::Alignment::MiddleLeft, BVLabel::Overflow::Overflow);
+    Views::BVVLabelFit::on(m.m_names[static_cast<size_t>(s)], Views::BVVLabelFit::Mode::Ellipsis);
+    (s == 0 ? m.m_scoreD : s == 1 ? m.m_scoreL : m.m_scoreR) =
+        Kit::label(head->addChild("Score"), Style::textBody, Style::gold, BVLabel::Alignment::MiddleRight,
+                   BVLabel::Overflow::Shrink);
+    auto headings = box->addChild("Headings");
+    Kit::row(headings, Style::gap);
+    for (int c = 0; c < 4; ++c)
+        m.m_headings[static_cast<size_t>(s)][static_cast<size_t>(c)] =
+            Kit::label(headings->addChild("H" + std::to_string(c)), Style::textSmall, Style::textMuted,
+                       BVLabel::Alignment::MiddleCenter, BVLabel::Overflow::Shrink);
     for (int l = 0; l < 3; ++l) {
         auto r = box->addChild(std::string(keys[s]) + std::to_string(l + 1));
         Kit::row(r, Style::gap);
@@ -204,7 +234,7 @@ BVNodePtr pulyaSection(const BVNodePtr& parent, BVVPrefPulya& m, int s, float wi
 class SheetFit : public Platform::BVComponent {
 public:
     SheetFit() : BVComponent("SheetFit") {}
-    std::weak_ptr<BVNode> upper, upperRow, lowerRow, close;
+    std::weak_ptr<BVNode> upper, upperRow, lowerRow, close, lengthCell;
     std::vector<std::weak_ptr<BVNode>> sections; // mine, left, right
 
     void sceneUpdate() override
@@ -237,9 +267,11 @@ public:
         for (size_t i = 0; i < sections.size(); ++i)
             if (auto box = sections[i].lock())
                 sizeSection(box, stacked ? width : i == 0 ? innerWidth() : half);
+        const float button = stacked ? std::min(width, innerWidth()) / 2.0f - Style::gap / 2.0f : innerWidth() / 2.0f;
         if (auto b = close.lock())
-            b->transform().setSizeDelta(
-                {stacked ? std::min(width, innerWidth() / 2.0f) : innerWidth() / 2.0f, Style::buttonHeight});
+            b->transform().setSizeDelta({button, Style::buttonHeight});
+        if (auto l = lengthCell.lock())
+            l->transform().setSizeDelta({button - (stacked ? 0.0f : Style::gap), Style::buttonHeight});
     }
 
 private:
@@ -252,7 +284,6 @@ BVNodePtr pulyaTemplate()
     auto f = frame(BVVPrefPulya::ClassName);
     auto m = f.root->addComponent<BVVPrefPulya>();
     auto fit = f.panel->addComponent<SheetFit>();
-    m->m_pulyaDlina = line(f.panel, "PulyaDlina", Style::textTitle, Style::text);
     const float half = (innerWidth() - Style::gap) / 2.0f;
     auto upper = f.panel->addChild("Upper");
     Kit::prefer(upper, -1.0f, pulyaSectionHigh());
@@ -267,7 +298,22 @@ BVNodePtr pulyaTemplate()
     Kit::place(mine, {0.5f, 0.5f}, {innerWidth(), pulyaSectionHigh()});
     Kit::row(mine, Style::gap);
     auto my = pulyaSection(mine, *m, 0, innerWidth());
+    // The pool length beside the close button: a line of its own would cost the figures their
+    // size in a short window.
     auto r = row(f.panel, "Buttons");
+    auto length = r->addChild("Length");
+    length->transform().setSizeDelta({innerWidth() / 2.0f - Style::gap, Style::buttonHeight});
+    auto caption = length->addChild("Caption");
+    caption->transform().setAnchors({0.0f, 0.0f}, {0.72f, 1.0f});
+    caption->transform().setSizeDelta({-Style::gap / 2.0f, 0.0f});
+    caption->transform().setPivot({0.0f, 0.5f});
+    m->m_pulyaDlinaCaption = Kit::label(caption, Style::textBody, Style::textMuted, BVLabel::Alignment::MiddleRight,
+                                        BVLabel::Overflow::Wrap);
+    auto value = length->addChild("PulyaDlina");
+    value->transform().setAnchors({0.72f, 0.0f}, {1.0f, 1.0f});
+    value->transform().setSizeDelta({0.0f, 0.0f});
+    m->m_pulyaDlina =
+        Kit::label(value, Style::textBody, Style::text, BVLabel::Alignment::MiddleLeft, BVLabel::Overflow::Shrink);
     m->m_buttonCloseLabel = button<BVVPrefPulya>(r, "Close", innerWidth() / 2.0f, Kit::ButtonKind::Primary, f.root,
                                                  &BVVPrefPulya::onButtonCloseTouch, &m->m_buttonClose);
     fit->upper = upper;
@@ -275,6 +321,7 @@ BVNodePtr pulyaTemplate()
     fit->lowerRow = mine;
     fit->sections = {my, left, right};
     fit->close = m->m_buttonClose->node();
+    fit->lengthCell = length;
     return f.root;
 }
 
@@ -508,8 +555,7 @@ void BVVPrefVote::updateWindowDataWithMisereSelectVariants()
 void BVVPrefVote::updateWindowDataWithWhistOrPassVariants(size_t answers)
 {
     fill(BVPrefVoteTypeWhistOrPass, "pref.game.vote_whist_or_pass_title",
-         localizable(answers == 1 ? "pref.game.vote_whist_or_pass_message1" : "pref.game.vote_whist_or_pass_message2",
-                     ""),
+         localizable(Rules::whistOrPassMessage(answers), ""),
          "pref.game.vote_whist_or_pass_whist", "pref.game.vote_whist_or_pass_pass",
          "pref.game.vote_whist_or_pass_half_whist");
 }
@@ -653,6 +699,12 @@ void BVVPrefPulya::onAwake()
 {
     BVVGameModal::onAwake();
     setText(m_buttonCloseLabel, localizable("pref.game.pulya_close", ""));
+    setText(m_pulyaDlinaCaption, localizable("pref.infotable.dlina_puli", ""));
+    static const char* columns[] = {"pref.game.pulya_pool", "pref.game.pulya_mountain", "pref.game.pulya_whist_left",
+                                    "pref.game.pulya_whist_right"};
+    for (auto& section : m_headings)
+        for (size_t c = 0; c < section.size(); ++c)
+            setText(section[c], localizable(columns[c], ""));
 }
 
 BVVPref* BVVPrefPulya::table() const
@@ -683,6 +735,22 @@ void BVVPrefPulya::firstUpdatePulya()
     show({});
 }
 
+// The seat's player by the user's own nick, else by the one the table keeps of who sat there.
+namespace {
+std::string nickOf(const BVVPref& view, const BVMPrefPlaceBase* seat)
+{
+    auto user = seat && seat->m_user ? seat->m_user->m_user : nullptr;
+    if (!user)
+        return "";
+    if (auto nick = user->nick(); nick && !nick->empty())
+        return *nick;
+    if (view.m_users)
+        if (auto it = view.m_users->find(user->id()); it != view.m_users->end())
+            return it->second;
+    return "";
+}
+} // namespace
+
 void BVVPrefPulya::updatePulya()
 {
     auto* view = table();
@@ -697,6 +765,7 @@ void BVVPrefPulya::updatePulya()
                 continue;
             auto& score = section == 0 ? m_scoreD : section == 1 ? m_scoreL : m_scoreR;
             setText(score, std::to_string(seat->m_scoreGame));
+            setText(m_names[static_cast<size_t>(section)], nickOf(*view, seat));
             Rules::writeValues(sections[static_cast<size_t>(section)],
                                {seat->m_pulya, seat->m_mountain, seat->m_whistLeft, seat->m_whistRight});
         }

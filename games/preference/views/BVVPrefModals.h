@@ -138,6 +138,10 @@ public:
     std::shared_ptr<BVButton> m_buttonClose;
     // The sections' fields [section][line][column].
     std::array<std::array<std::array<std::shared_ptr<BVLabel>, 4>, 3>, 3> m_cells;
+    // The pool length's caption, each section's player and its columns' headings.
+    std::shared_ptr<BVLabel> m_pulyaDlinaCaption;
+    std::array<std::shared_ptr<BVLabel>, 3> m_names;
+    std::array<std::array<std::shared_ptr<BVLabel>, 4>, 3> m_headings;
     Platform::BVColor m_color{1.0f, 1.0f, 1.0f, 1.0f};
     std::weak_ptr<BVVPref> m_table;
 

@@ -43,7 +43,8 @@ void BVVPrefSeatParts::updateLabels(BVVGamePlace& view, const BVMPrefPlaceBase* 
     auto* game = seat ? seat->m_gamePref : nullptr;
     if (!seat || !game || !view.node())
         return;
-    setActive(view.m_scoreGameLabel, game->isGameRun());
+    // After a game its points stay until the next game begins.
+    setActive(view.m_scoreGameLabel, game->isGameRun() || seat->m_scored);
     setActive(view.m_scoreRoundLabel, game->isRoundRun() && game->isGameOption());
     if (view.m_scoreGameLabel)
         view.m_scoreGameLabel->setText(std::to_string(seat->m_scoreGame));

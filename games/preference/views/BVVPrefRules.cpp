@@ -129,6 +129,11 @@ int32_t whistOrPassButtons(size_t answers, bool stalingrad)
     return answers == 1 && stalingrad ? 1 : 0;
 }
 
+const char* whistOrPassMessage(size_t answers)
+{
+    return answers == 3 ? "pref.game.vote_whist_or_pass_message2" : "pref.game.vote_whist_or_pass_message1";
+}
+
 std::string claimMessage(std::string text, const std::string& nick, int32_t tricks)
 {
     auto replace = [&text](const std::string& what, const std::string& with) {

@@ -44,6 +44,9 @@ SeatLabel seatLabel(const SeatInput& in, const Lookup& text);
 
 // ---- Whist or pass: 1, 2 or 3 answer buttons, or 0 when no window opens.
 int32_t whistOrPassButtons(size_t answers, bool stalingrad);
+// The question asks only for what its buttons offer: the half whist is named only when its third
+// button shows.
+const char* whistOrPassMessage(size_t answers);
 
 // "##NICK##" and "##TRICKS##" of the claim message filled in.
 std::string claimMessage(std::string text, const std::string& nick, int32_t tricks);

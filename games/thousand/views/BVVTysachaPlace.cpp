@@ -48,7 +48,8 @@ void BVVTysachaLabels::updateLabels(BVVGamePlace& view, const BVMTysachaPlaceBas
     const bool option = game->isGameOption();
     const int32_t stage = seat->stage();
     const std::string score = std::to_string(seat->m_scoreGame);
-    showLabel(view.m_scoreGameLabel, gameRun, &score);
+    // After a game its points stay until the next game begins.
+    showLabel(view.m_scoreGameLabel, gameRun || seat->m_scored, &score);
     showLabel(view.m_scoreRoundLabel, gameRun && option);
     const std::string pass = view.localizable("tysacha.game.place_pass");
     std::string bid;
