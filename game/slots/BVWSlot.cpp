@@ -647,7 +647,8 @@ void BVWSlot::onCreate()
     // A machine given no clips of its own plays the shipped ones, on the host's audio.
     if (m_soundOut.clips.empty() && m_soundOut.reelJackpotStopArray.empty() && m_soundOut.levelArray.empty())
         m_soundOut.clips = BVSlotSoundKit::clips();
-    for (auto* s : {&m_soundOut.source, &m_soundOut.sourceFade, &m_soundOut.sourceDoubleLoop, &m_soundOut.sourceSpecial})
+    auto& o = m_soundOut;
+    for (auto* s : {&o.source, &o.sourceFade, &o.sourceDoubleLoop, &o.sourceSpecial})
         if (!*s)
             *s = Platform::makeAudioSource();
     // Resident while the machine is open (a machine opened again takes them back).

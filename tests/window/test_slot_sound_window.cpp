@@ -75,8 +75,10 @@ TEST(SlotSoundWindow, ASpinByMousePlaysItsSoundAndTheReelsStopsOnTheDesktopsAudi
         case 0: // the machine is up: its loop is muted, so what follows the press is the spin's
             if (machine && machine->m_soundOut.sourceDoubleLoop && mutedAt < 0) {
                 const auto& o = machine->m_soundOut;
-                desktopSources = o.source && o.sourceFade && !dynamic_cast<Platform::BVRecordingAudioSource*>(o.source.get()) &&
-                                 !dynamic_cast<Platform::BVRecordingAudioSource*>(o.sourceFade.get());
+                auto recording = [](const Platform::BVAudioSourcePtr& src) {
+                    return dynamic_cast<Platform::BVRecordingAudioSource*>(src.get()) != nullptr;
+                };
+                desktopSources = o.source && o.sourceFade && !recording(o.source) && !recording(o.sourceFade);
                 o.sourceDoubleLoop->setMute(true);
                 mutedAt = frames;
             }
@@ -106,8 +108,8 @@ TEST(SlotSoundWindow, ASpinByMousePlaysItsSoundAndTheReelsStopsOnTheDesktopsAudi
                 step = 3;
                 waitUntil = frames + 30;
             } else if (frames > clickAt + 1500) {
-                r.player.failure = "the reels never stopped: " + std::to_string(spinsNow - spinsPlayed) + " spin sounds, " +
-                                   std::to_string(stopsNow - stopsPlayed) + " stops, " +
+                r.player.failure = "the reels never stopped: " + std::to_string(spinsNow - spinsPlayed) +
+                                   " spin sounds, " + std::to_string(stopsNow - stopsPlayed) + " stops, " +
                                    std::to_string(machine->m_spins) + " spins, reel stops " +
                                    std::to_string(machine->m_reelStopCount);
                 step = 3;
