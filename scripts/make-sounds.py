@@ -72,6 +72,41 @@ def rattle(seconds, seed):
     return out
 
 
+def loop_bars(seconds, notes, level):
+    # Soft notes in turn that fill the loop exactly, so it joins without a jump.
+    step = int(seconds * RATE) // len(notes)
+    out = []
+    for f in notes:
+        n = tone([f, 1.5 * f], step / RATE, level, 3.0)
+        out += n + [0.0] * (step - len(n))
+    return out
+
+
+def cut(samples, seconds=0.3):
+    # At most `seconds`, the end faded so the cut does not click.
+    n, r = int(seconds * RATE), int(0.02 * RATE)
+    out = samples[:n]
+    if len(samples) > n:
+        out = [v * min(1.0, (n - i) / r) for i, v in enumerate(out)]
+    return out
+
+
+def whirr(seconds, rate, seed):
+    # Reels turning: clicks at a steady rate over a low hum, fading at the end.
+    out = [0.0] * int(seconds * RATE)
+    rnd = random.Random(seed)
+    t = 0.0
+    while t < seconds - 0.04:
+        c = click(rnd.uniform(0.2, 0.3), rnd.randrange(1000))
+        at = int(t * RATE)
+        for i, v in enumerate(c):
+            if at + i < len(out):
+                out[at + i] += v
+        t += 1.0 / (rate / 4)
+    hum = tone([rate, rate * 1.5], seconds, 0.15, 1.0)
+    return mix(out, hum)
+
+
 C, D, E, F, G, A, B, C2 = 523.3, 587.3, 659.3, 698.5, 784.0, 880.0, 987.8, 1046.5
 CLIPS = {
     # lobby
@@ -178,6 +213,72 @@ CLIPS = {
     "match3_swap": lambda: tone([500.0, 750.0], 0.08, 0.3, 25.0),
     "match3_unswap": lambda: seq(tone([750.0], 0.06, 0.3, 30.0), tone([500.0], 0.06, 0.3, 30.0)),
     "match3_rating": lambda: chime([G, B, D * 2], 0.06, 0.2),
+    "match3_bonus_win": lambda: chime([C, E, G, C2, E * 2], 0.07, 0.35),
+    "match3_double_win": lambda: chime([E, G, C2], 0.06, 0.2),
+    # slot machines: the machine's sounds under "slot_" + the desk's clip name
+    "slot_slot_loop": lambda: loop_bars(0.8, [C / 2, G / 2, A / 2, F / 2], 0.18),
+    "slot_double_loop": lambda: loop_bars(0.5, [A / 2, E / 2], 0.2),
+    "slot_bonus_loop": lambda: loop_bars(0.5, [C / 2, E / 2, G / 2, E / 2], 0.2),
+    "slot_bonus_loop_super": lambda: loop_bars(0.5, [D / 2, F / 2, A / 2, F / 2], 0.22),
+    "slot_wheel": lambda: loop_ticks(0.5, 0.1, 1500.0),
+    **{f"slot_reel_spin_{k}": (lambda k=k: whirr(0.4, 70.0 + 18.0 * k, 60 + k)) for k in range(1, 6)},
+    "slot_reel_stop": lambda: cut(mix(click(0.6, 66), tone([140.0], 0.08, 0.45, 35.0))),
+    **{f"slot_reel_stop_{k}": (lambda k=k: mix(click(0.6, 66 + k), tone([120.0 + 20 * k], 0.08, 0.45, 35.0)))
+       for k in range(1, 4)},
+    **{f"slot_reel_bonusstop_{k}": (lambda k=k: mix(click(0.5, 70 + k), tone([G * (1 + 0.25 * (k - 1))], 0.12, 0.35, 18.0)))
+       for k in range(1, 4)},
+    **{f"slot_reel_scatterstop_{k}": (lambda k=k: mix(click(0.5, 74 + k), tone([E * (1 + 0.25 * (k - 1)), B], 0.12, 0.35, 18.0)))
+       for k in range(1, 4)},
+    "slot_reel_bonus_stopping": lambda: cut(tone([G, C2], 0.2, 0.3, 10.0)),
+    "slot_win_1": lambda: chime([C, E, G], 0.05, 0.2),
+    "slot_win_2": lambda: chime([C, E, G, C2], 0.05, 0.2),
+    "slot_win_3": lambda: chime([C, E, G, C2, E * 2, G * 2], 0.05, 0.2),
+    "slot_bigwin": lambda: chime([G, C2, E * 2, G * 2, C2 * 2], 0.05, 0.2),
+    "slot_line_win": lambda: cut(tone([E * 2], 0.12, 0.3, 14.0)),
+    "slot_line_bonus": lambda: cut(tone([G * 2, B * 2], 0.14, 0.3, 12.0)),
+    "slot_line_priz": lambda: cut(tone([C2 * 2], 0.1, 0.3, 16.0)),
+    "slot_line_select": lambda: cut(tone([A * 2], 0.06, 0.3, 30.0)),
+    "slot_bet": lambda: cut(tone([3000.0, 4100.0], 0.05, 0.35, 55.0)),
+    "slot_bet_max": lambda: cut(seq(tone([3000.0, 4100.0], 0.04, 0.35, 60.0), tone([3600.0, 4800.0], 0.05, 0.35, 55.0))),
+    "slot_click": lambda: cut(click(0.5, 80)),
+    "slot_hit": lambda: cut(mix(click(0.7, 81), tone([200.0], 0.1, 0.4, 25.0))),
+    "slot_card": lambda: cut(noise(0.08, 0.4, 45.0, 82, 0.4)),
+    "slot_dice": lambda: cut(rattle(0.3, 83)),
+    "slot_roulette": lambda: cut(rattle(0.5, 84)),
+    "slot_expanding": lambda: cut(seq(*[tone([E * (1 + 0.1 * k)], 0.04, 0.3, 20.0) for k in range(4)])),
+    "slot_timeout": lambda: cut(seq(tone([1200.0], 0.06, 0.4, 20.0), tone([1200.0], 0.06, 0.4, 20.0), gap=0.08)),
+    "slot_hero_laugh": lambda: cut(seq(*[tone([300.0 - 20 * k], 0.07, 0.35, 15.0) for k in range(4)], gap=0.03)),
+    "slot_double_click": lambda: cut(click(0.5, 85)),
+    "slot_double_open": lambda: cut(noise(0.1, 0.4, 30.0, 86, 0.4)),
+    "slot_double_win": lambda: cut(chime([C, G, C2], 0.05, 0.2)),
+    "slot_double_lose": lambda: cut(chime([E, C, G / 2], 0.05, 0.2)),
+    "slot_double_continue": lambda: cut(chime([E, G], 0.05, 0.12)),
+    "slot_double_exit": lambda: cut(chime([G, C], 0.05, 0.15)),
+    "slot_bonus_in": lambda: cut(chime([C, E, G, C2, G, C2], 0.05, 0.2)),
+    "slot_bonus_end": lambda: cut(chime([C2, G, E, C], 0.05, 0.2)),
+    "slot_bonus_win": lambda: cut(chime([C, E, G, C2, E * 2], 0.05, 0.2)),
+    "slot_bonus_win_super": lambda: cut(chime([D, F, A, D * 2, F * 2], 0.05, 0.2)),
+    "slot_bonus_lose": lambda: cut(tone([220.0, 207.7], 0.3, 0.4, 5.0)),
+    "slot_bonus_zero": lambda: cut(tone([180.0], 0.2, 0.35, 8.0)),
+    "slot_bonus_jackpot": lambda: chime([C, E, G, C2, E * 2, G * 2, C2 * 2], 0.05, 0.2),
+    "slot_bonus_attempt": lambda: cut(tone([A], 0.1, 0.3, 15.0)),
+    "slot_bonus_attempt_win": lambda: cut(chime([E, A], 0.05, 0.15)),
+    "slot_bonus_attempt_empty": lambda: cut(tone([160.0], 0.15, 0.35, 12.0)),
+    "slot_bonus_turn": lambda: cut(noise(0.12, 0.3, 20.0, 87, 0.5)),
+    "slot_bonus_attempt_win_super": lambda: cut(chime([F, C2], 0.05, 0.15)),
+    "slot_bonus_attempt_empty_super": lambda: cut(tone([140.0], 0.15, 0.35, 12.0)),
+    "slot_bonus_turn_super": lambda: cut(noise(0.12, 0.3, 20.0, 88, 0.6)),
+    "slot_bonus_shoot": lambda: cut(noise(0.15, 0.5, 20.0, 89, 0.2)),
+    "slot_bonus_shoot_target": lambda: cut(mix(click(0.6, 90), chime([G, C2], 0.05, 0.12))),
+    "slot_bonus_shoot_miss": lambda: cut(noise(0.2, 0.3, 12.0, 91, 0.8)),
+    "slot_free_spin": lambda: whirr(0.45, 110.0, 92),
+    "slot_free_spin_in": lambda: cut(chime([G, B, D * 2, G * 2], 0.05, 0.2)),
+    "slot_free_spin_stop": lambda: cut(mix(click(0.6, 93), tone([E], 0.1, 0.35, 20.0))),
+    "slot_free_spin_result": lambda: cut(chime([C, F, A, C2], 0.05, 0.2)),
+    "slot_rgb_change_colors": lambda: cut(seq(*[tone([f], 0.05, 0.3, 20.0) for f in (C, E, G)])),
+    "slot_rgb_coffin_empty": lambda: cut(tone([130.0], 0.2, 0.35, 10.0)),
+    "slot_rgb_coffin_shuffle": lambda: cut(rattle(0.35, 94)),
+    "slot_rgb_coffin_start": lambda: cut(chime([A, E * 2], 0.05, 0.15)),
 }
 
 

@@ -18,6 +18,7 @@
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotBetRows.h"
 #include "game/slots/BVSlotPayViews.h"
+#include "game/slots/BVSlotSoundKit.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -647,6 +648,15 @@ void BVWSlot::onCreate()
 {
     BVWSlotBase::onCreate();
     m_created = true;
+    // A machine given no clips of its own plays the shipped ones, on the host's audio.
+    if (m_soundOut.clips.empty() && m_soundOut.reelJackpotStopArray.empty() && m_soundOut.levelArray.empty())
+        m_soundOut.clips = BVSlotSoundKit::clips();
+    auto& o = m_soundOut;
+    for (auto* s : {&o.source, &o.sourceFade, &o.sourceDoubleLoop, &o.sourceSpecial})
+        if (!*s)
+            *s = Platform::makeAudioSource();
+    // Resident while the machine is open (a machine opened again takes them back).
+    BVSlotSoundKit::load(m_soundOut.clips);
     // The machine has no sound switch of its own, so its sound is on; the loop starts at once.
     m_sounds = std::make_unique<BVSlotSoundDesk>(m_soundOut.deskClips(),
                                                  [](int32_t n) { return Common::BVCommon::getRnd(n); });
@@ -687,6 +697,8 @@ void BVWSlot::onRetire()
     for (const auto& src : {m_soundOut.sourceFade, m_soundOut.sourceDoubleLoop, m_soundOut.sourceSpecial})
         if (src)
             src->stop();
+    // The clips are held while the machine is open.
+    BVSlotSoundKit::release(m_soundOut.clips);
     if (m_modelSlot)
         m_modelSlot->clear();
     if (m_state)

@@ -4,6 +4,7 @@
 #include "game/casino/BVKitShared.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVSlotSoundKit.h"
 #include "game/slots/BVSlotValue.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/engine/BVRandom.h"
@@ -81,6 +82,8 @@ void BVVSlotSounds::onCreate()
 void BVVSlotSounds::onRetire()
 {
     eventUnsignAll();
+    // The clips are held while the machine is open.
+    Game::Slots::BVSlotSoundKit::release(m_out.clips);
     if (auto time = Platform::BVEngineTime::current())
         time->cancelInvoke(Game::Casino::sharedOf(this));
 }

@@ -5,6 +5,7 @@
 
 #include "game/slots/BVSlotBetRows.h"
 #include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/BVSlotSoundKit.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVVSlotAnimCell.h"
 #include "game/slots/BVVSlotPayLines.h"
@@ -210,8 +211,13 @@ Platform::BVNodePtr buildMachine()
     auto machine = n->addComponent<BVWSlot>();
     std::weak_ptr<BVWSlot> weak = machine;
     machine->m_state = n->addComponent<Game::Slots::BVVSlotState>();
-    // The desk without clips: every sound is skipped, the choices still run.
-    machine->m_sounds = n->addChild("Sounds")->addComponent<BVVSlotSounds>();
+    // The desk plays the shipped machine sounds through sources of the host's audio.
+    auto sounds = n->addChild("Sounds")->addComponent<BVVSlotSounds>();
+    sounds->source = Platform::makeAudioSource();
+    sounds->sourceDoubleLoop = Platform::makeAudioSource();
+    sounds->sourceFade = Platform::makeAudioSource();
+    sounds->clips = Game::Slots::BVSlotSoundKit::clips();
+    machine->m_sounds = sounds;
     n->addComponent<Views::BVVSafeArea>();
     auto safe = n->addChild("SafeArea");
     Kit::fill(safe);

@@ -147,8 +147,17 @@ void BVVMatch3Sounds::play(const std::string& clip)
 {
     if (clip.empty() || !isOn())
         return;
-    // No clip is carried yet: the request is kept, the sound skipped.
     m_asked.push_back(clip);
+    if (source)
+        source->playOneShot(Platform::BVAudioClip::make(clipFile(clip)), 1.0f);
+}
+
+std::string BVVMatch3Sounds::clipFile(const std::string& clip)
+{
+    static const std::string combination = "combination";
+    if (clip.rfind(combination, 0) == 0)
+        return "match3_comb" + clip.substr(combination.size());
+    return "match3_" + clip;
 }
 
 void BVVMatch3Sounds::playMulti(int32_t m)

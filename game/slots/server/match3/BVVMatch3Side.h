@@ -5,6 +5,7 @@
 
 #include "game/slots/server/match3/BVMMatch3Model.h"
 #include "games/match3/engine/BVMMatch3Combination.h"
+#include "platform/media/BVAudio.h"
 #include "ui/view/BVVObject.h"
 
 #include <cstdint>
@@ -63,8 +64,13 @@ class BVVMatch3Sounds : public Views::BVVObject {
 public:
     BVVMatch3Sounds() : BVVObject("BVVMatch3Sounds") {}
 
+    // The shipped clip of a request: "match3_" + its name (a turn's combination N: "match3_combN").
+    static std::string clipFile(const std::string& clip);
+
     int32_t m_combinations = 4; // the escalating clips of a turn's ordinary combinations
     bool m_on = true;
+    // Where the clips are heard.
+    Platform::BVAudioSourcePtr source = Platform::makeAudioSource();
 
     void playSwap() { play("swap"); }
     void playUnswap() { play("unswap"); }

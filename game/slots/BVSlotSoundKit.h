@@ -1,0 +1,34 @@
+#pragma once
+// BVSlotSoundKit: the clips every slot machine of either family is built with, and the sources
+// its desk plays through. A desk name ("bet", "reel_spin_1", "slot_loop") sounds the shipped
+// clip "slot_" + that name; its length is read from the clip once. A machine takes them at
+// build time, holds them resident while it is open and releases them when it retires. A name
+// that has no shipped clip is logged once and left out, so the desk skips it.
+// Main thread only.
+
+#include "platform/media/BVAudio.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace BV::Game::Slots {
+
+class BVSlotSoundOut;
+
+class BVSlotSoundKit {
+public:
+    static constexpr const char* kClipPrefix = "slot_";
+    using Clips = std::map<std::string, Platform::BVAudioClipPtr>;
+
+    // The desk names a machine ships a clip for.
+    static const std::vector<std::string>& names();
+    // Every shipped clip of `names` by its desk name, resident.
+    static Clips clips(const std::vector<std::string>& names = BVSlotSoundKit::names());
+    // Fresh sources and the kit's clips for a machine of the script family.
+    static void fill(BVSlotSoundOut& out);
+    static void load(const Clips& clips);
+    static void release(const Clips& clips);
+};
+
+} // namespace BV::Game::Slots
