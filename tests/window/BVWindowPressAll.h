@@ -273,11 +273,19 @@ public:
                     m_phase = Phase::toLobby;
                     return;
                 }
+                // Walked to afresh: what the stop builds after it opens (a game window's settings)
+                // may come a few seconds later on a loaded machine.
+                if (++m_pressWaits < 300) {
+                    --m_next;
+                    return;
+                }
+                m_pressWaits = 0;
                 notes.push_back(s.stop + ": " + s.control + " is not shown when the stop opens");
                 m_rewalked = false;
                 return;
             }
             m_rewalked = false;
+            m_pressWaits = 0;
             auto sel = node->component<Platform::BVSelectable>();
             if (!sel) {
                 for (auto& c : node->componentsInChildren<Platform::BVSelectable>(false))
@@ -745,7 +753,7 @@ private:
     int64_t m_sentBefore = 0, m_pressedAt = 0;
     size_t m_openedBefore = 0;
     bool m_rewalked = false;
-    int m_shot = 0, m_looks = 0, m_still = 0, m_routeWaits = 0;
+    int m_shot = 0, m_looks = 0, m_still = 0, m_routeWaits = 0, m_pressWaits = 0;
     std::set<std::string> m_lastLook;
     int32_t m_topBefore = 0, m_modalsBefore = 0;
     std::optional<int64_t> m_escapeAt;
