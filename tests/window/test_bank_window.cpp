@@ -4,6 +4,7 @@
 // stand-in, its order is confirmed in a message whose OK closes it, and the bank shows the
 // balance the service credited.
 
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowMouse.h"
 
@@ -32,33 +33,15 @@ std::string textOf(const BVNodePtr& n)
     return l ? l->text() : std::string();
 }
 
-class BankDriver {
+class BankDriver : public LobbyWalk {
 public:
-    std::string failure;
     std::string opened;                         // the top screen after the bar's balance
     std::string first, afterBonus, afterBuy;    // the bank's whole balance at each step
     std::string message;                        // the order's confirmation
     bool welcomeAfter = true;                   // the welcome bonus still listed after it was taken
 
-    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    void step(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host) override
     {
-        mouse.scene = &scene;
-        mouse.window = window;
-        if (!window || ++m_frames > 60 * 150) {
-            failure = window ? "did not finish at step " + std::to_string(m_step) + " on " + top() : "no window";
-            host.requestStop();
-            return;
-        }
-        if (!m_road)
-            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
-        if (m_step == 0) {
-            m_road->step();
-            if (m_road->arrived() && top() == "BVSLobby")
-                m_step = 1;
-            return;
-        }
-        if (!settled())
-            return;
         auto* bank = dynamic_cast<Modules::Bank::BVSBank*>(screen());
         switch (m_step) {
         case 1: // the lobby bar's balance
@@ -136,27 +119,6 @@ public:
     }
 
 private:
-    std::string top() const { return Host::BVScreenShots::topScreen(); }
-    Views::BVVSceneBase* screen() const
-    {
-        auto* nav = Views::BVNavigatorBase::navigator();
-        return nav ? nav->LastSceneInStack() : nullptr;
-    }
-    bool settled()
-    {
-        auto* nav = Views::BVNavigatorBase::navigator();
-        auto* s = nav ? nav->LastSceneInStack() : nullptr;
-        if (!s || !nav->noAnimPlaying() || nav->touchBlocked() || (s->layout() && s->layout()->isWait())) {
-            m_settled = 0;
-            return false;
-        }
-        return ++m_settled % 40 == 0;
-    }
-    void stop(Host::BVHost& host, const std::string& why)
-    {
-        failure = why;
-        host.requestStop();
-    }
     static std::string balance(Modules::Bank::BVSBank* bank) { return textOf(findNamed(bank->node(), "balanceText")); }
     std::shared_ptr<Modules::Bank::BVVBankCell> cell(const std::string& product) const
     {
@@ -181,36 +143,15 @@ private:
         return mouse.click(target);
     }
 
-    Mouse mouse;
-    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
-    int m_step = 0, m_frames = 0, m_settled = 0, m_tries = 0, m_scrolls = 0;
+    int m_scrolls = 0;
 };
 
 TEST(BankWindow, TheWholeBalanceShowsAndFollowsTheWelcomeBonusOnceAndAConfirmedPurchase)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     BankDriver d;
-    Host::BVHostOptions o;
-    o.edition = "durak";
-    o.device = "phone-portrait";
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem";
-    o.window = true;
-    o.seconds = 180; // a guard only: the driver ends the run
-    Host::BVHost* running = nullptr;
-    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-        d.frame(scene, window, *running);
-    };
-    Host::BVHost host(o);
-    running = &host;
-    host.run();
-    service.stop();
+    runLobbyWalk(d, "phone-portrait");
     ASSERT_TRUE(d.failure.empty()) << d.failure;
     EXPECT_EQ(d.opened, "BVSBank");
     // The service's 123,456 hundredths, then the bonus's 1,000.00, then the 10,000.00 bought.

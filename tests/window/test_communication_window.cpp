@@ -2,6 +2,7 @@
 // of its four tabs lies on the screen, takes a click and shows its own page, and Escape goes back
 // to the lobby. A phone held upright and a tablet held sideways, against the local game service.
 
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowMouse.h"
 
@@ -22,31 +23,14 @@ namespace {
 
 using Platform::BVNodePtr;
 
-class TabsDriver {
+class TabsDriver : public LobbyWalk {
 public:
-    std::string failure, report;
+    std::string report;
     std::vector<int32_t> shown; // the tab shown after each tab's click
     bool back = false;
 
-    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    void step(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host) override
     {
-        mouse.scene = &scene;
-        mouse.window = window;
-        if (!window || ++m_frames > 60 * 150) {
-            failure = window ? "did not finish at step " + std::to_string(m_step) + " on " + top() : "no window";
-            host.requestStop();
-            return;
-        }
-        if (!m_road)
-            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
-        if (m_step == 0) {
-            m_road->step();
-            if (m_road->arrived() && top() == "BVSLobby")
-                m_step = 1;
-            return;
-        }
-        if (!settled())
-            return;
         switch (m_step) {
         case 1: // the lobby bar's chat button, there while no message waits
             if (top() != "BVSLobby")
@@ -122,21 +106,6 @@ public:
     std::string device;
 
 private:
-    std::string top() const { return Host::BVScreenShots::topScreen(); }
-    bool settled()
-    {
-        auto* nav = Views::BVNavigatorBase::navigator();
-        auto* screen = nav ? nav->LastSceneInStack() : nullptr;
-        if (!screen || !nav->noAnimPlaying() || nav->touchBlocked() || (screen->layout() && screen->layout()->isWait())) {
-            m_settled = 0;
-            return false;
-        }
-        return ++m_settled % 40 == 0;
-    }
-
-    Mouse mouse;
-    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
-    int m_step = 0, m_frames = 0, m_settled = 0, m_tries = 0;
     bool m_clicked = false;
 };
 
@@ -148,28 +117,9 @@ TEST_P(CommunicationWindow, EveryTabLiesOnTheScreenAndShowsItsPageOnAClick)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     TabsDriver d;
     d.device = GetParam();
-    Host::BVHostOptions o;
-    o.edition = "durak";
-    o.device = GetParam();
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem";
-    o.window = true;
-    o.seconds = 180; // a guard only: the driver ends the run
-    Host::BVHost* running = nullptr;
-    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-        d.frame(scene, window, *running);
-    };
-    Host::BVHost host(o);
-    running = &host;
-    host.run();
-    service.stop();
+    runLobbyWalk(d, GetParam());
     ASSERT_TRUE(d.failure.empty()) << d.failure;
     EXPECT_EQ(d.report, "");
     EXPECT_EQ(d.shown, (std::vector<int32_t>{0, 1, 2, 3})) << "the tab shown after each tab's click";

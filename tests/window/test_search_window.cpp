@@ -3,6 +3,7 @@
 // shows the search form, a nick typed and Find pressed lists that player, and a click on the
 // found row opens the player's profile.
 
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowMouse.h"
 
@@ -26,33 +27,15 @@ namespace {
 
 using Platform::BVNodePtr;
 
-class SearchDriver {
+class SearchDriver : public LobbyWalk {
 public:
-    std::string failure;
     std::string form;   // the find tab's search field, as it shows ("" when none)
     std::string found;  // the nicks of the found rows, comma separated
     std::string opened; // what the row's click opened
     std::string openedNick;
 
-    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    void step(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host) override
     {
-        mouse.scene = &scene;
-        mouse.window = window;
-        if (!window || ++m_frames > 60 * 150) {
-            failure = window ? "did not finish at step " + std::to_string(m_step) + " on " + top() : "no window";
-            host.requestStop();
-            return;
-        }
-        if (!m_road)
-            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
-        if (m_step == 0) {
-            m_road->step();
-            if (m_road->arrived() && top() == "BVSLobby")
-                m_step = 1;
-            return;
-        }
-        if (!settled())
-            return;
         auto root = scene.root();
         auto find = root->componentInChildren<Social::BVVUserFind>(false);
         switch (m_step) {
@@ -143,59 +126,14 @@ public:
         }
     }
 
-private:
-    std::string top() const { return Host::BVScreenShots::topScreen(); }
-    bool settled()
-    {
-        auto* nav = Views::BVNavigatorBase::navigator();
-        auto* s = nav ? nav->LastSceneInStack() : nullptr;
-        if (!s || !nav->noAnimPlaying() || nav->touchBlocked() || (s->layout() && s->layout()->isWait())) {
-            m_settled = 0;
-            return false;
-        }
-        return ++m_settled % 40 == 0;
-    }
-    void stop(Host::BVHost& host, const std::string& why)
-    {
-        failure = why;
-        host.requestStop();
-    }
-    static void shoot(Platform::BVWindow& window, const std::string& name)
-    {
-        if (const char* dir = std::getenv("BV_WINDOW_SHOTS"); dir && *dir)
-            window.draw(std::filesystem::path(dir) / (name + ".png"));
-    }
-
-    Mouse mouse;
-    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
-    int m_step = 0, m_frames = 0, m_settled = 0, m_tries = 0;
 };
 
 TEST(SearchWindow, APlayerFoundByNickOpensTheirProfile)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     SearchDriver d;
-    Host::BVHostOptions o;
-    o.edition = "durak";
-    o.device = "phone-portrait";
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem";
-    o.window = true;
-    o.seconds = 180; // a guard only: the driver ends the run
-    Host::BVHost* running = nullptr;
-    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-        d.frame(scene, window, *running);
-    };
-    Host::BVHost host(o);
-    running = &host;
-    host.run();
-    service.stop();
+    runLobbyWalk(d, "phone-portrait");
     ASSERT_TRUE(d.failure.empty()) << d.failure << " (found: " << d.found << ")";
     EXPECT_EQ(d.form, "shown");
     EXPECT_EQ(d.found, "Vera");

@@ -3,6 +3,7 @@
 // page the own chart row shows its value and progress together, unchanged over more than the
 // five seconds after which they used to take turns, and another row opens its player's profile.
 
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowFind.h"
 #include "tests/window/BVWindowMouse.h"
 
@@ -27,32 +28,14 @@ namespace {
 
 using Platform::BVNodePtr;
 
-class TopsDriver {
+class TopsDriver : public LobbyWalk {
 public:
-    std::string failure;
     std::string topNick, topOpened, topOpenedNick;          // the rating top's first row
     std::string chartNick, chartOpened, chartOpenedNick;    // the contest chart's first row
     std::string chartFirst, chartLater;                     // the own row's value and progress, 7 s apart
 
-    void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
+    void step(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host) override
     {
-        mouse.scene = &scene;
-        mouse.window = window;
-        if (!window || ++m_frames > 60 * 150) {
-            failure = window ? "did not finish at step " + std::to_string(m_step) + " on " + top() : "no window";
-            host.requestStop();
-            return;
-        }
-        if (!m_road)
-            m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
-        if (m_step == 0) {
-            m_road->step();
-            if (m_road->arrived() && top() == "BVSLobby")
-                m_step = 1;
-            return;
-        }
-        if (!settled())
-            return;
         auto root = scene.root();
         switch (m_step) {
         case 1:
@@ -142,7 +125,6 @@ public:
     }
 
 private:
-    std::string top() const { return Host::BVScreenShots::topScreen(); }
     static std::string nickOfScreen()
     {
         auto* screen = Views::BVNavigatorBase::navigator()->LastSceneInStack();
@@ -172,25 +154,7 @@ private:
         };
         return shownText(c->m_rate) + " / " + shownText(c->m_progress);
     }
-    bool settled()
-    {
-        auto* nav = Views::BVNavigatorBase::navigator();
-        auto* s = nav ? nav->LastSceneInStack() : nullptr;
-        if (!s || !nav->noAnimPlaying() || nav->touchBlocked() || (s->layout() && s->layout()->isWait())) {
-            m_settled = 0;
-            return false;
-        }
-        return ++m_settled % 40 == 0;
-    }
-    void stop(Host::BVHost& host, const std::string& why)
-    {
-        failure = why;
-        host.requestStop();
-    }
 
-    Mouse mouse;
-    std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
-    int m_step = 0, m_frames = 0, m_settled = 0, m_tries = 0;
     std::chrono::steady_clock::time_point m_since;
 };
 
@@ -198,27 +162,8 @@ TEST(TopsWindow, RowsOpenTheirPlayersProfilesAndTheChartsFiguresStayPut)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     TopsDriver d;
-    Host::BVHostOptions o;
-    o.edition = "durak";
-    o.device = "phone-portrait";
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem";
-    o.window = true;
-    o.seconds = 180; // a guard only: the driver ends the run
-    Host::BVHost* running = nullptr;
-    o.onFrame = [&d, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-        d.frame(scene, window, *running);
-    };
-    Host::BVHost host(o);
-    running = &host;
-    host.run();
-    service.stop();
+    runLobbyWalk(d, "phone-portrait");
     ASSERT_TRUE(d.failure.empty()) << d.failure;
     EXPECT_EQ(d.topOpened, "BVSUserInfo");
     EXPECT_FALSE(d.topNick.empty());
