@@ -298,10 +298,12 @@ public:
     bool isActionFirstFreespin() const { return isStateScriptFreespin() && isStateScriptPrevSpin(); }
     bool isStatePossibleGamble() const;
     const std::string& actionsFromServer() const { return m_actions; }
+    // Each offer of the table opens its turn anew: nothing of it is confirmed yet.
     void actionsFromServerSet(const std::string& a)
     {
         m_actionsPrev = m_actions;
         m_actions = a;
+        m_logIdConfirmed = false;
     }
 
     // ---- Accumulators
@@ -346,6 +348,7 @@ public:
     // ---- Game-server turns
     void onTurnOffer(const Common::BVEventPtr& e);
     void onTurnMake(const Common::BVEventPtr& e);
+    void spinRequest(const std::string& act);
     void sendTurnMakeAfterGame();
     void sendTurnMakeBeforeGamble(int64_t stake);
 
@@ -394,6 +397,11 @@ private:
 
     std::string m_handle;
     std::string m_logId;
+    // The finish of m_logId has gone to the table: until it offers the next turn no spin may
+    // go out on that log id (the script refuses a second spin on it).
+    bool m_logIdConfirmed = false;
+    // A spin asked for before the table offered its log id: sent when the offer comes.
+    std::string m_spinHeld;
     std::string m_actions, m_actionsPrev;
     std::optional<std::string> m_stateScript, m_stateScriptPrev;
     int32_t m_coinCurrent = 1, m_groupCurrent = 1;

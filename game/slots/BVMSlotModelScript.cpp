@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace BV::Game::Slots {
 
@@ -158,6 +159,19 @@ void BVMSlotModel::onSpin(const Common::BVEventPtr& e)
     auto act = slotUnbox<std::string>(e ? e->m_data : nullptr);
     if (act != "spin" && act != "freespin")
         return;
+    // On a log id already confirmed the script would refuse the spin: it waits for the
+    // table's next offer and goes out on that one's log id.
+    if (m_logIdConfirmed) {
+        logWrn("slot " + act + " of " + m_handle + " waits for the table's next turn (log id " + m_logId +
+               " is confirmed)");
+        m_spinHeld = act;
+        return;
+    }
+    spinRequest(act);
+}
+
+void BVMSlotModel::spinRequest(const std::string& act)
+{
     auto url = scriptUrl();
     if (url.empty() || !m_send)
         return;
@@ -204,6 +218,10 @@ void BVMSlotModel::onTurnOffer(const Common::BVEventPtr& e)
     }
     if (contains(m_actions, "finish")) {
         m_logId = slotAttrText(turn, "log_id");
+        if (!m_spinHeld.empty()) {
+            const std::string act = std::exchange(m_spinHeld, std::string());
+            spinRequest(act);
+        }
         if (!m_infoReceived)
             infoFromScript();
     }
@@ -215,6 +233,7 @@ void BVMSlotModel::sendTurnMakeAfterGame()
         logWrn("Incorrect state. actions = " + m_actions);
         return;
     }
+    m_logIdConfirmed = true;
     auto t = turnRecord("finish");
     t->attrAdd("log_id", m_logId);
     t->attrAdd("next", "1");

@@ -180,6 +180,14 @@ void BVWSlot::playLevel(int32_t level)
 
 bool BVWSlot::isSpinOrStopping() const { return m_state && m_state->isSpinOrStopping(); }
 
+bool BVWSlot::isBonusOrGambleOpen() const
+{
+    for (const auto& g : m_bonusGames)
+        if (auto game = std::dynamic_pointer_cast<BVVSlotBonusBase>(g); game && game->isOpen())
+            return true;
+    return false;
+}
+
 bool BVWSlot::isBigWinAnim() const { return m_bigwin && m_bigwin->isAnim(); }
 
 void BVWSlot::linesShow(bool on) { BVSlotPayViews::linesShow(m_lines, on); }

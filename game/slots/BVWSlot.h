@@ -112,6 +112,8 @@ public:
     void onScriptAnswer(const std::string& act, bool failed, const Common::BVDataPtr& answer,
                         const std::function<void(const Common::BVDataPtr&)>& done);
     bool isSpinOrStopping() const;
+    // A bonus or gamble game is open over the machine: its own controls take nothing then.
+    bool isBonusOrGambleOpen() const;
     // The level sound of a level view's step.
     void playLevel(int32_t level);
     // A bonus or gamble game's sound by name (written down like the machine's own).
@@ -227,6 +229,8 @@ private:
     void onReelStop(const Common::BVEventPtr& e);
     void onSpinStop(const Common::BVEventPtr& e);
     void onBonusStart(const Common::BVEventPtr& e);
+    // Spin, the bets, the gamble and autoplay drawn disabled, and a press held on Spin dropped.
+    void controlsLock();
     void onBonusOrGambleEnd(const Common::BVEventPtr& e);
     // The notice and the win field after a bonus (`r` its result) or a gamble.
     void bonusOrGambleEndTexts(bool gamble, const BVMSlotBonusOrGambleResult* r);

@@ -234,7 +234,8 @@ bool BVWSlot::balanceLessBet()
 
 void BVWSlot::buttonsSet()
 {
-    const bool locked = !m_modelSlot || !m_modelSlot->isStateScriptSpin() || isAutoplay() || isSpinOrStopping();
+    const bool locked = !m_modelSlot || !m_modelSlot->isStateScriptSpin() || isAutoplay() || isSpinOrStopping() ||
+                        isBonusOrGambleOpen();
     showControl(m_btnSpin, true);
     showControl(m_btnStop, false);
     enableControl(m_btnSpin, !locked);

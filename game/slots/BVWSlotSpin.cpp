@@ -77,6 +77,11 @@ void BVWSlot::spin(const std::string& action)
         return;
     if (!isBotSpin() && isSpinOrStopping())
         return;
+    // Whatever asks (a held press, a timer left over), no spin starts under an open bonus.
+    if (isBonusOrGambleOpen()) {
+        BVES::LogWarning("BVWSlot::spin refused: a bonus or gamble is open");
+        return;
+    }
     setLabel(m_txtInfo, "");
     showControl(m_btnSpin, false);
     if (isAutoplay()) {
@@ -597,6 +602,11 @@ void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
 void BVWSlot::sceneUpdate()
 {
     soundsFrame();
+    // A long press counts only on a Spin that can be pressed: a press Spin took before a
+    // bonus came over it is dropped, never turned into autoplay when the bonus is gone.
+    if (m_timeDown > 0 && (!m_btnSpin || !m_btnSpin->interactable() || !m_btnSpin->node() ||
+                           !m_btnSpin->node()->activeInHierarchy() || isBonusOrGambleOpen()))
+        m_timeDown = -1;
     if (m_timeDown > 0 && now() - m_timeDown > 0.5) {
         m_timeDown = -1;
         showControl(m_btnSpin, false);
@@ -609,7 +619,11 @@ void BVWSlot::sceneUpdate()
     }
 }
 
-void BVWSlot::onSpinPointerDown() { m_timeDown = now(); }
+void BVWSlot::onSpinPointerDown()
+{
+    if (m_btnSpin && m_btnSpin->interactable() && !isBonusOrGambleOpen())
+        m_timeDown = now();
+}
 
 void BVWSlot::onSpinPointerUp() { m_timeDown = -1; }
 
@@ -645,7 +659,7 @@ void BVWSlot::gamble()
     }
     showControl(m_btnAuto, false);
     setAutoplay(false);
-    enableControl(m_btnGamble, false);
+    controlsLock();
     if (m_modelSlot)
         m_modelSlot->gambleBetFirstSet(0);
     enableControl(m_btnInfo, false);
@@ -713,14 +727,29 @@ void BVWSlot::onBonusStart(const Common::BVEventPtr&)
     }
     showControl(m_btnAuto, false);
     setAutoplay(false);
+    controlsLock();
     enableControl(m_btnInfo, false);
     if (m_paytableShown)
         info();
     eventSend(BVES::eBonusOrGambleInit, slotBox<int32_t>(id));
 }
 
+void BVWSlot::controlsLock()
+{
+    m_timeDown = -1;
+    showControl(m_btnSpin, true);
+    showControl(m_btnStop, false);
+    for (const auto& b : {m_btnSpin, m_btnGamble, m_btnBetMinus, m_btnBetPlus, m_btnLinesMinus, m_btnLinesPlus, m_btnBetMax})
+        enableControl(b, false);
+    for (auto* list : {&m_togglesBet, &m_togglesLines})
+        for (auto& t : *list)
+            enableControl(t, false);
+    enableControl(m_toggleAutospin, false);
+}
+
 void BVWSlot::onBonusOrGambleEnd(const Common::BVEventPtr& e)
 {
+    m_timeDown = -1;
     autoStop();
     balanceFromServerShowIfRise("");
     buttonsSet();

@@ -9,6 +9,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVMSlotTemplate.h"
+#include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
@@ -299,6 +300,35 @@ TEST_F(SlotBlackjackRoad, AHandIsDealtPlayedToStandAndSettledByTheTable)
     EXPECT_TRUE(pump([&] { return m->m_modelSlot->isStateScriptSpin(); })) << "spinning again";
     EXPECT_TRUE(service->violations().empty()) << service->violations().front();
     EXPECT_TRUE(service->script()->violations().empty());
+}
+
+// A press Spin took before the hand came over it (its release lost under the bonus) starts no
+// spin, neither under the bonus nor when it ends: the machine's controls stay locked while the
+// hand is open, and the next spin waits for a press.
+TEST_F(SlotBlackjackRoad, APressHeldOnSpinStartsNoSpinUnderTheHandNorAfterIt)
+{
+    using Game::Slots::BVVSlotBonusBlackjack;
+    std::shared_ptr<BVWSlot> m;
+    auto b = seated<BVVSlotBonusBlackjack>(m);
+    ASSERT_TRUE(b);
+    m->spin();
+    ASSERT_TRUE(pump([&] { return b->isShow() && b->isButtonOn(b->m_btnGame) && b->m_handPlayer.size() == 2; }, 6000))
+        << "the hand is dealt";
+    m->m_spinPress->onDown();
+    for (const auto& c : {m->m_btnSpin, m->m_btnBetPlus, m->m_btnBetMinus, m->m_btnGamble})
+        if (c)
+            EXPECT_FALSE(c->interactable()) << c->node()->name() << " under the hand";
+    b->m_btnGame->press();
+    ASSERT_TRUE(pump([&] { return b->isButtonOn(b->m_btnStop); })) << "the player's turn";
+    EXPECT_FALSE(m->m_btnSpin->interactable()) << "Spin under the hand";
+    b->m_btnStop->press();
+    ASSERT_TRUE(pump([&] { return heard->count(BVES::eBonusEnd) == 1; }, 3000)) << "the hand settled";
+    ASSERT_TRUE(pump([&] { return m->m_btnSpin->interactable(); })) << "Spin back after the hand";
+    pump([] { return false; }, 100); // two seconds of frames after the end
+    EXPECT_EQ(service->script()->requests("spin").size(), 1u) << "no spin of its own";
+    EXPECT_TRUE(m->m_btnSpin->interactable());
+    EXPECT_TRUE(service->violations().empty()) << service->violations().front();
+    EXPECT_TRUE(service->script()->violations().empty()) << service->script()->violations().front();
 }
 
 } // namespace

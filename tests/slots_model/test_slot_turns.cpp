@@ -90,6 +90,32 @@ TEST_F(SlotTurns, OffersSendStartAndInfoAndTheSpinRoadEndsInAFinishRecord)
     EXPECT_EQ(m->jackpotMega(), 50);
 }
 
+// A spin asked for after the game on the table's log id was confirmed (a press or timer left
+// over from a bonus) waits for the next offer and goes out on its log id, never on the old one.
+TEST_F(SlotTurns, ASpinAfterTheConfirmedGameWaitsForTheNextOffer)
+{
+    auto spins = [this] {
+        std::vector<std::string> ids;
+        for (const auto& b : bodies)
+            if (b->attr("user.act").value_or("") == "spin")
+                ids.push_back(b->attr("user.log_id").value_or(""));
+        return ids;
+    };
+    offer("finish", "L1");
+    m->sendTurnMakeAfterGame();
+    m->eventSend(BVES::eSpin, slotBox<std::string>("spin"));
+    EXPECT_TRUE(spins().empty()) << "no spin on the confirmed log id";
+    offer("start", "");
+    EXPECT_TRUE(spins().empty());
+    offer("finish", "L2");
+    EXPECT_EQ(spins(), std::vector<std::string>{"L2"});
+    offer("finish", "L3");
+    EXPECT_EQ(spins(), std::vector<std::string>{"L2"}) << "the held spin went out once";
+    // On an open log id a spin goes at once.
+    m->eventSend(BVES::eSpin, slotBox<std::string>("spin"));
+    EXPECT_EQ(spins(), (std::vector<std::string>{"L2", "L3"}));
+}
+
 TEST_F(SlotTurns, FinishRecordsNeedExactlyFinish)
 {
     offer("finish,cancel", "L1");
