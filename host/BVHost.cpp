@@ -23,8 +23,10 @@
 #include "model/tables/BVMTable.h"
 #include "session/BVSession.h"
 
+#include "platform/device/BVDesktopMedia.h"
 #include "platform/device/BVDeviceProfile.h"
 #include "platform/device/BVPlatform.h"
+#include "platform/media/BVMediaServices.h"
 #include "platform/net/BVNetService.h"
 #include "platform/scene/BVScene.h"
 #include "platform/web/BVWebWindow.h"
@@ -185,7 +187,8 @@ std::string BVHost::usage()
 {
     return "usage: bv_host EDITION --data DIR [--device phone-portrait|phone-landscape|tablet-portrait|"
            "tablet-landscape] [--seconds N] [--resources DIR] [--keys DIR] [--no-sign-in] [--window]\n"
-           "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--trust FILE] [--check]\n"
+           "       [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE] [--trust FILE] [--pictures DIR]\n"
+           "       [--check]\n"
            "  Headless, once the application opened, the host walks the screens as a user would: it\n"
            "  presses the quick (or game service) logon button of the entry screen, consents and signs\n"
            "  in on the logon screen, presses the lobby's cells down to the first room and there the\n"
@@ -204,6 +207,8 @@ std::string BVHost::usage()
            "  the game screen's join, and says so plainly when the join fails; the games: " +
            joined(games()) +
            ".\n"
+           "  --pictures DIR is the desktop's photo gallery: choosing a picture takes the folder's first\n"
+           "  PNG or JPEG by name (default: the data folder's \"pictures\"); the camera films a test card.\n"
            "  --verbose also prints the packs sent and read and the state machines' steps.\n"
            "  --check only checks the arguments (exit code 2 and the reason when they are wrong).\n"
            "  SIGUSR1 pauses the application, SIGUSR2 resumes it, Ctrl-C (SIGINT, SIGTERM) stops it.\n";
@@ -239,6 +244,7 @@ const ValueOption kValueOptions[] = {
     {"--resources", [](BVHostOptions& o, const std::string& v, std::string&) { o.resources = v; return true; }},
     {"--device", [](BVHostOptions& o, const std::string& v, std::string&) { o.device = v; return true; }},
     {"--seat", [](BVHostOptions& o, const std::string& v, std::string&) { o.seat = v; return true; }},
+    {"--pictures", [](BVHostOptions& o, const std::string& v, std::string&) { o.pictures = v; return true; }},
     {"--seconds",
      [](BVHostOptions& o, const std::string& v, std::string& e) { return secondsInto(o.seconds, "--seconds", v, e); }},
     {"--shot-every",
@@ -332,6 +338,8 @@ std::optional<BVHostOptions> BVHost::parse(int argc, char** argv, const std::fil
             data = data.parent_path();
         o.keyFolder = data.parent_path() / (data.filename().string() + ".keys");
     }
+    if (o.pictures.empty())
+        o.pictures = o.dataFolder / "pictures";
     if (o.resources.empty()) {
         std::error_code ec;
         auto beside = exeDir / "resources";
@@ -611,6 +619,10 @@ private:
             m_yahtzeeRoad && m_seat.seated() ? m_yahtzeeRoad->step(m_scene.root(), m_print) : "";
         if (roadShot.empty() && m_slotRoad && m_seat.seated())
             roadShot = m_slotRoad->step(m_scene.root(), m_print);
+        // The desktop gallery answers its picker here, later and on the main thread as a device's.
+        if (auto gallery =
+                std::dynamic_pointer_cast<Platform::BVDesktopGallery>(Platform::BVMediaServices::current().gallery))
+            gallery->poll();
         m_scene.frame();
         draw(roadShot, elapsedMs);
         watchApplication();
@@ -821,6 +833,12 @@ int BVHost::run()
         net.trustFile = m_options.trust.string();
         Platform::BVNetService::install(runtime, Platform::BVNetService::create(&runtime, net));
     }
+
+    // The desktop's stand-ins for a device's camera and photo gallery.
+    auto& media = Platform::BVMediaServices::current();
+    media.camera = std::make_shared<Platform::BVDesktopCamera>();
+    media.gallery = std::make_shared<Platform::BVDesktopGallery>(
+        m_options.pictures.empty() ? m_options.dataFolder / "pictures" : m_options.pictures);
 
     print("host: edition '" + m_options.edition + "', device '" + m_options.device + "', data folder '" +
           m_options.dataFolder.string() + "', resources '" + m_options.resources.string() + "'");

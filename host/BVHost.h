@@ -47,6 +47,7 @@ struct BVHostOptions {
     double boutShotSeconds = 10;      // with screenshots, at a table: the bout shot this often (0: never)
     std::string seat;                 // once signed in: take a seat at this game's table (room 1, table 1)
     std::filesystem::path trust;      // a CA bundle trusted beside the system's (the local service's)
+    std::filesystem::path pictures;   // the desktop gallery's folder; default: the data folder's "pictures"
     // Called after every frame has been drawn (tests drive the window from it); the window is
     // null when none is open.
     std::function<void(Platform::BVScene&, Platform::BVWindow*)> onFrame;
@@ -59,7 +60,7 @@ class BVHost {
 public:
     // Parses "EDITION --data DIR [--device NAME] [--seconds N] [--resources DIR] [--keys DIR]
     // [--no-sign-in] [--window] [--walk] [--verbose] [--screenshot DIR] [--seat HANDLE]
-    // [--trust FILE] [--check]" (--screenshot implies --window). On an error `error` says why and none comes
+    // [--trust FILE] [--pictures DIR] [--check]" (--screenshot implies --window). On an error `error` says why and none comes
     // back.
     static std::optional<BVHostOptions> parse(int argc, char** argv, const std::filesystem::path& exeDir,
                                               std::string& error);

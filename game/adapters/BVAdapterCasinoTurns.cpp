@@ -200,7 +200,7 @@ void BVAdapterCasinoTurns::cmdPlaceJoin(const BVDataPtr& cmd)
     if (!user)
         return;
     const int32_t pid = user->attrInt("place.id");
-    m_table->playerAdd(user->attrInt("id"), pid);
+    m_table->playerSeat(user->attrInt("id"), pid);
     m_game->rootPlayerAddToPlace(m_table->placeById(pid), nullptr);
 }
 

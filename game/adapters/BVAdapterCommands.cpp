@@ -176,8 +176,10 @@ void BVAdapterCore::playerAdd(const BVDataPtr& user)
     const int32_t pid = lastPlaceOf(user->attrStr("places"));
     auto seat = m_table->placeById(pid);
     if (m_shouldChangeOrder) {
+        // A player announced again keeps the seat the renumbering gave them.
+        seat = m_table->playersHoldSeveralPlaces() ? nullptr : m_table->lastPlaceForPlayerWithId(uid);
         for (const auto& p : m_table->m_places)
-            if (!p->m_user) {
+            if (!seat && !p->m_user) {
                 seat = p;
                 break;
             }
@@ -195,7 +197,7 @@ void BVAdapterCore::playerAdd(const BVDataPtr& user)
     }
     if (!m_distributed)
         stopClock(seat);
-    m_table->playerAdd(uid, seat->id());
+    m_table->playerSeat(uid, seat->id());
     m_table->updateUserDataByXmlDataWithTimeUpdate(user, false);
     if (notifies(uid))
         m_game->rootPlayerAddToPlace(seat, nullptr);

@@ -476,7 +476,12 @@ void BVAGame::doPlayerAdd(const BVErrorPtr& error, const BVMPlacePtr& place, con
         logErr("player add: no seat or no user for place " + std::to_string(place ? place->id() : 0));
         return;
     }
-    m_model->playerEnter(std::make_shared<BVMGameUser>(place->m_user->id()), seat);
+    const int32_t uid = place->m_user->id();
+    if (!severalPlacesPerPlayer())
+        for (const auto& other : m_model->m_places)
+            if (other != seat && other->m_user && other->m_user->id() == uid)
+                m_model->playerLeave(other->m_user, other);
+    m_model->playerEnter(std::make_shared<BVMGameUser>(uid), seat);
 }
 
 void BVAGame::doPlayerDel(const BVErrorPtr& error, const BVMPlacePtr& place, const BVPlaceOrder* order)

@@ -65,6 +65,8 @@ public:
     virtual void onWaiterEnter(const BVErrorPtr& error, const BVMUserPtr& user) {}
     virtual void onWaiterLeave(const BVErrorPtr& error, const BVMUserPtr& user) {}
     virtual void onPlayerEnter(const BVErrorPtr& error, const BVMUserPtr& user, const BVMPlacePtr& place) {}
+    // A player may hold several seats (boxes) at once; otherwise a new seat replaces the old.
+    virtual bool severalPlacesPerPlayer() const { return false; }
     virtual void onPlayerLeave(const BVErrorPtr& error, const BVMUserPtr& user, const BVMPlacePtr& place) {}
     virtual void onWatcherEnter(const BVErrorPtr& error, const BVMUserPtr& user) {}
     virtual void onWatcherLeave(const BVErrorPtr& error, const BVMUserPtr& user) {}

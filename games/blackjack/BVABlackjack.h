@@ -29,6 +29,8 @@ public:
 
     BVABlackjack();
     static void registerController();
+    // A player may bet on several boxes.
+    bool severalPlacesPerPlayer() const override { return true; }
 
     bool onCreate() override;
     void onDestroy() override;

@@ -265,6 +265,27 @@ BVMUserPtr BVMTable::playerAdd(int32_t uid, int32_t pid)
     return user;
 }
 
+BVMUserPtr BVMTable::playerSeat(int32_t uid, int32_t pid)
+{
+    auto seat = placeById(pid);
+    if (!seat || seat->m_user)
+        return nullptr;
+    if (!playersHoldSeveralPlaces())
+        for (const auto& other : m_places)
+            if (other != seat && other->m_user && other->m_user->id() == uid) {
+                logMsg("player " + std::to_string(uid) + " moves from place " + std::to_string(other->id()) +
+                       " to place " + std::to_string(pid));
+                other->m_user = nullptr;
+                other->m_userData = nullptr;
+            }
+    return playerAdd(uid, pid);
+}
+
+bool BVMTable::playersHoldSeveralPlaces() const
+{
+    return m_handle.rfind("blackjack", 0) == 0;
+}
+
 void BVMTable::seatFromWire(int32_t uid, int32_t pid, const char* form)
 {
     if (!placeById(pid)) {

@@ -15,11 +15,15 @@
 #include "social/views/BVShareRow.h"
 #include "social/views/BVVUser.h"
 #include "social/views/BVVUserParts.h"
+#include "ui/media/camera/BVVModalCamera.h"
 #include "ui/media/frame/BVVSafeArea.h"
 #include "ui/navigation/BVVSceneBase.h"
 #include "ui/style/BVVKit.h"
 #include "ui/style/BVVLabelFit.h"
 #include "ui/templates/BVVPrefabStorage.h"
+
+#include "platform/media/BVMediaViews.h"
+#include "core/BVRuntime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -814,6 +818,73 @@ BVNodePtr hostModal(const char* name, const char* profilePlace, const char* cont
     return n;
 }
 
+std::string shownText(const std::string& key, const std::string& fallback)
+{
+    const auto& fn = Common::BVRuntime::current().localize();
+    return fn ? fn(key, fallback) : fallback;
+}
+
+// The camera's window over the profile: the live picture and, once taken, the photo in the
+// same square, and under them the buttons the camera view shows and hides as the photo is
+// taken (take; again and accept; the other camera when there are several; close).
+BVNodePtr cameraModal()
+{
+    using Camera = Views::BVVModalCamera;
+    auto n = BVNode::make(Camera::ClassName);
+    Kit::fill(n);
+    Kit::image(n, Style::Sprite::scrim, Style::scrim); // takes the touches meant for what lies under it
+    auto m = n->addComponent<Camera>();
+    auto frame = part(n, "Frame");
+    Kit::place(frame, {0.5f, 0.5f}, {Style::contentWidth, 0.0f});
+    Kit::image(frame, Style::Sprite::panel, Style::surface)->setRaycastTarget(false);
+    Kit::column(frame, Style::gap, Style::padding);
+    auto title = label(frame, "titleLabel", Style::textTitle, Style::text, Align::MiddleCenter);
+    title->setText(shownText("profile.profile_take1", "Take a photo"));
+    Kit::prefer(title->node(), -1.0f, Style::textTitle + Style::gap * 2.0f);
+    const float side = Style::contentWidth - 2.0f * Style::padding;
+    auto square = part(frame, "Square");
+    Kit::prefer(square, -1.0f, side);
+    Kit::backdrop(square, Style::background);
+    auto live = part(square, "Live");
+    Kit::fill(live);
+    m->cameraImage = live->addComponent<Platform::BVRawImage>();
+    m->cameraFitter = live->addComponent<Platform::BVAspectRatioFitter>();
+    m->cameraFitter->mode = Platform::BVAspectRatioFitter::Mode::FitInParent;
+    auto photo = part(square, "Photo");
+    Kit::fill(photo);
+    m->capturedImage = Kit::image(photo, Style::Sprite::plain);
+    auto buttons = part(frame, "Buttons");
+    Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+    Kit::row(buttons, Style::gap, 0.0f, false);
+    std::weak_ptr<BVNode> w = n;
+    auto add = [&](const char* name, const char* key, const char* fallback, Kit::ButtonKind kind,
+                   void (*press)(Camera&)) {
+        auto b = part(buttons, name);
+        Kit::prefer(b, (side - 2.0f * Style::gap) / 3.0f, Style::buttonHeight);
+        auto button = Kit::button(b, kind);
+        auto l = label(b, std::string(name) + "Label", Style::textBody, Style::text, Align::MiddleCenter);
+        Kit::fill(l->node(), Style::gap / 2.0f, 0.0f, Style::gap / 2.0f, 0.0f);
+        l->setText(shownText(key, fallback));
+        button->onClick.add([w, press] {
+            if (auto at = w.lock())
+                if (auto c = at->component<Camera>())
+                    press(*c);
+        });
+        return button;
+    };
+    m->takePhotoButton = add("Take", "profile.camera_take", "Take", Kit::ButtonKind::Primary,
+                             [](Camera& c) { c.onTakePhotoPress(); });
+    m->againButton = add("Again", "profile.camera_again", "Again", Kit::ButtonKind::Secondary,
+                         [](Camera& c) { c.ButtonAgain(); });
+    m->acceptButton = add("Accept", "profile.camera_accept", "Use it", Kit::ButtonKind::Primary,
+                          [](Camera& c) { c.onAcceptButtonPress(); });
+    m->changeCameraButton = add("Change", "profile.camera_change", "Switch", Kit::ButtonKind::Secondary,
+                                [](Camera& c) { c.onChangeCameraPress(); });
+    m->closeButton = add("Close", "profile.camera_close", "Close", Kit::ButtonKind::Secondary,
+                         [](Camera& c) { c.onCloseButtonPress(); });
+    return n;
+}
+
 // The storage's modals take a template once.
 void addModal(Views::BVVPrefabStorage& storage, const BVTemplatePtr& modal)
 {
@@ -837,6 +908,7 @@ void BVProfileTemplates::fill(Views::BVVPrefabStorage& storage, const BVProfileG
     contentOwnTemplate(games);
     for (const char* name : {BVSProfile::sceneName, BVSProfile::sceneNameBar, BVSProfile::sceneNameToolbar})
         addToStorage(storage, name, [name] { return hostScreen<BVSProfile>(name, "profilePlace", contentOwn); });
+    addModal(storage, named(Views::BVVModalCamera::ClassName, [] { return cameraModal(); }));
     addModal(storage, named(BVVModalProfile::ClassName, [] {
                  return hostModal<BVVModalProfile>(BVVModalProfile::ClassName, "profilePlace", contentOwn, true);
              }));

@@ -150,6 +150,35 @@ TEST_F(CasinoTest, PlacesJoinedChangeTheTablePlacesLeftOnlyTellTheGame)
     EXPECT_NE(lastSent("/place_join").find("<place id=\"6\"/>"), std::string::npos);
 }
 
+// A place joined by a seated player: blackjack's boxes add a seat, every other table moves
+// the player to the new one.
+struct JoinCase {
+    const char* handle;
+    std::vector<int32_t> held;
+};
+
+class CasinoJoin : public CasinoTest, public ::testing::WithParamInterface<JoinCase> {
+protected:
+    CasinoJoin() : CasinoTest(casinoTable(GetParam().handle)) {}
+};
+
+TEST_P(CasinoJoin, APlaceJoinedAddsOrMovesBySeatRule)
+{
+    ASSERT_TRUE(seatAnywhere());
+    ASSERT_EQ(m_model->lastPlaceForPlayerWithId(BVPackPeer::kUser), seat(1));
+    ASSERT_TRUE(push("/place_join", "<user id=\"77\"><place id=\"4\"/></user>"));
+    std::vector<int32_t> held;
+    for (const auto& p : m_model->placesForPlayerWithId(BVPackPeer::kUser))
+        held.push_back(p->id());
+    EXPECT_EQ(held, GetParam().held);
+    EXPECT_EQ(m_game->named("rootPlayerAddToPlace").back(), "rootPlayerAddToPlace 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CasinoJoin,
+                         ::testing::Values(JoinCase{"pokers_texas", {4}}, JoinCase{"roulette_europe", {4}},
+                                           JoinCase{"blackjack_sixdeck", {1, 4}}),
+                         [](const auto& info) { return std::string(info.param.handle); });
+
 TEST_F(CasinoTest, AThousandMovesOnNineSeatsAreAppliedInOrder)
 {
     ASSERT_TRUE(seatAnywhere());

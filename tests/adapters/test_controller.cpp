@@ -6,6 +6,10 @@
 #include "game/adapters/BVAGameController.h"
 #include "game/adapters/BVAdapterServices.h"
 #include "game/framework/BVGameCentralizedBase.h"
+#include "game/framework/BVMGame.h"
+#include "game/framework/BVMGamePlace.h"
+#include "game/framework/BVMGameUser.h"
+#include "model/tables/BVMPlace.h"
 
 namespace BV::Test {
 namespace {
@@ -46,6 +50,52 @@ TEST_F(RealController, HandshakeSeatsTheControllerAndItsRequestsGoOut)
     ASSERT_TRUE(pump([&] { return m_real->isGameRun(); }));
     m_adapter->destroy(false);
     EXPECT_FALSE(m_real->rootAdapter());
+}
+
+// A player announced at a second seat leaves the first in the controller's model too, so the
+// view draws one seat for them.
+class ModelledController : public Game::BVGameCentralizedBase {
+public:
+    bool onCreate() override
+    {
+        buildModelAndView(std::make_shared<Game::BVMGame>());
+        return BVGameCentralizedBase::onCreate();
+    }
+};
+
+class RealControllerWithModel : public AdapterTest {
+protected:
+    RealControllerWithModel()
+    {
+        m_real = std::make_shared<ModelledController>();
+        auto real = m_real;
+        Game::BVAdapterServices::current()->createGame = [real](const std::string&) {
+            return Game::BVAGameController::make(real);
+        };
+    }
+    std::shared_ptr<ModelledController> m_real;
+};
+
+TEST_F(RealControllerWithModel, APlayerAnnouncedAtAnotherSeatMovesThere)
+{
+    auto k = m_table->config();
+    k.convention = "<convention bet=\"10\"/>";
+    k.gameId = 16; // seats as the server names them
+    m_table->setConfig(k);
+    ASSERT_TRUE(create());
+    m_adapter->gameLoaded();
+    ASSERT_TRUE(pump([&] { return m_adapter->isPlayer(); }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(m_real->m_model);
+    for (int pid : {3, 2})
+        ASSERT_TRUE(m_table->push("/table_update", "<player_add><user id=\"31\" places=\"" + std::to_string(pid) +
+                                                       "\"/></player_add>") &&
+                    readThrough());
+    std::vector<int32_t> held;
+    for (const auto& seat : m_real->m_model->m_places)
+        if (seat->m_user && seat->m_user->id() == 31)
+            held.push_back(seat->m_place ? seat->m_place->id() : 0);
+    EXPECT_EQ(held, std::vector<int32_t>{2});
 }
 
 // With the registry's services, a handle the game storage does not list makes no controller:

@@ -72,6 +72,52 @@ TEST_F(SeatsWithoutRenumbering, UnknownPlacesAreSkippedAndTheRestApplies)
     EXPECT_NE(text.find("player_del of user 32"), std::string::npos);
 }
 
+// A player the server announces again while seated keeps one seat: the one the server names
+// now, or with renumbering the one the renumbering gave them first.
+struct RepeatedSeat {
+    const char* name;
+    int32_t gameId;
+    int32_t first;
+    int32_t again;
+    std::vector<int32_t> held;
+};
+
+class SeatsAnnouncedTwice : public AdapterTest, public ::testing::WithParamInterface<RepeatedSeat> {
+protected:
+    SeatsAnnouncedTwice() : AdapterTest(withPlayers({}, GetParam().gameId)) {}
+    bool announce(int32_t pid)
+    {
+        return m_table->push("/table_update", "<player_add><user id=\"31\" places=\"" + std::to_string(pid) +
+                                                  "\"/></player_add>") &&
+               readThrough();
+    }
+};
+
+TEST_P(SeatsAnnouncedTwice, ThePlayerHoldsOneSeat)
+{
+    const auto& c = GetParam();
+    ASSERT_TRUE(seat());
+    const auto mine = m_model->lastPlaceForPlayerWithId(BVPackPeer::kUser);
+    ASSERT_TRUE(mine);
+    ASSERT_TRUE(announce(c.first));
+    ASSERT_TRUE(announce(c.again));
+    std::vector<int32_t> held;
+    for (const auto& p : m_model->placesForPlayerWithId(31))
+        held.push_back(p->id());
+    EXPECT_EQ(held, c.held);
+    EXPECT_EQ(m_model->lastPlaceForPlayerWithId(BVPackPeer::kUser), mine);
+    int32_t taken = 0;
+    for (const auto& p : m_model->m_places)
+        taken += p->m_user ? 1 : 0;
+    EXPECT_EQ(taken, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SeatsAnnouncedTwice,
+                         ::testing::Values(RepeatedSeat{"SeatNamed", 16, 3, 2, {2}},
+                                           RepeatedSeat{"SeatNamedAgainTheSame", 16, 3, 3, {3}},
+                                           RepeatedSeat{"Renumbered", 3, 4, 3, {2}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Seats, AWaiterWhoWatchesCannotSit)
 {
     auto k = m_table->config();

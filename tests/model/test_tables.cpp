@@ -111,6 +111,35 @@ TEST_F(Tables, SeatingOnTwoPlacesKeepsOnePlayer)
     EXPECT_EQ(t->m_placeFree, 3);
 }
 
+// A seat the server announces for a seated player: it moves them, except at blackjack, whose
+// player bets on several boxes.
+TEST_F(Tables, AnAnnouncedSeatMovesThePlayerUnlessTheyMayHoldSeveral)
+{
+    struct Case {
+        const char* handle;
+        std::vector<int32_t> held;
+        int32_t free;
+    };
+    for (const auto& c : {Case{"durak2_podkidnoy", {1}, 2}, Case{"roulette_europe", {1}, 2},
+                          Case{"blackjack_sixdeck", {1, 3}, 1}}) {
+        SCOPED_TRACE(c.handle);
+        auto t = table(3, c.handle);
+        ASSERT_TRUE(t->playerSeat(7, 3));
+        t->place(2)->m_userData = Common::BVData::bvData("user");
+        ASSERT_TRUE(t->playerSeat(7, 1));
+        std::vector<int32_t> held;
+        for (const auto& p : t->placesForPlayerWithId(7))
+            held.push_back(p->id());
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(t->m_players.size(), 1u);
+        EXPECT_EQ(t->m_placeFree, c.free);
+        if (c.held.size() == 1)
+            EXPECT_EQ(t->place(2)->m_userData, nullptr);
+        // The place of another player is still refused.
+        EXPECT_EQ(t->playerSeat(8, 1), nullptr);
+    }
+}
+
 TEST_F(Tables, PlayerDelEmptiesEveryPlaceOfThePlayer)
 {
     auto t = table(3);

@@ -11,7 +11,9 @@
 #include "lobby/entry/BVSFailures.h"
 #include "ui/screens/BVContextTextCode.h"
 #include "core/BVCommon.h"
+#include "platform/device/BVDesktopMedia.h"
 #include "platform/device/BVUrlOpener.h"
+#include "platform/media/BVMediaServices.h"
 #include "session/BVSession.h"
 #include "platform/image/BVImageCodec.h"
 #include "platform/scene/BVSceneProbe.h"
@@ -263,6 +265,51 @@ TEST_F(OwnProfile, AGalleryPictureIsUploadedAndAClosedGalleryChangesNothing)
     });
     c.client.frames(10);
     EXPECT_EQ(uploads(), 1u);
+}
+
+// The take button opens the camera's window over the profile; a photo of the desktop camera
+// taken and accepted is uploaded, and a window closed uploads nothing.
+TEST_F(OwnProfile, TheCameraWindowTakesAPhotoThatIsUploadedOrClosesWithNone)
+{
+    ASSERT_TRUE(opened());
+    auto uploads = [&] {
+        std::lock_guard lock(c.profiles->mutex);
+        return c.profiles->avatarUploads.size();
+    };
+    // On the client's thread (c.until runs its condition there).
+    auto shown = []() -> Platform::BVNodePtr {
+        auto m = Views::BVVModalManager::manager();
+        auto modal = m ? m->modalGet("BVVModalCamera") : nullptr;
+        return modal ? modal->node() : nullptr;
+    };
+    auto press = [&](const std::string& child) {
+        auto w = shown();
+        auto n = w ? w->find("Frame/Buttons/" + child) : nullptr;
+        return n && n->activeInHierarchy() && Platform::BVSceneProbe(c.client.scene()).press(n);
+    };
+    c.client.with([&] { Platform::BVMediaServices::current().camera = std::make_shared<Platform::BVDesktopCamera>(); });
+    struct Case {
+        const char* name;
+        std::vector<std::string> presses;
+        size_t uploads;
+    };
+    for (const auto& k : {Case{"taken and accepted", {"Take", "Accept"}, 1}, Case{"taken, then closed", {"Take", "Close"}, 1},
+                          Case{"taken again, accepted", {"Take", "Again", "Take", "Accept"}, 2}}) {
+        SCOPED_TRACE(k.name);
+        // The button takes presses once my short profile is in.
+        ASSERT_TRUE(c.until([&] {
+            return p->takeButton->interactable() && Platform::BVSceneProbe(c.client.scene()).press(p->takeButton->node());
+        }));
+        ASSERT_TRUE(c.until([&] { return shown() != nullptr; })) << "the camera's window did not open";
+        for (const auto& b : k.presses)
+            ASSERT_TRUE(c.until([&] { return press(b); })) << "no " << b << " button to press";
+        ASSERT_TRUE(c.until([&] {
+            auto m = Views::BVVModalManager::manager();
+            return shown() == nullptr && uploads() == k.uploads && m && !m->isModalWaitShow();
+        })) << "uploads " << uploads();
+    }
+    c.client.frames(5);
+    EXPECT_EQ(uploads(), 2u);
 }
 
 TEST_F(OwnProfile, TheBuildersRefreshTakesTheNewAvatarAndOneWithAnErrorNothing)

@@ -49,6 +49,14 @@ void servePictures(BVPeer& host)
     };
     for (const char* prefix : {"/apple/*", "/avatar_big/*", "/avatar_small/*", "/userpic/*"})
         host.handle(prefix, picture);
+    // A photo uploaded as the avatar: taken when the body is a PNG or JPEG picture.
+    host.handle("/tools/avatarset.php", [](const BVPeer::Request& r) {
+        const bool png = r.body.find("\x89PNG") != std::string::npos;
+        const bool jpg = r.body.find("\xff\xd8\xff") != std::string::npos;
+        if (r.method != "POST" || !(png || jpg) || r.target.find("key=") == std::string::npos)
+            return BVPeer::Answer::of(200, "<error code=\"1004\"/>");
+        return BVPeer::Answer::of(200, "<ok/>");
+    });
 }
 
 } // namespace BV::Test

@@ -67,6 +67,19 @@ TEST(HostOptions, AWindowWalksOnlyWhenAskedAndVerboseAndCheckAreSwitches)
     EXPECT_NE(BVHost::usage().find("--walk"), std::string::npos);
 }
 
+TEST(HostOptions, TheGalleryFolderIsTheDataFoldersPicturesUnlessGiven)
+{
+    std::string error;
+    auto plain = parse({"durak", "--data", "d"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->pictures, std::filesystem::path("d") / "pictures");
+    auto given = parse({"durak", "--data", "d", "--pictures", "/home/me/photos"}, error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->pictures, std::filesystem::path("/home/me/photos"));
+    EXPECT_FALSE(parse({"durak", "--data", "d", "--pictures"}, error));
+    EXPECT_NE(BVHost::usage().find("--pictures DIR"), std::string::npos);
+}
+
 TEST(HostConsole, AnEntryIsOneLine)
 {
     struct Case {

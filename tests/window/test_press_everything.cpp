@@ -4,6 +4,8 @@
 // nothing follows (no request, no screen or modal, no visible change) fails by its name unless
 // it is drawn disabled.
 
+#include "platform/device/BVDesktopMedia.h"
+#include "platform/image/BVImageCodec.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
 #include "tests/window/BVWindowPressAll.h"
@@ -111,6 +113,10 @@ const Expected kTable[] = {
     {"tops: win", "Body/top2Tab/m_top2View/TopUsers/Content/BVVTopUserCellHolder/TopRow/UserBadge/touchButton", "screen", true},
 
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/builderButton", "request|address"},
+    // The desktop camera's window; the gallery's picture uploaded; the photograph turned and uploaded.
+    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/takeButton", "modal"},
+    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/albumButton", "request"},
+    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/rotateButton", "request"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/genderButton", "request"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/languageDropdown", "request"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/countryDropdown", "request"},
@@ -182,10 +188,6 @@ const Expected kTable[] = {
 
 // Found dead here and not mended yet: reported, not failed. Each is a fault to mend.
 const Expected kFoundDeadNotMended[] = {
-    // The recording camera and gallery of the desktop host bring no picture back.
-    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/takeButton", "request|modal"},
-    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/albumButton", "request|modal"},
-    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/AvatarButtons/rotateButton", "request|change"},
     // The desktop host links no sounds: the switch shows neither state.
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/soundButton", "change"},
 };
@@ -233,11 +235,19 @@ bool meets(const PressSeen& s, const std::string& want)
     return false;
 }
 
+std::string photoPng()
+{
+    auto bytes = Platform::BVImageCodec::encodePng(Platform::BVDesktopCamera::picture(64, 64));
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
 void pressAll(const std::string& device, std::vector<PressStop> stops, const char* edition = "durak")
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
     BVTempDir data, keys;
+    // A picture in the desktop gallery's folder, for the profile's album button to bring back.
+    data.write("pictures/photo.png", photoPng());
     auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     PressAll p;
