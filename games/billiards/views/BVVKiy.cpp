@@ -275,6 +275,7 @@ void BVVKiy::sightChange(float dif)
     auto t = table();
     if (!t)
         return;
+    t->ballAnglesSet(m_idCueBall);
     angleSet(Billiards::sightChange(t->balls(), m_angle, dif, m_idCueBall, BVMBilliardsParam::d()), true);
 }
 
@@ -291,6 +292,9 @@ void BVVKiy::raySet()
     const float W = BVMBilliardsParam::width(), H = BVMBilliardsParam::height();
     const float d = BVMBilliardsParam::d(), r = BVMBilliardsParam::r();
     const float dx = std::cos(m_angle), dy = -std::sin(m_angle);
+    // The balls' intervals from where they stand now: a layout or a placement that came after
+    // the sight was shown moved them (and a stale set met no ball where the ray crossed one).
+    t->ballAnglesSet(m_idCueBall);
     const auto* target = t->ballDirection(m_angle, m_idCueBall);
     float run = 0;
     if (target) {
