@@ -492,3 +492,80 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// Drawn back or turned, the cue stick stays inside the table's own area: it never lies over the
+// column or the slider beside the table.
+struct StickCase {
+    const char* profile;
+    float cueX, cueY; // the cue ball, table units
+    int32_t strength;
+    int32_t fits; // how much of the stick the room holds: 0 none, 1 a part, 2 the whole
+};
+
+struct CueStickInsideTheTable : BilliardsViews, ::testing::WithParamInterface<StickCase> {
+    CueStickInsideTheTable() : BilliardsViews(GetParam().profile, "pool_8") {}
+    // What lies outside the table's area, in screen units; "" when nothing does.
+    std::string outside()
+    {
+        const auto r = movement().node()->worldRect();
+        std::string out;
+        if (!kiy().m_stick->activeInHierarchy())
+            return out;
+        for (const auto& p : kiy().m_stick->worldCorners())
+            if (p.x < r.x - 0.5f || p.x > r.x + r.width + 0.5f || p.y < r.y - 0.5f || p.y > r.y + r.height + 0.5f)
+                out += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
+        return out;
+    }
+};
+
+TEST_P(CueStickInsideTheTable, DrawnBackAndTurnedItStopsAtTheTablesEdge)
+{
+    const auto& c = GetParam();
+    enter();
+    board(tightPoolRack(c.cueX, c.cueY));
+    offer("id=\"16\"");
+    // Aimed at the pack, so the stick points at the foot cushion and what stands beyond it.
+    kiy().angleToPos(screenOf(1), true);
+    kiy().strengthSet(c.strength);
+    probe.step();
+    EXPECT_EQ(outside(), "") << "drawn back to " << c.strength;
+    // Shortened where a part of it fits, the whole of it where it all does; drawn back beyond
+    // the table's edge it is not drawn (the strength still shows its number).
+    const float whole = std::max(40.0f, 24.0f * kiy().m_x0);
+    const float length = kiy().m_stick->transform().sizeDelta().x;
+    EXPECT_EQ(kiy().m_stick->activeInHierarchy(), c.fits > 0) << "drawn back to " << c.strength;
+    if (c.fits == 2)
+        EXPECT_NEAR(length, whole, 1e-3f);
+    if (c.fits == 1)
+        EXPECT_LT(length, whole);
+    // Turned toward a side cushion with the strength kept.
+    const auto side = movement().serverToScreenPoint(c.cueX - 40.0f, PH - c.cueY);
+    kiy().angleToPos(side, true);
+    probe.step();
+    EXPECT_EQ(outside(), "") << "turned";
+    // The stroke's frames draw it forward inside the area too.
+    kiy().hit();
+    for (int i = 0; i < 12; ++i) {
+        probe.step();
+        EXPECT_EQ(outside(), "") << "stroke frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CueStickInsideTheTable,
+    ::testing::Values(StickCase{"tablet-landscape", 0.95f * PW, PH / 2, 100, 0},
+                      StickCase{"phone-portrait", 0.95f * PW, PH / 2, 100, 0},
+                      StickCase{"phone-landscape", 0.9f * PW, 0.1f * PH, 60, 0},
+                      StickCase{"phone-portrait", 0.6f * PW, 0.9f * PH, 30, 1},
+                      StickCase{"tablet-landscape", 0.95f * PW, PH / 2, 6, 1},
+                      StickCase{"tablet-landscape", 0.5f * PW, PH / 2, 6, 2}),
+    [](const testing::TestParamInfo<StickCase>& i) {
+        return std::string(i.param.profile).substr(0, i.param.profile[0] == 't' ? 6 : 5) + std::to_string(i.index);
+    });
+
+
+} // namespace
+} // namespace BV::Test
