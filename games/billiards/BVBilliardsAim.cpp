@@ -58,22 +58,27 @@ float distanceBitokCollision(const BVVBall& ball, float angle, float d)
 
 const BVVBall* ballDirection(const std::vector<BVVBall>& balls, float angle, int32_t idCueBall, float d)
 {
+    // The ball the cue ball meets first: the shortest run to a contact. A ball the aim only
+    // grazes (inside the cut off its interval) still stands in the way of those behind it, so
+    // it is met over its whole width here; the choice by contact, not by the order of the
+    // list, keeps a ball further back from winning over the one in front.
     const BVVBall* found = nullptr;
+    float foundRun = 0;
     for (const auto& b : balls) {
         if (b.id == idCueBall || !b.m_isGame)
             continue;
-        const bool inside = (b.a < angle && angle < b.b) || (b.a < angle + kPi2 && angle + kPi2 < b.b);
-        if (!inside)
-            continue;
-        if (!found) {
-            found = &b;
-            continue;
+        const float a0 = b.a - kCuttingAngle, b0 = b.b + kCuttingAngle;
+        float at = angle;
+        if (!(a0 < at && at < b0)) {
+            at = angle + kPi2;
+            if (!(a0 < at && at < b0))
+                continue;
         }
-        if (found->distanceBitok - b.distanceBitok > d)
+        const float run = distanceBitokCollision(b, at, d);
+        if (!found || run < foundRun) {
             found = &b;
-        else if (std::fabs(found->distanceBitok - b.distanceBitok) <= d &&
-                 distanceBitokCollision(b, angle, d) < distanceBitokCollision(*found, angle, d))
-            found = &b;
+            foundRun = run;
+        }
     }
     return found;
 }

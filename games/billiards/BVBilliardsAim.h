@@ -23,7 +23,8 @@ float normalizeAngle(float angle);
 
 // Every ball but the cue ball gets its interval [a, b] and its distance from the cue ball.
 void ballAnglesSet(std::vector<BVVBall>& balls, int32_t idCueBall, float d);
-// The first ball in play the aim at `angle` meets; none when no interval holds it.
+// The first ball in play the aim at `angle` meets (the shortest run to a contact, a grazed ball
+// included); none when the aim touches no ball.
 const BVVBall* ballDirection(const std::vector<BVVBall>& balls, float angle, int32_t idCueBall, float d);
 // How far the cue ball runs to the contact with `ball` at `angle`.
 float distanceBitokCollision(const BVVBall& ball, float angle, float d);

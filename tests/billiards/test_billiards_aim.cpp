@@ -94,6 +94,30 @@ TEST(BilliardsAim, FirstBallAlongTheAim)
     EXPECT_NEAR(distanceBitokCollision(balls[1], balls[1].ab(), kD), 80 - kD, 1e-3);
 }
 
+TEST(BilliardsAim, AGrazedBallStandsBeforeTheBallsBehindIt)
+{
+    // Ball 1 just clear of the line to ball 2: an aim that grazes ball 1 (even inside the cut taken
+    // off its interval) meets it before ball 2, straight behind on the line.
+    const float off = kD + 0.5f;
+    std::vector<BVVBall> balls = {ball(2, 180, 50), ball(1, 140, 50 - off), ball(22, 100, 50)};
+    ballAnglesSet(balls, 22, kD);
+    const auto& near = balls[1];
+    struct Case {
+        float angle;
+        int32_t hit;
+    };
+    const Case cases[] = {
+        {near.a - 0.0004f, 1},                    // inside the cut: a thin graze
+        {near.a + 0.001f, 1},                     // within the interval
+        {0.0f, 2},                                // clear of ball 1, straight at ball 2
+        {near.b + 0.01f, 0},                      // past both
+    };
+    for (const auto& c : cases) {
+        const auto* b = ballDirection(balls, c.angle, 22, kD);
+        EXPECT_EQ(b ? b->id : 0, c.hit) << c.angle;
+    }
+}
+
 TEST(BilliardsAim, FineTurningStaysOnTheTarget)
 {
     std::vector<BVVBall> balls = {ball(1, 140, 50), ball(22, 100, 50)};

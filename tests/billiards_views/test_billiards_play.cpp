@@ -397,3 +397,175 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// A tight pool rack: fifteen balls in their triangle, touching but for a hair, apex toward the
+// cue ball on the head spot.
+std::string tightPoolRack(float cueX, float cueY)
+{
+    const float d = 2 * 3.7973f;
+    std::string s;
+    int32_t id = 1;
+    for (int32_t row = 0; row < 5; ++row)
+        for (int32_t k = 0; k <= row; ++k) {
+            const float x = 0.25f * PW - static_cast<float>(row) * (d + 0.05f) * 0.866f;
+            const float y = PH / 2 + (static_cast<float>(k) - static_cast<float>(row) / 2.0f) * (d + 0.05f);
+            s += std::to_string(id++) + "," + std::to_string(x) + "," + std::to_string(y) + ";";
+        }
+    return s + "16," + std::to_string(cueX) + "," + std::to_string(cueY);
+}
+
+// The ball a straight run of the cue ball from `from` along `angle` touches first, found by
+// plain geometry; 0 none.
+int32_t firstTouched(const std::vector<B::BVVBall>& balls, B::BVPoint2 from, float angle, float d)
+{
+    const float ux = std::cos(angle), uy = -std::sin(angle);
+    int32_t best = 0;
+    float bestRun = 1e9f;
+    for (const auto& b : balls) {
+        if (b.id == 16 || !b.m_isGame)
+            continue;
+        const float along = (b.x - from.x) * ux + (b.y - from.y) * uy;
+        const float across = std::fabs((b.x - from.x) * uy - (b.y - from.y) * ux);
+        if (along <= 0 || across >= d)
+            continue;
+        const float run = along - std::sqrt(d * d - across * across);
+        if (run < bestRun) {
+            bestRun = run;
+            best = b.id;
+        }
+    }
+    return best;
+}
+
+struct PackAim {
+    const char* profile;
+    float cueX, cueY; // where the cue ball stands
+    bool movedAfterOffer = false; // the cue ball comes to its place after the offer is shown
+};
+
+struct AimIntoThePack : BilliardsViews, ::testing::WithParamInterface<PackAim> {
+    AimIntoThePack() : BilliardsViews(GetParam().profile, "pool_8") {}
+};
+
+// Pointing at any ball of the pack shows the sight over the ball the cue ball would meet first.
+TEST_P(AimIntoThePack, EveryBallOfThePackFindsTheFirstBallOnTheRay)
+{
+    const auto& c = GetParam();
+    enter();
+    board(tightPoolRack(c.movedAfterOffer ? 0.9f * PW : c.cueX, c.movedAfterOffer ? 0.2f * PH : c.cueY));
+    offer("id=\"16\"");
+    if (c.movedAfterOffer)
+        board(tightPoolRack(c.cueX, c.cueY));
+    const auto* cue = movement().ball(16);
+    ASSERT_NE(cue, nullptr);
+    const float d = B::BVMBilliardsParam::d();
+    const float r = B::BVMBilliardsParam::r();
+    for (int32_t id = 1; id <= 15; ++id)
+        for (float side : {-0.9f, -0.5f, 0.0f, 0.5f, 0.9f}) {
+            // A point on the ball, `side` radii off its centre across the line from the cue ball.
+            const auto* b = movement().ball(id);
+            const float lx = b->x - cue->x, ly = b->y - cue->y, len = std::hypot(lx, ly);
+            const auto p = movement().serverToScreenPoint(b->x - ly / len * side * r, b->y + lx / len * side * r);
+            table->m_angleTable->onPointerDown(at(p));
+            table->m_angleTable->onPointerUp(at(p));
+            const int32_t expected = firstTouched(movement().balls(), {cue->x, cue->y}, kiy().angle(), d);
+            ASSERT_NE(expected, 0) << "the aim at ball " << id << " passes every ball";
+            const auto* aimed = movement().ballDirection(kiy().angle(), 16);
+            EXPECT_TRUE(aimed && aimed->id == expected) << "aim at ball " << id << " (" << side << "): the sight is on "
+                                                        << (aimed ? aimed->id : 0) << ", the ray meets " << expected;
+            EXPECT_TRUE(kiy().m_sight->activeSelf()) << "no sight aiming at ball " << id << " (" << side << ")";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Aims, AimIntoThePack,
+    ::testing::Values(PackAim{"tablet-landscape", 0.75f * PW, PH / 2}, PackAim{"phone-portrait", 0.75f * PW, PH / 2},
+                      PackAim{"tablet-landscape", 0.75f * PW, PH / 4}, PackAim{"phone-portrait", 0.8f * PW, 0.7f * PH},
+                      PackAim{"tablet-landscape", 0.1f * PW, PH / 2},
+                      PackAim{"phone-portrait", 0.75f * PW, PH / 2, true}),
+    [](const testing::TestParamInfo<PackAim>& i) {
+        return std::string(i.param.profile[0] == 't' ? "tablet" : "phone") + std::to_string(i.index);
+    });
+
+} // namespace
+} // namespace BV::Test
+
+namespace BV::Test {
+namespace {
+
+// Drawn back or turned, the cue stick stays inside the table's own area: it never lies over the
+// column or the slider beside the table.
+struct StickCase {
+    const char* profile;
+    float cueX, cueY; // the cue ball, table units
+    int32_t strength;
+    int32_t fits; // how much of the stick the room holds: 0 none, 1 a part, 2 the whole
+};
+
+struct CueStickInsideTheTable : BilliardsViews, ::testing::WithParamInterface<StickCase> {
+    CueStickInsideTheTable() : BilliardsViews(GetParam().profile, "pool_8") {}
+    // What lies outside the table's area, in screen units; "" when nothing does.
+    std::string outside()
+    {
+        const auto r = movement().node()->worldRect();
+        std::string out;
+        if (!kiy().m_stick->activeInHierarchy())
+            return out;
+        for (const auto& p : kiy().m_stick->worldCorners())
+            if (p.x < r.x - 0.5f || p.x > r.x + r.width + 0.5f || p.y < r.y - 0.5f || p.y > r.y + r.height + 0.5f)
+                out += "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ") ";
+        return out;
+    }
+};
+
+TEST_P(CueStickInsideTheTable, DrawnBackAndTurnedItStopsAtTheTablesEdge)
+{
+    const auto& c = GetParam();
+    enter();
+    board(tightPoolRack(c.cueX, c.cueY));
+    offer("id=\"16\"");
+    // Aimed at the pack, so the stick points at the foot cushion and what stands beyond it.
+    kiy().angleToPos(screenOf(1), true);
+    kiy().strengthSet(c.strength);
+    probe.step();
+    EXPECT_EQ(outside(), "") << "drawn back to " << c.strength;
+    // Shortened where a part of it fits, the whole of it where it all does; drawn back beyond
+    // the table's edge it is not drawn (the strength still shows its number).
+    const float whole = std::max(40.0f, 24.0f * kiy().m_x0);
+    const float length = kiy().m_stick->transform().sizeDelta().x;
+    EXPECT_EQ(kiy().m_stick->activeInHierarchy(), c.fits > 0) << "drawn back to " << c.strength;
+    if (c.fits == 2)
+        EXPECT_NEAR(length, whole, 1e-3f);
+    if (c.fits == 1)
+        EXPECT_LT(length, whole);
+    // Turned toward a side cushion with the strength kept.
+    const auto side = movement().serverToScreenPoint(c.cueX - 40.0f, PH - c.cueY);
+    kiy().angleToPos(side, true);
+    probe.step();
+    EXPECT_EQ(outside(), "") << "turned";
+    // The stroke's frames draw it forward inside the area too.
+    kiy().hit();
+    for (int i = 0; i < 12; ++i) {
+        probe.step();
+        EXPECT_EQ(outside(), "") << "stroke frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, CueStickInsideTheTable,
+    ::testing::Values(StickCase{"tablet-landscape", 0.95f * PW, PH / 2, 100, 0},
+                      StickCase{"phone-portrait", 0.95f * PW, PH / 2, 100, 0},
+                      StickCase{"phone-landscape", 0.9f * PW, 0.1f * PH, 60, 0},
+                      StickCase{"phone-portrait", 0.6f * PW, 0.9f * PH, 30, 1},
+                      StickCase{"tablet-landscape", 0.95f * PW, PH / 2, 6, 1},
+                      StickCase{"tablet-landscape", 0.5f * PW, PH / 2, 6, 2}),
+    [](const testing::TestParamInfo<StickCase>& i) {
+        return std::string(i.param.profile).substr(0, i.param.profile[0] == 't' ? 6 : 5) + std::to_string(i.index);
+    });
+
+
+} // namespace
+} // namespace BV::Test

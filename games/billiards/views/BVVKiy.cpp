@@ -233,8 +233,41 @@ void BVVKiy::stickAt(float x)
     t.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     t.setPivot({0.0f, 0.5f});
     // The stick: a third of the table long, a little thinner than a ball.
-    t.setSizeDelta({std::max(40.0f, 24.0f * m_x0), std::max(3.0f, 0.7f * m_x0)});
+    const float full = std::max(40.0f, 24.0f * m_x0), thick = std::max(3.0f, 0.7f * m_x0);
+    t.setSizeDelta({full, thick});
     t.setAnchoredPosition({x, 0.0f});
+    // Drawn back far or aimed at a near cushion, it stops at the table's own area rather than
+    // lie over the column and the slider beside it: shortened, or gone while no part fits.
+    auto table = m_ballMovement.lock();
+    auto area = table ? table->node() : nullptr;
+    if (!area)
+        return;
+    const auto r = area->worldRect();
+    const auto c = m_stick->worldCorners();
+    const float ux = c[3].x - c[0].x, uy = c[3].y - c[0].y, world = std::hypot(ux, uy);
+    if (!(world > 0))
+        return;
+    // How far each long edge runs from the ball's end before it leaves the area.
+    auto exit = [&](Platform::BVVector2 from) {
+        if (from.x < r.x || from.x > r.x + r.width || from.y < r.y || from.y > r.y + r.height)
+            return 0.0f;
+        float run = world;
+        if (ux > 0)
+            run = std::min(run, (r.x + r.width - from.x) / ux * world);
+        if (ux < 0)
+            run = std::min(run, (r.x - from.x) / ux * world);
+        if (uy > 0)
+            run = std::min(run, (r.y + r.height - from.y) / uy * world);
+        if (uy < 0)
+            run = std::min(run, (r.y - from.y) / uy * world);
+        return std::max(run, 0.0f);
+    };
+    const float fits = std::min(exit(c[0]), exit(c[1])) / world * full;
+    const bool shown = fits >= 1.0f;
+    if (m_stick->activeSelf() != shown)
+        m_stick->setActive(shown);
+    if (shown && fits < full)
+        t.setSizeDelta({fits, thick});
 }
 
 float BVVKiy::screenAngle(float angle) const
@@ -248,6 +281,9 @@ void BVVKiy::angleSet(float angle, bool isRaySet)
     m_angle = normalizeAngle(angle);
     if (m_kiy)
         m_kiy->transform().setRotation(screenAngle(m_angle) * 180.0f / kPi + 180.0f);
+    // Turned, the stick may meet another edge of the table.
+    if (m_stick)
+        stickAt(m_stick->transform().anchoredPosition().x);
     if (isRaySet)
         raySet();
 }
@@ -275,6 +311,7 @@ void BVVKiy::sightChange(float dif)
     auto t = table();
     if (!t)
         return;
+    t->ballAnglesSet(m_idCueBall);
     angleSet(Billiards::sightChange(t->balls(), m_angle, dif, m_idCueBall, BVMBilliardsParam::d()), true);
 }
 
@@ -291,6 +328,9 @@ void BVVKiy::raySet()
     const float W = BVMBilliardsParam::width(), H = BVMBilliardsParam::height();
     const float d = BVMBilliardsParam::d(), r = BVMBilliardsParam::r();
     const float dx = std::cos(m_angle), dy = -std::sin(m_angle);
+    // The balls' intervals from where they stand now: a layout or a placement that came after
+    // the sight was shown moved them (and a stale set met no ball where the ray crossed one).
+    t->ballAnglesSet(m_idCueBall);
     const auto* target = t->ballDirection(m_angle, m_idCueBall);
     float run = 0;
     if (target) {
