@@ -124,8 +124,9 @@ TEST_F(NodeConnection, AnswerErrorsComeFromTheErrorChild)
         send("/case" + std::to_string(n++));
     }
     ASSERT_TRUE(pumpUntil(rt, [&] { return answers->ids.size() == cases.size(); }));
-    for (size_t i = 0; i < cases.size(); ++i)
+    for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(answers->errors[i], cases[i].error) << cases[i].children;
+    }
 }
 
 TEST_F(NodeConnection, ServerCommandsGoOutAsPathEvents)
@@ -306,8 +307,9 @@ TEST_F(NodeFrames, AWrittenFrameCountsItsBytesAndCarriesTheKeyThird)
         EXPECT_EQ(frame.substr(11, 8), std::string(8 - std::to_string(frame.size()).size(), '0') + std::to_string(frame.size()))
             << c.text;
         EXPECT_NE(frame.find("seq=\"00000012\""), std::string::npos);
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(frame.find(" key=\"K\">"), frame.find("seq=\"00000012\"") + 14);
+        }
         // What the node reads back is what was written.
         auto back = std::make_shared<BVExternalSocketPack>();
         back->create();

@@ -61,8 +61,9 @@ TEST_F(NardiRows, WhatIsReadIsWrittenBackTheSameOrLoggedWhenItDoesNotRead)
         const size_t before = malformedLogged();
         ASSERT_TRUE(k.loadConvention(xml(kHead + c.rows + "/>"))) << c.rows;
         EXPECT_EQ(k.saveConvention(false)->toString(), kHead + (c.saved ? c.saved : c.rows) + "/>") << c.rows;
-        if (c.logLine)
+        if (c.logLine) {
             EXPECT_TRUE(logged(c.logLine)) << c.rows;
+        }
         EXPECT_EQ(malformedLogged(), before + (c.logLine ? 1 : 0)) << c.rows;
     }
 }

@@ -58,15 +58,17 @@ TEST(BilliardsAim, StrokeTimes)
         double seconds;
     };
     const Case cases[] = {{100, true, 0.4079}, {6, true, 0.1013}, {100, false, 0.7079}, {0, true, 0.02}};
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_NEAR(timeKiyAnim(c.strength, c.mine), c.seconds, 1e-4) << c.strength;
+    }
     struct Velocity {
         double velocity;
         int32_t strength;
     };
     const Velocity velocities[] = {{500, 100}, {12.5, 2}, {17.5, 4}, {0, 0}, {NAN, 0}};
-    for (const auto& v : velocities)
+    for (const auto& v : velocities) {
         EXPECT_EQ(strengthOfVelocity(v.velocity), v.strength) << v.velocity;
+    }
 }
 
 TEST(BilliardsAim, FirstBallAlongTheAim)
@@ -157,8 +159,9 @@ TEST(BilliardsAim, TouchDragTurnsAroundTheCue)
     for (const auto& c : cases) {
         auto t = dragTurn(K, c.P, c.Q);
         ASSERT_EQ(t.has_value(), c.turn.has_value()) << c.Q.x << "," << c.Q.y;
-        if (t)
+        if (t) {
             EXPECT_NEAR(*t, *c.turn, 1e-3) << c.Q.x << "," << c.Q.y;
+        }
     }
 }
 
@@ -180,8 +183,9 @@ TEST(BilliardsAim, PullStrength)
         {{80.5f, 50}, 6},   // a short pull: 1, raised to the minimum
         {{80.2f, 50}, 0},   // rounds to nothing
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(pullStrength(B, c.M, C, 6, 100), c.strength) << c.M.x << "," << c.M.y;
+    }
     // The cue ball at the drag's start gives no direction: no strength.
     EXPECT_EQ(pullStrength(C, {50, 50}, C, 6, 100), 0);
 }
@@ -201,8 +205,9 @@ TEST(BilliardsAim, SightColours)
         {C::Green, 3, {0.2f, 1, 0.2f, 1}}, {C::Green, 2, off},
         {C::White, 1, {1, 1, 1, 1}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(snookerSightColor(c.target, c.ballOn), c.color) << static_cast<int>(c.target) << " " << c.ballOn;
+    }
 
     struct Pool {
         int32_t id;
@@ -214,8 +219,9 @@ TEST(BilliardsAim, SightColours)
         {3, false, false, 0, true}, {8, false, false, 0, true}, {3, true, false, 2, true}, {12, true, false, 2, false},
         {12, false, true, 2, true}, {8, true, false, 6, false}, {8, true, false, 7, true},
     };
-    for (const auto& p : pool)
+    for (const auto& p : pool) {
         EXPECT_EQ(poolTargetLegal(p.id, p.solids, p.stripes, p.pocketed), p.legal) << p.id;
+    }
 }
 
 TEST(BilliardsPlacement, AreasAndTheLimitsSent)
@@ -285,8 +291,9 @@ TEST(BilliardsStrength, SliderGaugeAndTap)
         {90, -100, 200, 100},  // held to the maximum
         {20, -10, 0, 20},      // a gauge without length changes nothing
     };
-    for (const auto& d : drags)
+    for (const auto& d : drags) {
         EXPECT_FLOAT_EQ(pool.drag(d.from, d.dy, d.size), d.to) << d.from << " " << d.dy;
+    }
     EXPECT_EQ(BV::Game::Billiards::strengthRound(12.5), 12);
     EXPECT_EQ(BV::Game::Billiards::strengthRound(13.5), 14);
 }

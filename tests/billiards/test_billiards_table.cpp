@@ -137,8 +137,9 @@ TEST_F(SnookerTable, TheModelMakesItsTableCurrent)
 TEST_F(SnookerTable, TheBreakAddsUpOverOneVisit)
 {
     ASSERT_TRUE(begin());
-    for (int32_t score : {10, 17, 21})
+    for (int32_t score : {10, 17, 21}) {
         ASSERT_TRUE(offer(kOther, "<info score=\"" + std::to_string(score) + "\"/><turn id=\"22\" ball_on=\"1\"/>"));
+    }
     EXPECT_EQ(seatOf(kOther)->m_scoreGame, 21);
     EXPECT_EQ(seatOf(kOther)->m_break, 11);
     // The visit passes: both breaks start again.
@@ -174,8 +175,9 @@ TEST_F(SnookerTable, ExtremeScoresHoldTheBreakAtTheCountersEnds)
         // An offer to me ends the last visit.
         ASSERT_TRUE(offer(kMe, "<info score=\"0\"/><turn id=\"22\" ball_on=\"1\"/>"));
         const int32_t before = logCount("snooker break");
-        for (int64_t score : c.scores)
+        for (int64_t score : c.scores) {
             ASSERT_TRUE(offer(kOther, "<info score=\"" + std::to_string(score) + "\"/><turn id=\"22\" ball_on=\"1\"/>"));
+        }
         ASSERT_TRUE(seatOf(kOther));
         EXPECT_EQ(seatOf(kOther)->m_break, c.breakAfter);
         EXPECT_EQ(logCount("snooker break") > before, c.logged);
@@ -299,20 +301,23 @@ TEST_F(SnookerTable, AFreeBallOfferedToMeIsAnsweredOnceAfterThreeSeconds)
     };
     for (const auto& c : cases) {
         const size_t before = turns().size();
-        for (const auto& [uid, turn] : c.offers)
+        for (const auto& [uid, turn] : c.offers) {
             ASSERT_TRUE(offer(uid, turn)) << c.name;
+        }
         events->take();
         client.m_rt.run(BVBilliardsFreeBall::kDelayMs + 500);
         ASSERT_TRUE(client.settle()) << c.name;
-        if (c.answered)
+        if (c.answered) {
             ASSERT_TRUE(sent(before + 1)) << c.name;
+        }
         client.m_rt.run(BVBilliardsFreeBall::kDelayMs * 2);
         ASSERT_TRUE(client.settle()) << c.name;
         EXPECT_EQ(turns().size(), before + (c.answered ? 1 : 0)) << c.name;
         auto names = events->names();
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string(BVEB::eTurnSend)), c.answered ? 1 : 0) << c.name;
-        if (c.answered)
+        if (c.answered) {
             EXPECT_EQ(lastTurn(), "<turn free_ball=\"0\"/>");
+        }
     }
 }
 

@@ -157,9 +157,10 @@ TEST(BilliardsServiceRolls, EveryShotsReplayEndsWhereTheServicesBallsAre)
             // No two balls overlap once the shot is over.
             for (const auto& a : g.table.balls())
                 for (const auto& b : g.table.balls())
-                    if (a.on && b.on && a.id < b.id)
+                    if (a.on && b.on && a.id < b.id) {
                         ASSERT_GE(std::hypot(a.x - b.x, a.y - b.y), g.table.kind().diameter() - 0.003)
                             << a.id << " and " << b.id << " after shot " << n;
+                    }
             pots += static_cast<int32_t>(run.potted.size());
             fouls += o.foul ? 1 : 0;
             if (o.gameOver)
@@ -198,8 +199,9 @@ TEST(BilliardsServicePlacement, TheCueBallInHandGoesOnlyWhereItsAreaAllows)
         {"pool, before the head string", &pool, 2, 0.75 * pw - 1, 30, false},
         {"not a number", &pool, 1, std::nan(""), 30, false},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(placementAllowed(*c.table, c.inHand, c.x, c.y), c.allowed) << c.name;
+    }
     std::mt19937 random(1);
     for (int i = 0; i < 50; ++i) {
         const auto [x, y] = placementSpot(snooker, 1, random);

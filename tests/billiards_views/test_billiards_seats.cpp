@@ -78,8 +78,9 @@ TEST_P(BilliardsSeats, AFoulShowsItsMessageForSixSeconds)
                b.y < a.y + a.height - 0.5f;
     };
     for (const auto& [key, seat] : table->m_places)
-        if (seat && seat->node() && seat->node()->activeInHierarchy())
+        if (seat && seat->node() && seat->node()->activeInHierarchy()) {
             EXPECT_FALSE(overlaps(r, seat->node()->worldRect())) << "the foul over seat " << key;
+        }
     EXPECT_FALSE(overlaps(r, table->m_ballMovement->node()->worldRect())) << "the foul over the table";
     EXPECT_EQ(check(gamePlace), "");
     s->m_isFault = false;
@@ -120,8 +121,9 @@ TEST_P(PoolSeats, TheGroupsPocketedBallsShowInTheSeatInOrder)
         auto b = part(1, "Pocketed/Ball" + std::to_string(k));
         ASSERT_TRUE(b.exists) << k;
         EXPECT_EQ(b.activeInHierarchy, k < 3) << k;
-        if (k < 3)
+        if (k < 3) {
             EXPECT_EQ(b.sprite, mineShown[k]) << k;
+        }
     }
     auto stripe = part(2, "Pocketed/Ball0");
     EXPECT_TRUE(stripe.activeInHierarchy);
@@ -156,8 +158,9 @@ TEST(BilliardsPocketed, SevenPicturesOfTheGroupInOrder)
         {"pool_8", {0, 22, 5}, {}, {0, 0, 5, 0, 0, 0, 0}},
         {"snooker", {1, 2}, {}, {0, 0, 0, 0, 0, 0, 0}},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(B::pocketedPictures(c.handle, c.solids, c.stripes), c.want) << c.handle;
+    }
 }
 
 TEST(BilliardsBallIcon, TheGroupOrTheBallOnByTheTable)

@@ -41,11 +41,13 @@ TEST_P(BilliardsTable, TheTableStandsBetweenTheSeatsAndPassesTheChecks)
     EXPECT_GT(std::min(r.width, r.height), std::min(screen.width, screen.height) / 4) << "a tiny table";
     for (const auto& seat : table->m_places)
         if (auto n = seat.second ? seat.second->node() : nullptr; n && n->activeInHierarchy())
-            if (auto badge = n->find("Badge"))
+            if (auto badge = n->find("Badge")) {
                 EXPECT_FALSE(overlaps(badge->worldRect(), r)) << "a seat's badge over the table";
+            }
     // Held sideways the long side runs across.
-    if (screen.width > screen.height)
+    if (screen.width > screen.height) {
         EXPECT_FALSE(movement().isPortrait());
+    }
     // A ball is drawn at least the least size in the layer's units, in every profile.
     auto ball = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball22");
     ASSERT_TRUE(ball && ball->activeInHierarchy());
@@ -374,13 +376,15 @@ struct PoolSeatShots : BilliardsViews, ::testing::WithParamInterface<const char*
 // The seats of a pool table with their groups' pocketed balls, to be looked at.
 TEST_P(PoolSeatShots, ThePocketedBallsDrawn)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
-    if (!window.open("billiards", error))
+    if (!window.open("billiards", error)) {
         GTEST_SKIP() << "no window: " << error;
+    }
     enter();
     billiards->seatAt(0)->m_solids = {1, 4, 6};
     billiards->seatAt(1)->m_stripes = {9, 10, 11, 12, 13, 14, 15};

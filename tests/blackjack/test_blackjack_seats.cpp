@@ -71,8 +71,9 @@ struct BlackjackSeats : ::testing::Test {
                 }
             }
             EXPECT_EQ(m->m_dealerCards, model(0)->m_dealerCards) << when << " client " << k;
-            if (state == "bet")
+            if (state == "bet") {
                 EXPECT_EQ(m->m_timerSpin, dealer->timerSpin()) << when << " client " << k;
+            }
             EXPECT_EQ(m->m_deckCurrent, dealer->shoeSaid()) << when << " client " << k;
         }
     }
@@ -163,8 +164,9 @@ TEST_F(BlackjackSeats, TheCountdownDealsAndTheResultsPauseForEveryClient)
     ASSERT_TRUE(h.quiet());
     ASSERT_EQ(dealer->state(), "game");
     agree("dealt by the countdown");
-    for (size_t k = 0; k < 3; ++k)
+    for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(model(k)->seatAt(1)->m_cards, "8,21") << k;
+    }
 
     ASSERT_TRUE(model(0)->seatAt(1)->isActionSplit());
     send(0, "split");
@@ -195,8 +197,9 @@ TEST_F(BlackjackSeats, TheCountdownDealsAndTheResultsPauseForEveryClient)
     ASSERT_TRUE(h.quiet());
     ASSERT_EQ(dealer->rounds(), 2);
     agree("next round");
-    for (size_t k = 0; k < 3; ++k)
+    for (size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(model(k)->m_state, State::BVBlackjackStateBet) << k;
+    }
 }
 
 } // namespace

@@ -85,8 +85,9 @@ TEST_F(BoardDice, AFaceSetDirectlyShowsAtOnceAndSendsNothing)
     EXPECT_EQ(die->stateCurrent(), "dice_5");
     EXPECT_FLOAT_EQ(alpha("dice_5"), 1.0f);
     for (int32_t face = 1; face <= 6; ++face)
-        if (face != 5)
+        if (face != 5) {
             EXPECT_FLOAT_EQ(alpha("dice_" + std::to_string(face)), 0.0f) << face;
+        }
     // A number off the die changes nothing.
     for (int32_t bad : {0, 7, -1}) {
         die->rollTo(bad);

@@ -23,8 +23,9 @@ using WindowTable = BVCardViewsFixture;
 
 TEST_F(WindowTable, ADealtTableIsDrawnWithTheKitsPictures)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     const auto profile = Platform::BVDeviceProfile::phoneLandscape();
     scene.setSize(static_cast<float>(profile.widthPx), static_cast<float>(profile.heightPx));
     Views::Kit::backdrop(table, Views::Style::felt);
@@ -73,13 +74,15 @@ TEST_F(WindowTable, ADealtTableIsDrawnWithTheKitsPictures)
     frames(150, 16);
     // Every picture drawn is one of the kit's.
     for (const auto& item : scene.drawList())
-        if (auto img = std::dynamic_pointer_cast<Platform::BVImageGraphic>(item.graphic))
+        if (auto img = std::dynamic_pointer_cast<Platform::BVImageGraphic>(item.graphic)) {
             EXPECT_FALSE(img->sprite() && img->sprite()->missing) << item.node->path() << " " << img->spriteName();
+        }
 
     Platform::BVWindow window(scene, profile);
     std::string error;
-    if (!window.open("card views", error))
+    if (!window.open("card views", error)) {
         GTEST_SKIP() << "no window: " << error;
+    }
     BVTempDir tmp;
     const char* env = std::getenv("BV_SHOTS_DIR");
     const std::filesystem::path dir = env && *env ? std::filesystem::path(env) : tmp.makeDir("shots");

@@ -284,13 +284,15 @@ TEST(CasinoKitToggle, EnableGreysByFormAndRestoresTheLabel)
         EXPECT_FALSE(r.engine->interactable());
         EXPECT_TRUE(near(r.back->color(), c.back)) << text(r.back->color());
         EXPECT_TRUE(near(r.check->color(), c.check)) << text(r.check->color());
-        if (c.withLabel)
+        if (c.withLabel) {
             EXPECT_TRUE(near(r.label->color(), c.label)) << text(r.label->color());
+        }
         r.toggle->enable(true);
         EXPECT_TRUE(near(r.back->color(), {1, 1, 1, 1}));
         EXPECT_TRUE(near(r.check->color(), {1, 1, 1, 1}));
-        if (c.withLabel)
+        if (c.withLabel) {
             EXPECT_TRUE(near(r.label->color(), labelOwn)) << text(r.label->color());
+        }
     }
 }
 
@@ -340,8 +342,9 @@ TEST(CasinoKitToggleGroup, SelectSwitchesEveryOtherMemberOff)
     t[1]->setIsOnWithoutNotify(true);
     t[2]->setIsOnWithoutNotify(true);
     group->selectToggle(outsider);
-    for (auto& m : t)
+    for (auto& m : t) {
         EXPECT_FALSE(m->isOn());
+    }
     EXPECT_TRUE(outsider->isOn()) << "the given toggle itself is not touched";
 }
 
@@ -380,8 +383,9 @@ TEST(CasinoKitPulse, ColourPulsesStepPerFrameBetweenTheColours)
             EXPECT_NEAR(image->color().r, c.want[i].first, kEps) << "frame " << i + 1;
             EXPECT_NEAR(image->color().a, c.want[i].second, kEps) << "frame " << i + 1;
         }
-        if (c.procent == 10)
+        if (c.procent == 10) {
             EXPECT_TRUE(near(image->color(), start));
+        }
     }
 }
 

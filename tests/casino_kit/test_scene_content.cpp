@@ -369,8 +369,9 @@ TEST(CasinoKitSound, TheStoredSwitchReadsOnOnlyForOne)
         EXPECT_EQ(audio->m_isOn, toggle->isOn()) << "the sounds follow the switch shown";
         toggle->setIsOn(!toggle->isOn());
         EXPECT_EQ(audio->m_isOn, toggle->isOn());
-        if (c.want.has_value())
+        if (c.want.has_value()) {
             EXPECT_EQ(k.tmp.read("data/blackjack_sound_on"), toggle->isOn() ? "1" : "0");
+        }
     }
 }
 

@@ -153,12 +153,15 @@ TEST(ShashkiConvention, QuickPlayPresets)
         EXPECT_EQ(k.m_timeGame, c.game) << c.handle << " " << c.key;
         EXPECT_EQ(*k.filter("color"), (std::vector<std::string>{"1", "2"}));
         EXPECT_EQ(*k.filter("swapsides"), (std::vector<std::string>{"0", "1"}));
-        if (*c.times)
+        if (*c.times) {
             EXPECT_EQ(*k.filter("times"), std::vector<std::string>{c.times}) << c.key;
-        else
+        }
+        else {
             EXPECT_EQ(k.filter("times"), nullptr) << c.handle;
-        if (std::string(c.handle) == "ugolki")
+        }
+        if (std::string(c.handle) == "ugolki") {
             EXPECT_EQ(*k.filter("config"), std::vector<std::string>{"1"});
+        }
     }
 }
 

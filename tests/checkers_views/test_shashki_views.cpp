@@ -236,9 +236,10 @@ TEST_F(ShashkiViews, EveryCellReturnsToItsBaseColourAfterTheMoves)
         probe.step();
         lastFrom = m.from;
         lastTo = m.to;
-        if (m.mine)
+        if (m.mine) {
             EXPECT_EQ(recolouredCells(*this, {lastFrom, lastTo}), std::vector<std::string> {})
                 << "after my move " << m.from << "->" << m.to;
+        }
     }
     // A piece chosen and dropped again lights nothing that stays.
     board().pathAdd("34", 27);

@@ -69,8 +69,9 @@ struct ChessTable : BVServiceTableFixture<BVServiceShahmati, ChessServiceClient,
     {
         const auto s = service.state();
         ASSERT_EQ(game->boards.size(), s.boards.size()) << what;
-        for (size_t i = 0; i < s.boards.size(); ++i)
+        for (size_t i = 0; i < s.boards.size(); ++i) {
             ASSERT_EQ(positionText(game->boards[i]), positionText(s.boards[i])) << what << ", move " << i + 1;
+        }
     }
 };
 
@@ -170,8 +171,9 @@ TEST_P(ChessPositions, TheClientShowsWhatTheServicePlayed)
         const int32_t plies = service.state().plies;
         play(step.from, step.to);
         ASSERT_EQ(prompts().size(), before + (step.answer ? 1 : 0)) << step.from << "-" << step.to;
-        if (step.answer)
+        if (step.answer) {
             ASSERT_TRUE(step.answer > 0 ? prompts().back()->choose(step.answer) : prompts().back()->onTimer());
+        }
         ASSERT_TRUE(nextOffer(plies)) << step.from << "-" << step.to;
     }
     const auto s = service.state();
@@ -179,10 +181,12 @@ TEST_P(ChessPositions, TheClientShowsWhatTheServicePlayed)
     ASSERT_GT(s.boards.size(), c.ply);
     for (const auto& [cell, code] : c.cells) {
         const int32_t shown = s.boards[c.ply][static_cast<size_t>(cell)];
-        if (code == -2)
+        if (code == -2) {
             EXPECT_TRUE(shown >= 22 && shown <= 25) << "cell " << cell << ": " << shown;
-        else
+        }
+        else {
             EXPECT_EQ(shown, code) << "cell " << cell;
+        }
     }
     EXPECT_EQ(game->result, c.result);
     EXPECT_EQ(s.result, c.result);
@@ -368,8 +372,9 @@ TEST_F(ChessTable, AClientThatComesBackPlaysOn)
             prompts().back()->onTimer();
         return nextOffer(plies);
     };
-    for (int i = 0; i < 6 && game->result.empty(); ++i)
+    for (int i = 0; i < 6 && game->result.empty(); ++i) {
         ASSERT_TRUE(playOne());
+    }
     ASSERT_TRUE(game->result.empty()) << "the game still runs";
     const auto before = service.state();
     const int32_t place = game->m_myPlace;
@@ -393,8 +398,9 @@ TEST_F(ChessTable, AClientThatComesBackPlaysOn)
     }
     const auto s = service.state();
     ASSERT_EQ(game->boards.size(), seen + static_cast<size_t>(s.plies - before.plies));
-    for (size_t i = seen; i < game->boards.size(); ++i)
+    for (size_t i = seen; i < game->boards.size(); ++i) {
         ASSERT_EQ(positionText(game->boards[i]), positionText(s.boards[i - seen + before.plies])) << i;
+    }
     EXPECT_EQ(game->result, s.result);
     EXPECT_EQ(s.refused, 0);
 }

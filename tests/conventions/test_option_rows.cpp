@@ -106,8 +106,9 @@ TEST_F(OptionRows, TheWireCarriesTheSentRowsInTheirOrderAfterTheFrameworks)
         ASSERT_EQ(attrNames(data, 0).rfind("places chcn chpr bet turntime roundtime observe ", 0), 0u) << want[g].first;
         EXPECT_EQ(attrNames(data, kFramework), want[g].second) << want[g].first;
         for (const auto& r : c->options().rows)
-            if (r.type == BVOptionType::Fixed)
+            if (r.type == BVOptionType::Fixed) {
                 EXPECT_EQ(data->attrStr(r.attr), r.wire(*c)) << want[g].first << " " << r.attr;
+            }
     }
 }
 
@@ -128,8 +129,9 @@ TEST_F(OptionRows, EveryRowReadsBackWhatItWrote)
         auto back = game.make();
         ASSERT_TRUE(back->loadConvention(data)) << game.name;
         for (const auto& r : c->options().rows)
-            if (r.travels() && !game.isForced(r.attr))
+            if (r.travels() && !game.isForced(r.attr)) {
                 EXPECT_EQ(r.get(*back), r.get(*c)) << game.name << " " << r.attr;
+            }
         EXPECT_EQ(back->saveConvention(false)->toString(), data->toString()) << game.name;
     }
 }
@@ -155,8 +157,9 @@ TEST_F(OptionRows, TheSearchedRowsFollowTheBetAndTheTimesInTheConditions)
         EXPECT_EQ(conditions->name(), "conditions");
         EXPECT_EQ(attrNames(conditions), want[g].second) << want[g].first;
         for (const auto& r : c->options().rows)
-            if (r.condition)
+            if (r.condition) {
                 EXPECT_EQ(conditions->attrStr(r.attr), r.searchText(*c)) << want[g].first << " " << r.attr;
+            }
     }
     // Durak searches team play as "1" or "0,2" and its switches by their wire codes.
     auto durak = games()[7].make(), teams = games()[8].make();
@@ -224,10 +227,12 @@ TEST_F(OptionRows, ARefusedElementLeavesTheRowsAsTheyWereButDevatkaReadsItsDeck)
                 data->attrAdd(r.attr, "1");
         data->attrAdd("bet", "lots");
         EXPECT_FALSE(c->loadConvention(data)) << game.name;
-        if (std::string(game.name) == "devatka")
+        if (std::string(game.name) == "devatka") {
             EXPECT_EQ(c->row("deck")->get(*c), 1);
-        else
+        }
+        else {
             EXPECT_EQ(c->saveConvention(false)->toString(), before) << game.name;
+        }
     }
 }
 

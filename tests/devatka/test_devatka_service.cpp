@@ -70,18 +70,21 @@ TEST_F(DevatkaService, AShortDealToTheEmptyHand)
         EXPECT_EQ(model()->m_field->cardAt(slotOf(id, 36))->id(), id);
         EXPECT_EQ(my()->m_hand->cardCountNoGap(), static_cast<int32_t>(3 - round));
         // The next offer lights every card left.
-        if (round < 3)
+        if (round < 3) {
             ASSERT_TRUE(pump([&] {
                 return hand->calls.size() > before + 2 && hand->calls.back().rfind("shadow 0 1 ", 0) == 0 &&
                        hand->calls.back().size() == std::string("shadow 0 1 ").size() + my()->m_hand->toString().size();
             })) << round;
+        }
     }
     EXPECT_EQ(my()->m_scoreRound, 0);
-    for (auto* seat : {model()->seatAt(0), model()->seatAt(2)})
+    for (auto* seat : {model()->seatAt(0), model()->seatAt(2)}) {
         EXPECT_EQ(seat->m_hand->cardCountNoGap(), 0);
+    }
     // The others' cards lie where their ids say.
-    for (int32_t id : {8, 9, 32, 37, 21, 47, 31, 38})
+    for (int32_t id : {8, 9, 32, 37, 21, 47, 31, 38}) {
         EXPECT_EQ(model()->m_field->cardAt(slotOf(id, 36))->id(), id) << id;
+    }
 }
 
 // The table played twice in a row: the second game deals every hand afresh.
@@ -95,8 +98,9 @@ TEST_F(DevatkaService, ASecondGameAtTheSameTableDealsEveryHand)
         ASSERT_TRUE(adapter && adapter->createGame(tableModel, window));
         adapter->gameLoaded();
         ASSERT_TRUE(pump([&] { return my() && my()->m_tmpset != nullptr; })) << "the first offer";
-        for (auto* seat : {model()->seatAt(0), model()->seatAt(1), model()->seatAt(2)})
+        for (auto* seat : {model()->seatAt(0), model()->seatAt(1), model()->seatAt(2)}) {
             EXPECT_EQ(seat->m_hand->cardCountNoGap(), 4);
+        }
         my()->m_hand->setView(hand);
         my()->applyPendingOffer();
         for (size_t t = 0; t < 4; ++t) {
@@ -105,8 +109,9 @@ TEST_F(DevatkaService, ASecondGameAtTheSameTableDealsEveryHand)
             const size_t before = hand->calls.size();
             model()->myTurnWithCard(card);
             ASSERT_TRUE(pump([&] { return laid() == 3 * (t + 1); })) << t;
-            if (t < 3)
+            if (t < 3) {
                 ASSERT_TRUE(pump([&] { return hand->calls.size() > before + 2; })) << t;
+            }
         }
         ASSERT_TRUE(pump([&] {
             return model()->seatAt(0)->m_hand->cardCountNoGap() == 0 && model()->seatAt(2)->m_hand->cardCountNoGap() == 0;

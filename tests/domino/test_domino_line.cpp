@@ -40,8 +40,9 @@ TEST(DominoLine, BoneTextsAreTwoPipDigitsBothWays)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Line::boneId(c.text), c.id) << c.text;
-        if (c.id)
+        if (c.id) {
             EXPECT_EQ(Line::boneText(*c.id), c.text);
+        }
     }
 }
 

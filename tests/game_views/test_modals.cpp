@@ -72,8 +72,9 @@ TEST_F(ModalTest, PlansThatNeverShowOrNeverHide)
             m->showModal(c.delay, c.period);
         run(1000);
         EXPECT_EQ(m->isShowModal(), c.shownAfter1s) << c.delay << "/" << c.period;
-        if (c.period < 0)
+        if (c.period < 0) {
             EXPECT_EQ(timerText(m), "") << "no countdown without a planned hide";
+        }
         run(11000);
         EXPECT_EQ(m->isShowModal(), c.shownAfter12s) << c.delay << "/" << c.period;
         view->modalHideAll();
@@ -123,8 +124,9 @@ TEST_F(ModalTest, EachQuestionResolvesItsTimeOutAndBackKeyAsItsKindSays)
         vote->showModal(0.1, 10);
         run(10300);
         EXPECT_FALSE(vote->isShowModal()) << vote->className();
-        if (*c.timeout)
+        if (*c.timeout) {
             EXPECT_EQ(count(c.timeout), 1u) << vote->className();
+        }
         EXPECT_EQ(count("adapter.gameDrop") + count("ctrl.gameRoundAccept") + count("ctrl.gameVotingDecline"),
                   *c.timeout ? 1u : 0u)
             << vote->className();
@@ -326,13 +328,16 @@ TEST_F(ModalTest, WhatEachMenuItemDoes)
         ASSERT_TRUE(menu);
         ((*menu).*(c.press))();
         EXPECT_FALSE(isOpen("BVVGameMenu")) << "every item hides the menu first";
-        if (*c.traced)
+        if (*c.traced) {
             EXPECT_EQ(count(c.traced), 1u) << c.traced;
-        else
+        }
+        else {
             EXPECT_TRUE(std::none_of(trace.begin(), trace.end(),
                                      [](const std::string& t) { return t.rfind("window.", 0) == 0 || t == "adapter.gameDrop"; }));
-        if (*c.opensModal)
+        }
+        if (*c.opensModal) {
             EXPECT_TRUE(isOpen(c.opensModal)) << c.opensModal;
+        }
         view->modalHideAll();
         probe.step();
     }

@@ -187,10 +187,12 @@ TEST(CategoryOutside, AnOutsideAddressGoesToThePlatformsWebWindow)
             category->m_externalPath = c.path;
             category->showExternalModal1();
             EXPECT_EQ(opener->m_opened.size(), c.opened ? 1u : 0u);
-            if (c.opened)
+            if (c.opened) {
                 EXPECT_EQ(opener->m_opened.front(), c.path);
-            if (!c.browser)
+            }
+            if (!c.browser) {
                 EXPECT_EQ(absent->m_asked, std::vector<std::string>{c.path});
+            }
             BV::Platform::BVWebWindow::install(nullptr);
             BV::Platform::BVUrlOpener::install(nullptr);
         });

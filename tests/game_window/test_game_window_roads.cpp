@@ -51,8 +51,9 @@ TEST(GameWindowRoad, EachTableWishSendsItsOneRequestAndSeatsTheUser)
         const int32_t at = c.id > 0 ? c.id : 8;
         EXPECT_EQ(w.adapter()->tableId(), at);
         EXPECT_TRUE(w.joins.joined(GameWindowClient::tablePath(at)));
-        for (const char* p : {"/lobby/table_join", "/lobby/table_quick", "/lobby/table_create"})
+        for (const char* p : {"/lobby/table_join", "/lobby/table_quick", "/lobby/table_create"}) {
             EXPECT_EQ(w.sent(p), std::string(p) == c.path ? 1u : 0u) << p;
+        }
         auto sent = sentTable(w.service.commands(c.path).front());
         ASSERT_TRUE(sent);
         EXPECT_EQ(sent->attrStr("handle").value_or(""), GameWindowClient::kHandle);
@@ -65,8 +66,9 @@ TEST(GameWindowRoad, EachTableWishSendsItsOneRequestAndSeatsTheUser)
         } else {
             EXPECT_FALSE(sent->isAttr("id"));
         }
-        if (c.quick)
+        if (c.quick) {
             EXPECT_TRUE(sent->isNode("conditions"));
+        }
         EXPECT_EQ(w.client.with([] { return BV::Game::BVVGameWindow::table()->id(); }), at);
     }
 }
@@ -105,8 +107,9 @@ TEST(GameWindowRoad, ATableLocationCreatesTheGameWithoutALobbyRequest)
     w.open(BV::Views::navigatorText(GameWindowClient::tablePath(8)));
     ASSERT_TRUE(w.until([&] { return w.seated(); })) << "on top: " << w.topName();
     EXPECT_EQ(w.adapter()->tableId(), 8);
-    for (const char* p : {"/lobby/table_join", "/lobby/table_quick", "/lobby/table_create"})
+    for (const char* p : {"/lobby/table_join", "/lobby/table_quick", "/lobby/table_create"}) {
         EXPECT_EQ(w.sent(p), 0u) << p;
+    }
 }
 
 TEST(GameWindowRoad, TheServiceRefusesTheHandshakeOfATableNotJoined)
@@ -242,8 +245,9 @@ TEST(GameWindowRoad, LocationsOfTheWrongShapeLeaveTheUserOnAWorkingScreen)
         ASSERT_TRUE(w.until([&] { return w.topName() == "BVSNotAvailable" && w.nav()->noAnimPlaying(); }))
             << "on top: " << w.topName();
         EXPECT_TRUE(w.client.logged("names no table"));
-        for (const char* p : {"/lobby/table_join", "/lobby/table_quick", "/lobby/table_create"})
+        for (const char* p : {"/lobby/table_join", "/lobby/table_quick", "/lobby/table_create"}) {
             EXPECT_EQ(w.sent(p), 0u) << p;
+        }
         w.client.with([&] { w.nav()->sceneBack(true); });
         EXPECT_TRUE(w.until([&] { return w.stack() == lobby; }));
     }

@@ -55,8 +55,9 @@ TEST_F(GameList, EveryHandleIsDescribedAndMakesItsController)
         EXPECT_EQ(d->clientVersion, "1.0");
         EXPECT_TRUE(d->GameView);
         // A table whose settings are fixed (a slot machine's, a match-3 table's) has no quick-play settings.
-        if (d->m_gameAdapterName != "BVASlotTemplate" && d->m_gameAdapterName != "BVAMatch3")
+        if (d->m_gameAdapterName != "BVASlotTemplate" && d->m_gameAdapterName != "BVAMatch3") {
             EXPECT_TRUE(d->GameQuickConventionView);
+        }
         EXPECT_TRUE(d->GameConventionView);
         auto controller = Game::BVGames::createGame(handle);
         ASSERT_TRUE(controller);

@@ -59,8 +59,9 @@ TEST(HostConsole, ByDefaultOnlyTheRoadWarningsAndErrorsShow)
         EXPECT_EQ(BVHost::consoleLines(c.entry, false), c.quiet) << c.entry;
         auto loud = BVHost::consoleLines(c.entry, true);
         EXPECT_EQ(loud.size(), c.verbose) << c.entry;
-        if (!loud.empty())
+        if (!loud.empty()) {
             EXPECT_EQ(loud.front(), c.entry);
+        }
     }
     // A long or many-lined error is one short line.
     auto lines = BVHost::consoleLines("<color=red>[t]: X</color>\n<color=red>" + longWarning + "\nmore</color>", false);
@@ -96,8 +97,9 @@ TEST(HostLogFile, EveryEntryGoesToTheFileMaskedWhileTheConsoleStaysQuiet)
     EXPECT_NE(text.find("BVSession(6): logon password=\"***\""), std::string::npos) << text;
     EXPECT_NE(text.find("read 180b"), std::string::npos) << text;
     EXPECT_NE(text.find("connect error"), std::string::npos) << text;
-    for (const char* secret : {"Pa55word!", "s1d-77x"})
+    for (const char* secret : {"Pa55word!", "s1d-77x"}) {
         EXPECT_EQ(text.find(secret), std::string::npos) << secret;
+    }
     const auto perms = std::filesystem::status(data.path() / BVHostLogFile::kName).permissions();
     EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
               std::filesystem::perms::none);
@@ -109,8 +111,9 @@ TEST(HostLogFile, TheFileStaysWithinItsBoundAndKeepsThePreviousWhole)
 {
     BV::Test::BVTempDir data;
     BVHostLogFile file(data.path(), 100);
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(file.write("line " + std::to_string(i) + std::string(20, '.')));
+    }
     const std::string now = readAll(file.path());
     const std::string before = readAll(file.previousPath());
     EXPECT_LE(now.size(), 100u);

@@ -95,8 +95,9 @@ TEST_F(JokerViews, ATapOnAnOfferedCardPlaysItAndAJokerAsksHowItPlays)
     EXPECT_GT(joker5->node()->lossyScale().x, 0.0f) << "the hand's cards are drawn at a size";
     EXPECT_TRUE(joker5->m_active) << "the offer lit the card in the real hand";
     for (const auto& c : hand->livePieces())
-        if (c->model()->id() == 52)
+        if (c->model()->id() == 52) {
             EXPECT_FALSE(c->m_active) << "a card not offered takes no touch";
+        }
     table->onClick(static_cast<Views::BVVObject*>(joker5.get()));
     run(100);
     EXPECT_EQ(joker->fieldCardAt(0) ? joker->fieldCardAt(0)->id() : 0, 5);

@@ -35,8 +35,9 @@ TEST(Match3Supply, SwapValues)
         Swap swap;
         int32_t want;
     };
-    for (const Case& c : std::initializer_list<Case>{{{0, 0, 1, 0}, 10}, {{6, 5, 6, 6}, 6566}, {{3, 4, 3, 5}, 3435}})
+    for (const Case& c : std::initializer_list<Case>{{{0, 0, 1, 0}, 10}, {{6, 5, 6, 6}, 6566}, {{3, 4, 3, 5}, 3435}}) {
         EXPECT_EQ(BVMMatch3Model::swapValue(c.swap.fx, c.swap.fy, c.swap.sx, c.swap.sy), c.want) << c.want;
+    }
 }
 
 TEST(Match3Supply, TheIndexFormulaAsTheServerComputesIt)
@@ -187,8 +188,9 @@ TEST_F(Match3Previews, TheServersPickChoosesAmongTheRankedOutcomes)
         EXPECT_EQ(m.score(), c.want == p[0] ? 4 : 2) << c.name;
         EXPECT_EQ(m.step(), 4) << c.name;
         EXPECT_EQ(m.boardStart().toString(), "5,6,5;1,1,8;6,5,1") << c.name;
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(logged(c.line)) << c.name;
+        }
         const std::vector<std::string> names = m_rec.names();
         EXPECT_EQ(std::count(names.begin(), names.end(), "/event/m3/eModelTurnEnd"), 1) << "previews publish nothing";
     }
@@ -220,8 +222,9 @@ TEST_F(Match3Test, TheListsUnscrambleWithTheDeploymentsKey)
         std::vector<int32_t> in, want;
     };
     BVMCachedColors plain;
-    for (const Case& c : std::initializer_list<Case>{{{1, 2, 3, -4, 13, 0}, {0, 0, 0, 0, 8, 4}}, {{}, {}}})
+    for (const Case& c : std::initializer_list<Case>{{{1, 2, 3, -4, 13, 0}, {0, 0, 0, 0, 8, 4}}, {{}, {}}}) {
         EXPECT_EQ(plain.decryptFromArray(c.in), c.want);
+    }
 
     const std::vector<int32_t> ring{1, 2, 3, 4, 4, 3, 2, 1, 1, 1, 2, 2, 3, 3, 4, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2};
     std::string digits;
@@ -279,8 +282,9 @@ TEST(Match3Settings, TheDeploymentsResourceGivesTheKey)
         runtime.setResources(std::make_shared<Resources>(c.resources));
         EXPECT_EQ(BVMMatch3Settings::current().cryptConstant, c.want) << c.name;
         EXPECT_EQ(BVMCachedColors().getCryptKey(0).substr(0, 8), c.want) << c.name;
-        if (c.line)
+        if (c.line) {
             EXPECT_NE(Common::BVCommon::logHistory().find(c.line), std::string::npos) << c.name;
+        }
     }
 }
 

@@ -70,8 +70,9 @@ TEST_P(Match3Round, AWholeRoundIsReplayedAndSettledOnBothServers)
     const std::string text = log();
     EXPECT_EQ(text.find(BVPackPeer::key()), std::string::npos);
     const std::string device = client.m_host->deviceCode();
-    if (!device.empty())
+    if (!device.empty()) {
         EXPECT_EQ(text.find(device), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MultiStep, Match3Round, ::testing::Values("slots_m3goldbag", "slots_m3goldbag2"));
@@ -122,8 +123,9 @@ TEST(Match3Opening, TheFirstStartNeedsBothTheInitReplyAndTheOffer)
         if (offerFirst)
             t.service->script().hold("init");
         ASSERT_TRUE(t.sit(false)) << t.log();
-        if (!offerFirst)
+        if (!offerFirst) {
             ASSERT_TRUE(t.heard(BVEM::eScriptInit)) << t.log();
+        }
         ASSERT_TRUE(t.loaded()) << t.log();
         if (offerFirst) {
             EXPECT_EQ(t.window->count(BVEM::eFirstTurnOfferStart), 0u);
@@ -203,8 +205,9 @@ TEST(Match3Resume, ARoundLeftOpenIsPlayedOnAfterComingBack)
         EXPECT_EQ(t.window->count(BVEM::eFirstTurnOfferStart), 0u);
         EXPECT_EQ(t.game->exchange().logId(), logId);
         EXPECT_EQ(t.window->m_model.step(), 3);
-        for (int32_t i = 0; i < 3; ++i)
+        for (int32_t i = 0; i < 3; ++i) {
             ASSERT_TRUE(t.move()) << t.log();
+        }
         EXPECT_EQ(t.requests("step").back().attr("step"), "5");
         ASSERT_TRUE(t.finish()) << t.log();
         EXPECT_EQ(t.requests("finish").back().attr("log_id"), logId);
@@ -274,9 +277,10 @@ TEST(Match3Escape, TheTableIsLeftOnlyAfterTheGameServersFinish)
             ASSERT_EQ(t.service->settlements().size(), 1u);
             EXPECT_EQ(t.service->settlements().at(0).substr(t.service->settlements().at(0).rfind(' ')), " 0");
         }
-        if (mode == "script down") // the script server never heard of the escape; the table settles anyway
+        if (mode == "script down") { // the script server never heard of the escape; the table settles anyway
             EXPECT_EQ(t.service->violations(),
                       std::vector<std::string>{"slots_m3goldbag finish record before the script server's finish"});
+        }
         else
             t.expectClean();
     }
@@ -301,8 +305,9 @@ TEST(Match3BetAdd, ABetAddDoublesTheOpenRound)
     EXPECT_EQ(t.requests("bet_add").size(), 1u);
     EXPECT_TRUE(MState::isDouble());
     EXPECT_EQ(t.balance->load(), before - 5000);
-    for (int32_t i = 0; i < 5; ++i)
+    for (int32_t i = 0; i < 5; ++i) {
         ASSERT_TRUE(t.move()) << t.log();
+    }
     ASSERT_TRUE(t.finish()) << t.log();
     t.expectClean();
 }

@@ -193,8 +193,9 @@ TEST_F(Match3WindowRound, ResumedRoundsGoOnOrEndAtOnce)
         EXPECT_EQ(client.controller->records(), "") << c.name;
         client.seconds(1.4);
         EXPECT_EQ(client.controller->requests(), c.finishes ? "init,finish" : "init") << c.name;
-        if (c.finishes)
+        if (c.finishes) {
             EXPECT_EQ(client.controller->requestAttr("finish", "score"), "150") << c.name;
+        }
     }
 }
 

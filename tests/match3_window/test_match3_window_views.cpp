@@ -197,8 +197,9 @@ TEST_F(Match3WindowViews, ProgressTitlesAndEndTitles)
         EXPECT_EQ(shown ? shown->name() : "", c.title) << c.value;
         EXPECT_EQ(played(), std::string(c.clip).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.clip})
             << c.value;
-        if (std::string(c.title).empty())
+        if (std::string(c.title).empty()) {
             EXPECT_EQ(seenCount(BVEM::eAnimProgressMultiEnd), before + 1) << c.value;
+        }
         seconds(1.5);
         EXPECT_EQ(seenCount(BVEM::eAnimProgressMultiEnd), before + 1) << c.value;
         EXPECT_FALSE(titles->current()) << c.value;
@@ -285,8 +286,9 @@ TEST_F(Match3WindowViews, BoostersOpenByTheirCounts)
     window->model()->boosterCountSet(BVMMatch3Model::CellDell, 1);
     frames(2);
     EXPECT_TRUE(boosters->isEnabled(1));
-    for (int32_t id = 2; id <= 6; ++id)
+    for (int32_t id = 2; id <= 6; ++id) {
         EXPECT_FALSE(boosters->isEnabled(id)) << id;
+    }
     boosters->m_toggles[1]->setIsOnWithoutNotify(true);
     boosters->m_toggles[0]->setIsOnWithoutNotify(true);
     EXPECT_EQ(boosters->toggleOn(), 1);
@@ -330,8 +332,9 @@ TEST_F(Match3WindowViews, TheMultiplierBarFillsByQuartersAndPopsWholeValues)
         sendComb(comb(c.id, C::TRIPLET, {0, 1, 2}));
         EXPECT_NEAR(bar->m_scaler->transform().anchorMax().x, c.fill, 1e-5) << c.id;
         EXPECT_TRUE(bar->m_scaler->activeSelf()) << c.id;
-        for (int32_t b = 1; b <= 5; ++b)
+        for (int32_t b = 1; b <= 5; ++b) {
             EXPECT_EQ(bar->m_multies[static_cast<size_t>(b)]->activeSelf(), b == c.badge) << c.id << " " << b;
+        }
         // A pop starts from 0.2 at once.
         const float scale = bar->m_multies[static_cast<size_t>(c.badge)]->transform().localScale().x;
         EXPECT_EQ(scale < before - 0.1f, c.pops) << c.id << " scale " << before << " to " << scale;
@@ -340,8 +343,9 @@ TEST_F(Match3WindowViews, TheMultiplierBarFillsByQuartersAndPopsWholeValues)
     sendComb(comb(0, C::TRIPLET, {0, 1, 2})); // 1.0: the bar without its fill
     EXPECT_FALSE(bar->m_scaler->activeSelf());
     send(BVEM::eAnimProgressMultiEnd);
-    for (int32_t b = 1; b <= 5; ++b)
+    for (int32_t b = 1; b <= 5; ++b) {
         EXPECT_FALSE(bar->m_multies[static_cast<size_t>(b)]->activeSelf());
+    }
 }
 
 TEST_F(Match3WindowViews, TheRatingBarIsFullAtSixTenthsOfTheLimit)

@@ -82,8 +82,9 @@ struct NardiTable : BVServiceTableFixture<CaseTable, Game::Nardi::BVANardi, Nard
         auto* my = m->seatMy();
         ASSERT_TRUE(my);
         EXPECT_EQ(my->m_color, s.clientColor);
-        if (!isLong)
+        if (!isLong) {
             EXPECT_EQ(m->m_stake, s.stake);
+        }
         NardiBoardRead::step(*m->m_board, random);
     }
     std::string describe()

@@ -64,8 +64,9 @@ TEST(LettersBoard, HardwareKeysGiveTheKeyboardsLetters)
     const std::pair<const char*, const char*> cases[] = {{"Q", "Й"}, {"[", "Х"}, {"]", "Ъ"}, {";", "Ж"}, {"'", "Э"},
                                                          {",", "Б"}, {".", "Ю"}, {"M", "Ь"}, {"F", "А"}, {"1", ""},
                                                          {"q", ""}};
-    for (const auto& [k, letter] : cases)
+    for (const auto& [k, letter] : cases) {
         EXPECT_EQ(BVLettersBoard::hardwareLetter(k), letter) << k;
+    }
     std::set<std::string> all;
     for (const char* k : {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]", "A", "S", "D", "F",
                           "G", "H", "J", "K", "L", ";", "'", "Z", "X", "C", "V", "B", "N", "M", ",", "."})
@@ -151,8 +152,9 @@ TEST(LettersBoard, FiveMissedRowsLoseAndCloseInput)
 struct LettersTest : ::testing::Test {
     std::shared_ptr<BVLettersPlay> start(bool signIn = true)
     {
-        if (signIn)
+        if (signIn) {
             EXPECT_TRUE(client.signIn());
+        }
         auto play = std::make_shared<BVLettersPlay>(client.c.m_session, client.offer("letters"));
         play->m_changed = [this](BVLettersPlay::Reply, bool busy) { busy ? ++sent : ++answered; };
         EXPECT_TRUE(play->infoSend());

@@ -246,8 +246,9 @@ TEST(Random, ASeededRangeRepeatsAndKeepsItsBounds)
             EXPECT_LT(v, c.max);
             seen.insert(v);
         }
-        if (c.max - c.min <= 10)
+        if (c.max - c.min <= 10) {
             EXPECT_EQ(static_cast<int32_t>(seen.size()), c.max - c.min) << "every value comes";
+        }
     }
     Platform::BVRandom r(1);
     EXPECT_EQ(r.range(3, 3), 3);

@@ -53,10 +53,12 @@ TEST_F(PokerQuick, SeveralValuesResolve)
         g->setSelected(c.on);
         probe.step();
         auto& m = as<BVMPokerConvention>(*s->m_model);
-        if (c.places >= 0)
+        if (c.places >= 0) {
             EXPECT_EQ(m.m_placeCount, c.places) << c.group << " " << c.on.size();
-        if (c.typeBet >= 0)
+        }
+        if (c.typeBet >= 0) {
             EXPECT_EQ(m.m_typeBet, c.typeBet) << c.group << " " << c.on.size();
+        }
         close();
     }
 }

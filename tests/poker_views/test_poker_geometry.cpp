@@ -170,8 +170,9 @@ TEST_P(PokerGeometry, OfferedCaptionsKeepTheirWordsWhole)
         ++shown;
         const auto& t = label->textLayout();
         const bool oneWord = label->text().find(' ') == std::string::npos;
-        if (oneWord)
+        if (oneWord) {
             EXPECT_EQ(t.lines.size(), 1u) << label->text();
+        }
         EXPECT_TRUE(t.fits) << label->text();
         EXPECT_GE(t.fontSize, Views::Style::textSmall) << label->text();
     }
@@ -208,13 +209,15 @@ struct PokerShots : PokerGeometry {};
 
 TEST_P(PokerShots, ADealtHand)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
-    if (!window.open("poker", error))
+    if (!window.open("poker", error)) {
         GTEST_SKIP() << "no window: " << error;
+    }
     deal();
     enterAs(Game::BVAGame::playerType, 1);
     betsShown();
@@ -471,13 +474,15 @@ INSTANTIATE_TEST_SUITE_P(Seats, PokerOnAShortDesktop,
 // The same hand drawn in a window of the window's size, to be looked at (BV_SHOTS_DIR).
 TEST_P(PokerInTheWindow, Shots)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     const auto dir = shotsDir(tmp);
     Platform::BVWindow window(scene, profile);
     std::string error;
-    if (!window.open("poker", error))
+    if (!window.open("poker", error)) {
         GTEST_SKIP() << "no window: " << error;
+    }
     ASSERT_TRUE(atMyOffer());
     probe.step(3);
     auto file = dir / ("poker-window-" + std::to_string(seats()) + "seats" + (std::get<1>(GetParam()) == BetweenBars ? "-bars" : std::get<1>(GetParam()) == ShortDesktop ? "-short" : "") +

@@ -183,8 +183,9 @@ TEST_F(MyToggles, TheRowFollowsTheBets)
                    Case{"a bet to call", 2, 0, 500, "1 2 3 5 ", "", 50.0f}}) {
         bets(c.round, c.mine, c.other);
         EXPECT_EQ(row(), c.row) << c.what;
-        if (*c.label2)
+        if (*c.label2) {
             EXPECT_EQ(label(2), text(c.label2)) << c.what;
+        }
         EXPECT_EQ(spacing(), c.spacing) << c.what;
     }
     EXPECT_EQ(label(2), text("poker.poker_tgl_call") + " 5 / " + text("poker.poker_tgl_fold"));

@@ -112,8 +112,9 @@ TEST_F(PrefService, TheClientDeclaresDiscardsAndPlaysTenTricksToTheRoundResult)
     ASSERT_TRUE(pump([&] { return model()->m_state == BVPrefStateGame; }));
     playTricks();
 
-    for (int32_t i = 0; i < 3; ++i)
+    for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(model()->seatAt(i)->m_hand->cardCountNoGap(), 0) << i;
+    }
     const auto [tricks, pulya, mountain, score] = service.withDeal([](const BVServicePrefDeal& d) {
         return std::make_tuple(d.tricks(), d.pulya(), d.mountain(), d.score());
     });
@@ -144,8 +145,9 @@ TEST_F(PrefService, TheClientWhistsOpenAndPlaysThePassersHandToo)
     EXPECT_EQ(model()->m_gameType, BVPrefGameTypeOpen);
     auto* passer = model()->getPassPlace();
     ASSERT_TRUE(pump([&] { return passer->m_hand->cardCountNoGap() == 10; }));
-    for (int32_t i = 0; i < passer->m_hand->cardCountNoGap(); ++i)
+    for (int32_t i = 0; i < passer->m_hand->cardCountNoGap(); ++i) {
         EXPECT_NE(passer->m_hand->cardAt(i)->id(), 0) << "the passer's hand lies open";
+    }
     playTricks();
     const auto [whistLeft, whistRight, tricks] = service.withDeal([](const BVServicePrefDeal& d) {
         return std::make_tuple(d.whistLeft(), d.whistRight(), d.tricks());
@@ -271,8 +273,9 @@ TEST(PrefServiceDeal, TheOtherLinesAllowOnlyTheirOwnRecords)
         const auto mine = deal.dealt()[1];
         const auto widow = deal.widow();
         ASSERT_TRUE(deal.answer(sets(2, std::to_string(mine[0]) + "," + std::to_string(widow[0]))));
-        for (const char* other : {"17", "22", "7", "200"})
+        for (const char* other : {"17", "22", "7", "200"}) {
             EXPECT_FALSE(deal.answer(sets(3, other))) << other;
+        }
         ASSERT_TRUE(deal.answer(sets(3, "16")));
         EXPECT_EQ(deal.playType(), 4);
         EXPECT_FALSE(deal.offered().empty());
@@ -305,8 +308,9 @@ TEST(PrefServiceDeal, TheOtherLinesAllowOnlyTheirOwnRecords)
         ASSERT_TRUE(deal.answer(sets(2, std::to_string(mine[0]) + "," + std::to_string(widow[0]))));
         ASSERT_TRUE(deal.answer(sets(3, "7")));
         EXPECT_EQ(deal.claimVariants(), (std::vector<int32_t>{2, 3, 4, 5}));
-        for (const char* other : {"1", "6", "8", "x"})
+        for (const char* other : {"1", "6", "8", "x"}) {
             EXPECT_FALSE(deal.answer(turn("gamestate=\"7\" button=\"" + std::string(other) + "\""))) << other;
+        }
         EXPECT_FALSE(deal.over());
         // The contract itself claims its seven tricks.
         ASSERT_TRUE(deal.answer(turn("gamestate=\"7\" button=\"7\"")));

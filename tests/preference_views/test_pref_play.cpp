@@ -267,8 +267,9 @@ TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
     ASSERT_TRUE(p.tap(p.my()->m_hand->cardAt(0)));
     // Without the automatic discard the return-or-discard vote asks first.
     p.until([&] { return p.shown<BVVPrefVote>() != nullptr || p.shown<BVVPrefBid>() != nullptr; });
-    if (auto vote = p.client.with([&] { return p.shown<BVVPrefVote>(); }))
+    if (auto vote = p.client.with([&] { return p.shown<BVVPrefVote>(); })) {
         ASSERT_TRUE(p.client.with([&] { return p.press(vote->m_button1); }));
+    }
 
     // The contract window opens at my bid; its bid button fixes seven clubs.
     std::shared_ptr<BVVPrefBid> contract;

@@ -40,8 +40,9 @@ TEST_F(ShippedLayout, MeetsWhatTheTableReliesOn)
         EXPECT_EQ(p->m_cells, std::vector<int32_t>{n}) << n;
         EXPECT_EQ(desc.positionIdForNumber(n), n + 1);
     }
-    for (const char* code : {"red", "black", "even", "odd"})
+    for (const char* code : {"red", "black", "even", "odd"}) {
         EXPECT_TRUE(desc.positionByCode(code)) << code;
+    }
     // Zero is neither colour nor parity; the colours split the numbers.
     EXPECT_FALSE(desc.isNumberRed(0) || desc.isNumberBlack(0) || desc.isNumberEven(0) || desc.isNumberOdd(0));
     for (int32_t n = 1; n <= 36; ++n) {
@@ -54,8 +55,9 @@ TEST_F(ShippedLayout, MeetsWhatTheTableReliesOn)
         EXPECT_EQ(36 % static_cast<int32_t>(p.m_cells.size()), 0) << id;
         EXPECT_GE(p.m_min, 1) << id;
         EXPECT_GE(p.m_max, p.m_min) << id;
-        for (int32_t c : p.m_cells)
+        for (int32_t c : p.m_cells) {
             EXPECT_TRUE(c >= 0 && c <= 36) << id;
+        }
     }
     // Coins: ids 1, 2, ... in order, prices rising, the cheapest dividing every price; coin 3
     // (preselected) exists.
@@ -63,8 +65,9 @@ TEST_F(ShippedLayout, MeetsWhatTheTableReliesOn)
     for (int32_t i = 0; i < desc.coinCount(); ++i) {
         EXPECT_EQ(desc.coinList()[i].m_id, i + 1);
         EXPECT_EQ(desc.coinList()[i].m_price % desc.coinList()[0].m_price, 0);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(desc.coinList()[i].m_price, desc.coinList()[i - 1].m_price);
+        }
     }
 }
 

@@ -90,8 +90,9 @@ void headerSaidOnce(BV::Social::BVSCommunication* screen, const std::string& wha
     const std::string header = screen->headerLabel->text();
     EXPECT_FALSE(header.empty()) << what;
     for (const auto& l : screen->node()->componentsInChildren<BV::Platform::BVLabel>(false))
-        if (l != screen->headerLabel && l->node()->activeInHierarchy())
+        if (l != screen->headerLabel && l->node()->activeInHierarchy()) {
             EXPECT_NE(l->text(), header) << what << ": the header's words again at " << l->node()->path();
+        }
 }
 
 TEST_P(ChatGeometry, CommunicationTabsFullOfLinesFitTheDevice)

@@ -178,8 +178,9 @@ TEST(SlotJackpotField, AFallJumpsAndOnlyALargeOneBlinks)
         j.watch(2.0);
         EXPECT_EQ(j.shown.size(), 1u) << "the jump only, " << fall;
         EXPECT_EQ(j.flashes.size(), blinks) << fall;
-        for (size_t i = 1; i < j.flashes.size(); ++i)
+        for (size_t i = 1; i < j.flashes.size(); ++i) {
             EXPECT_NEAR(j.flashes[i].first - j.flashes[i - 1].first, 0.4, 0.021);
+        }
     }
 }
 
@@ -249,8 +250,9 @@ struct SlotLevelRow : SlotKitFixture {
         levels = n->componentInChildren<BVVSlotLevels>(true);
         ASSERT_TRUE(levels);
         for (const auto& a : levels->m_animators) {
-            for (const char* s : {"anim_first", "anim", "current", "prev", "next"})
+            for (const char* s : {"anim_first", "anim", "current", "prev", "next"}) {
                 ASSERT_TRUE(a->hasState(s)) << s;
+            }
             indicators.push_back(a->node());
         }
         ASSERT_EQ(indicators.size(), 7u);
@@ -374,8 +376,9 @@ TEST_F(SlotKitFixture, TheMachinesBandShowsItsCountersOnlyWithJackpots)
         EXPECT_EQ(band->find("JackpotLite")->activeInHierarchy(), lite > 0) << lite;
         EXPECT_EQ(band->find("JackpotMega")->activeInHierarchy(), lite > 0) << lite;
         EXPECT_TRUE(band->find("Levels")->activeInHierarchy());
-        if (lite > 0)
+        if (lite > 0) {
             EXPECT_EQ(band->find("JackpotLite/Value")->component<Platform::BVLabel>()->text(), "1 234");
+        }
         n->destroy();
         frames(1);
     }

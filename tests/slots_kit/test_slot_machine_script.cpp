@@ -69,8 +69,9 @@ struct SlotMachineScript : SlotKitFixture {
         w->m_handle = handle;
         w->m_balance = [this] { return balance; };
         w->initTemplate(nullptr);
-        if (!modelText.empty())
+        if (!modelText.empty()) {
             ASSERT_TRUE(w->m_modelSlot->init(Common::BVData::bvDataFromString(modelText)));
+        }
         w->m_modelSlot->stateScriptSet("spin");
         tick(2);
         ASSERT_TRUE(w->m_modelSlot->isInit());
@@ -427,8 +428,9 @@ TEST_F(SlotMachineScript, CornerReelsWaitForTheJackpotsToTheirLeftAndSpeedUpWhen
     }
     // d = 0.15 (a quick stop): reel k waits d × 3 for the stars, then d × (k - 1).
     EXPECT_LT(fills[0], 0.1);
-    for (size_t k = 1; k < 5; ++k)
+    for (size_t k = 1; k < 5; ++k) {
         EXPECT_NEAR(fills[k], 0.45 + 0.15 * static_cast<double>(k), 0.05) << "reel " << k + 1;
+    }
     until([&] { return count(BVES::eSpinStop) == 1; });
     ASSERT_EQ(count(BVES::eReelStop), 5u);
 
@@ -649,12 +651,15 @@ TEST_F(SlotMachineScript, TheNoticeAsTheMachineOpensWelcomesOrTellsTheLastSpin)
         tick(2);
         ASSERT_TRUE(w->isCreate());
         const std::string points = Game::Slots::BVMSlotUtil::points(win, true);
-        if (c.window.empty())
+        if (c.window.empty()) {
             EXPECT_EQ(w->m_txtInfo->text(), "Welcome to \"" + w->m_title->text() + "\"!");
-        else if (c.info)
+        }
+        else if (c.info) {
             EXPECT_EQ(w->m_txtInfo->text(), c.info);
-        else
+        }
+        else {
             EXPECT_EQ(w->m_txtInfo->text(), points + " points won.");
+        }
         EXPECT_EQ(w->m_txtWin->text(), c.winShown ? points : "");
         EXPECT_FALSE(w->m_title->text().empty());
         n->destroy();

@@ -314,8 +314,9 @@ TEST_F(SlotPayTables, TheKitsTableShowsEachSymbolsPictureAndTheNameOfOneWithout)
             const auto& name = m->symbolObject(id)->name;
             const bool gong = name == "gong";
             EXPECT_EQ(t->m_symbolPictures[static_cast<size_t>(id)]->node()->activeSelf(), !gong);
-            if (!gong)
+            if (!gong) {
                 EXPECT_EQ(t->m_symbolPictures[static_cast<size_t>(id)]->spriteName(), "slot_paradise_" + name);
+            }
             EXPECT_EQ(t->m_symbolNames[static_cast<size_t>(id)]->text(), gong ? "gong" : "");
         }
         n->destroy();
@@ -366,8 +367,9 @@ TEST_F(SlotPayTables, ThePayButtonOpensTheMachinesTableAndASpinClosesIt)
 // The machine's pay table as a person sees it on each device.
 TEST(SlotKitWindow, TheScriptMachinesPayTableIsDrawnOnEachDevice)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     for (const char* profile : {"phone-portrait", "phone-landscape", "tablet-portrait", "tablet-landscape"}) {
         SlotKitClient k;
         k.useShipped();
@@ -385,8 +387,9 @@ TEST(SlotKitWindow, TheScriptMachinesPayTableIsDrawnOnEachDevice)
         k.frames(2);
         Platform::BVWindow window(k.scene, device.profile);
         std::string error;
-        if (!window.open("slot pay table", error))
+        if (!window.open("slot pay table", error)) {
             GTEST_SKIP() << "no window: " << error;
+        }
         ASSERT_NO_FATAL_FAILURE(
             drawnNotBlank(window, shotsDir(k.tmp) / (std::string("slot-script-paytable-") + profile + ".png")));
         root->destroy();

@@ -64,8 +64,9 @@ struct SlotReelCorners : SlotReelMachine {
             return;
         for (auto& r : w->m_reels)
             reels.push_back(std::dynamic_pointer_cast<BVVSlotReelCorners>(r));
-        for (auto& r : reels)
+        for (auto& r : reels) {
             ASSERT_TRUE(r);
+        }
     }
     Platform::BVNodePtr row(int32_t reel, size_t i) const { return reels[static_cast<size_t>(reel - 1)]->m_slots[i]; }
     Platform::BVSpritePtr shownSprite(int32_t reel, size_t i) const
@@ -111,8 +112,9 @@ TEST_F(SlotReelCorners, ADoubleAtRestStretchesOverTheRowBelowOnTopAndLeavesItsRo
     EXPECT_NEAR(head->transform().anchorMin().y, rect.anchorMin.y, 1e-4f) << "its rectangle restored";
     until([&] { return listener->count(BVES::eSpinStop) == 2; });
     tick(25);
-    for (size_t i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i) {
         EXPECT_NEAR(row(2, i)->transform().anchorMin().y, reel.rects()[i].anchorMin.y, 1e-4f) << i;
+    }
     EXPECT_EQ(reel.indexSymbolDouble(), -1);
 }
 
@@ -215,8 +217,9 @@ TEST_F(SlotReelCorners, OnRoriduABonusOnReel2HoldsReels3And4AndHurriesThemAfterR
     // The next spin starts every reel at the template's speed.
     w->spin();
     tick(2);
-    for (auto& r : reels)
+    for (auto& r : reels) {
         EXPECT_FLOAT_EQ(r->motion()->settings().speed, 1800.0f);
+    }
 }
 
 TEST_F(SlotReelCorners, TheBonusStoppingSoundPlaysOnZ3ivazuruOnlyAfterABonusOnReel2)
@@ -255,8 +258,9 @@ TEST_F(SlotReelCorners, TheBonusStoppingSoundPlaysOnZ3ivazuruOnlyAfterABonusOnRe
         const auto& calls = main->calls();
         const auto played = std::count(calls.begin(), calls.end(), "oneshot reel_bonus_stopping 1");
         EXPECT_EQ(static_cast<size_t>(played), c.sounds);
-        if (c.sounds)
+        if (c.sounds) {
             EXPECT_NEAR(soundAt, 1.2, 0.03);
+        }
     }
 }
 
@@ -295,8 +299,9 @@ TEST_F(SlotReelCorners, TheFreezeCrossFadesTheDoubleToTheExpandingPictureAndTint
     };
     EXPECT_FALSE(tinted(1, 1)) << "the double keeps its colours";
     EXPECT_FALSE(tinted(4, 0)) << "reel 4's row above it too";
-    for (auto [reel, i] : {std::pair{1, size_t{0}}, {1, 2}, {2, 1}, {4, 1}, {5, 0}})
+    for (auto [reel, i] : {std::pair{1, size_t{0}}, {1, 2}, {2, 1}, {4, 1}, {5, 0}}) {
         EXPECT_TRUE(tinted(reel, i)) << reel << " " << i;
+    }
     tick(70);
     EXPECT_FALSE(image->m_isGoto);
     ASSERT_TRUE(shownSprite(1, 1));
@@ -321,13 +326,15 @@ TEST_F(SlotReelCorners, TheActiveWinDisplayTintsEveryRowAndTheNextSpinClearsIt)
     spinTo(kPlain);
     w->eventSend(BVES::eAnimActive);
     for (auto& r : reels)
-        for (int32_t i = 0; i < r->motion()->count(); ++i)
+        for (int32_t i = 0; i < r->motion()->count(); ++i) {
             EXPECT_TRUE(r->motion()->images()[static_cast<size_t>(i)].tint) << r->m_id << " " << i;
+        }
     w->spin();
     tick(1);
     for (auto& r : reels)
-        for (int32_t i = 0; i < r->motion()->count(); ++i)
+        for (int32_t i = 0; i < r->motion()->count(); ++i) {
             EXPECT_FALSE(r->motion()->images()[static_cast<size_t>(i)].tint) << r->m_id << " " << i;
+        }
 }
 
 
@@ -447,8 +454,9 @@ INSTANTIATE_TEST_SUITE_P(Profiles, CornerMachineScreen, ::testing::ValuesIn(kEve
 #ifdef BV_SLOTS_WINDOW
 TEST(SlotKitWindow, TheCornerReelsDoubleIsDrawnOverTwoRows)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     for (const char* profile : {"phone-portrait", "tablet-landscape"}) {
         SlotKitClient k;
         BVShotDevice device(profile, true);
@@ -456,8 +464,9 @@ TEST(SlotKitWindow, TheCornerReelsDoubleIsDrawnOverTwoRows)
         auto root = CornerMachineScreen::openCorners(k);
         Platform::BVWindow window(k.scene, device.profile);
         std::string error;
-        if (!window.open("slot corner reels", error))
+        if (!window.open("slot corner reels", error)) {
             GTEST_SKIP() << "no window: " << error;
+        }
         ASSERT_NO_FATAL_FAILURE(
             drawnNotBlank(window, shotsDir(k.tmp) / (std::string("slot-corner-double-") + profile + ".png")));
         root->destroy();

@@ -139,8 +139,9 @@ TEST_F(SlotSoundDesk, ReelStopSoundsFollowTheClipsTheMachineHas)
         });
         d.playReelStop();
         EXPECT_EQ(d.m_main.played.empty() ? std::string() : d.m_main.played.back(), c.plain) << c.plain;
-        if (c.pick > 0)
+        if (c.pick > 0) {
             EXPECT_EQ(asked, c.pick + 1) << "chosen among the numbered ones only";
+        }
     }
 
     BVSlotSoundDesk::Clips clips;

@@ -71,8 +71,9 @@ TEST_F(ServerBoosters, ColoursMaterialsAndCountsFollowTheCoinAndWhatIsHeld)
             EXPECT_EQ(i->color().a, 1.0f);
             EXPECT_EQ(!i->material().empty(), c.glows);
             EXPECT_EQ(bar->text(c.kind)->text(), c.count);
-            if (c.white)
+            if (c.white) {
                 EXPECT_FLOAT_EQ(scaleOf(c.kind), 0.43f);
+            }
         }
     };
     check({{1, true, false, "2"}, {2, false, true, ""}, {3, true, false, "1"}, {4, false, false, ""},

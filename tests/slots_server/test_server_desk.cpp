@@ -57,8 +57,9 @@ TEST_F(ServerDesk, TheStoredSwitchReadsOnWhenMissingAndOnlyWithAToggle)
         }
         make({"bet"}, c.toggle);
         EXPECT_EQ(sounds->isOn(), c.on);
-        if (c.toggle)
+        if (c.toggle) {
             EXPECT_EQ(sounds->m_toggleSound->isOn(), c.on);
+        }
         sounds->playBet();
         EXPECT_EQ(played().size(), c.on ? 1u : 0u);
         sounds->node()->destroy();

@@ -54,8 +54,9 @@ TEST_F(ServerMachine, PaidSpinRunsInOrder)
                                         BVES::eStopping, BVES::eSpinStopLose, BVES::eSpinStop}));
     EXPECT_EQ(state->m_state, State::WinNone);
     // Idle again after the stop: the four plus and minus buttons come back together.
-    for (const auto& b : {slot->m_btnBetPlus, slot->m_btnBetMinus, slot->m_btnLinesPlus, slot->m_btnLinesMinus})
+    for (const auto& b : {slot->m_btnBetPlus, slot->m_btnBetMinus, slot->m_btnLinesPlus, slot->m_btnLinesMinus}) {
         EXPECT_TRUE(enabled(b));
+    }
     EXPECT_TRUE(enabled(slot->m_btnSpin));
 
     rec->heard.clear();
@@ -315,8 +316,9 @@ TEST_F(ServerMachine, BalanceAgainstTheBetInWholeUnits)
         c.slot->spin();
         EXPECT_EQ(c.turns.empty(), k.refused) << k.bet;
         EXPECT_EQ(c.rec->count(BVES::eBalanceLessBet), k.refused ? 1 : 0) << k.bet;
-        if (k.refused)
+        if (k.refused) {
             EXPECT_EQ(slotUnbox<int64_t>(c.rec->heard.back().data), 123);
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST_F(ServerSound, FreeRoundsAndTheRandomScheme)
     for (size_t i = 3; i < got.size(); ++i) {
         EXPECT_GE(got[i], 1);
         EXPECT_LE(got[i], 10);
-        if (got[i - 1] != 1 && !(i >= 2 && got[i - 2] == 1 && got[i - 1] == 1))
+        if (got[i - 1] != 1 && !(i >= 2 && got[i - 2] == 1 && got[i - 1] == 1)) {
             EXPECT_NE(got[i], got[i - 1]) << i;
+        }
     }
 }
 
@@ -107,8 +108,9 @@ TEST_F(ServerSound, RandomRangeEndsAreHalfAsLikely)
     EXPECT_NEAR(seen[2] / 20000.0, 0.5, 0.03);
     EXPECT_NEAR(seen[1] / 20000.0, 0.25, 0.03);
     EXPECT_EQ(BVMSlotModel::random(4, 4), 4);
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         EXPECT_NE(BVMSlotModel::random(1, 2, 2), 2);
+    }
 }
 
 TEST_F(ServerSound, LongLosingStretchDrawsFiveTwoOrOne)

@@ -186,8 +186,9 @@ TEST_F(ServerTurns, Match3StepsBoostersAndTallSymbols)
         EXPECT_EQ(r->combination(0)->boosterId, k.boosterEvents ? 3 : 0);
         if (k.boosterEvents) {
             for (const auto& h : rec->heard)
-                if (h.name == "/event/match3/booster/add")
+                if (h.name == "/event/match3/booster/add") {
                     EXPECT_EQ(slotUnbox<BVMSlotSpinResultComb*>(h.data, nullptr), r->combination(0));
+                }
         }
     }
     t->clear();

@@ -221,8 +221,9 @@ TEST_F(BonusMachineFixture, TheFreezeModelSendsTheEndTurnThenFreezesOnlyAfterThe
     offer("bet");
     ASSERT_EQ(rec->count(BVES::eFreeze), 1);
     for (const auto& h : rec->heard) {
-        if (h.name == BVES::eFreeze)
+        if (h.name == BVES::eFreeze) {
             EXPECT_EQ(slotUnbox<int32_t>(h.data, -1), 6);
+        }
     }
     offer("bet");
     EXPECT_EQ(rec->count(BVES::eFreeze), 1) << "once";

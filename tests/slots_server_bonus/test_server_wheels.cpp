@@ -165,8 +165,9 @@ TEST(ServerTwinWheels, ASlowFrameAcrossTheBrakingAngleEndsTheEvenPhaseAndTheStop
     EXPECT_FLOAT_EQ(w.outer.timeBraking, 20.0f);
     EXPECT_LT(w.outer.angleWheel - 620.0f, 0.31f * 20.0f);
     // WheelRun to the frame that reaches t2: still turning, past its stop angle.
-    while (w.outer.angleWheel < w.outer.t2)
+    while (w.outer.angleWheel < w.outer.t2) {
         ASSERT_FALSE(w.step(20.0f).outerStopped);
+    }
     EXPECT_TRUE(w.outer.isSpinning());
     EXPECT_GE(w.outer.angleWheel, 928.0f);
     const auto f = w.step(20.0f);
@@ -185,8 +186,9 @@ TEST(ServerTwinWheels, TheInnerWheelTicksAtEveryMultipleOfSixtyWhileBraking)
         const auto f = w.step(20.0f);
         ++frame;
         ticks += f.innerTick;
-        if (f.innerTick)
+        if (f.innerTick) {
             EXPECT_GE(before, 1020.0f) << "no tick before the braking";
+        }
         if (f.innerReachesBrake) {
             EXPECT_LT(before, 1020.0f);
             EXPECT_GE(before + 0.31f * 20.0f, 1020.0f);
@@ -228,8 +230,9 @@ TEST(ServerClickRhythm, EveryFrameWhileFreeThenFramesOneThreeSixTenFifteenAfterT
 {
     BVSlotClickRhythm r;
     r.open();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(r.frame(false)) << "free frame " << i;
+    }
     r.braking();
     std::vector<int32_t> clicks;
     for (int32_t f = 1; f <= 21; ++f)

@@ -33,9 +33,10 @@ TEST(SlotTreasureSize, SpreadsTheWinToBetRatioOverFiveSizesLessForSmallBets)
         {500, 100, 5, 5, 1},   // an empty range of ratios: the smallest
         {900, 100, 5, 10, 4},  // q 9 over 5..10: 4
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(BVVSlotBonusTreasuryfind::treasureSize(c.win, c.bet, c.min, c.max), c.size)
             << "win " << c.win << " bet " << c.bet << " range " << c.min << ".." << c.max;
+    }
 }
 
 struct SlotTreasuryfind : SlotBoardFixture {
@@ -64,15 +65,17 @@ TEST_F(SlotTreasuryfind, AFreshOfferOpensEveryCellAndAPickSendsItsCellAndCountsD
     EXPECT_EQ(loopClip(), "bonus_loop_super");
     EXPECT_EQ(cellState(3), "normal3");
     pickOffer();
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         EXPECT_TRUE(g->m_buttons[static_cast<size_t>(i - 1)]->isEnable()) << i;
+    }
     EXPECT_EQ(text(g->m_txtAttempts), "3");
     EXPECT_EQ(text(g->m_txtAttemptsTitle), "Left:");
     g->m_buttons[1]->m_btn->press();
     ASSERT_TRUE(lastTurn());
     EXPECT_EQ(turnText(lastTurn()), "<turn place=\"1\" action=\"select\" pos=\"2\"/>");
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(g->m_buttons[static_cast<size_t>(i - 1)]->isEnable()) << i;
+    }
     EXPECT_EQ(text(g->m_txtAttempts), "2");
     // A second press while the cells are closed sends nothing.
     g->m_buttons[2]->m_btn->press();
@@ -83,8 +86,9 @@ TEST_F(SlotTreasuryfind, ADecisionOfferGreysTheEarlierPicksAndLeavesThePickOnOff
 {
     pickOffer();
     decideOffer("3:1:500,5:2:1200");
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         EXPECT_FALSE(g->m_buttons[static_cast<size_t>(i - 1)]->isEnable()) << i;
+    }
     EXPECT_FLOAT_EQ(grey(g->m_buttons[2]), 0.5f);
     EXPECT_FLOAT_EQ(score(3)->node()->transform().localScale().x, 0.7f);
     EXPECT_FLOAT_EQ(grey(g->m_buttons[4]), 1.0f);
@@ -149,8 +153,9 @@ TEST_F(SlotTreasuryfind, TheGameOverPanelWaitsLongerAfterAPickThanAfterADecision
         const int32_t win = std::string(c.action) == "select" ? 900 : 700;
         EXPECT_EQ(res->win(), win);
         EXPECT_FALSE(g->isShow());
-        for (const auto& s : g->m_scores)
+        for (const auto& s : g->m_scores) {
             EXPECT_FALSE(shownLabel(s));
+        }
     }
 }
 
@@ -176,8 +181,9 @@ TEST_F(SlotTreasuryfind, AResumedBonusRedrawsItsPicksAndEndsWithTheLastPicksWin)
 
 TEST_F(SlotTreasuryfind, NothingIsPickedBeforeTheFirstOffer)
 {
-    for (const auto& b : g->m_buttons)
+    for (const auto& b : g->m_buttons) {
         EXPECT_FALSE(b->isEnable()) << b->node()->name();
+    }
     const size_t before = turns.size();
     g->selectCell(1);
     EXPECT_EQ(turns.size(), before) << "a pick before the offer goes out of turn";
@@ -223,13 +229,15 @@ TEST_F(SlotTreasureBoxes, TheTableOpensTheBoxesWithTheirContentsAndCountsRoundsA
 {
     EXPECT_EQ(g->m_id, 3);
     EXPECT_EQ(loopClip(), "bonus_loop");
-    for (const auto& b : g->m_boxes)
+    for (const auto& b : g->m_boxes) {
         EXPECT_FALSE(b->isEnable());
+    }
     tableOffer("open", "0:0,2:150,3:2,1:0");
     EXPECT_TRUE(shown(g->m_boxes[0]));
     EXPECT_TRUE(g->m_boxes[0]->isEnable());
-    for (int i = 2; i <= 4; ++i)
+    for (int i = 2; i <= 4; ++i) {
         EXPECT_FALSE(shown(g->m_boxes[static_cast<size_t>(i - 1)])) << i;
+    }
     EXPECT_EQ(content(2), "slot_box_points");
     EXPECT_EQ(content(3), "slot_box_attempts");
     EXPECT_EQ(content(4), "slot_box_empty");
@@ -290,12 +298,14 @@ TEST_F(SlotTreasureBoxes, AnExitWithPointsShowsThePopupThenSendsExitAndEndsOnThe
         turns.clear();
         const int before = ends();
         tableOffer("exit", c.table);
-        for (const auto& b : g->m_boxes)
+        for (const auto& b : g->m_boxes) {
             EXPECT_FALSE(b->isEnable());
+        }
         run(1.55);
         EXPECT_EQ(g->m_winPopup->activeSelf(), c.popup);
-        if (c.popup)
+        if (c.popup) {
             EXPECT_EQ(text(Slot::Bonus::Board::textIn(g->m_winPopup)), "150");
+        }
         run(1.9);
         EXPECT_TRUE(turns.empty());
         run(0.1);
@@ -319,8 +329,9 @@ TEST_F(SlotTreasureBoxes, TheLampLightsTheOnlyOpenBoxOnOneTickAndLeavesItDarkOnT
     g->flash();
     EXPECT_TRUE(lit(g->m_boxes[2]));
     g->flash();
-    for (const auto& b : g->m_boxes)
+    for (const auto& b : g->m_boxes) {
         EXPECT_FALSE(lit(b));
+    }
     g->flash();
     EXPECT_TRUE(lit(g->m_boxes[2]));
 }

@@ -64,8 +64,9 @@ TEST_F(SlotGambleCard, EachIdDrawsItsCard)
         // Court cards and aces carry a picture of their colour; the others none.
         const bool court = k.value >= 11;
         EXPECT_EQ(shown(card->m_picImage), court);
-        if (court)
+        if (court) {
             EXPECT_EQ(sprite(card->m_picImage), k.id >= 27 ? "card_court_hearts" : "card_court_spades");
+        }
     }
 }
 

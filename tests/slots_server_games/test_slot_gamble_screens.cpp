@@ -186,8 +186,9 @@ TEST_P(SuitGambleScreen, TheSuitLookPassesTheChecksWithItsRow)
     ASSERT_TRUE(g->isShow());
     EXPECT_EQ(g->m_historyCards[0]->m_id, 40);
     EXPECT_EQ(check(root), "");
-    if (profile.widthPx < profile.heightPx)
+    if (profile.widthPx < profile.heightPx) {
         EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
+    }
 }
 
 struct LampsGambleScreen : GambleScreen {
@@ -199,8 +200,9 @@ TEST_P(LampsGambleScreen, TheLookWithLampsPassesTheChecksAfterAWonStep)
     auto g = playColour<BVVSlotGambleCardColorLamps>();
     ASSERT_TRUE(g->isShow());
     EXPECT_EQ(check(root), "");
-    if (profile.widthPx < profile.heightPx)
+    if (profile.widthPx < profile.heightPx) {
         EXPECT_EQ(narrowCheck(), "") << "the narrowest upright screen";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, LampsGambleScreen, ::testing::ValuesIn(kEveryProfile), profileTestName);

@@ -399,8 +399,9 @@ TEST_F(BadgeTest, TheAvatarShowsItsDownloadOrItsDefaultAndStaysShownWhileLoading
         EXPECT_TRUE(avatar->node()->activeInHierarchy()) << c.path;
         EXPECT_EQ(shown(avatar->m_mainImage), c.picture) << c.path;
         EXPECT_EQ(shown(avatar->m_default), !c.picture) << c.path;
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(avatar->m_mainImage->sprite() ? avatar->m_mainImage->sprite()->texture->width : 0, 32);
+        }
     }
 }
 

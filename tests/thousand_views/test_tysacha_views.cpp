@@ -122,8 +122,9 @@ TEST_F(TysachaViews, SteppingButtonsShowOnlyWhileTheirStepStaysInside)
         EXPECT_EQ(shown(d->m_buttonPlus), k.plus) << k.lo << " " << k.hi << " " << k.step;
         d->onButtonPlusTouch();
         d->onButtonMinusTouch();
-        if (!k.plus)
+        if (!k.plus) {
             EXPECT_EQ(d->m_bet->text(), std::to_string(k.lo));
+        }
         d->hideModal();
         run(100);
     }
@@ -330,15 +331,17 @@ TEST_F(TysachaViews, SeatLabelsFollowTheGameTheRoundAndTheMarks)
         EXPECT_EQ(on(v->m_scoreGameLabel), k.game) << k.name;
         EXPECT_FALSE(on(v->m_scoreRoundLabel)) << k.name; // the game option is off
         EXPECT_EQ(on(v->m_scoreOrderLabel), k.orderShown) << k.name;
-        if (k.orderShown)
+        if (k.orderShown) {
             EXPECT_EQ(v->m_scoreOrderLabel->text(), k.order) << k.name;
+        }
         EXPECT_EQ(on(v->m_gamePalka), k.game) << k.name;
         EXPECT_EQ(on(v->m_gameBochka), k.game) << k.name;
         EXPECT_EQ(on(v->m_roundBochka), k.attempt) << k.name;
         EXPECT_EQ(v->m_roundBochkaPanel->activeSelf(), k.attempt) << k.name;
         EXPECT_EQ(on(v->m_roundVzatka), k.vzatka) << k.name;
-        if (k.game)
+        if (k.game) {
             EXPECT_EQ(v->m_scoreGameLabel->text(), "340") << k.name;
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST_F(TopsTest, EachKindOfListHoldsItsTopsThenTheSortedGames)
         for (const auto& g : games) {
             EXPECT_NE(g.rfind("top_", 0), 0u) << g;
             if (!c.win && !c.rate) // a competition list
-                for (const char* word : {"slots", "roulette", "blackjack"})
+                for (const char* word : {"slots", "roulette", "blackjack"}) {
                     EXPECT_EQ(g.find(word), std::string::npos) << g;
+                }
         }
         // In caption order.
         std::vector<std::string> captions;
@@ -138,8 +139,9 @@ TEST_F(TopsTest, TheFirstTopOfEachTab)
         ASSERT_TRUE(screen->m_topView->top());
         EXPECT_EQ(screen->m_topView->top()->name(), c.rating) << c.remembered;
         auto cell = screen->m_topView->m_list->holder(c.rating);
-        if (cell)
+        if (cell) {
             EXPECT_TRUE(cell->needTurnOnHighlightSelection);
+        }
         // The win tab opens on its first press only, the remembered top being the rating tab's.
         remember(c.remembered == "" ? "top_100" : c.remembered);
         a.with([&] { screen->top2TabPress(); });

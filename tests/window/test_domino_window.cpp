@@ -107,8 +107,9 @@ class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
 
 TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     auto c = GetParam();
 #if defined(__SANITIZE_ADDRESS__)
     // A whole game of many rounds outlasts the suite's bound at the sanitized frame pace: there it
@@ -284,10 +285,12 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
         EXPECT_GT(plays + targets, 0);
     }
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
-    if (c.toRoundResult && c.rounds == 0)
+    if (c.toRoundResult && c.rounds == 0) {
         EXPECT_GT(continues, 0) << "the game ended without a second round";
-    if (c.toRoundResult && c.rounds > 0)
+    }
+    if (c.toRoundResult && c.rounds > 0) {
         EXPECT_TRUE(leaver.asked && leaver.answered) << "the running game was left without its leave question";
+    }
     EXPECT_NE(leaver.backTo, "") << "the table was not left";
     EXPECT_TRUE(r.seatFreed(std::string("/") + c.seat + "/1/1")) << r.service.text;
 }

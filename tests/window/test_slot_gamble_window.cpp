@@ -25,8 +25,9 @@ struct SlotGambleWindow : ::testing::TestWithParam<const char*> {};
 
 TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
 {
-    if (!haveDisplay())
+    if (!haveDisplay()) {
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    }
     // Every paid spin wins a line and the win offers a gamble, the colour one first.
     SlotServerByMouse m("gamble", GetParam(), {"--slot-win-every", "1", "--slot-gamble-every", "1"});
     m.afterOut = 120;
@@ -98,8 +99,9 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
     ASSERT_GT(bet, 0);
     ASSERT_GT(spinWin, 0);
     ASSERT_GE(gambleWin, 0);
-    if (tookWin)
+    if (tookWin) {
         EXPECT_EQ(gambleWin, 2 * spinWin);
+    }
     EXPECT_EQ(m.balanceAfter, BVPackPeer::kBalance - 100 * bet + 100 * gambleWin);
     // The win's presentation cut short by the gamble leaves no cell blank behind it.
     // At rest every reel draws all its rows: as many as each other reel, three at least.

@@ -46,10 +46,12 @@ TEST_F(Account, RegistrationSignsInOrShowsTheRegistrationCode)
         ASSERT_TRUE(f.press("registerButton"));
         EXPECT_FALSE(f.bar().backEnabled);
         ASSERT_TRUE(f.onTop(screen));
-        if (server == 1002)
+        if (server == 1002) {
             EXPECT_EQ(f.read("errorText").text, "#errors.error10004");
-        if (server == 1003)
+        }
+        if (server == 1003) {
             EXPECT_EQ(f.read("errorText").text, "#errors.error11011");
+        }
         ASSERT_EQ(f.peer.commands("/session/user/register").size(), 1u);
         const std::string log = f.log();
         EXPECT_EQ(log.find("N3w-Pass"), std::string::npos);

@@ -130,8 +130,9 @@ void checkScreens(const Screen* begin, const Screen* end)
                 EXPECT_GE(r.height, Views::Style::touchMin) << n->path() << " " << show(r);
                 EXPECT_TRUE(r.x >= whole.x && r.x + r.width <= whole.x + whole.width) << n->path() << " " << show(r);
                 for (auto& o : pressable)
-                    if (o != n && !inside(*o, *n) && !inside(*n, *o))
+                    if (o != n && !inside(*o, *n) && !inside(*n, *o)) {
                         EXPECT_FALSE(overlap(r, o->worldRect())) << n->path() << " covers " << o->path();
+                    }
             }
             for (size_t i = 0; i < texts.size(); ++i) {
                 auto& n = texts[i];
@@ -144,14 +145,16 @@ void checkScreens(const Screen* begin, const Screen* end)
                 widest = letters * l->fontSize() * 0.5f;
                 if (l->overflow() == BVLabel::Overflow::Wrap)
                     lines = std::ceil(widest / r.width);
-                else if (l->overflow() == BVLabel::Overflow::Shrink)
+                else if (l->overflow() == BVLabel::Overflow::Shrink) {
                     EXPECT_LE(letters * l->minFontSize() * 0.5f, r.width) << n->path() << " " << show(r);
+                }
                 float size = l->overflow() == BVLabel::Overflow::Shrink ? l->minFontSize() : l->fontSize();
                 EXPECT_GE(r.height + 0.5f, lines * size * 1.2f) << n->path() << " " << show(r);
-                for (size_t j = i + 1; j < texts.size(); ++j)
+                for (size_t j = i + 1; j < texts.size(); ++j) {
                     EXPECT_FALSE(overlap(r, texts[j]->worldRect()))
                         << n->path() << " " << show(r) << " over " << texts[j]->path() << " "
                         << show(texts[j]->worldRect());
+                }
             }
         }
     }

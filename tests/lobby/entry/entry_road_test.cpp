@@ -164,8 +164,9 @@ TEST_F(Road, EachFailedLogonShowsTheCodeOfItsKind)
         f.open(k.screen);
         if (std::string(k.screen) == "BVSLogon")
             fillAccount(f);
-        else if (std::string(k.screen) != "BVSLogonLast")
+        else if (std::string(k.screen) != "BVSLogonLast") {
             ASSERT_TRUE(f.toggle("AgreeToggle"));
+        }
         ASSERT_TRUE(f.press("logonButton"));
         ASSERT_TRUE(f.onTop("BVSError"));
         EXPECT_EQ(f.read("errorText").text, k.shown);

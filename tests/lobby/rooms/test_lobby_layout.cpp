@@ -62,15 +62,17 @@ void expectRowApart(const Lobby::BVVQuickTableCell& cell, int32_t seats)
             parts.emplace_back(c->name(), c->worldRect());
     for (size_t i = 0; i < parts.size(); ++i) {
         EXPECT_TRUE(inside(parts[i].second, row)) << seats << " " << parts[i].first;
-        for (size_t j = 0; j < i; ++j)
+        for (size_t j = 0; j < i; ++j) {
             EXPECT_FALSE(overlap(parts[i].second, parts[j].second))
                 << seats << " " << parts[i].first << " over " << parts[j].first;
+        }
     }
     const BVRect places = cell.node()->find("Places")->worldRect();
     EXPECT_GE(places.width, Views::Style::rowHeight - Views::Style::gap) << seats;
     EXPECT_TRUE(inside(places, row)) << seats;
-    for (const auto& [name, rect] : parts)
+    for (const auto& [name, rect] : parts) {
         EXPECT_FALSE(overlap(places, rect)) << seats << " seats over " << name;
+    }
 }
 
 // A client whose screens are the lobby's own templates.
@@ -161,8 +163,9 @@ TEST_P(LobbyLayoutTest, TheLobbysCellsLieInAGridEachPressableOverItsWholeRectang
     for (const auto& c : grid->children()) {
         const BVRect r = c->worldRect();
         EXPECT_TRUE(inside(r, screenRect())) << c->name();
-        for (size_t i = 0; i < cells.size(); ++i)
+        for (size_t i = 0; i < cells.size(); ++i) {
             EXPECT_FALSE(overlap(r, cells[i])) << c->name() << " and cell " << i;
+        }
         cells.push_back(r);
     }
     for (const char* key : {"cards", "durak2_podkidnoy.1", "bura.1"}) {
@@ -176,8 +179,9 @@ TEST_P(LobbyLayoutTest, TheLobbysCellsLieInAGridEachPressableOverItsWholeRectang
         cell->visit(true, [&](const Platform::BVNode& at) {
             if (&at != cell.get())
                 for (auto& comp : at.components())
-                    if (auto g = std::dynamic_pointer_cast<Platform::BVGraphic>(comp))
+                    if (auto g = std::dynamic_pointer_cast<Platform::BVGraphic>(comp)) {
                         EXPECT_FALSE(g->raycastTarget()) << key << "/" << at.name();
+                    }
             return true;
         });
     }
@@ -198,8 +202,9 @@ TEST_P(LobbyLayoutTest, ThirteenTablesShowInThirteenRowsOfTheirOwn)
         const BVRect row = h->node()->worldRect();
         EXPECT_FLOAT_EQ(row.height, Views::Style::rowHeight);
         EXPECT_LT(row.width, view.width + 0.01f);
-        for (const auto& other : rows)
+        for (const auto& other : rows) {
             EXPECT_FALSE(overlap(row, other)) << "row " << rows.size();
+        }
         rows.push_back(row);
         if (!h->isVisible())
             continue;
@@ -211,8 +216,9 @@ TEST_P(LobbyLayoutTest, ThirteenTablesShowInThirteenRowsOfTheirOwn)
     }
     EXPECT_GT(drawn, 0u);
     // Rows go down the list in order, one under another.
-    for (size_t i = 1; i < rows.size(); ++i)
+    for (size_t i = 1; i < rows.size(); ++i) {
         EXPECT_LT(rows[i].y, rows[i - 1].y) << i;
+    }
 }
 
 TEST_P(LobbyLayoutTest, ARoomOfAThousandTablesScrollsToItsLastRow)
@@ -284,10 +290,12 @@ TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANar
     const BVRect panel = wrapper->find("RoomTabs/tableInfoTab/TableInfo")->worldRect();
     EXPECT_FALSE(overlap(list, panel));
     const bool wide = GetParam().width > GetParam().height;
-    if (wide)
+    if (wide) {
         EXPECT_GE(panel.x, list.x + list.width);
-    else
+    }
+    else {
         EXPECT_GE(panel.y, list.y + list.height);
+    }
     // The bars' buttons stay inside the screen, at least a finger wide, none over another.
     std::vector<std::pair<std::string, BVRect>> pressable;
     // Rows and the panel's insides are checked on their own: their buttons sit on them.
@@ -306,8 +314,9 @@ TEST_P(LobbyLayoutTest, ThePanelStandsBesideTheListOnAWideScreenAndAboveItOnANar
         const auto& [name, rect] = pressable[i];
         EXPECT_TRUE(inside(rect, screenRect())) << name << " " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height;
         EXPECT_GE(std::min(rect.width, rect.height), Views::Style::touchMin) << name;
-        for (size_t j = 0; j < i; ++j)
+        for (size_t j = 0; j < i; ++j) {
             EXPECT_FALSE(overlap(rect, pressable[j].second)) << name << " over " << pressable[j].first;
+        }
     }
 }
 
@@ -332,8 +341,9 @@ TEST_P(LobbyLayoutTest, TheRoomSummaryStaysInsideItsPanelAndScrollsThere)
     float bottom = lines->worldRect().y + lines->worldRect().height;
     // With no table chosen there are no players, watchers or settings to head: the summary
     // shows only its invitations.
-    for (const char* name : {"roomInfoPlayersLabel", "roomInfoWatchersLabel", "roomInfoConventionLabel"})
+    for (const char* name : {"roomInfoPlayersLabel", "roomInfoWatchersLabel", "roomInfoConventionLabel"}) {
         EXPECT_FALSE(lines->find(name)) << name;
+    }
     for (const char* name : {"roomInfoTableCreateInvitationLabel", "roomInfoTableCreateInvitationLabel2"}) {
         auto l = lines->find(name);
         ASSERT_TRUE(l) << name;
@@ -377,12 +387,14 @@ TEST_P(LobbyLayoutTest, ATableRowsTextsAndButtonStayApartAndTheBigTablesSeatsToo
             const BVRect seat = anchor->child(0)->find("Seat")->worldRect();
             EXPECT_GE(std::min(seat.width, seat.height), Views::Style::touchMin);
             EXPECT_TRUE(inside(anchor->worldRect(), area)) << seats << " " << anchor->name();
-            for (const auto& other : taken)
+            for (const auto& other : taken) {
                 EXPECT_FALSE(overlap(seat, other)) << seats << " " << anchor->name();
+            }
             for (const auto& b : {big->m_buttonPlay, big->m_buttonPlayPass, big->m_buttonPlayLock, big->m_buttonWatch,
                                   big->m_buttonWatchPass, big->m_buttonWatchLock})
-                if (b->node()->activeSelf())
+                if (b->node()->activeSelf()) {
                     EXPECT_FALSE(overlap(seat, b->node()->worldRect())) << seats << " " << b->node()->name();
+                }
             taken.push_back(seat);
         }
     }

@@ -116,8 +116,9 @@ TEST(LobbyShippedTexts, EveryCellIconHasAPictureOfItsKind)
         icon = icon.substr(icon.rfind('/') + 1);
         if (icon.empty() || icon == "lobby")
             continue;
-        for (const char* side : {"h", "v"})
+        for (const char* side : {"h", "v"}) {
             EXPECT_FALSE(BV::Lobby::BVLobbyIcons::kitName(icon + side).empty()) << icon << side;
+        }
     }
     struct Case {
         const char* icon;
@@ -217,11 +218,13 @@ TEST(LobbyShippedTexts, EveryEditionsMoreGamesPointListsTheOtherApplications)
             const std::string caption = entry->m_type == "other" ? localize("enter.project_" + entry->m_title, "")
                                                                  : localize("lobby." + entry->m_title, "");
             EXPECT_FALSE(caption.empty()) << key;
-            if (entry->m_type == "pointOther")
+            if (entry->m_type == "pointOther") {
                 EXPECT_FALSE(entry->m_order.empty()) << "an empty group " << key;
+            }
             for (const auto& inner : entry->m_order)
-                if (auto app = entry->subcategoryFind(inner))
+                if (auto app = entry->subcategoryFind(inner)) {
                     EXPECT_FALSE(localize("enter.project_" + app->m_title, "").empty()) << key << "." << inner;
+                }
         }
     }
     EXPECT_GE(editions, 10u);
