@@ -10,6 +10,7 @@
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVDrawnOver.h"
 #include "tests/support/BVTempDir.h"
+#include "tests/support/BVShippedTexts.h"
 
 #ifdef BV_POKER_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
@@ -191,6 +192,35 @@ TEST_P(PokerGeometry, AWatchersSitDownStandsClearOfTheSeats)
     ASSERT_TRUE(sit && sit->node() && sit->node()->activeInHierarchy()) << "Sit down shows";
     EXPECT_EQ(drawnOver(scene, sit->node()), "");
     EXPECT_EQ(check(gamePlace), "");
+}
+
+// My standing choices in my badge while nobody offers me a move: the auto-rebuy toggle's words
+// read against the track they are drawn on (they were white on a white track).
+TEST_P(PokerGeometry, MyAutoRebuyToggleReads)
+{
+    runtime.setLocalize(shippedEnglishLocalize());
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    run(200);
+    auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr;
+    ASSERT_TRUE(t && t->activeInHierarchy()) << "the auto-rebuy toggle shows in my badge";
+    auto label = t->componentInChildren<Platform::BVLabel>(false);
+    auto track = t->component<Platform::BVImageGraphic>();
+    ASSERT_TRUE(label && track);
+    EXPECT_FALSE(label->text().empty());
+    probe.step(2);
+    const auto tone = track->sprite() ? track->sprite()->tone : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f};
+    const auto c = track->color();
+    const Platform::BVColor ground{c.r * tone.r, c.g * tone.g, c.b * tone.b, 1.0f};
+    EXPECT_GE(BVGeometryCheck::contrast(label->color(), ground), BVGeometryCheck::minContrast);
+    // Turned on, it still reads.
+    table->m_toggleAutoRebuy->setIsOn(true);
+    probe.step(2);
+    const auto on = track->color();
+    EXPECT_GE(BVGeometryCheck::contrast(label->color(), {on.r * tone.r, on.g * tone.g, on.b * tone.b, 1.0f}),
+              BVGeometryCheck::minContrast)
+        << "turned on";
+    EXPECT_EQ(check(t), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,

@@ -522,7 +522,7 @@ BVNodePtr buildView()
     for (int32_t i = 0; i < 5; ++i) {
         auto t = Kit::part(toggles, "Toggle" + std::to_string(i + 1));
         Kit::prefer(t, kBarButton, Style::touchMin);
-        Kit::image(t, "toggle_track");
+        Kit::image(t, Style::Sprite::toggleTrack, Style::secondary);
         view->m_toggle[static_cast<size_t>(i)] = t->addComponent<Platform::BVToggle>();
         auto text = Kit::part(t, "Text");
         Kit::fill(text);
@@ -533,7 +533,8 @@ BVNodePtr buildView()
         auto t = Kit::part(bar, name);
         const bool rebuy = std::string(name) == "AutoRebuy";
         Kit::prefer(t, rebuy ? kBarButton : Style::touchMin, Style::touchMin);
-        Kit::image(t, "toggle_track");
+        // The kit's switch colours (off and on), which the text's white reads on.
+        Kit::image(t, Style::Sprite::toggleTrack, Style::secondary);
         auto toggle = t->addComponent<Platform::BVToggle>();
         if (rebuy) {
             auto text = Kit::part(t, "Text");
