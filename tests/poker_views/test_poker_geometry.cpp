@@ -205,7 +205,8 @@ TEST_P(PokerGeometry, MyAutoRebuyToggleReads)
     auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr;
     ASSERT_TRUE(t && t->activeInHierarchy()) << "the auto-rebuy toggle shows in my badge";
     auto label = t->componentInChildren<Platform::BVLabel>(false);
-    auto track = t->component<Platform::BVImageGraphic>();
+    auto trackNode = t->find("Track");
+    auto track = trackNode ? trackNode->component<Platform::BVImageGraphic>() : nullptr;
     ASSERT_TRUE(label && track);
     EXPECT_FALSE(label->text().empty());
     probe.step(2);
@@ -221,6 +222,10 @@ TEST_P(PokerGeometry, MyAutoRebuyToggleReads)
               BVGeometryCheck::minContrast)
         << "turned on";
     EXPECT_EQ(check(t), "");
+    // The track no taller than its sprite: stretched, the sprite's middle band is drawn as a
+    // white strip across the words.
+    ASSERT_TRUE(track->sprite());
+    EXPECT_LE(trackNode->worldRect().height, track->sprite()->rect.height + 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,
