@@ -220,6 +220,7 @@ void BVAPoker::onChangeStateModel(const BVErrorPtr&, const BVDataPtr& data)
             if (!seat)
                 continue;
             seat->updatePlaceModelByXmlData(place);
+            nickFromUserNode(seat, user);
             updated.emplace_back(seat, user);
         }
     if (model->m_state != BVPokerStateFinish)
@@ -231,6 +232,28 @@ void BVAPoker::onChangeStateModel(const BVErrorPtr&, const BVDataPtr& data)
         if (auto stat = seat->m_user->m_user->stat(gameId()))
             stat->update(result, user->attrDouble("rating_game"), 0);
     }
+}
+
+void BVAPoker::nickFromUserNode(BVMPokerPlaceBase* seat, const BVDataPtr& user)
+{
+    auto person = seat && seat->m_user ? seat->m_user->m_user : nullptr;
+    auto sent = user && user->isName("user") ? user->attrStr("nick") : std::nullopt;
+    if (!person || !sent || sent->empty() || (person->nick() && !person->nick()->empty()))
+        return;
+    if (user->attrInt("id") != person->id()) {
+        logErr("seat " + std::to_string(seat->id()) + ": the user node names another user; its name is not taken");
+        return;
+    }
+    // A name is a line on a badge: a longer one is bad data, not a name.
+    constexpr size_t kNickMax = 64;
+    std::string nick = Common::BVCommon::urlDecode(*sent);
+    if (nick.empty() || nick.size() > kNickMax) {
+        logErr("seat " + std::to_string(seat->id()) + ": the name sent is empty or longer than " +
+               std::to_string(kNickMax) + " bytes; not shown");
+        return;
+    }
+    person->setNick(std::move(nick));
+    eventSend(person->eventUpdate(), person);
 }
 
 void BVAPoker::onChangeStateView(const BVErrorPtr&, const BVDataPtr& data)
@@ -281,6 +304,7 @@ void BVAPoker::onTurnOffers(const BVErrorPtr&, const BVDataPtr& data, const BVMP
         if (!seat)
             continue;
         seat->updatePlaceModelByXmlData(place);
+        nickFromUserNode(seat, user);
         offered.emplace_back(seat, place);
     }
     for (const auto& [seat, place] : offered) {

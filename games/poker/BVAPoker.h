@@ -105,6 +105,8 @@ private:
     void shopEnd();
     // The move's action word and amount shown by a seat view; the word's bit.
     int32_t showMove(const BVDataPtr& data, Place::BVMPokerPlaceBase* seat, bool mine);
+    // The name a seat's user node carries, for a seated user whose profile has not come yet.
+    void nickFromUserNode(Place::BVMPokerPlaceBase* seat, const BVDataPtr& user);
 };
 
 } // namespace BV::Game::Poker

@@ -102,11 +102,6 @@ void BVAPoker::onChangeStateShopView(const BVErrorPtr&, const BVDataPtr& data)
         view->potSet(true);
         queue->clear();
         queue->add(tableStep(weakView, &IBVVPoker::buttonMove));
-        queue->pause(500);
-        queue->add(tableStep(weakView, &IBVVPoker::getCardsFromDeckToPlaces));
-        queue->pause(500);
-        queue->add(tableStep(weakView, &IBVVPoker::getCardsFromDeckToField));
-        queue->pause(500);
         const int32_t button = model->getIndexButtonPlace();
         if (button != -1) {
             std::vector<std::weak_ptr<BVMGamePlace>> playing;
@@ -117,7 +112,9 @@ void BVAPoker::onChangeStateShopView(const BVErrorPtr&, const BVDataPtr& data)
                 if (seat && seat->isOccupyPlace() && seat->placeState() != BVPokerPlaceStateOutGame)
                     playing.push_back(place);
             }
-            auto blind = [&](size_t index, int32_t action, void (IBVVPokerPlace::*op)(), int32_t after) {
+            // The blinds are on the table with the state that posts them, before the first offer
+            // can be answered: their chips stand with the button, the deal follows.
+            auto blind = [&](size_t index, int32_t action, void (IBVVPokerPlace::*op)()) {
                 auto seat = std::dynamic_pointer_cast<BVMPokerPlaceBase>(playing[index].lock());
                 if (!seat)
                     return;
@@ -128,16 +125,20 @@ void BVAPoker::onChangeStateShopView(const BVErrorPtr&, const BVDataPtr& data)
                         if (auto* v = s->placePoker())
                             (v->*op)();
                 });
-                queue->pause(after);
             };
             if (playing.size() == 2) {
-                blind(0, BVPokerActionSmallBlind, &IBVVPokerPlace::smallBlind, 1000);
-                blind(1, BVPokerActionBigBlind, &IBVVPokerPlace::bigBlind, 500);
+                blind(0, BVPokerActionSmallBlind, &IBVVPokerPlace::smallBlind);
+                blind(1, BVPokerActionBigBlind, &IBVVPokerPlace::bigBlind);
             } else if (playing.size() >= 3) {
-                blind(1, BVPokerActionSmallBlind, &IBVVPokerPlace::smallBlind, 1000);
-                blind(2, BVPokerActionBigBlind, &IBVVPokerPlace::bigBlind, 500);
+                blind(1, BVPokerActionSmallBlind, &IBVVPokerPlace::smallBlind);
+                blind(2, BVPokerActionBigBlind, &IBVVPokerPlace::bigBlind);
             }
         }
+        queue->pause(500);
+        queue->add(tableStep(weakView, &IBVVPoker::getCardsFromDeckToPlaces));
+        queue->pause(500);
+        queue->add(tableStep(weakView, &IBVVPoker::getCardsFromDeckToField));
+        queue->pause(500);
         shopEnd();
         return;
     }

@@ -3,6 +3,9 @@
 // and is dealt the next hand once it answers the finish with continue.
 #include "tests/poker/BVPokerFixture.h"
 
+#include "game/framework/BVMGameUser.h"
+#include "model/users/BVMUser.h"
+
 namespace BV::Test::Poker {
 namespace {
 
@@ -13,6 +16,8 @@ struct PokerService : PokerTable {
 
 TEST_F(PokerService, PlaysAHandToTheShowdownAndIsDealtTheNext)
 {
+    // The bot's name is not known beforehand: its seat's user node names it.
+    Models::BVMUser::bvUser(BVPackPeerKinds::kPokerBot)->setNick(std::nullopt);
     ASSERT_TRUE(sit());
     ASSERT_TRUE(offered());
     ASSERT_TRUE(client.settle());
@@ -25,6 +30,9 @@ TEST_F(PokerService, PlaysAHandToTheShowdownAndIsDealtTheNext)
     EXPECT_TRUE(seat(2)->isOccupy());
     EXPECT_EQ(seat(2)->bet(), 200);
     EXPECT_EQ(seat(2)->cards(), "0,0"); // hole cards known only to their owner
+    ASSERT_TRUE(seat(2)->m_user && seat(2)->m_user->m_user);
+    EXPECT_EQ(seat(2)->m_user->m_user->nick(), std::optional<std::string>(BVPackPeerKinds::kPokerBotNick))
+        << "the bot is named at the first offer";
 
     my()->turnCall();
     for (int32_t round = 2; round <= 4; ++round) {

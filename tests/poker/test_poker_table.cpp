@@ -217,6 +217,44 @@ TEST_F(PokerTable, SeatNodesNamingNoSeatAreSkipped)
     EXPECT_NE(client.log().find("change_state without game.pokers"), std::string::npos);
 }
 
+// A seated player's name comes with its seat's user node, so that its badge is named from the
+// first state change on, before its profile arrives; the profile's name, once known, stands.
+// A name that is no line for a badge, or a node that names another user, is logged and not taken.
+TEST_F(PokerTable, ASeatsUserNodeNamesItsPlayerUntilTheProfileDoes)
+{
+    ASSERT_TRUE(sit());
+    auto person = seat(2) && seat(2)->m_user ? seat(2)->m_user->m_user : nullptr;
+    ASSERT_TRUE(person);
+    struct Case {
+        const char* what;
+        std::optional<std::string> known; // the name the client knows before
+        std::string node;                 // the user node's attributes
+        std::optional<std::string> shown;
+        const char* logged;
+    };
+    const std::string id = "id=\"" + std::to_string(uidOf(2)) + "\" places=\"2\"";
+    const std::string longName(65, 'x');
+    for (const auto& k : {Case{"a name", std::nullopt, id + " nick=\"Lena%20K\"", "Lena K", nullptr},
+                          Case{"an empty one known", std::string(), id + " nick=\"Lena\"", "Lena", nullptr},
+                          Case{"the profile's stands", std::string("Vera"), id + " nick=\"Lena\"", "Vera", nullptr},
+                          Case{"none sent", std::nullopt, id, std::nullopt, nullptr},
+                          Case{"too long", std::nullopt, id + " nick=\"" + longName + "\"", std::nullopt, "longer than 64"},
+                          Case{"another user", std::nullopt, "id=\"4242\" places=\"2\" nick=\"Lena\"", std::nullopt,
+                               "names another user"}}) {
+        person->setNick(k.known);
+        const std::string node = "<user " + k.node + "><place id=\"2\"><game stat=\"game\"/></place></user>";
+        ASSERT_TRUE(changeState("state=\"begin\"", node)) << k.what;
+        EXPECT_EQ(person->nick(), k.shown) << k.what;
+        if (k.logged)
+            EXPECT_NE(client.log().find(k.logged), std::string::npos) << k.what;
+    }
+    // An offer's user node names too.
+    person->setNick(std::nullopt);
+    ASSERT_TRUE(push("/turn_offer", "<users><user " + id + " nick=\"Oleg\"><place id=\"2\"><game stat=\"game\"/><turn "
+                                    "actions=\"fold\"/></place></user></users>"));
+    EXPECT_EQ(person->nick(), std::optional<std::string>("Oleg"));
+}
+
 TEST_F(PokerTable, AFinishCountsEachSeatsResult)
 {
     ASSERT_TRUE(sit());

@@ -10,6 +10,7 @@
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVDrawnOver.h"
 #include "tests/support/BVTempDir.h"
+#include "tests/support/BVShippedTexts.h"
 
 #ifdef BV_POKER_VIEWS_WINDOW
 #include "tests/window/BVWindowFixture.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -192,6 +194,100 @@ TEST_P(PokerGeometry, AWatchersSitDownStandsClearOfTheSeats)
     ASSERT_TRUE(sit && sit->node() && sit->node()->activeInHierarchy()) << "Sit down shows";
     EXPECT_EQ(drawnOver(scene, sit->node()), "");
     EXPECT_EQ(check(gamePlace), "");
+}
+
+// My standing choices in my badge while nobody offers me a move: the auto-rebuy toggle's words
+// read against the track they are drawn on (they were white on a white track).
+TEST_P(PokerGeometry, MyAutoRebuyToggleReads)
+{
+    runtime.setLocalize(shippedEnglishLocalize());
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    run(200);
+    auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr;
+    ASSERT_TRUE(t && t->activeInHierarchy()) << "the auto-rebuy toggle shows in my badge";
+    auto label = t->componentInChildren<Platform::BVLabel>(false);
+    auto trackNode = t->find("Track");
+    auto track = trackNode ? trackNode->component<Platform::BVImageGraphic>() : nullptr;
+    ASSERT_TRUE(label && track);
+    EXPECT_FALSE(label->text().empty());
+    probe.step(2);
+    const auto tone = track->sprite() ? track->sprite()->tone : Platform::BVColor{1.0f, 1.0f, 1.0f, 1.0f};
+    const auto c = track->color();
+    const Platform::BVColor ground{c.r * tone.r, c.g * tone.g, c.b * tone.b, 1.0f};
+    EXPECT_GE(BVGeometryCheck::contrast(label->color(), ground), BVGeometryCheck::minContrast);
+    // Turned on, it still reads.
+    table->m_toggleAutoRebuy->setIsOn(true);
+    probe.step(2);
+    const auto on = track->color();
+    EXPECT_GE(BVGeometryCheck::contrast(label->color(), {on.r * tone.r, on.g * tone.g, on.b * tone.b, 1.0f}),
+              BVGeometryCheck::minContrast)
+        << "turned on";
+    EXPECT_EQ(check(t), "");
+    // The track no taller than its sprite: stretched, the sprite's middle band is drawn as a
+    // white strip across the words.
+    ASSERT_TRUE(track->sprite());
+    EXPECT_LE(trackNode->worldRect().height, track->sprite()->rect.height + 0.5f);
+}
+
+// At the showdown the other players' cards stand face up and upright in their badges, beside the
+// picture and clear of the badge's edges, and large enough that their ranks read (they were
+// small, tilted, and reached the badge's top edge on upright screens).
+TEST_P(PokerGeometry, TheOthersShownCardsStandClearInTheirBadges)
+{
+    deal();
+    enterAs(Game::BVAGame::playerType, 1);
+    betsShown();
+    poker->m_state = BVPokerStateFinish;
+    for (auto& p : poker->m_places) {
+        auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+        if (s->isMy())
+            continue;
+        s->m_cards = std::to_string(2 + s->id()) + "," + std::to_string(20 + s->id());
+        s->placePoker()->openCards();
+    }
+    run(1500);
+    int32_t checked = 0;
+    for (auto& p : poker->m_places) {
+        auto* s = dynamic_cast<BVMPokerPlaceBase*>(p.get());
+        auto* v = s->isMy() ? nullptr : dynamic_cast<BVVPokerPlaceOther*>(s->placePoker());
+        if (!v)
+            continue;
+        const std::string who = "seat " + std::to_string(s->id());
+        auto open = v->m_handOpenView;
+        auto badge = v->node() ? v->node()->find("Badge") : nullptr;
+        Platform::BVNodePtr avatar;
+        for (const auto& c : badge && badge->find("BasePlace") ? badge->find("BasePlace")->children()
+                                                                : std::vector<Platform::BVNodePtr>{})
+            if (auto f = c->find("User/AvatarFrame"))
+                avatar = f;
+        ASSERT_TRUE(open && badge && avatar) << who;
+        const auto b = badge->worldRect(), a = avatar->worldRect();
+        int32_t faceUp = 0;
+        for (const auto& card : cardNodes(*open)) {
+            if (!card->activeInHierarchy())
+                continue;
+            ++faceUp;
+            const auto r = card->worldRect();
+            const std::string at = who + " " + card->name() + " at " + TableSpots::text(r) + " in the badge " +
+                                   TableSpots::text(b);
+            const float turn = std::fmod(std::fabs(card->transform().rotation()) + 0.5f, 360.0f) - 0.5f;
+            EXPECT_NEAR(turn, 0.0f, 0.01f) << at << ": upright (" << card->transform().rotation() << ")";
+            EXPECT_TRUE(r.x >= b.x + 1.0f && r.y >= b.y + 1.0f && r.x + r.width <= b.x + b.width - 1.0f &&
+                        r.y + r.height <= b.y + b.height - 1.0f)
+                << at << ": clear of the badge's edges";
+            EXPECT_FALSE(r.x < a.x + a.width - 0.5f && a.x < r.x + r.width - 0.5f && r.y < a.y + a.height - 0.5f &&
+                         a.y < r.y + r.height - 0.5f)
+                << at << ": over the picture " << TableSpots::text(a);
+            // As tall as the picture beside them (before, a quarter smaller and tilted), where the
+            // badge is wider than high; a narrow one leaves less room beside its picture.
+            if (b.width >= b.height)
+                EXPECT_GE(r.height, a.height * 0.8f - 0.5f) << at << ": smaller than the picture " << TableSpots::text(a);
+        }
+        EXPECT_EQ(faceUp, 2) << who;
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, PokerGeometry,

@@ -1,6 +1,7 @@
 // The show of a hand on the manual clock: entering the table, the blinds, the table cards of the
 // flop and of the finish, the winners' pauses, my "continue", the pot and the dealer button.
 #include "tests/poker_views/BVPokerViewsFixture.h"
+#include "tests/support/BVShippedTexts.h"
 
 #include "game/cards/BVMCard.h"
 
@@ -52,12 +53,35 @@ TEST_F(PokerShow, BlindsFollowTheButtonByTheCountOfPlayers)
             const int32_t want = pid == k.small ? BVPokerActionSmallBlind : pid == k.big ? BVPokerActionBigBlind : BVPokerActionNone;
             EXPECT_EQ(seat(pid)->m_action, want) << "button " << k.button << " seat " << pid;
         }
-        const auto p = pauses();
+        // The button and the blinds first, in one frame; then the deal.
+        const std::vector<std::string> deal{"p500", "s", "p500", "s", "p500"};
+        std::vector<std::string> want{"s"};
         if (k.small)
-            EXPECT_EQ(p, (std::vector<int32_t>{500, 500, 500, 1000, 500}));
-        else
-            EXPECT_EQ(p, (std::vector<int32_t>{500, 500, 500}));
+            want.insert(want.end(), {"s", "s"});
+        want.insert(want.end(), deal.begin(), deal.end());
+        EXPECT_EQ(steps(), want) << "button " << k.button;
     }
+}
+
+// The blinds' chips and words stand on their seats in the frame after the state that posts
+// them, with the first offer, not after the deal; the hole cards follow.
+TEST_F(PokerShow, TheBlindsShowAtOnceAndTheDealFollows)
+{
+    runtime.setLocalize(shippedEnglishLocalize());
+    enter();
+    occupy({1, 2, 3}, 1);
+    seat(2)->m_bet = 100;
+    seat(3)->m_bet = 200;
+    poker->m_state = BVPokerStateShop;
+    poker->m_round = 1;
+    show->onChangeStateShopView(nullptr, state("state=\"shop\" round=\"1\""));
+    probe.step(1);
+    for (auto [pid, word] : {std::pair{2, "SB"}, std::pair{3, "BB"}}) {
+        auto* v = dynamic_cast<BVVPokerPlaceOther*>(seat(pid)->placePoker());
+        ASSERT_TRUE(v) << pid;
+        EXPECT_EQ(v->lastAction(), word) << "seat " << pid << " at the first frame";
+    }
+    EXPECT_EQ(steps(), (std::vector<std::string>{"s", "p500", "s", "p500"})) << "the deal still to come";
 }
 
 TEST_F(PokerShow, ARepeatedFlopQueuesNothingButAsksAgain)

@@ -1,5 +1,7 @@
 #include "tests/support/BVPackPeerKinds.h"
 
+#include "core/BVCommon.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -261,7 +263,8 @@ private:
         const std::string deal =
             me || m_shown ? std::to_string(card(me ? 0 : 2)) + "," + std::to_string(card(me ? 1 : 3)) : "0,0";
         return "<user id=\"" + std::to_string(me ? BVPackPeer::kUser : kBot) + "\" places=\"" + std::to_string(pid) +
-               "\" rating_game=\"1500\"><place id=\"" + std::to_string(pid) + "\"><game stat=\"" + stat +
+               "\" rating_game=\"1500\"" + (me ? std::string() : " nick=\"" + Common::BVCommon::urlEncode(BVPackPeerKinds::kPokerBotNick) + "\"") +
+               "><place id=\"" + std::to_string(pid) + "\"><game stat=\"" + stat +
                "\" balance=\"" + std::to_string(balance) + "\" bet=\"" + std::to_string(bet) + "\" allbet=\"" +
                std::to_string(me ? m_myAll : m_botAll) + "\"" + (pid == 2 ? " current=\"1\"" : "") + "/><cards deal=\"" +
                deal + "\"" + (m_shown ? m_cardsMore[pid] : std::string()) + "/>" + extra + "</place></user>";

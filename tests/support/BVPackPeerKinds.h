@@ -23,6 +23,8 @@ public:
     static constexpr int32_t kTable = 1;
     // The poker table's bot (its user, so that its badge names a player).
     static constexpr int32_t kPokerBot = 9001;
+    // Its name, which its seat's user node carries (the service's profile of it says the same).
+    static constexpr const char* kPokerBotNick = "Nina";
 
     // Told each move a player makes at the poker table (its path, "turn ACTION").
     using Told = std::function<void(const std::string& path, const std::string& line)>;

@@ -28,6 +28,7 @@
 #include "platform/scene/BVScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <type_traits>
 
@@ -48,6 +49,10 @@ constexpr int32_t kLights = 24;
 // The template's picture, and where a tight seat's line stands from its badge's top.
 constexpr float kAvatar = 56.0f;
 constexpr float kSeatHigh = 150.0f;
+// The rectangle of a seat's cards shown at the showdown (its child "Card" gives a card's size),
+// and a card's width to its height.
+constexpr const char* kShownCards = "Shown Cards ";
+constexpr float kCardAspect = 0.72f;
 constexpr float kTightLine = 17.0f;
 constexpr float kTightLineTop = Style::gap / 2.0f + kTightAvatar + Style::gap / 2.0f + 25.0f;
 
@@ -93,6 +98,36 @@ void layOutBadge(const BVNodePtr& n, bool tight)
 } // namespace
 
 namespace {
+
+// The cards shown at the showdown: upright, side by side, level with the picture and as tall
+// as it where the badge leaves room beside it, always inside the badge and clear of its edges.
+// Measured on the laid-out badge, which the table's layout may have narrowed.
+void fitShownCards(const BVNodePtr& n)
+{
+    BVNodePtr rect, avatar;
+    for (const auto& c : n ? n->children() : std::vector<BVNodePtr>{})
+        if (c->name().rfind(kShownCards, 0) == 0)
+            rect = c;
+    auto badge = n ? n->find("Badge") : nullptr;
+    auto base = badge ? badge->find("BasePlace") : nullptr;
+    for (const auto& c : base ? base->children() : std::vector<BVNodePtr>{})
+        if (auto a = c->find("User/AvatarFrame"))
+            avatar = a;
+    const float k = n ? std::fabs(n->lossyScale().x) : 0.0f;
+    if (!rect || !badge || !avatar || k <= 0.0f)
+        return;
+    const auto b = badge->worldRect(), a = avatar->worldRect(), s = n->worldRect();
+    const float gap = Style::gap * k;
+    const float room = b.x + b.width - gap - (a.x + a.width + gap / 2.0f);
+    const float high = std::max(0.0f, std::min({a.height, room / (kCardAspect * 1.5f), b.height - 2.0f * gap}));
+    const float wide = high * kCardAspect * 1.5f;
+    const float cx = a.x + a.width + gap / 2.0f + wide / 2.0f;
+    const float cy = std::clamp(a.y + a.height / 2.0f, b.y + gap + high / 2.0f, b.y + b.height - gap - high / 2.0f);
+    Kit::place(rect, {0.5f, 0.5f}, {wide / k, high / k},
+               {(cx - (s.x + s.width / 2.0f)) / k, (cy - (s.y + s.height / 2.0f)) / k});
+    if (auto card = rect->find("Card"))
+        Kit::place(card, {0.5f, 0.5f}, {high * kCardAspect / k, high / k});
+}
 
 // The seat's move line beside its balance line, one line further from the badge where the
 // balance stands outside it, else under it.
@@ -231,6 +266,8 @@ BVNodePtr buildSeat(const std::string& key)
     if (!seat)
         return n;
     auto chips = Kit::part(n, "Chips");
+    if (key != "MY")
+        Kit::part(Kit::part(n, kShownCards), "Card");
     auto dealer = Kit::part(n, "Dealer");
     Kit::image(dealer, "poker_dealer")->setRaycastTarget(false);
     dealer->setActive(false);
@@ -386,11 +423,23 @@ void BVVPokerSeat<Base, Face>::buildHands()
     }
     auto open = seat->handOpen();
     if (open && open != seat->m_hand && !open->view()) {
-        auto fan = Card::BVVCardHandFan::handFan(open, game, this->node());
+        // Another seat's shown cards lie straight in their rectangle in the badge; mine as before.
+        std::shared_ptr<Card::BVVCardHand> shown;
+        BVNodePtr rect;
+        for (const auto& c : !seat->isMy() && this->node() ? this->node()->children() : std::vector<BVNodePtr>{})
+            if (c->name().rfind(kShownCards, 0) == 0)
+                rect = c;
+        if (rect) {
+            // Named by the seat: the hand finds its rectangle among all the seats'.
+            rect->setName(kShownCards + std::to_string(seat->id()));
+            shown = Card::BVVCardHandLine::hand(open, game, this->node(), rect->name(), {{"m_straight", 1}});
+        } else {
+            shown = Card::BVVCardHandFan::handFan(open, game, this->node());
+        }
         // The shown hand lays its cards face up (a hand lays face down unless it allows touches).
-        if (fan)
-            fan->m_allowsUserInteraction = true;
-        m_handOpenView = fan;
+        if (shown)
+            shown->m_allowsUserInteraction = true;
+        m_handOpenView = shown;
     }
 }
 
@@ -672,6 +721,8 @@ void BVVPokerSeat<Base, Face>::openCards()
     auto open = seat->handOpen();
     if (!hand || !open)
         return;
+    if (!seat->isMy())
+        fitShownCards(this->node());
     auto batch = hand->cardsUse(seat->m_cards);
     // The cards that took their ids turn face up: their views were dealt as backs.
     if (batch)

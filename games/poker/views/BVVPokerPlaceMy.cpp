@@ -58,7 +58,12 @@ void BVVPokerPlaceMy::onStart()
     if (auto t = table ? table->m_toggleAutoRebuy : nullptr; t && t->node()) {
         t->onValueChanged.clear();
         auto token = std::weak_ptr<Views::BVVObject*>(this->token());
-        t->onValueChanged.add([token](bool value) {
+        auto trackNode = t->node()->find("Track");
+        auto track = std::weak_ptr<Platform::BVImageGraphic>(
+            trackNode ? trackNode->component<Platform::BVImageGraphic>() : nullptr);
+        t->onValueChanged.add([token, track](bool value) {
+            if (auto image = track.lock())
+                image->setColor(value ? Style::primary : Style::secondary);
             if (auto alive = token.lock())
                 static_cast<BVVPokerPlaceMy*>(*alive)->onAutoRebuy(value);
         });

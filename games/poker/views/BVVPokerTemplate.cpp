@@ -460,6 +460,18 @@ std::shared_ptr<Platform::BVButton> rollButton(const BVNodePtr& roll, const std:
     return b;
 }
 
+// A toggle's look: its whole cell takes the press; the kit's switch track, in the switch's off
+// colour (white words read on it, and on the on colour), stands in it at the sprite's own
+// height, which a taller track would stretch into a white band across the words.
+void toggleTrack(const BVNodePtr& t)
+{
+    Kit::image(t, Style::Sprite::plain, {1.0f, 1.0f, 1.0f, 0.0f});
+    auto track = Kit::part(t, "Track");
+    Kit::fill(track, 0.0f, 0.75f * Style::gap, 0.0f, 0.75f * Style::gap);
+    Kit::image(track, Style::Sprite::toggleTrack, Style::secondary)->setRaycastTarget(false);
+    track->setSiblingIndex(0);
+}
+
 BVNodePtr buildView()
 {
     BVNodePtr n;
@@ -522,7 +534,7 @@ BVNodePtr buildView()
     for (int32_t i = 0; i < 5; ++i) {
         auto t = Kit::part(toggles, "Toggle" + std::to_string(i + 1));
         Kit::prefer(t, kBarButton, Style::touchMin);
-        Kit::image(t, "toggle_track");
+        toggleTrack(t);
         view->m_toggle[static_cast<size_t>(i)] = t->addComponent<Platform::BVToggle>();
         auto text = Kit::part(t, "Text");
         Kit::fill(text);
@@ -533,7 +545,7 @@ BVNodePtr buildView()
         auto t = Kit::part(bar, name);
         const bool rebuy = std::string(name) == "AutoRebuy";
         Kit::prefer(t, rebuy ? kBarButton : Style::touchMin, Style::touchMin);
-        Kit::image(t, "toggle_track");
+        toggleTrack(t);
         auto toggle = t->addComponent<Platform::BVToggle>();
         if (rebuy) {
             auto text = Kit::part(t, "Text");
