@@ -484,7 +484,7 @@ TEST_F(Standard, LayoutsKeepTheContentBetweenTheBarsInsideTheSafeArea)
             auto tool = tb->toolBar->worldRect();
             EXPECT_TRUE(within(safeArea(), tool));
             EXPECT_FALSE(overlap(tool, content));
-            checkButtons(tb->toolBar, 2);
+            checkButtons(tb->toolBar, 3); // the own profile, the bank, and the balance that opens the bank
         }
         n->destroy();
         probe.step();
