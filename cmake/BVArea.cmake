@@ -72,6 +72,13 @@ function(bv_tests)
   # The test units are half of the build's compile time; -O1 compiles them a quarter faster, and
   # what they exercise (the areas' libraries) keeps the build's own optimisation.
   target_compile_options(${A_NAME} PRIVATE -O1)
+  # At -O1 GCC 12's flow warnings misfire inside the standard library's inlined strings and shared
+  # pointers (a string built by + "...", a shared_ptr returned from a lambda); the product's own
+  # units, built at -O2, keep them.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${A_NAME} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                                              -Wno-maybe-uninitialized)
+  endif()
   # The tests are listed when CTest runs, not at build time: no build step runs a test binary, so
   # a loaded machine that lists a sanitized executable slowly delays the run instead of failing
   # the build. The limit is generous for the same reason.

@@ -3,6 +3,7 @@
 // own of a class of its own (`MySeat`): the framework's place look-ups, typed.
 
 #include "game/framework/BVMGame.h"
+#include "game/framework/BVMGamePlace.h"
 
 #include <cstdint>
 

@@ -335,7 +335,6 @@ public:
     {
         Kit::fill(m_root);
         m_screen = m_root->addComponent<S>();
-        auto& lib = Platform::BVTemplateLibrary::current();
         m_root->addComponent<Views::BVVSceneLayout>()->m_layout = Views::BVScreenLayout::forScreens();
         if (!stacked)
             return;

@@ -537,10 +537,12 @@ TEST_P(CueStickInsideTheTable, DrawnBackAndTurnedItStopsAtTheTablesEdge)
     const float whole = std::max(40.0f, 24.0f * kiy().m_x0);
     const float length = kiy().m_stick->transform().sizeDelta().x;
     EXPECT_EQ(kiy().m_stick->activeInHierarchy(), c.fits > 0) << "drawn back to " << c.strength;
-    if (c.fits == 2)
+    if (c.fits == 2) {
         EXPECT_NEAR(length, whole, 1e-3f);
-    if (c.fits == 1)
+    }
+    if (c.fits == 1) {
         EXPECT_LT(length, whole);
+    }
     // Turned toward a side cushion with the strength kept.
     const auto side = movement().serverToScreenPoint(c.cueX - 40.0f, PH - c.cueY);
     kiy().angleToPos(side, true);

@@ -133,8 +133,9 @@ TEST_F(Tables, AnAnnouncedSeatMovesThePlayerUnlessTheyMayHoldSeveral)
         EXPECT_EQ(held, c.held);
         EXPECT_EQ(t->m_players.size(), 1u);
         EXPECT_EQ(t->m_placeFree, c.free);
-        if (c.held.size() == 1)
+        if (c.held.size() == 1) {
             EXPECT_EQ(t->place(2)->m_userData, nullptr);
+        }
         // The place of another player is still refused.
         EXPECT_EQ(t->playerSeat(8, 1), nullptr);
     }

@@ -70,8 +70,9 @@ TEST_F(PokerTable, AHandFromNoGameToFinishAtThreeSeats)
                                      "deal=\"3,16\" combs=\"8\" priority=\"2\"")));
     EXPECT_EQ(model()->m_state, BVPokerStateFinish);
     EXPECT_EQ(model()->m_round, 4); // the finish keeps the round
-    for (int32_t pid : {1, 2, 3})
+    for (int32_t pid : {1, 2, 3}) {
         EXPECT_EQ(seat(pid)->placeState(), BVPokerPlaceStateWin) << pid;
+    }
     EXPECT_EQ(seat(1)->winReason(), BVPokerFinishNormal);
     EXPECT_EQ(model()->pot(), 1500 + model()->pokerPlaces()[0]->bet() + model()->pokerPlaces()[1]->bet() +
                                   model()->pokerPlaces()[2]->bet());
@@ -245,8 +246,9 @@ TEST_F(PokerTable, ASeatsUserNodeNamesItsPlayerUntilTheProfileDoes)
         const std::string node = "<user " + k.node + "><place id=\"2\"><game stat=\"game\"/></place></user>";
         ASSERT_TRUE(changeState("state=\"begin\"", node)) << k.what;
         EXPECT_EQ(person->nick(), k.shown) << k.what;
-        if (k.logged)
+        if (k.logged) {
             EXPECT_NE(client.log().find(k.logged), std::string::npos) << k.what;
+        }
     }
     // An offer's user node names too.
     person->setNick(std::nullopt);
@@ -321,8 +323,9 @@ TEST_F(PokerTable, AShopRoundOneContextLaysThreeFaceDownFlopCards)
     EXPECT_EQ(model()->m_bank, 300);
     ASSERT_TRUE(model()->m_field);
     ASSERT_EQ(model()->m_field->pieceCount(), 3);
-    for (int32_t i = 0; i < 3; ++i)
+    for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(model()->m_field->pieceAt(i)->id(), 0);
+    }
     EXPECT_EQ(model()->m_deck->pieceCount(), 43);
     EXPECT_EQ(my()->bet(), 100);
     EXPECT_NE(std::find(view().calls.begin(), view().calls.end(), "placeChipsOnFieldWithDelay 300"), view().calls.end());

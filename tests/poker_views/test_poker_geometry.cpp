@@ -281,8 +281,9 @@ TEST_P(PokerGeometry, TheOthersShownCardsStandClearInTheirBadges)
                 << at << ": over the picture " << TableSpots::text(a);
             // As tall as the picture beside them (before, a quarter smaller and tilted), where the
             // badge is wider than high; a narrow one leaves less room beside its picture.
-            if (b.width >= b.height)
+            if (b.width >= b.height) {
                 EXPECT_GE(r.height, a.height * 0.8f - 0.5f) << at << ": smaller than the picture " << TableSpots::text(a);
+            }
         }
         EXPECT_EQ(faceUp, 2) << who;
         ++checked;

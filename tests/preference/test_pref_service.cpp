@@ -294,8 +294,9 @@ TEST(PrefServiceDeal, TheOtherLinesAllowOnlyTheirOwnRecords)
         const bool iHaveIt = std::any_of(mine.begin(), mine.end(), [&](int32_t c) { return c / 13 == widow[0] / 13; });
         const bool ledIt = std::all_of(offered.begin(), offered.end(), [&](int32_t c) { return c / 13 == widow[0] / 13; });
         if (iHaveIt && deal.dealt()[0].end() != std::find_if(deal.dealt()[0].begin(), deal.dealt()[0].end(),
-                                                             [&](int32_t c) { return c / 13 == widow[0] / 13; }))
+                                                             [&](int32_t c) { return c / 13 == widow[0] / 13; })) {
             EXPECT_TRUE(ledIt);
+        }
         EXPECT_TRUE(deal.answer(sets(7, std::to_string(offered.front()))));
     }
     {

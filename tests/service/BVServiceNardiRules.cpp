@@ -175,7 +175,9 @@ Board bearOffBoard(bool isLong)
     for (int32_t p : {6, 5, 3, 2})
         b.white[p] = 1;
     // Black's home: 13..18 in the long game, 19..24 in the short one.
-    for (int32_t p : isLong ? std::initializer_list<int32_t>{18, 17, 15, 14} : std::initializer_list<int32_t>{19, 20, 22, 23})
+    // (Two named arrays: a conditional over two braced lists leaves the loop over a dead one.)
+    static constexpr int32_t kLongHome[] = {18, 17, 15, 14}, kShortHome[] = {19, 20, 22, 23};
+    for (int32_t p : isLong ? kLongHome : kShortHome)
         b.black[p] = 1;
     b.whiteOff = b.blackOff = kCheckers - 4;
     return b;

@@ -316,8 +316,9 @@ TEST_F(SlotBlackjackRoad, APressHeldOnSpinStartsNoSpinUnderTheHandNorAfterIt)
         << "the hand is dealt";
     m->m_spinPress->onDown();
     for (const auto& c : {m->m_btnSpin, m->m_btnBetPlus, m->m_btnBetMinus, m->m_btnGamble})
-        if (c)
+        if (c) {
             EXPECT_FALSE(c->interactable()) << c->node()->name() << " under the hand";
+        }
     b->m_btnGame->press();
     ASSERT_TRUE(pump([&] { return b->isButtonOn(b->m_btnStop); })) << "the player's turn";
     EXPECT_FALSE(m->m_btnSpin->interactable()) << "Spin under the hand";

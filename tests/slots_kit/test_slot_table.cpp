@@ -890,7 +890,7 @@ TEST_F(SlotServerWinsTest, EverySecondPaidSpinWinsAConfiguredLineAtTheCoinsPrice
         auto r = m.result();
         ASSERT_TRUE(r);
         reelsStop();
-        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= k + 1; }));
+        ASSERT_TRUE(pump([&] { return machineSide->count(BVGameCentralizedSlot::eventTurnOffer) >= static_cast<size_t>(k) + 1; }));
         if (k % 2 == 1) {
             EXPECT_EQ(r->win(), 0);
             EXPECT_EQ(r->combinationCount(), 0);

@@ -153,7 +153,7 @@ TEST_F(Quest, TheEndWaitsForTheDelayAndTheMachinesSpinOfferInEitherOrder)
         bool offerFirst;
         std::string actions;
     };
-    for (const Case c : {Case{true, "bet"}, Case{false, "bet"}, Case{true, "round"}, Case{false, "15,round"}}) {
+    for (const Case& c : {Case{true, "bet"}, Case{false, "bet"}, Case{true, "round"}, Case{false, "15,round"}}) {
         SCOPED_TRACE(std::string(c.offerFirst ? "offer first, " : "delay first, ") + c.actions);
         ends.clear();
         turns.clear(); // a "round" offer starts the machine's free spin

@@ -37,9 +37,10 @@ void BVVHitStrengthSlider::wake()
     // The template's tints are the images' own look: white over them is that look unchanged.
     if (!m_tinted) {
         m_tinted = true;
-        for (size_t k = 0; k < 3; ++k)
-            if (const auto& i = std::array{m_back, m_front, m_handle}[k])
-                m_base[k] = i->color();
+        const auto images = std::array{m_back, m_front, m_handle};
+        for (size_t k = 0; k < images.size(); ++k)
+            if (images[k])
+                m_base[k] = images[k]->color();
     }
     m_timeUp = 0;
     m_timeDown = 1;

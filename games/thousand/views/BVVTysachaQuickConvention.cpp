@@ -6,7 +6,6 @@ namespace BV::Game::Tysacha {
 
 const BVQuickScreen& BVVTysachaQuickConvention::screen()
 {
-    using Of = BVQuickGroup::Of;
     using Rule = BVQuickGroup::Rule;
     static const BVQuickScreen s{
         .options = &Convention::BVMTysachaConvention::options,

@@ -73,7 +73,8 @@ void BVVSlotReelCorners::freezeOthers()
     if (!at || !m_motion || !slot)
         return;
     const auto& first = r->reel(1);
-    const int32_t a = at->y >= 0 && static_cast<size_t>(at->y) < first.size() ? first[static_cast<size_t>(at->y)] : 0;
+    const int32_t y = at.value_or(Game::Slots::BVMSlotSymbolCoord{}).y;
+    const int32_t a = y >= 0 && static_cast<size_t>(y) < first.size() ? first[static_cast<size_t>(y)] : 0;
     for (int32_t row = 1; row <= m_motion->count(); ++row) {
         const int32_t s = m_motion->symbol(row);
         if (s == a) {
