@@ -298,12 +298,10 @@ public:
     bool isActionFirstFreespin() const { return isStateScriptFreespin() && isStateScriptPrevSpin(); }
     bool isStatePossibleGamble() const;
     const std::string& actionsFromServer() const { return m_actions; }
-    // Each offer of the table opens its turn anew: nothing of it is confirmed yet.
     void actionsFromServerSet(const std::string& a)
     {
         m_actionsPrev = m_actions;
         m_actions = a;
-        m_logIdConfirmed = false;
     }
 
     // ---- Accumulators

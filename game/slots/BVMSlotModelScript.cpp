@@ -217,8 +217,13 @@ void BVMSlotModel::onTurnOffer(const Common::BVEventPtr& e)
         return;
     }
     if (contains(m_actions, "finish")) {
-        m_logId = slotAttrText(turn, "log_id");
-        if (!m_spinHeld.empty()) {
+        // Only a new log id opens a game anew: an offer between (a bonus's, a bet's) leaves the
+        // confirmed one confirmed, and a spin on it would be refused.
+        auto logId = slotAttrText(turn, "log_id");
+        if (logId != m_logId)
+            m_logIdConfirmed = false;
+        m_logId = std::move(logId);
+        if (!m_logIdConfirmed && !m_spinHeld.empty()) {
             const std::string act = std::exchange(m_spinHeld, std::string());
             spinRequest(act);
         }

@@ -107,6 +107,10 @@ TEST_F(SlotTurns, ASpinAfterTheConfirmedGameWaitsForTheNextOffer)
     EXPECT_TRUE(spins().empty()) << "no spin on the confirmed log id";
     offer("start", "");
     EXPECT_TRUE(spins().empty());
+    // An offer between (the table's start after a bonus) leaves L1 confirmed: a spin asked now
+    // waits as well (it went out on L1, and the table refused it).
+    m->eventSend(BVES::eSpin, slotBox<std::string>("spin"));
+    EXPECT_TRUE(spins().empty()) << "a spin on the confirmed log id after an offer between";
     offer("finish", "L2");
     EXPECT_EQ(spins(), std::vector<std::string>{"L2"});
     offer("finish", "L3");
