@@ -32,4 +32,16 @@ BVChipCell chipCell(const Platform::BVNodePtr& parent, const std::string& name, 
     return cell;
 }
 
+std::shared_ptr<Platform::BVLabel> panelText(const Platform::BVNodePtr& parent, const std::string& name, float size,
+                                             Platform::BVLabel::Alignment align)
+{
+    auto t = Kit::part(parent, name);
+    Kit::fill(t);
+    auto l = Kit::label(t, size);
+    l->setAlignment(align);
+    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    l->setRaycastTarget(false);
+    return l;
+}
+
 } // namespace BV::Game::Casino

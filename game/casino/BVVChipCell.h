@@ -1,5 +1,5 @@
 #pragma once
-// One cell of a casino table's chip selector, as roulette and blackjack draw it.
+// What roulette and blackjack draw alike: a cell of the chip selector, a panel's text.
 
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
@@ -20,5 +20,9 @@ struct BVChipCell {
 // back (0): a press area over the whole square, whatever the chip's round face leaves, the gold
 // mark around it, the chip's face (the removal mode's plain one) and the caption over the face.
 BVChipCell chipCell(const Platform::BVNodePtr& parent, const std::string& name, int32_t chip);
+
+// A label filling `parent`'s new part `name`, shrinking to fit and taking no press.
+std::shared_ptr<Platform::BVLabel> panelText(const Platform::BVNodePtr& parent, const std::string& name, float size,
+                                             Platform::BVLabel::Alignment align);
 
 } // namespace BV::Game::Casino

@@ -525,17 +525,6 @@ private:
     std::array<float, 5> m_split{};
 };
 
-std::shared_ptr<Platform::BVLabel> shrinkText(const BVNodePtr& parent, const std::string& name, float size,
-                                              Platform::BVLabel::Alignment align)
-{
-    auto t = Kit::part(parent, name);
-    Kit::fill(t);
-    auto l = Kit::label(t, size);
-    l->setAlignment(align);
-    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
-    l->setRaycastTarget(false);
-    return l;
-}
 
 void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
 {
@@ -590,7 +579,7 @@ void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
     // The info line: my stake, my turn, my win.
     auto info = Kit::part(panels, "Info");
     view.m_info = info->addComponent<BVVBlackjackInfo>();
-    view.m_info->m_txt = shrinkText(info, "Text", Style::textSmall, A::MiddleCenter);
+    view.m_info->m_txt = Casino::panelText(info, "Text", Style::textSmall, A::MiddleCenter);
     // The limits: the smallest and the largest chip.
     auto minMax = Kit::part(panels, "MinMax");
     Kit::backdrop(minMax, Style::bar)->setRaycastTarget(false);
@@ -599,11 +588,11 @@ void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
     for (const char* key : {"blackjack.game.limits_min", "blackjack.game.limits_max"}) {
         auto line = Kit::part(minMax, row == 0 ? "Min" : "Max");
         (row == 0 ? Kit::topBand : Kit::bottomBand)(line, Style::touchMin / 2.0f - 2.0f, 2.0f, g / 2.0f);
-        auto name = shrinkText(line, "Caption", Style::textMin, A::MiddleLeft);
+        auto name = Casino::panelText(line, "Caption", Style::textMin, A::MiddleLeft);
         name->setText(view.localizable(key));
         name->setColor(Style::textMuted);
         name->node()->transform().setAnchors({0.0f, 0.0f}, {0.4f, 1.0f});
-        auto amount = shrinkText(line, "Value", Style::textMin, A::MiddleRight);
+        auto amount = Casino::panelText(line, "Value", Style::textMin, A::MiddleRight);
         amount->node()->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
         (row == 0 ? view.m_minMax->m_min : view.m_minMax->m_max) = amount;
         ++row;
@@ -619,7 +608,7 @@ void buildPanels(BVVBlackjackTable& view, const BVNodePtr& layer)
     view.m_timer->m_placer = track;
     int32_t i = 0;
     for (auto* label : {&view.m_timer->m_text1, &view.m_timer->m_text2, &view.m_timer->m_text3})
-        *label = shrinkText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
+        *label = Casino::panelText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
     PanelsPlacer::arrange(*panels, kPanelsMaxW);
 }
 

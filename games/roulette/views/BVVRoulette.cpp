@@ -346,18 +346,6 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     arrangeWheel(c->find("Wheel"), s);
 }
 
-// A label filling `parent`'s part `name`, shrinking to fit.
-std::shared_ptr<Platform::BVLabel> panelText(const BVNodePtr& parent, const std::string& name, float size,
-                                             Platform::BVLabel::Alignment align)
-{
-    auto t = Kit::part(parent, name);
-    Kit::fill(t);
-    auto l = Kit::label(t, size);
-    l->setAlignment(align);
-    l->setOverflow(Platform::BVLabel::Overflow::Shrink);
-    l->setRaycastTarget(false);
-    return l;
-}
 
 void buildPanels(BVVRoulette& view, const BVNodePtr& root, const BVNodePtr& panels)
 {
@@ -366,7 +354,7 @@ void buildPanels(BVVRoulette& view, const BVNodePtr& root, const BVNodePtr& pane
     // The info's two lines.
     auto info = Kit::part(panels, "Info");
     view.m_info = info->addComponent<BVVRouletteInfo>();
-    view.m_info->m_txt = panelText(info, "Text", Style::textSmall, A::MiddleLeft);
+    view.m_info->m_txt = Casino::panelText(info, "Text", Style::textSmall, A::MiddleLeft);
     // The balance, under its caption.
     auto balance = Kit::part(panels, "Balance");
     Kit::backdrop(balance, Style::bar)->setRaycastTarget(false);
@@ -389,10 +377,10 @@ void buildPanels(BVVRoulette& view, const BVNodePtr& root, const BVNodePtr& pane
     for (const char* key : {"roulette.game.limits_min", "roulette.game.limits_max"}) {
         auto line = Kit::part(minMax, row == 0 ? "Min" : "Max");
         (row == 0 ? Kit::topBand : Kit::bottomBand)(line, Style::touchMin / 2.0f - 2.0f, 2.0f, g / 2.0f);
-        auto name = panelText(line, "Caption", Style::textMin, A::MiddleLeft);
+        auto name = Casino::panelText(line, "Caption", Style::textMin, A::MiddleLeft);
         name->setText(view.localizable(key));
         name->node()->transform().setAnchors({0.0f, 0.0f}, {0.35f, 1.0f});
-        auto amount = panelText(line, "Value", Style::textMin, A::MiddleRight);
+        auto amount = Casino::panelText(line, "Value", Style::textMin, A::MiddleRight);
         amount->node()->transform().setAnchors({0.35f, 0.0f}, {1.0f, 1.0f});
         (row == 0 ? view.m_minMax->m_min : view.m_minMax->m_max) = amount;
         ++row;
@@ -434,7 +422,7 @@ void buildPanels(BVVRoulette& view, const BVNodePtr& root, const BVNodePtr& pane
     view.m_timer->m_placer = track;
     int32_t i = 0;
     for (auto* label : {&view.m_timer->m_text1, &view.m_timer->m_text2, &view.m_timer->m_text3})
-        *label = panelText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
+        *label = Casino::panelText(timer, "Text" + std::to_string(++i), Style::textMin, A::MiddleRight);
 }
 
 BVNodePtr buildView()
