@@ -19,6 +19,7 @@
 #include "games/blackjack/views/BVVBlackjackSeats.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 
+#include "tests/window/BVWindowCasino.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 #include "tests/support/BVPackPeer.h"
@@ -54,34 +55,6 @@ std::string caseName(const testing::TestParamInfo<const char*>& info)
     std::string n = info.param;
     std::replace(n.begin(), n.end(), '-', '_');
     return n;
-}
-
-// What the service paid the client for its last round: stakes, win and balance after, in cents.
-struct Paid {
-    int64_t bet = -1, win = -1, balance = -1;
-};
-Paid paidBy(Child& service)
-{
-    service.waitFor("road: blackjack paid ", 10);
-    static const std::regex line("road: blackjack paid bet=(\\d+) win=(\\d+) balance=(\\d+)");
-    Paid last;
-    for (auto it = std::sregex_iterator(service.text.begin(), service.text.end(), line); it != std::sregex_iterator();
-         ++it)
-        last = {std::stoll((*it)[1]), std::stoll((*it)[2]), std::stoll((*it)[3])};
-    return last;
-}
-
-// The house's player sits here at the local service's table.
-constexpr int32_t kHousePlace = 2;
-
-// The name on the badge of seat `id` as drawn; empty when none shows.
-std::string nameOn(Game::BVVGame& g, int32_t id)
-{
-    auto seat = g.place(id);
-    auto base = seat ? seat->m_placeBase : nullptr;
-    auto user = base ? base->m_user : nullptr;
-    auto nick = user ? user->m_nick : nullptr;
-    return nick && nick->node() && nick->node()->activeInHierarchy() ? nick->text() : std::string();
 }
 
 class BlackjackWindow : public testing::TestWithParam<const char*> {};
@@ -337,7 +310,7 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
             }
             if (m->m_state == State::BVBlackjackStateFinish) {
                 step = Step::Result;
-                paid = paidBy(r.service);
+                paid = paidBy(r.service, "blackjack");
                 return false;
             }
             if (!my->m_isTurnGame)

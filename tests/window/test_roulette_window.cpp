@@ -16,6 +16,7 @@
 #include "games/roulette/views/BVVRoulettePanels.h"
 #include "games/roulette/views/BVVRouletteWheel.h"
 
+#include "tests/window/BVWindowCasino.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
@@ -56,34 +57,6 @@ int32_t drawnBy(Child& service)
          ++it)
         last = std::stoi((*it)[1]);
     return last;
-}
-
-// What the service paid the client for its last spin: stake, win and balance after, in cents.
-struct Paid {
-    int64_t bet = -1, win = -1, balance = -1;
-};
-Paid paidBy(Child& service)
-{
-    service.waitFor("road: roulette paid ", 10);
-    static const std::regex line("road: roulette paid place=\\d+ bet=(\\d+) win=(\\d+) balance=(\\d+)");
-    Paid last;
-    for (auto it = std::sregex_iterator(service.text.begin(), service.text.end(), line); it != std::sregex_iterator();
-         ++it)
-        last = {std::stoll((*it)[1]), std::stoll((*it)[2]), std::stoll((*it)[3])};
-    return last;
-}
-
-// The house's player sits here at the local service's table.
-constexpr int32_t kHousePlace = 2;
-
-// The name on the badge of seat `id` as drawn; empty when none shows.
-std::string nameOn(Game::BVVGame& g, int32_t id)
-{
-    auto seat = g.place(id);
-    auto base = seat ? seat->m_placeBase : nullptr;
-    auto user = base ? base->m_user : nullptr;
-    auto nick = user ? user->m_nick : nullptr;
-    return nick && nick->node() && nick->node()->activeInHierarchy() ? nick->text() : std::string();
 }
 
 // The clock of seat `id` as drawn; empty when none shows.
@@ -228,7 +201,7 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
             shown = std::stoi(ws->m_resultText->text());
             under = view->m_wheel->pocketUnderBall();
             drawn = drawnBy(r.service);
-            paid = paidBy(r.service);
+            paid = paidBy(r.service, "roulette");
             info = view->m_info && view->m_info->m_txt ? view->m_info->m_txt->text() : std::string();
             step = Step::Balance;
             return false;
