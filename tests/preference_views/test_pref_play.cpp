@@ -347,7 +347,7 @@ TEST(PrefPlayRoad, TheClientBidsDiscardsAndPlaysAWholeDealThroughTheTableView)
     };
     for (size_t sec = 0; sec < 3; ++sec)
         for (auto [column, text] : std::initializer_list<Heading>{
-                 {0, "Pool"}, {1, "Hill"}, {2, "Whists left"}, {3, "Whists right"}})
+                 {0, "Pool"}, {1, "Hill"}, {2, "Left"}, {3, "Right"}})
             EXPECT_EQ(sheet->m_headings[sec][column]->text(), text) << "section " << sec;
     auto me = p.my()->m_user ? p.my()->m_user->m_user : nullptr;
     ASSERT_TRUE(me && me->nick());

@@ -76,13 +76,18 @@ TEST_F(SlotJackpotRoad, AJackpotGrowthCountsUpOnTheCounterAndABustWalksTheLevels
     EXPECT_EQ(mega->m_text->text(), "250 000");
     EXPECT_EQ(levels->levelCurrent(), 3) << "the coin's level from the info answer";
 
-    // The first jackpot request comes 5 s after the start and finds the jackpot grown.
-    ASSERT_TRUE(pump([&] { return m->m_modelSlot->jackpotLite() > 25000; }, 400)) << "no jackpot request answered";
+    // The first jackpot request comes 5 s after the start and finds the jackpot grown. The next
+    // one comes 5 s after it: the client's time spent waiting for the answer (its sockets are
+    // real, a loaded machine answers late) counts against the 4.8 s watched below.
+    ASSERT_TRUE(pump([&] { return !service->script()->requests("jackpot").empty(); }, 400)) << "no jackpot request";
+    int waited = 0;
+    ASSERT_TRUE(pump([&] { return m->m_modelSlot->jackpotLite() > 25000 || (++waited, false); }, 200))
+        << "no jackpot request answered";
     EXPECT_EQ(service->script()->requests("jackpot").size(), 1u);
     EXPECT_EQ(service->script()->requests("jackpot").at(0).names(), "act") << "the request names nothing else";
     const int64_t target = m->m_modelSlot->jackpotLite();
     std::vector<int64_t> shown{pointsOf(lite->m_text->text())};
-    for (int i = 0; i < 240; ++i) { // 4.8 s, before the next request
+    for (int i = waited; i < 240; ++i) { // to 4.8 s after the request, before the next one
         step();
         const int64_t v = pointsOf(lite->m_text->text());
         if (v != shown.back())

@@ -60,7 +60,7 @@ constexpr float kSectionSpacing = Style::gap / 4.0f;
 // A section: the player's name and game score, the columns' headings, three lines of figures.
 float pulyaSectionHigh()
 {
-    return 2.0f * kSectionPadding + 4.0f * linesHigh(Style::textBody, 1) + linesHigh(Style::textSmall, 2) +
+    return 2.0f * kSectionPadding + 4.0f * linesHigh(Style::textBody, 1) + linesHigh(Style::textSmall, 1) +
            4.0f * kSectionSpacing;
 }
 
@@ -184,8 +184,9 @@ void sizeSection(const BVNodePtr& box, float width)
                 points->transform().setSizeDelta({score, rowHigh});
             continue;
         }
-        // The headings take two lines: a column is too narrow for "Whists left" on one.
-        const float high = r->name() == "Headings" ? linesHigh(Style::textSmall, 2) : rowHigh;
+        // One line of headings (the figures keep their readable size in a short window): the
+        // words are short enough for the other seats' narrow columns.
+        const float high = r->name() == "Headings" ? linesHigh(Style::textSmall, 1) : rowHigh;
         Kit::prefer(r, inner, high);
         for (const auto& c : r->children())
             c->transform().setSizeDelta({cell, high});
@@ -214,7 +215,7 @@ BVNodePtr pulyaSection(const BVNodePtr& parent, BVVPrefPulya& m, int s, float wi
     for (int c = 0; c < 4; ++c)
         m.m_headings[static_cast<size_t>(s)][static_cast<size_t>(c)] =
             Kit::label(headings->addChild("H" + std::to_string(c)), Style::textSmall, Style::textMuted,
-                       BVLabel::Alignment::MiddleCenter, BVLabel::Overflow::Wrap);
+                       BVLabel::Alignment::MiddleCenter, BVLabel::Overflow::Shrink);
     for (int l = 0; l < 3; ++l) {
         auto r = box->addChild(std::string(keys[s]) + std::to_string(l + 1));
         Kit::row(r, Style::gap);
