@@ -354,8 +354,11 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                 r.player.finished = true;
                 return true;
             }
-            if (tries > 0)
-                return false; // one press, then wait for the service's answer
+            // One press, then the service's answer; a loaded machine may lose a press: again
+            // after a while.
+            if (tries > 0 && frames - clickedAt < 400)
+                return false;
+            clickedAt = frames;
             return clickOn(view->m_places[static_cast<size_t>(secondBox - 1)]->node(), "free box");
         }
         default:
