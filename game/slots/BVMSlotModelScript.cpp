@@ -7,6 +7,7 @@
 #include "game/framework/IBVGameHost.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVSlotValue.h"
 #include "platform/engine/BVRandom.h"
 
@@ -34,12 +35,8 @@ double uniform01()
 
 std::string BVMSlotModel::name() const
 {
-    static const std::map<std::string, std::string> titles = {
-        {"slots_meadow", "Meadow"},
-        {"slots_orchard", "Orchard"},
-    };
-    auto it = titles.find(m_handle);
-    return it != titles.end() ? it->second : "Slot Game";
+    const std::string_view title = slotMachine(m_handle).title;
+    return title.empty() ? "Slot Game" : std::string(title);
 }
 
 std::string BVMSlotModel::scriptUrlFor(const std::string& hostIn, const std::string& handle)
@@ -500,7 +497,7 @@ int32_t BVMSlotModel::playSpinSound()
 {
     if (m_freeround > 0)
         return 0;
-    return m_handle == "slots_m3roridu" ? playSpinRandomSheme() : playSpinEmotionSheme();
+    return slotMachine(m_handle).randomSpinSound ? playSpinRandomSheme() : playSpinEmotionSheme();
 }
 
 void BVMSlotModel::statisticsUpdate()

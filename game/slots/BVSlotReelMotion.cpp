@@ -1,5 +1,7 @@
 #include "game/slots/BVSlotReelMotion.h"
 
+#include "game/slots/BVSlotMachines.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -45,12 +47,13 @@ BVSlotReelMotion::CornerStop BVSlotReelMotion::cornerStop(const std::string& han
     const float stagger = d * static_cast<float>(reelId - 1);
     float e = 0.0f;
     CornerStop out;
-    if (handle == "slots_m3roridu") {
+    const BVSlotReelStops kind = slotMachine(handle).reelStops;
+    if (kind == BVSlotReelStops::BonusHurry) {
         if (bonusOnReel2 && reelId == 3)
             e = stoppingDelay * 2.3f;
         else if (bonusOnReel2 && reelId == 4)
             e = stoppingDelay * 2.7f;
-    } else if (handle == "slots_z3ivazuru") {
+    } else if (kind == BVSlotReelStops::BonusHold) {
         if (reelId >= 4 && bonusOnReel2)
             e = stoppingDelay * 5.0f;
         if (reelId == 4 && e > 0.0f)

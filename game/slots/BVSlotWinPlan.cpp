@@ -1,18 +1,21 @@
 #include "game/slots/BVSlotWinPlan.h"
 
+#include "game/slots/BVSlotBonusIds.h"
+#include "game/slots/BVSlotMachines.h"
+
 namespace BV::Game::Slots {
 
 namespace {
-constexpr int32_t kBonusMatch3 = 19;
+using Id = BVSlotBonusIds;
 
 int32_t bonusPause(int32_t id)
 {
     switch (id) {
-    case 23: return 2500; // wheel
-    case 28: return 2000; // box mine
-    case 29: return 200;  // jackpot reels
-    case 30: return 1300; // blackjack
-    case 31: return 1500; // roridu's jackpot wheel
+    case Id::BONUS_TYPE_WHEEL: return 2500;
+    case Id::BONUS_TYPE_BOX_MINE: return 2000;
+    case Id::BONUS_TYPE_JACKPOT_REELS: return 200;
+    case Id::BONUS_TYPE_BLACKJACK: return 1300;
+    case Id::BONUS_TYPE_JACKPOT_WHEEL_RORIDU: return 1500;
     default: return 3500;
     }
 }
@@ -26,9 +29,7 @@ BVSlotWinPlan::Table BVSlotWinPlan::Table::serverFamily()
     t.bonusLine = t.bonusLineRoridu = 1050;
     t.lastLineAtLeast = 900;
     t.announceBonus = false;
-    t.bonusPause = [](const std::string& handle, int32_t) {
-        return handle == "slots_wd" ? 4000 : handle == "slots_cleo" ? 100 : 1900;
-    };
+    t.bonusPause = [](const std::string& handle, int32_t) { return slotMachine(handle).bonusPauseMs; };
     return t;
 }
 
@@ -36,7 +37,8 @@ std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Tab
 {
     using K = Step::Kind;
     std::vector<Step> out;
-    const bool elixir = spin.handle == "slots_m3elixir";
+    const BVSlotMachine& machine = slotMachine(spin.handle);
+    const bool elixir = machine.family == BVSlotFamily::Elixir;
     out.push_back({K::Pause, spin.combinations.empty() ? 400 : 200});
     int32_t bonusLines = 0;
     int32_t lastPause = table.lastLineAtLeast;
@@ -49,7 +51,7 @@ std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Tab
         if (c.showInTurn)
             pause = elixir ? (c.symbolCount < 2 ? 1000 : 1500) : c.symbolCount * 1000;
         else if (c.bonus) {
-            pause = spin.handle == "slots_m3roridu" ? table.bonusLineRoridu : table.bonusLine;
+            pause = machine.bonusLineOwnPause ? table.bonusLineRoridu : table.bonusLine;
             ++bonusLines;
         }
         out.push_back({K::Pause, pause});
@@ -72,7 +74,7 @@ std::vector<BVSlotWinPlan::Step> BVSlotWinPlan::plan(const Spin& spin, const Tab
         out.push_back({K::SymbolExpandingLines, 0});
         out.push_back({K::Pause, spin.linesCurrent * 200 + 1000});
     }
-    if (spin.stateBonus && spin.bonusId == kBonusMatch3) {
+    if (spin.stateBonus && spin.bonusId == Id::BONUS_TYPE_MATCH3) {
         out.push_back({K::Pause, bonusLines > 1 ? 500 : 1900});
         out.push_back({K::BonusMatch3Load, 0});
     } else if (spin.stateBonus) {

@@ -3,6 +3,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVVSlotReel.h"
 #include "game/slots/BVVSlotState.h"
 #include "ui/style/BVVKit.h"
@@ -213,7 +214,7 @@ void BVVSlotPayTable::onCreate()
 {
     BVVSlotPayTableBase::onCreate();
     BVES::LogWarning("onCreatePAYTABLE");
-    m_freegame = m_book.handle == "slots_mroute" ? 15 : 10;
+    m_freegame = slotMachine(m_book.handle).payTableFreeGames;
     for (const auto& r : rules()) {
         if (!r.label || !*r.label)
             continue;
@@ -387,7 +388,7 @@ void BVVSlotPayTableThreePages::onCreate()
 {
     BVVSlotPayTableBase::onCreate();
     put(m_txtBonus, machineOr(".bonus", "slots.bonus"));
-    const bool roridu = m_bankRules && m_book.handle == "slots_m3roridu";
+    const bool roridu = m_bankRules && slotMachine(m_book.handle).bankRounds;
     const BVSlotLabel* page2[] = {&m_txt_p2t1, &m_txt_p2t2, &m_txt_p2t3, &m_txt_p2t4};
     for (int32_t k = 1; k <= 4; ++k) {
         const std::string n = std::to_string(k);

@@ -3,6 +3,7 @@
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVWSlot.h"
 #include "platform/scene/BVNode.h"
 
@@ -160,7 +161,7 @@ void BVVSlotPopupBase::onFreespinFirst(const Common::BVEventPtr&)
 void BVVSlotPopupBase::onFeatureWin(const Common::BVEventPtr&)
 {
     const int64_t w = freeroundWin();
-    const bool snowqueen = handle().find("slots_snowqueen") != std::string::npos;
+    const bool snowqueen = slotMachine(handle()).frozenFreeGames;
     if (w >= 1) {
         linesShow(false);
         backs(false, true, false);

@@ -3,6 +3,7 @@
 #include "core/BVEvent.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVMSlotModel.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/BVWSlot.h"
@@ -298,7 +299,7 @@ void BVVSlotReelCorners::afterStep(BVSlotReelMotion::State before, float seconds
     }
     // On roridu, reel 2 overshooting with a bonus symbol hurries the reels after it.
     if (before != State::Postspin && m_motion->state() == State::Postspin && m_id == 2 &&
-        handle() == "slots_m3roridu" && bonusOnReel2())
+        slotMachine(handle()).reelStops == BVSlotReelStops::BonusHurry && bonusOnReel2())
         eventSend(BVES::eReelSpeedIncrease, slotBox<int32_t>(m_id));
 }
 

@@ -1,4 +1,5 @@
 #include "game/slots/BVWSlot.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVWSlotElixir.h"
 
 #include <algorithm>
@@ -333,7 +334,7 @@ void BVWSlot::animCellsInTurn(const BVMSlotSpinResultComb& rc, int32_t at)
     eventSend(BVES::eAnimStart, slotBox<int32_t>(cell));
     play("symbol_" + std::to_string(symbol));
     // A cell's clip runs under a second, so each cell holds for the one-second floor.
-    const double wait = 0.1 + (m_handle == "slots_m3elixir" ? 0.2 : 0.9);
+    const double wait = 0.1 + (slotMachine(m_handle).family == BVSlotFamily::Elixir ? 0.2 : 0.9);
     m_timed->after("winInTurn", wait, [this, rc, at] { animCellsInTurn(rc, at + 1); });
 }
 
@@ -686,8 +687,9 @@ void BVWSlot::onCreate()
     lineCheck();
     buttonsSet();
     if (m_modelSlot && m_modelSlot->isStateScriptFreespin()) {
-        if (m_modelSlot->isActionFirstFreespin() && m_handle == "slots_pirates") {
-            m_timed->after("freespin", 3.5, [this] { freespin(); });
+        if (const double intro = slotMachine(m_handle).firstFreeSpinIntro;
+            m_modelSlot->isActionFirstFreespin() && intro > 0.0) {
+            m_timed->after("freespin", intro, [this] { freespin(); });
             eventSend(BVES::eFreespinFirst);
         } else
             m_timed->after("freespin", 0.5, [this] { freespin(); });

@@ -14,6 +14,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotBetRows.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVSlotPayViews.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
@@ -199,7 +200,7 @@ void BVWSlot::onBetSetFromServer(const Common::BVEventPtr&)
 
 bool BVWSlot::balanceLowForRoridu()
 {
-    if (m_handle != "slots_m3roridu" || !m_modelSlot)
+    if (!slotMachine(m_handle).bankRounds || !m_modelSlot)
         return false;
     const int64_t hundredths = balanceHundredths();
     const char* event = nullptr;

@@ -16,6 +16,7 @@
 #include "game/slots/BVMSlotModel.h"
 #include "game/slots/BVMSlotUtil.h"
 #include "game/slots/BVSlotBetRows.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/BVSlotPresentTemplate.h"
 #include "game/slots/BVSlotWinPlan.h"
@@ -185,7 +186,7 @@ void BVWSlot::infoAtSpinStart()
                                 localizable("slots.server_present.win", "win:") + " " +
                                 BVMSlotUtil::points(m_modelSlot->freeroundWin(), true));
     else
-        setLabel(m_txtInfo, (m_handle == "slots_snowqueen"
+        setLabel(m_txtInfo, (slotMachine(m_handle).frozenFreeGames
                                  ? localizable("slots.server_present.frozen_game_caps", "FROZEN GAME")
                                  : localizable("slots.server_present.free_game_caps", "FREE GAME")) +
                                 " " + n + " " + localizable("slots.server_present.of_caps", "OF") + " " +
@@ -240,7 +241,7 @@ void BVWSlot::stopSound(int32_t reel)
     auto r = m_modelSlot ? m_modelSlot->result() : nullptr;
     if (r) {
         const int32_t jackpot = r->stopSoundJackpot(reel);
-        if ((jackpot >= 1 && m_handle == "slots_m3modern") || (jackpot > 0 && jackpot == reel)) {
+        if ((jackpot >= 1 && slotMachine(m_handle).jackpotStopAnyReel) || (jackpot > 0 && jackpot == reel)) {
             play("stop_jackpot_" + std::to_string(jackpot));
             return;
         }
@@ -577,8 +578,9 @@ void BVWSlot::playSoundWin()
 
 void BVWSlot::freespinAfterPassive()
 {
-    if (m_modelSlot && m_modelSlot->isActionFirstFreespin() && m_handle == "slots_pirates") {
-        m_timed->after("freespin", 3.5, [this] { freespin(); });
+    if (const double intro = slotMachine(m_handle).firstFreeSpinIntro;
+        m_modelSlot && m_modelSlot->isActionFirstFreespin() && intro > 0.0) {
+        m_timed->after("freespin", intro, [this] { freespin(); });
         eventSend(BVES::eFreespinFirst);
     } else
         freespin();
