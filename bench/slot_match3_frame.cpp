@@ -15,7 +15,7 @@
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
-#include "games/match3/views/BVVMatch3Field.h"
+#include "game/match3/views/BVVMatch3Field.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"

@@ -2,7 +2,7 @@
 
 #include "games/match3/controller/BVAMatch3.h"
 #include "games/match3/options/BVVMatch3Convention.h"
-#include "games/match3/views/BVVMatch3FieldTemplates.h"
+#include "game/match3/views/BVVMatch3FieldTemplates.h"
 #include "games/match3/window/BVVMatch3Template.h"
 #include "ui/templates/BVVPrefabStorage.h"
 

@@ -12,8 +12,8 @@
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
-#include "games/match3/views/BVVMatch3Cell.h"
-#include "games/match3/views/IBVVMatch3Field.h"
+#include "game/match3/views/BVVMatch3Cell.h"
+#include "game/match3/views/IBVVMatch3Field.h"
 #include "tests/support/BVPeerNet.h"
 
 #include "game/adapters/BVAdapterCore.h"

@@ -6,10 +6,10 @@
 // It talks to the controller through the bus (BVEM) and the calls of IBVAMatch3, to its field
 // only through IBVVMatch3Field. Main thread only.
 
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/views/IBVVMatch3FieldHost.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/views/IBVVMatch3FieldHost.h"
 #include "games/match3/window/BVVMatch3Timed.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include "core/BVData.h"
 #include "platform/scene/BVControls.h"

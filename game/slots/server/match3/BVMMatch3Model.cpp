@@ -5,8 +5,8 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/BVES.h"
 #include "game/slots/BVSlotValue.h"
-#include "games/match3/engine/BVMMatch3Profile.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/engine/BVMMatch3Profile.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "game/slots/BVSlotWidgets.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
-#include "games/match3/views/BVVMatch3Field.h"
+#include "game/match3/views/BVVMatch3Field.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 

@@ -6,7 +6,7 @@
 #include "game/slots/BVSlotValue.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/MState.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 namespace BV::Slot::Match3 {
 
