@@ -9,7 +9,7 @@
 #include "core/BVEvent.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 #include "game/slots/server/match3/BVMMatch3Model.h"
 #include "game/slots/server/match3/BVMMatch3Moves.h"
 #include "game/slots/server/match3/BVMatch3Events.h"

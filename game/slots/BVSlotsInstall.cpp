@@ -1,11 +1,11 @@
 #include "game/slots/BVSlotsInstall.h"
 
-#include "game/slots/BVASlotTemplate.h"
+#include "game/slots/kit/BVASlotTemplate.h"
 #include "game/slots/BVSlotMachines.h"
-#include "game/slots/BVVSlotTemplate.h"
-#include "game/slots/BVWSlot.h"
-#include "game/slots/BVWSlotElixir.h"
-#include "game/slots/BVWSlotKitMachine.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
+#include "game/slots/script/BVWSlot.h"
+#include "game/slots/script/BVWSlotElixir.h"
+#include "game/slots/kit/BVWSlotKitMachine.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "ui/templates/BVVPrefabStorage.h"
 

@@ -2,9 +2,9 @@
 // plays and the lobby's picture.
 #include "tests/support/BVTestRuntime.h"
 
-#include "game/slots/BVASlotTemplate.h"
+#include "game/slots/kit/BVASlotTemplate.h"
 #include "game/slots/BVSlotsInstall.h"
-#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
 #include "platform/scene/BVTemplate.h"
 #include "ui/templates/BVVPrefabStorage.h"
 

@@ -1,6 +1,6 @@
 // What each slot machine's row makes it do differently, asked of the row as the kit asks it, and
 // the name both families' models show for a machine whose text is missing.
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/BVSlotMachines.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 

@@ -6,8 +6,8 @@
 // Leave goes back to the lobby.
 
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/match3/BVMMatch3Moves.h"
 #include "game/slots/server/match3/BVVMatch3Side.h"

@@ -1,7 +1,7 @@
 #include "games/match3/window/BVVMatch3Template.h"
 
 #include "game/framework/BVAGame.h"
-#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
 #include "game/views/BVVGameTemplates.h"
 #include "game/match3/views/BVVMatch3FieldTemplates.h"
 #include "games/match3/window/BVWMatch3.h"

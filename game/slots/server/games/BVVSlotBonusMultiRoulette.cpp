@@ -1,10 +1,10 @@
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/BVSlotMachines.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"

@@ -1,10 +1,10 @@
 #include "game/slots/server/machine/BVVSlotPopupServer.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/BVSlotMachines.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVNode.h"
 

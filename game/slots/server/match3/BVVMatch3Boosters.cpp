@@ -1,6 +1,6 @@
 #include "game/slots/server/match3/BVVMatch3Boosters.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
 #include "game/match3/views/BVVMatch3Field.h"

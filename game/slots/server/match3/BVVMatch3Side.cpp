@@ -1,7 +1,7 @@
 #include "game/slots/server/match3/BVVMatch3Side.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/match3/engine/BVMMatch3Profile.h"

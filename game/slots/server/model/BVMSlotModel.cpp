@@ -4,9 +4,9 @@
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 #include "game/slots/BVSlotMachines.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "platform/engine/BVRandom.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 // reads what it sent. It is built before anything else of the machine subscribes, so on every
 // shared event it has updated itself before the controller and the views react. Main thread.
 
-#include "game/slots/BVMSlotConfig.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/BVSlotBonusIds.h"
 
 #include "core/BVObject.h"
