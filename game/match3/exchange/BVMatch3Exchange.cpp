@@ -40,7 +40,7 @@ void log(const std::string& text)
 } // namespace
 
 BVMatch3Exchange::BVMatch3Exchange(std::string handle, std::string language)
-    : m_handle(std::move(handle)), m_language(std::move(language))
+    : m_handle(std::move(handle)), m_table(match3Table(m_handle)), m_language(std::move(language))
 {
     m_caller.handle = m_handle;
 }

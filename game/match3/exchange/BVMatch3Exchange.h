@@ -11,6 +11,7 @@
 #include "game/match3/engine/BVMMatch3Rating.h"
 #include "game/match3/exchange/BVMatch3Bets.h"
 #include "game/match3/exchange/BVMatch3Script.h"
+#include "game/match3/exchange/BVMatch3Tables.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,8 +36,8 @@ class BVMatch3Exchange {
 public:
     BVMatch3Exchange(std::string handle, std::string language);
 
-    bool isSupportSuperGame() const { return m_handle == "slots_m3goldbag2"; }
-    bool isOneStep() const { return m_handle == "slots_m3dragon"; }
+    bool isSupportSuperGame() const { return m_table && m_table->superGame; }
+    bool isOneStep() const { return m_table && m_table->oneStep; }
     bool isActionStart() const { return m_actions.find("start") != std::string::npos; }
     bool isActionFinish() const { return m_actions.find("finish") != std::string::npos; }
 
@@ -101,6 +102,7 @@ private:
     void logIdSet(std::string logId);
 
     std::string m_handle;
+    const BVMatch3Table* m_table = nullptr;
     std::string m_language;
     BVMatch3Caller m_caller;
     std::string m_scriptUrl;

@@ -1,5 +1,6 @@
 #include "game/match3/exchange/BVMatch3Script.h"
 
+#include "game/match3/exchange/BVMatch3Tables.h"
 #include "core/BVCommon.h"
 #include "game/match3/engine/BVMMatch3Model.h"
 #include "platform/net/BVUrl.h"
@@ -50,7 +51,7 @@ void boards(BVData& u, const BVMMatch3Model& m)
 
 bool BVMatch3Script::isMatch3Handle(const std::string& handle)
 {
-    return handle == "slots_m3goldbag" || handle == "slots_m3goldbag2" || handle == "slots_m3dragon";
+    return match3Table(handle) != nullptr;
 }
 
 std::optional<std::string> BVMatch3Script::scriptUrl(const std::string& nodeHost, const std::string& handle)

@@ -106,6 +106,7 @@ void BVWMatch3::initWith(IBVAMatch3* controller, std::weak_ptr<Common::BVObject>
     if (!controller)
         logErr("the table has no match-3 controller");
     m_handle = controller ? controller->handle() : "";
+    m_table = match3Table(m_handle);
 
     auto n = node();
     if (n) {
