@@ -5,7 +5,7 @@
 #include "bench/BVRatioReporter.h"
 
 #include "core/BVRuntime.h"
-#include "games/match3/engine/BVMMatch3Model.h"
+#include "game/match3/engine/BVMMatch3Model.h"
 
 #include <benchmark/benchmark.h>
 

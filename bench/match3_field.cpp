@@ -3,14 +3,14 @@
 // whole by the field, and the costliest frame of that move's playback, for the deepest move
 // found on seeded 7 × 7 boards (a cascade of five levels or more with a lightning and a bomb
 // where the seeds give one). The frames go at 16 ms of the manual clock.
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/exchange/BVEM.h"
-#include "games/match3/exchange/MState.h"
-#include "games/match3/views/BVVMatch3Field.h"
-#include "games/match3/views/BVVMatch3FieldCorner.h"
-#include "games/match3/views/BVVMatch3FieldTemplates.h"
-#include "games/match3/views/IBVVMatch3FieldHost.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/exchange/BVEM.h"
+#include "game/match3/exchange/MState.h"
+#include "game/match3/views/BVVMatch3Field.h"
+#include "game/match3/views/BVVMatch3FieldCorner.h"
+#include "game/match3/views/BVVMatch3FieldTemplates.h"
+#include "game/match3/views/IBVVMatch3FieldHost.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include "core/BVClock.h"
 #include "core/BVEvent.h"

@@ -5,9 +5,9 @@
 #include "core/BVEvent.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "platform/scene/BVScene.h"
 #include "ui/view/BVVObject.h"
 

@@ -4,10 +4,10 @@
 // animating. The goal: the presentation's frames within 10 %
 // of a 16.7 ms frame beyond the idle one.
 #include "bench/BVBenchSlotScene.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotAnimCell.h"
-#include "game/slots/BVVSlotPayLines.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/views/BVVSlotAnimCell.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
+#include "game/slots/script/BVWSlot.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 #include "platform/engine/BVRandom.h"
 #include "platform/files/BVResourceDir.h"
 

@@ -6,9 +6,9 @@
 #include "bench/BVBenchSlotScene.h"
 #include "core/BVData.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotPayLines.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
 #include "game/slots/server/machine/BVWSlot.h"
 

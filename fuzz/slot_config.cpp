@@ -3,7 +3,7 @@
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 
 #include <cstddef>
 #include <cstdint>

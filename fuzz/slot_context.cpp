@@ -4,7 +4,7 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 
 #include <cstddef>
 #include <cstdint>

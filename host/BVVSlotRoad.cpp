@@ -1,9 +1,9 @@
 #include "host/BVVSlotRoad.h"
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotReel.h"
-#include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVVSlotReel.h"
+#include "game/slots/kit/BVSlotWidgets.h"
+#include "game/slots/script/BVWSlot.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVGraphics.h"

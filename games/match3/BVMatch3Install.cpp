@@ -2,7 +2,8 @@
 
 #include "games/match3/controller/BVAMatch3.h"
 #include "games/match3/options/BVVMatch3Convention.h"
-#include "games/match3/views/BVVMatch3FieldTemplates.h"
+#include "game/match3/exchange/BVMatch3Tables.h"
+#include "game/match3/views/BVVMatch3FieldTemplates.h"
 #include "games/match3/window/BVVMatch3Template.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
@@ -16,7 +17,8 @@ void installMatch3()
 BVGameEntry gameEntry()
 {
     BVGameEntry e;
-    e.handles = {"slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon"};
+    for (const auto& t : match3Tables())
+        e.handles.emplace_back(t.handle);
     e.registerControllers = [] { installMatch3(); };
     // The window lays its field from the field views' templates.
     e.registerTemplates = [] { BVVMatch3FieldTemplates::registerTemplates(); };

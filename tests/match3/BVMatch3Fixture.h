@@ -4,7 +4,7 @@
 // gets a client runtime of its own, so the log lines it looks for are its own.
 
 #include "core/BVRuntime.h"
-#include "games/match3/engine/BVMMatch3Model.h"
+#include "game/match3/engine/BVMMatch3Model.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

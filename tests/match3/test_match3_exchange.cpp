@@ -2,8 +2,8 @@
 // script requests in the servers' attribute order, the turn records and the move history.
 
 #include "core/BVCommon.h"
-#include "games/match3/exchange/BVMatch3Bets.h"
-#include "games/match3/exchange/BVMatch3Script.h"
+#include "game/match3/exchange/BVMatch3Bets.h"
+#include "game/match3/exchange/BVMatch3Script.h"
 #include "tests/match3/BVMatch3Fixture.h"
 
 namespace BV::Test::Match3 {

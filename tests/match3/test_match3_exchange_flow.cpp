@@ -1,9 +1,9 @@
 // The controller's interleaving of the game server and the script server: the opening in both
 // orders, resume, stop, the rounds of both kinds, failures and leaving.
 
-#include "games/match3/exchange/BVEM.h"
-#include "games/match3/exchange/BVMatch3Exchange.h"
-#include "games/match3/exchange/MState.h"
+#include "game/match3/exchange/BVEM.h"
+#include "game/match3/exchange/BVMatch3Exchange.h"
+#include "game/match3/exchange/MState.h"
 #include "tests/match3/BVMatch3Fixture.h"
 
 namespace BV::Test::Match3 {

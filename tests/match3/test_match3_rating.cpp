@@ -1,7 +1,7 @@
 // The match-3 rating record and the thresholds that open the bets.
 
 #include "core/BVData.h"
-#include "games/match3/engine/BVMMatch3Rating.h"
+#include "game/match3/engine/BVMMatch3Rating.h"
 
 #include <gtest/gtest.h>
 

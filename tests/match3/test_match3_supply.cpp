@@ -4,8 +4,8 @@
 #include "tests/match3/BVMatch3Fixture.h"
 
 #include "core/BVCommon.h"
-#include "games/match3/engine/BVMCachedColors.h"
-#include "games/match3/engine/BVMMatch3Settings.h"
+#include "game/match3/engine/BVMCachedColors.h"
+#include "game/match3/engine/BVMMatch3Settings.h"
 
 #include <algorithm>
 #include <map>

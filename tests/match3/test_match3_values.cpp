@@ -3,7 +3,7 @@
 #include "tests/match3/BVMatch3Fixture.h"
 
 #include "core/BVCommon.h"
-#include "games/match3/engine/BVMMatch3Profile.h"
+#include "game/match3/engine/BVMMatch3Profile.h"
 
 namespace BV::Test::Match3 {
 namespace {

@@ -2,9 +2,9 @@
 // number texts and the round state that each client keeps for itself.
 
 #include "core/BVData.h"
-#include "games/match3/exchange/BVMatch3Bets.h"
-#include "games/match3/exchange/BVMatch3Texts.h"
-#include "games/match3/exchange/MState.h"
+#include "game/match3/exchange/BVMatch3Bets.h"
+#include "game/match3/exchange/BVMatch3Texts.h"
+#include "game/match3/exchange/MState.h"
 #include "tests/match3/BVMatch3Fixture.h"
 
 namespace BV::Test::Match3 {

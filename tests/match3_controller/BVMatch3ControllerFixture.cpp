@@ -2,8 +2,8 @@
 
 #include "core/BVData.h"
 #include "game/framework/BVMGame.h"
-#include "games/match3/exchange/BVMatch3Script.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/BVMatch3Script.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 #include "session/BVSession.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "tests/match3_controller/BVMatch3ControllerFixture.h"
 
 #include "core/BVData.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 #include "session/BVSession.h"
 
 #include <algorithm>

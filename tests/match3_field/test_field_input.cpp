@@ -3,7 +3,7 @@
 
 #include "tests/match3_field/BVMatch3FieldFixture.h"
 
-#include "games/match3/views/BVVMatch3CellButton.h"
+#include "game/match3/views/BVVMatch3CellButton.h"
 
 #include <cmath>
 #include <functional>

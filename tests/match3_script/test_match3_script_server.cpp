@@ -6,9 +6,9 @@
 #include "core/BVCallback.h"
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/exchange/BVEM.h"
-#include "games/match3/exchange/BVMatch3Exchange.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/exchange/BVEM.h"
+#include "game/match3/exchange/BVMatch3Exchange.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVPackPeerMatch3.h"
 

@@ -3,7 +3,7 @@
 // which goes with the view.
 #include "tests/match3_window/BVMatch3WindowFixture.h"
 
-#include "games/match3/views/BVVMatch3FieldCorner.h"
+#include "game/match3/views/BVVMatch3FieldCorner.h"
 #include "games/match3/window/BVVMatch3Template.h"
 #include "ui/bars/BVVNavBars.h"
 

@@ -4,8 +4,8 @@
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
 #include "model/cache/BVGameHandles.h"
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/engine/BVMMatch3Settings.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/engine/BVMMatch3Settings.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 
 #include <algorithm>
 #include <fstream>

@@ -9,11 +9,11 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
-#include "game/slots/BVMSlotConfig.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
-#include "game/slots/triplets/BVMCachedColors.h"
-#include "game/slots/triplets/BVMTripletsModel.h"
+#include "game/slots/bonus/triplets/BVMCachedColors.h"
+#include "game/slots/bonus/triplets/BVMTripletsModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // script machine's bonus client, opened on the accumulator machine's own screen).
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVVSlotFlasks.h"
-#include "game/slots/BVWSlotElixir.h"
+#include "game/slots/script/BVVSlotFlasks.h"
+#include "game/slots/script/BVWSlotElixir.h"
 
 namespace BV::Test::SlotAccum {
 

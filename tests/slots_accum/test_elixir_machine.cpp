@@ -3,9 +3,9 @@
 // flasks' jumps, fill steps, glows and boil-overs, the clip relay and the mascot.
 #include "tests/slots_accum/BVSlotAccumFixture.h"
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 
 #include <gtest/gtest.h>
 

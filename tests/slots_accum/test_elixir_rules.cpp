@@ -1,7 +1,7 @@
 // The accumulator machine's rules as tables: the counter text and fills, the bet-plus hint, the
 // flasks' fill steps, glows and boil-overs, the pay table's pages and columns; and the level
 // jackpot's wheel runs, sector lists, wins and fountains.
-#include "game/slots/BVSlotElixirRules.h"
+#include "game/slots/script/BVSlotElixirRules.h"
 #include "game/slots/bonus/BVSlotJackpotWheels.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "tests/support/BVOnDevice.h"
 #include "tests/support/BVShippedTexts.h"
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/bonus/BVVSlotBonusColorSelect.h"
 #include "game/slots/bonus/BVVSlotBonusWheel3Jackpot.h"
 

@@ -6,10 +6,10 @@
 
 #include "core/BVData.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/script/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "core/BVCommon.h"
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardDeck.h"
-#include "game/slots/BVVSlotLevels.h"
+#include "game/slots/script/BVVSlotLevels.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"

@@ -5,17 +5,17 @@
 #include "tests/slots_bonus/BVSlotRoadFixture.h"
 
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVMSlotTemplate.h"
-#include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotTemplate.h"
+#include "game/slots/kit/BVSlotWidgets.h"
+#include "game/slots/script/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
-#include "game/slots/triplets/BVWTriplets.h"
+#include "game/slots/bonus/triplets/BVWTriplets.h"
 
 #include <sstream>
 

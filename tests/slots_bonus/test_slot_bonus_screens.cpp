@@ -11,7 +11,7 @@
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // names a box the screen does not have.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 #include "platform/scene/BVGraphics.h"
 

@@ -3,8 +3,8 @@
 // naming a box the screen does not have; and the running highlight both pick-a-box bonuses use.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotLampRunner.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/bonus/BVSlotLampRunner.h"
 #include "game/slots/bonus/BVVSlotBonusBoxesMine.h"
 #include "platform/scene/BVGraphics.h"
 

@@ -7,9 +7,9 @@
 
 #include "common/file/BVFile.h"
 #include "common/file/BVFileString.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/bonus/BVVSlotBonusColorSelect.h"
 #include "platform/scene/BVEffects.h"
 

@@ -4,7 +4,7 @@
 // history of throws and a resumed gamble.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/bonus/BVVSlotGambleDice.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // on their timers, a reply without information, and a retirement that cancels what is left.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/bonus/BVVSlotBonusJackpotReels.h"
 #include "platform/scene/BVGraphics.h"
 

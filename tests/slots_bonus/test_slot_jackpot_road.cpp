@@ -5,12 +5,12 @@
 // Free games granted by the service open the free-game panel, which follows the rounds.
 #include "tests/slots_bonus/BVSlotRoadFixture.h"
 
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotFreeGames.h"
-#include "game/slots/BVVSlotJackpot.h"
-#include "game/slots/BVVSlotLevels.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/views/BVVSlotFreeGames.h"
+#include "game/slots/script/BVVSlotJackpot.h"
+#include "game/slots/script/BVVSlotLevels.h"
+#include "game/slots/script/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 
 namespace BV::Test::SlotBonus {

@@ -4,9 +4,9 @@
 // back to the machine.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/triplets/BVMCachedColors.h"
-#include "game/slots/triplets/BVWTriplets.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/bonus/triplets/BVMCachedColors.h"
+#include "game/slots/bonus/triplets/BVWTriplets.h"
 #include "platform/engine/BVAnimator.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"

@@ -6,7 +6,7 @@
 #include "tests/window/BVDeviceShots.h"
 #endif
 
-#include "game/slots/triplets/BVWTriplets.h"
+#include "game/slots/bonus/triplets/BVWTriplets.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVNode.h"
 

@@ -4,10 +4,10 @@
 // update, a sector off the wheel, a reply without information and a retirement mid-game.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotConfig.h"
-#include "game/slots/BVSlotWheelMotion.h"
+#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVSlotWheelMotion.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // the level events at the end, sectors off the wheels and a reply outside the spin state.
 #include "tests/slots_accum/BVSlotAccumFixture.h"
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/bonus/BVVSlotBonusWheel3Jackpot.h"
 #include "platform/scene/BVGraphics.h"
 

@@ -5,10 +5,10 @@
 // and the second game's win text, titles, level and balance line.
 #include "tests/slots_bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotCommonModule.h"
-#include "game/slots/BVVSlotBalance.h"
-#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotCommonModule.h"
+#include "game/slots/kit/views/BVVSlotBalance.h"
+#include "game/slots/script/BVVSlotJackpot.h"
 #include "game/slots/bonus/BVSlotJackpotWheels.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "platform/scene/BVGraphics.h"

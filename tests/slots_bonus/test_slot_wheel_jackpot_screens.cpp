@@ -6,7 +6,7 @@
 #include "tests/window/BVDeviceShots.h"
 #endif
 
-#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/script/BVVSlotJackpot.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotCommonModule.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotBalance.h"
-#include "game/slots/BVVSlotState.h"
-#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotCommonModule.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotBalance.h"
+#include "game/slots/kit/BVVSlotState.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
 
 #include "platform/engine/BVAnimator.h"
 

@@ -5,12 +5,12 @@
 
 #include "core/BVData.h"
 #include "core/BVResources.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotAnimCell.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotAnimCell.h"
+#include "game/slots/script/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
 
 #include <gtest/gtest.h>

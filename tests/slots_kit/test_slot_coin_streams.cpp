@@ -4,7 +4,7 @@
 // box, and a coin whose body is not dynamic staying put.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
-#include "game/slots/BVVSlotCoins.h"
+#include "game/slots/kit/views/BVVSlotCoins.h"
 #include "platform/engine/BVBody2D.h"
 #include "platform/scene/BVTemplate.h"
 

@@ -3,7 +3,7 @@
 // force; and the warnings of a fountain without its corners.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
-#include "game/slots/BVVSlotCoinJump.h"
+#include "game/slots/kit/views/BVVSlotCoinJump.h"
 #include "platform/engine/BVBody2D.h"
 #include "platform/scene/BVTemplate.h"
 

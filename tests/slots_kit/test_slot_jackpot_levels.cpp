@@ -5,12 +5,12 @@
 // script reports its start, and retires the counters with itself.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotJackpot.h"
-#include "game/slots/BVVSlotLevels.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/script/BVVSlotJackpot.h"
+#include "game/slots/script/BVVSlotLevels.h"
+#include "game/slots/script/BVWSlot.h"
 #include "platform/engine/BVAnimator.h"
 #include "platform/files/BVResourceDir.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/BVOnDevice.h"
 
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVWSlotKitMachine.h"
+#include "game/slots/kit/BVWSlotKitMachine.h"
 
 #ifdef BV_SLOTS_WINDOW
 #include "tests/support/BVWindowShot.h"

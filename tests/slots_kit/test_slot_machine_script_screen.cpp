@@ -7,12 +7,12 @@
 
 #include "core/BVEventManager.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotLevels.h"
-#include "game/slots/BVVSlotPopup.h"
-#include "game/slots/BVVSlotReel.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVVSlotLevels.h"
+#include "game/slots/kit/views/BVVSlotPopup.h"
+#include "game/slots/script/BVVSlotReel.h"
+#include "game/slots/script/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
 #include "ui/style/BVVStyle.h"
 

@@ -13,12 +13,12 @@
 #endif
 
 #include "core/BVData.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotPayLines.h"
-#include "game/slots/BVVSlotPayTable.h"
-#include "game/slots/BVVSlotState.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
+#include "game/slots/kit/views/BVVSlotPayTable.h"
+#include "game/slots/kit/BVVSlotState.h"
+#include "game/slots/script/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
 
 #include <filesystem>

@@ -5,11 +5,11 @@
 #include "tests/slots_kit/BVSlotReelFixture.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotReel.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/script/BVVSlotReel.h"
+#include "game/slots/script/BVWSlot.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/files/BVResourceDir.h"
 

@@ -6,8 +6,8 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotTemplate.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotTemplate.h"
 #include "platform/device/BVPlatform.h"
 
 #include <gtest/gtest.h>

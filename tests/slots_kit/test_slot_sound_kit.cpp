@@ -3,10 +3,10 @@
 // the recording ones: the loop as it opens, a spin, the reels' stops, a win and a bonus intro.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotSoundKit.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotSoundKit.h"
+#include "game/slots/script/BVWSlot.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "platform/media/BVAudio.h"
 

@@ -2,9 +2,9 @@
 // stop decision in that frame's end-of-frame phase, and which state object is current.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVVSlotState.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 // The amount texts of the slot views: digit groups, zero, signs and the ends of the ranges, and
 // the compact form.
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 
 #include <gtest/gtest.h>
 

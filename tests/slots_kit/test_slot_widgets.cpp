@@ -2,7 +2,7 @@
 // cross-fading image and the flying score.
 #include "tests/slots_kit/BVSlotKitFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 
 #include "platform/scene/BVSprite.h"
 

@@ -7,7 +7,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "game/slots/server/match3/BVMMatch3Model.h"
-#include "games/match3/engine/BVMMatch3Profile.h"
+#include "game/match3/engine/BVMMatch3Profile.h"
 #include "tests/slots_model/BVSlotRecorder.h"
 
 #include <gtest/gtest.h>

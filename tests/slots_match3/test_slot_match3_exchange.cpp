@@ -5,8 +5,8 @@
 
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
 
 namespace BV::Test::SlotMatch3 {
 namespace {

@@ -4,8 +4,8 @@
 #include "tests/slots_match3/BVSlotMatch3Fixture.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVWMatch3Flow.h"
 #include "game/slots/server/match3/MState.h"

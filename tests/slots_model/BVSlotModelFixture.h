@@ -5,8 +5,8 @@
 #include "tests/casino_kit/BVKitFixture.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "platform/files/BVResourceDir.h"
 #include "tests/slots_model/BVSlotRecorder.h"
 

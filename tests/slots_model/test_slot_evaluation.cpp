@@ -2,7 +2,7 @@
 // free games, stacked symbols, the fallback window and the bottom-first store.
 #include "tests/slots_model/BVSlotModelFixture.h"
 
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 
 namespace BV::Test::SlotModel {
 namespace {

@@ -2,7 +2,7 @@
 #include "tests/slots_model/BVSlotModelFixture.h"
 
 #include "common/file/BVFileString.h"
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 
 namespace BV::Test::SlotModel {
 namespace {

@@ -1,7 +1,7 @@
 // The reel motion on fixed frames: the start and stop stagger, filling from the result column,
 // braking with its floor, the rest on the result, long frames, drawn pictures and the
 // lines-all tint.
-#include "game/slots/BVSlotReelMotion.h"
+#include "game/slots/kit/BVSlotReelMotion.h"
 
 #include <gtest/gtest.h>
 

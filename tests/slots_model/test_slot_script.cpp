@@ -2,7 +2,7 @@
 // address, and how the "info" and "jackpot" answers change the model and what they announce.
 #include "tests/slots_model/BVSlotModelFixture.h"
 
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 
 namespace BV::Test::SlotModel {
 namespace {

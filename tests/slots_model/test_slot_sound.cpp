@@ -1,7 +1,7 @@
 // The reel-spin sound: the mood scheme over the recent results and the rotating scheme.
 #include "tests/slots_model/BVSlotModelFixture.h"
 
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 
 #include <set>
 

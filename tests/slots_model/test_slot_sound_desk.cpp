@@ -3,7 +3,7 @@
 #include "tests/slots_model/BVSlotModelFixture.h"
 
 #include "common/file/BVFileString.h"
-#include "game/slots/BVSlotSoundDesk.h"
+#include "game/slots/kit/BVSlotSoundDesk.h"
 
 namespace BV::Test::SlotModel {
 namespace {

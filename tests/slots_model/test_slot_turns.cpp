@@ -5,7 +5,7 @@
 #include "common/file/BVFileString.h"
 #include "core/BVCommon.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 
 namespace BV::Test::SlotModel {
 namespace {

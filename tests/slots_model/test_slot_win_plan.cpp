@@ -1,5 +1,5 @@
 // The win presentation's plan of a stopped spin, and its choice of the win sound.
-#include "game/slots/BVSlotWinPlan.h"
+#include "game/slots/kit/BVSlotWinPlan.h"
 
 #include <gtest/gtest.h>
 

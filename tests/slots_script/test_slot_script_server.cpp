@@ -7,9 +7,9 @@
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVPackPeerSlotScript.h"
 

@@ -6,8 +6,8 @@
 
 #include "tests/slots_server/BVSlotServerFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVSlotWidgets.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/engine/BVEngineTime.h"
 #include "ui/view/BVVObject.h"

@@ -6,8 +6,8 @@
 
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "platform/files/BVResourceDir.h"
 #include "tests/slots_model/BVSlotRecorder.h"

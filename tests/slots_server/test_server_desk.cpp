@@ -4,7 +4,7 @@
 #include "tests/slots_server/BVSlotServerFixture.h"
 
 #include "common/file/BVFileString.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 
 namespace BV::Test::SlotServer {

@@ -5,7 +5,7 @@
 // following the machine's opening and closing.
 #include "tests/slots_server/BVSlotServerFixture.h"
 
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotPayTableServer.h"
 
 #include <map>

@@ -5,9 +5,9 @@
 // their two columns, by side, and anew after a change of the line group.
 #include "tests/slots_server/BVSlotMachineFixture.h"
 
-#include "game/slots/BVSlotPresentTemplate.h"
-#include "game/slots/BVVSlotAnimCell.h"
-#include "game/slots/BVVSlotPayLines.h"
+#include "game/slots/kit/views/BVSlotPresentTemplate.h"
+#include "game/slots/kit/views/BVVSlotAnimCell.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
 #include "ui/style/BVVKit.h"
 

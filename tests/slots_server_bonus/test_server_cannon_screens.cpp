@@ -4,7 +4,7 @@
 // to be looked at.
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusTreasury.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/engine/BVTouchInput.h"

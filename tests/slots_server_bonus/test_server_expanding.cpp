@@ -4,8 +4,8 @@
 // and with one it has no picture for; the freeze model's order of end turn, freeze and end.
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusExpanding.h"
 #include "platform/engine/BVAnimator.h"
 #include "platform/scene/BVControls.h"

@@ -4,7 +4,7 @@
 // resume with "end" and the asymmetrical tables, texts and loops.
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 #include "platform/engine/BVAnimator.h"

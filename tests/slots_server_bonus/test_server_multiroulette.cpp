@@ -4,7 +4,7 @@
 // machine's spin offer, and a resume whose first offer is "end".
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 #include "platform/scene/BVControls.h"
 

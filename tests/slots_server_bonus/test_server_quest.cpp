@@ -3,8 +3,8 @@
 // "collect" and history entries that name no box.
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
 #include "platform/engine/BVAnimator.h"

@@ -6,9 +6,9 @@
 #include "tests/slots_server_bonus/BVSlotServerBonusFixture.h"
 
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusColorRoulette.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVControls.h"

@@ -4,8 +4,8 @@
 
 #include "tests/slots_server_games/BVSlotGamesFixture.h"
 
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVEffects.h"
 #include "platform/scene/BVGraphics.h"

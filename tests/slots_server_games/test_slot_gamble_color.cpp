@@ -5,7 +5,7 @@
 
 #include "tests/slots_server_games/BVSlotGamesFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotCard.h"
 #include "game/slots/server/games/BVVSlotGambleCardColor.h"
 #include "platform/scene/BVControls.h"

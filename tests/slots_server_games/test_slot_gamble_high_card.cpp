@@ -4,7 +4,7 @@
 
 #include "tests/slots_server_games/BVSlotGamesFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotCard.h"
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"
 #include "platform/scene/BVControls.h"

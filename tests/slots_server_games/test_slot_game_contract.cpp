@@ -5,7 +5,7 @@
 
 #include "tests/slots_server_games/BVSlotGamesFixture.h"
 
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVVSlotState.h"
 
 namespace BV::Test::SlotGames {
 namespace {

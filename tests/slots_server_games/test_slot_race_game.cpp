@@ -4,7 +4,7 @@
 
 #include "tests/slots_server_games/BVSlotGamesFixture.h"
 
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 
 namespace BV::Test::SlotGames {

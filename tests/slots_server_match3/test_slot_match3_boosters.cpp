@@ -4,7 +4,7 @@
 
 #include "tests/slots_server_match3/BVSlotMatch3WindowFixture.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/match3/BVVMatch3Boosters.h"
 
 namespace BV::Test::SlotMatch3Window {

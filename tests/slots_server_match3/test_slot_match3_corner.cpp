@@ -9,7 +9,7 @@
 
 #include "tests/support/BVGeometryCheck.h"
 #include "core/BVCommon.h"
-#include "games/match3/views/BVVMatch3FieldCorner.h"
+#include "game/match3/views/BVVMatch3FieldCorner.h"
 #include "ui/style/BVVStyle.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "tests/slots_server_match3/BVSlotMatch3WindowFixture.h"
 
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 #include "platform/media/BVAudio.h"
 #include "platform/media/BVAudioMixer.h"
 

@@ -1,8 +1,8 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/triplets/BVMCachedColors.h"
-#include "game/slots/triplets/BVMTripletsModel.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/bonus/triplets/BVMCachedColors.h"
+#include "game/slots/bonus/triplets/BVMTripletsModel.h"
 #include "tests/support/BVTestRuntime.h"
 
 #include <gtest/gtest.h>

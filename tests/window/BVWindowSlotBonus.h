@@ -6,8 +6,8 @@
 //
 // Include after BVWindowMouse.h and BVWindowLeave.h.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVWSlot.h"
 
 #include <functional>
 #include <string>

@@ -7,7 +7,7 @@
 // Include after BVWindowMouse.h and BVWindowLeave.h.
 
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
 
 #include <cstdint>

@@ -5,9 +5,9 @@
 // goes through SDL's queue where the button is drawn. BV_WINDOW_SHOTS=DIR keeps the table with
 // its first board as a picture.
 
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/exchange/MState.h"
-#include "games/match3/views/BVVMatch3Cell.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/exchange/MState.h"
+#include "game/match3/views/BVVMatch3Cell.h"
 #include "games/match3/window/BVWMatch3.h"
 
 #include "tests/support/BVTableShots.h"

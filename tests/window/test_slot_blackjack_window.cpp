@@ -3,15 +3,15 @@
 // machine, Deal and then Stand are clicked, the table settles the hand and the machine spins
 // again; then Leave goes back to the lobby.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 #include "tests/window/BVWindowSlotBonus.h"
 
 #include "game/cards/views/BVVCard.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "platform/scene/BVControls.h"
 
 #include <string>

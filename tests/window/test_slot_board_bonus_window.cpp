@@ -4,7 +4,7 @@
 // treasure boxes (boxes opened until the service ends it). Spin until the bonus opens, every
 // press by mouse to its end, then the machine takes Spin again and spins.
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusBoxWd.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 #include "game/slots/server/games/BVVSlotBonusTreasure.h"

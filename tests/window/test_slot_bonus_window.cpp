@@ -3,9 +3,9 @@
 // its Spin is clicked, the wheel rests on the script's sector, the table settles the bonus and
 // the machine spins again; then Leave goes back to the lobby.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotState.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVVSlotState.h"
+#include "game/slots/script/BVWSlot.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"

@@ -3,8 +3,8 @@
 // are pressed until a won "current" combination raises the green counter and its flask, and a
 // click on Leave goes back to the lobby.
 
-#include "game/slots/BVVSlotFlasks.h"
-#include "game/slots/BVWSlotElixir.h"
+#include "game/slots/script/BVVSlotFlasks.h"
+#include "game/slots/script/BVWSlotElixir.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 

@@ -5,9 +5,9 @@
 // answered, its result shows and the wheel ends. Without a refusal the failure words never
 // show. Either way the machine spins again afterwards; then Leave.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVWSlot.h"
-#include "game/slots/BVVSlotJackpot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVWSlot.h"
+#include "game/slots/script/BVVSlotJackpot.h"
 #include "game/slots/bonus/BVVSlotBonusWheelJackpot.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"

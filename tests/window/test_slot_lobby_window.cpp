@@ -6,7 +6,7 @@
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
-#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
 #include "host/BVScreenShots.h"
 #include "lobby/rooms/BVSCategory.h"
 #include "lobby/rooms/BVVCategoryCell.h"

@@ -1,10 +1,10 @@
 // A person at the script machine in the window opens its pay table with the mouse, reads the
 // pays of each symbol, closes it again, and leaves.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotPayTable.h"
-#include "game/slots/BVVSlotState.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/views/BVVSlotPayTable.h"
+#include "game/slots/kit/BVVSlotState.h"
+#include "game/slots/script/BVWSlot.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 

@@ -3,8 +3,8 @@
 // again until the next race opens. Each race opens clean: the die offered, no throw, cell pay or
 // win of the race before, the chip on the first cell; after the second the machine spins again.
 
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVControls.h"

@@ -3,13 +3,13 @@
 // again until a win is presented line by line and its pay line stays drawn over the reels, its
 // cells animating; then Leave goes back to the lobby.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVVSlotPayLines.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
 #include "platform/scene/BVLineRenderer.h"
-#include "game/slots/BVVSlotReel.h"
-#include "game/slots/BVVSlotAnimCell.h"
-#include "game/slots/BVVSlotState.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/script/BVVSlotReel.h"
+#include "game/slots/kit/views/BVVSlotAnimCell.h"
+#include "game/slots/kit/BVVSlotState.h"
+#include "game/slots/script/BVWSlot.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 

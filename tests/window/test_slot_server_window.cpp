@@ -3,9 +3,9 @@
 // Leave goes back to the lobby. (The host's road may press Spin too: the first spin counts.)
 
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVVSlotPayLines.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVSlotWidgets.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "tests/support/BVPackPeer.h"

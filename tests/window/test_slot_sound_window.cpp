@@ -3,9 +3,9 @@
 // sources are the desktop's; with its background loop muted, the output after the press holds the
 // spin's sound and the reels' stops, and the desk played the shipped clips for them.
 
-#include "game/slots/BVSlotSoundDesk.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVWSlot.h"
+#include "game/slots/kit/BVSlotSoundDesk.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVWSlot.h"
 #include "platform/media/BVAudio.h"
 #include "tests/window/BVAudioDriverEnv.h"
 #include "tests/window/BVWindowMouse.h"

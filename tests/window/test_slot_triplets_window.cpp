@@ -4,9 +4,9 @@
 // move, the time runs out, the table settles the triplets' score and the machine spins again;
 // then Leave goes back to the lobby.
 
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVWSlot.h"
-#include "game/slots/triplets/BVWTriplets.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/script/BVWSlot.h"
+#include "game/slots/bonus/triplets/BVWTriplets.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 #include "tests/window/BVWindowSlotBonus.h"

@@ -2,7 +2,7 @@
 // seat opens the kit machine with the machine's name and the balance, and a click on its Leave
 // drops the table and goes back to where the seat was taken (the lobby).
 
-#include "game/slots/BVWSlotKitMachine.h"
+#include "game/slots/kit/BVWSlotKitMachine.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 

@@ -1,6 +1,6 @@
 #include "game/slots/bonus/BVSlotJackpotWheels.h"
 
-#include "game/slots/BVES.h"
+#include "game/slots/kit/BVES.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,11 +2,11 @@
 
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotConfig.h"
-#include "game/slots/BVMSlotModel.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotLampRunner.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/bonus/BVSlotLampRunner.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVLayout.h"
 #include "platform/scene/BVNode.h"

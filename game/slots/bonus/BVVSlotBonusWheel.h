@@ -5,7 +5,7 @@
 // outside the wheel is logged and spun to no sector: the wheel stays, no fountain, and the
 // game still ends with the script's win. Main thread only.
 
-#include "game/slots/BVSlotWheelMotion.h"
+#include "game/slots/kit/BVSlotWheelMotion.h"
 #include "game/slots/bonus/BVVSlotBonusBase.h"
 
 #include "platform/scene/BVControls.h"

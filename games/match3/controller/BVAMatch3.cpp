@@ -10,8 +10,8 @@
 #include "game/framework/BVMGame.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/framework/IBVVGameWindow.h"
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/exchange/BVEM.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/exchange/BVEM.h"
 #include "games/match3/options/BVMMatch3Convention.h"
 #include "session/BVSession.h"
 

@@ -8,8 +8,8 @@
 // bus and IBVAMatch3. Main thread only.
 
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "games/match3/exchange/BVMatch3Exchange.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/BVMatch3Exchange.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // seat, one chip of 100, one bet, no clocks; the wire form adds the fixed team attributes.
 
 #include "game/framework/BVMGameContext.h"
-#include "game/slots/BVMSlotTemplate.h"
+#include "game/slots/kit/BVMSlotTemplate.h"
 
 #include <string>
 #include <utility>

@@ -1,12 +1,12 @@
 #include "games/match3/window/BVVMatch3Progress.h"
 
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/exchange/BVEM.h"
-#include "games/match3/exchange/BVMatch3Texts.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/exchange/BVEM.h"
+#include "game/match3/exchange/BVMatch3Texts.h"
 #include "games/match3/window/BVMatch3Nodes.h"
 #include "games/match3/window/BVVMatch3Side.h"
 #include "games/match3/window/BVWMatch3.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include "core/BVEvent.h"
 

@@ -1,10 +1,10 @@
 #include "games/match3/window/BVVMatch3Side.h"
 
-#include "games/match3/engine/BVMMatch3Cell.h"
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/exchange/BVEM.h"
-#include "games/match3/exchange/MState.h"
-#include "games/match3/views/IBVVMatch3Field.h"
+#include "game/match3/engine/BVMMatch3Cell.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/exchange/BVEM.h"
+#include "game/match3/exchange/MState.h"
+#include "game/match3/views/IBVVMatch3Field.h"
 #include "games/match3/window/BVMatch3Nodes.h"
 #include "games/match3/window/BVWMatch3.h"
 

@@ -4,7 +4,7 @@
 // the flying score labels and the booster switches. Each reacts to the match-3 bus events
 // and goes with the window. Main thread only.
 
-#include "games/match3/engine/BVMMatch3Combination.h"
+#include "game/match3/engine/BVMMatch3Combination.h"
 #include "games/match3/window/BVVMatch3Timed.h"
 
 #include "platform/media/BVAudio.h"

@@ -1,11 +1,11 @@
 #include "games/match3/window/BVVMatch3Template.h"
 
 #include "game/framework/BVAGame.h"
-#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
 #include "game/views/BVVGameTemplates.h"
-#include "games/match3/views/BVVMatch3FieldTemplates.h"
+#include "game/match3/views/BVVMatch3FieldTemplates.h"
 #include "games/match3/window/BVWMatch3.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 #include "ui/navigation/BVVLayoutBars.h"
 
 namespace BV::Game::Match3 {

@@ -1,16 +1,16 @@
 #include "games/match3/window/BVWMatch3.h"
 
-#include "games/match3/exchange/BVEM.h"
-#include "games/match3/exchange/BVMatch3Script.h"
-#include "games/match3/exchange/MState.h"
-#include "games/match3/views/IBVVMatch3Field.h"
-#include "games/match3/exchange/BVMatch3Texts.h"
+#include "game/match3/exchange/BVEM.h"
+#include "game/match3/exchange/BVMatch3Script.h"
+#include "game/match3/exchange/MState.h"
+#include "game/match3/views/IBVVMatch3Field.h"
+#include "game/match3/exchange/BVMatch3Texts.h"
 #include "games/match3/window/BVVMatch3Progress.h"
 #include "games/match3/window/BVVMatch3Side.h"
 #include "games/match3/window/BVVMatch3Template.h"
 
 #include "core/BVEvent.h"
-#include "games/match3/exchange/BVMatch3Bets.h"
+#include "game/match3/exchange/BVMatch3Bets.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/scene/BVEffects.h"
 
@@ -106,6 +106,7 @@ void BVWMatch3::initWith(IBVAMatch3* controller, std::weak_ptr<Common::BVObject>
     if (!controller)
         logErr("the table has no match-3 controller");
     m_handle = controller ? controller->handle() : "";
+    m_table = match3Table(m_handle);
 
     auto n = node();
     if (n) {

@@ -6,10 +6,11 @@
 // It talks to the controller through the bus (BVEM) and the calls of IBVAMatch3, to its field
 // only through IBVVMatch3Field. Main thread only.
 
-#include "games/match3/engine/BVMMatch3Model.h"
-#include "games/match3/views/IBVVMatch3FieldHost.h"
+#include "game/match3/engine/BVMMatch3Model.h"
+#include "game/match3/views/IBVVMatch3FieldHost.h"
 #include "games/match3/window/BVVMatch3Timed.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/BVMatch3Tables.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include "core/BVData.h"
 #include "platform/scene/BVControls.h"
@@ -72,8 +73,8 @@ public:
     bool isAuto() const;
     BVVMatch3Sounds* sounds() const { return m_sounds.get(); }
     const std::string& handle() const { return m_handle; }
-    bool isOneStep() const { return m_handle == "slots_m3dragon"; }
-    bool isSupportSuperGame() const { return m_handle == "slots_m3goldbag2"; }
+    bool isOneStep() const { return m_table && m_table->oneStep; }
+    bool isSupportSuperGame() const { return m_table && m_table->superGame; }
     int32_t scores() const { return m_scores; }
     bool isSendStart() const { return m_isSendStart; }
     bool isBeforeStart() const { return m_isBeforeStart; }
@@ -151,6 +152,7 @@ private:
     IBVAMatch3* m_lga = nullptr;
     std::weak_ptr<Common::BVObject> m_lgaLife;
     std::string m_handle;
+    const BVMatch3Table* m_table = nullptr;
     int32_t m_startTargetFrameRate = 25;
     std::unique_ptr<BVMMatch3Model> m_model;
     BVMMatch3Model::Grid m_boardStart;

@@ -2,7 +2,7 @@
 // the stake and possible win at the top, the prompt, the cards in the middle and the choices
 // along the bottom. The buttons call the gambles the way a machine's own asset would.
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVVSlotCard.h"
 #include "game/slots/server/games/BVVSlotGambleCardColor.h"
 #include "game/slots/server/games/BVVSlotGambleHighCard.h"

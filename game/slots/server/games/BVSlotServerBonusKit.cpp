@@ -1,7 +1,7 @@
 #include "game/slots/server/games/BVSlotServerBonusKit.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "platform/engine/BVAnimator.h"
 #include "platform/engine/BVRandom.h"
 #include "platform/scene/BVControls.h"

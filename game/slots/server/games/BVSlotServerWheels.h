@@ -6,7 +6,7 @@
 // not on a wheel lands on sector 0. Angles are degrees, times milliseconds. No views. Main thread
 // only.
 
-#include "game/slots/BVSlotWheelMotion.h"
+#include "game/slots/kit/BVSlotWheelMotion.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/slots/server/games/BVVSlotBonusBoxWd.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "platform/engine/BVAnimator.h"

@@ -6,7 +6,7 @@
 // opens on the symbol, and the ring of ten symbols the player spins. A symbol id the pictures
 // do not cover keeps the picture shown and is logged. Main thread only.
 
-#include "game/slots/BVSlotWheelMotion.h"
+#include "game/slots/kit/BVSlotWheelMotion.h"
 #include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/games/BVVSlotGameBase.h"
 

@@ -1,8 +1,8 @@
 #include "game/slots/server/games/BVVSlotBonusFreeSpins.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVASlotTemplate.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVASlotTemplate.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"

@@ -1,9 +1,10 @@
 #include "game/slots/server/games/BVVSlotBonusMultiRoulette.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/BVSlotMachines.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"
@@ -300,8 +301,8 @@ void BVVSlotBonusMultiRoulette::sendEnd()
 void BVVSlotBonusMultiRoulette::gameEnd()
 {
     m_isGameEnd = true;
-    const bool home = m_model && m_model->handle() == "slots_gusar";
-    after("gameEndAndEventSend", home ? 4.5 : 0.5, [this] { gameEndAndEventSend(); });
+    const double wait = m_model ? Game::Slots::slotMachine(m_model->handle()).bonusEndWait : 0.5;
+    after("gameEndAndEventSend", wait, [this] { gameEndAndEventSend(); });
 }
 
 void BVVSlotBonusMultiRoulette::onTurnOffer(const Common::BVEventPtr& e)

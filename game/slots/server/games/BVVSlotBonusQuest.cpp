@@ -1,9 +1,9 @@
 #include "game/slots/server/games/BVVSlotBonusQuest.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/model/BVMSlotModel.h"

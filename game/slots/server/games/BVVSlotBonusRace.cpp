@@ -1,9 +1,9 @@
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/BVMSlotConfig.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVSlotServerBonusKit.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "platform/scene/BVControls.h"

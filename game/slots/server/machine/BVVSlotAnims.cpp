@@ -2,11 +2,12 @@
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVVSlotPayLines.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/BVSlotMachines.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/casino/BVKitShared.h"
 #include "platform/engine/BVEngineTime.h"
@@ -272,7 +273,7 @@ void BVVSlotAnims::onSpinStart(const Common::BVEventPtr&)
                     std::to_string(m_model->multiplicator()) + ", " +
                     localizable("slots.server_present.win", "win:") + " " + points0(m_model->freeroundWin()));
         else
-            infoSet((m_model->handle() == "slots_snowqueen"
+            infoSet((Game::Slots::slotMachine(m_model->handle()).frozenFreeGames
                          ? localizable("slots.server_present.frozen_game_caps", "FROZEN GAME")
                          : localizable("slots.server_present.free_game_caps", "FREE GAME")) +
                     " " + std::to_string(n) + " " + localizable("slots.server_present.of_caps", "OF") + " " +
@@ -332,7 +333,7 @@ void BVVSlotAnims::onGambleEnd(const Common::BVEventPtr&)
     const int32_t w = m_model->win();
     if (w < 1)
         infoSet(localizable("slots.server_present.gamble_over", "The gamble is lost"));
-    else if (m_model->handle() == "slots_wd")
+    else if (Game::Slots::slotMachine(m_model->handle()).gambleDoubledPoints)
         infoSet(localizable("slots.server_present.doubled_to", "Doubled to") + " " + points(w) + " " +
                 localizable("slots.views.points", "points"));
     else
@@ -391,7 +392,7 @@ void BVVSlotAnims::showWinActive()
         winSet("0");
     }
     clearQueue();
-    if (m_model && m_model->handle() == "slots_cleo") {
+    if (m_model && Game::Slots::slotMachine(m_model->handle()).repeatWinCells) {
         eventUnsign(BVES::eAnimStart, &BVVSlotAnims::onCellStartRepeat);
         eventSign(BVES::eAnimStart, &BVVSlotAnims::onCellStartRepeat);
     }

@@ -7,8 +7,8 @@
 // texts and runs the freeze show. Parts the asset leaves out are skipped. Waits run on the
 // engine clock and go with the view. Main thread only.
 
-#include "game/slots/BVSlotWinPlan.h"
-#include "game/slots/BVVSlotAnimCell.h"
+#include "game/slots/kit/BVSlotWinPlan.h"
+#include "game/slots/kit/views/BVVSlotAnimCell.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "ui/view/BVVObject.h"
 

@@ -1,8 +1,8 @@
 #include "game/slots/server/machine/BVVSlotBoosters.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVTween.h"
 

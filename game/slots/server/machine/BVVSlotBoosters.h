@@ -7,7 +7,7 @@
 // machine from its creation context; BVVSlotHeroGhost idles, plays during a spin and laughs at
 // every third loss in a row on paid spins outside autoplay. Main thread only.
 
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "ui/view/BVVObject.h"
 

@@ -3,9 +3,9 @@
 // share: the mascots read any spin result's win, match-3 moves and its machine's bet, the reel
 // video and the glow read nothing of the machine.
 
-#include "game/slots/BVVSlotAutoplayAnim.h"
-#include "game/slots/BVVSlotMascot.h"
-#include "game/slots/BVVSlotVideo.h"
+#include "game/slots/kit/views/BVVSlotAutoplayAnim.h"
+#include "game/slots/kit/views/BVVSlotMascot.h"
+#include "game/slots/kit/views/BVVSlotVideo.h"
 
 namespace BV::Slot::Slots {
 

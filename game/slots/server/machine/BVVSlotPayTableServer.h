@@ -6,7 +6,7 @@
 // on. The kit's machine carries the three-page table: the symbols' pays with their pictures,
 // the rules, the bonus. Main thread only.
 
-#include "game/slots/BVVSlotPayTable.h"
+#include "game/slots/kit/views/BVVSlotPayTable.h"
 
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"

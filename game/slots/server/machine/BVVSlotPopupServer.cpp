@@ -1,9 +1,10 @@
 #include "game/slots/server/machine/BVVSlotPopupServer.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/BVSlotMachines.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVNode.h"
 
@@ -49,8 +50,7 @@ void BVVSlotPopup::onBonusWin(const Common::BVEventPtr& e)
     auto result = e ? e->dataAs<Game::Slots::BVMSlotBonusOrGambleResult>() : nullptr;
     if (!result || result->win() == 0)
         return;
-    const std::string h = handle();
-    if (h.find("slots_cleo") == std::string::npos && h.find("slots_gusar") == std::string::npos)
+    if (!Game::Slots::slotMachine(handle()).popupBonusWin)
         return;
     linesShow(false);
     backs(false, true, false);

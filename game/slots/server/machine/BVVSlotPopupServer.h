@@ -6,9 +6,9 @@
 // the mascots and the reel video are the shared views themselves (BVVSlotMascotServer.h).
 // Main thread only; their delayed calls go with them.
 
-#include "game/slots/BVVSlotBigWin.h"
-#include "game/slots/BVVSlotFreeGames.h"
-#include "game/slots/BVVSlotPopup.h"
+#include "game/slots/kit/views/BVVSlotBigWin.h"
+#include "game/slots/kit/views/BVVSlotFreeGames.h"
+#include "game/slots/kit/views/BVVSlotPopup.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 
 #include <memory>

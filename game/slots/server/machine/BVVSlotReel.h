@@ -6,7 +6,7 @@
 // Between spins it hides the cell under an animated symbol and tints for the all-ways play.
 // Main thread only.
 
-#include "game/slots/BVSlotReelMotion.h"
+#include "game/slots/kit/BVSlotReelMotion.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "ui/view/BVVObject.h"
 

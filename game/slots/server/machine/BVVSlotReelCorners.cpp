@@ -2,9 +2,9 @@
 
 #include "core/BVEvent.h"
 #include "game/casino/BVKitShared.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/engine/BVEngineTime.h"
 

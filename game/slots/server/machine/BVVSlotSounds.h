@@ -6,8 +6,8 @@
 // desk's; this view feeds it the bus events, steps it every frame and carries its sources onto
 // the platform's. A clip the asset leaves empty is skipped by every operation. Main thread only.
 
-#include "game/slots/BVSlotSoundDesk.h"
-#include "game/slots/BVSlotSoundOut.h"
+#include "game/slots/kit/BVSlotSoundDesk.h"
+#include "game/slots/kit/BVSlotSoundOut.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "ui/view/BVVObject.h"
 

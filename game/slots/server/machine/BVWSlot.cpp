@@ -1,7 +1,8 @@
 #include "game/slots/server/machine/BVWSlot.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/server/machine/BVVSlotPopupServer.h"
 #include "game/slots/server/machine/BVWSlotControls.h"
-#include "game/slots/BVSlotPresentTemplate.h"
+#include "game/slots/kit/views/BVSlotPresentTemplate.h"
 
 #include "core/BVData.h"
 #include "core/BVEvent.h"
@@ -9,13 +10,13 @@
 #include "game/casino/BVKitShared.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
-#include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVVSlotBalance.h"
-#include "game/slots/BVVSlotPayLines.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/BVSlotWidgets.h"
+#include "game/slots/kit/views/BVVSlotBalance.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
 #include "game/slots/bonus/BVSlotGameMarkers.h"
 #include "platform/device/BVPlatform.h"
@@ -252,7 +253,7 @@ void BVWSlot::onStart()
 void BVWSlot::onCreate()
 {
     auto platform = Platform::BVPlatform::current();
-    if (m_handle == "slots_paradise") {
+    if (Game::Slots::slotMachine(m_handle).largerOnNarrow) {
         bool handheld = m_isHandheld ? m_isHandheld() : platform != nullptr;
         float ratio = 0.0f;
         if (m_screenRatio)
@@ -300,8 +301,9 @@ void BVWSlot::onCreate()
     lineCheck();
     buttonsSet();
 
-    if (m_modelSlot->isActionFirstRound() && m_handle == "slots_pirates") {
-        freespinAfter(3.5);
+    if (const double intro = Game::Slots::slotMachine(m_handle).firstFreeSpinIntro;
+        m_modelSlot->isActionFirstRound() && intro > 0.0) {
+        freespinAfter(intro);
         eventSend(BVES::eFreespinFirst);
     } else if (m_modelSlot->isActionRound()) {
         freespinAfter(0.5);
@@ -608,8 +610,8 @@ void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
             eventSend(BVES::eFreespinFirst);
         if (first && m_popup)
             freespinAfter(3.0);
-        else if (first && m_handle == "slots_pirates")
-            freespinAfter(3.5);
+        else if (first && Game::Slots::slotMachine(m_handle).firstFreeSpinIntro > 0.0)
+            freespinAfter(Game::Slots::slotMachine(m_handle).firstFreeSpinIntro);
         else
             freespin();
     } else if (autoplayFlag()) {
@@ -622,7 +624,7 @@ void BVWSlot::onAnimPassive(const Common::BVEventPtr&)
 
 bool BVWSlot::isPiratesFirstRound() const
 {
-    return m_modelSlot->isActionFirstRound() && m_handle == "slots_pirates";
+    return m_modelSlot->isActionFirstRound() && Game::Slots::slotMachine(m_handle).firstFreeSpinIntro > 0.0;
 }
 
 void BVWSlot::onFirstTurnOfferEnd(const Common::BVEventPtr& e)

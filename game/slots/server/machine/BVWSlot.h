@@ -8,7 +8,7 @@
 // optional unless noted. Waits run on the engine clock. Main thread only.
 
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVVSlotTemplate.h"
+#include "game/slots/kit/BVVSlotTemplate.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 
 #include "platform/scene/BVControls.h"

@@ -1,10 +1,10 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/machine/BVWSlotControls.h"
 
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotPayViews.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotPayViews.h"
+#include "game/slots/kit/BVSlotValue.h"
 
 namespace BV::Slot::Slots {
 

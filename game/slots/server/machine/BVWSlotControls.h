@@ -1,7 +1,7 @@
 #pragma once
 // The machine's steps on its controls, each skipped for a control its template lacks.
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVGraphics.h"
 

@@ -3,13 +3,13 @@
 // autoplay, and Spin and Stop taking turns in one place. The controls call the controller the
 // way a machine's own asset would.
 
-#include "game/slots/BVSlotBetRows.h"
-#include "game/slots/BVSlotPresentTemplate.h"
-#include "game/slots/BVSlotSoundKit.h"
-#include "game/slots/BVSlotWidgets.h"
-#include "game/slots/BVVSlotAnimCell.h"
-#include "game/slots/BVVSlotPayLines.h"
-#include "game/slots/BVVSlotState.h"
+#include "game/slots/kit/BVSlotBetRows.h"
+#include "game/slots/kit/views/BVSlotPresentTemplate.h"
+#include "game/slots/kit/BVSlotSoundKit.h"
+#include "game/slots/kit/BVSlotWidgets.h"
+#include "game/slots/kit/views/BVVSlotAnimCell.h"
+#include "game/slots/kit/views/BVVSlotPayLines.h"
+#include "game/slots/kit/BVVSlotState.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
 #include "game/slots/server/machine/BVVSlotPayTableServer.h"
 #include "game/slots/server/machine/BVVSlotPopupServer.h"

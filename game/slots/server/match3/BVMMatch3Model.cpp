@@ -3,10 +3,10 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
-#include "games/match3/engine/BVMMatch3Profile.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/match3/engine/BVMMatch3Profile.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 #include <algorithm>
 #include <limits>

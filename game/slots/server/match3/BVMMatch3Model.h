@@ -9,7 +9,7 @@
 #include "core/BVObject.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/match3/BVMMatch3Moves.h"
-#include "games/match3/engine/BVMMatch3Model.h"
+#include "game/match3/engine/BVMMatch3Model.h"
 
 #include <cstdint>
 #include <optional>

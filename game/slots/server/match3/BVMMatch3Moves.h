@@ -4,8 +4,8 @@
 // bomb or a line near them, a lightning, any move) and the first pair with the combinations it
 // would form. Every tried swap is undone: the board ends as it began.
 
-#include "games/match3/engine/BVMMatch3Combination.h"
-#include "games/match3/engine/BVMMatch3Model.h"
+#include "game/match3/engine/BVMMatch3Combination.h"
+#include "game/match3/engine/BVMMatch3Model.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "game/slots/server/match3/BVMatch3Install.h"
 
 #include "game/slots/server/match3/BVWMatch3.h"
-#include "games/match3/views/BVVMatch3FieldTemplates.h"
+#include "game/match3/views/BVVMatch3FieldTemplates.h"
 
 namespace BV::Slot::Match3 {
 

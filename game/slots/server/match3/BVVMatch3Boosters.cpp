@@ -1,9 +1,9 @@
 #include "game/slots/server/match3/BVVMatch3Boosters.h"
 
-#include "game/slots/BVSlotWidgets.h"
+#include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
-#include "games/match3/views/BVVMatch3Field.h"
+#include "game/match3/views/BVVMatch3Field.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
 

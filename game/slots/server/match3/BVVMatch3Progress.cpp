@@ -1,10 +1,10 @@
 #include "game/slots/server/match3/BVVMatch3Progress.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "game/slots/server/match3/BVVMatch3Side.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVMSlotUtil.h"
+#include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVWMatch3.h"
-#include "games/match3/engine/BVMMatch3Profile.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/engine/BVMMatch3Profile.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <algorithm>

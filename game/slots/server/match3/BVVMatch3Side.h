@@ -4,7 +4,7 @@
 // only.
 
 #include "game/slots/server/match3/BVMMatch3Model.h"
-#include "games/match3/engine/BVMMatch3Combination.h"
+#include "game/match3/engine/BVMMatch3Combination.h"
 #include "platform/media/BVAudio.h"
 #include "ui/view/BVVObject.h"
 

@@ -9,7 +9,7 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/match3/BVMMatch3Model.h"
 #include "game/slots/server/match3/BVWMatch3Flow.h"
-#include "games/match3/views/IBVVMatch3FieldHost.h"
+#include "game/match3/views/IBVVMatch3FieldHost.h"
 #include "platform/scene/BVNode.h"
 #include "ui/view/BVVObject.h"
 

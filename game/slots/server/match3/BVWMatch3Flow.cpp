@@ -1,12 +1,12 @@
 #include "game/slots/server/match3/BVWMatch3Flow.h"
 
 #include "core/BVEvent.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVMSlotUtil.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/MState.h"
-#include "games/match3/window/IBVAMatch3.h"
+#include "game/match3/exchange/IBVAMatch3.h"
 
 namespace BV::Slot::Match3 {
 

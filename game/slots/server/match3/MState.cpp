@@ -1,6 +1,6 @@
 #include "game/slots/server/match3/MState.h"
 
-#include "games/match3/exchange/MState.h"
+#include "game/match3/exchange/MState.h"
 
 namespace BV::Slot::Match3 {
 

@@ -4,8 +4,9 @@
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/slots/BVES.h"
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVES.h"
+#include "game/slots/BVSlotMachines.h"
+#include "game/slots/kit/BVSlotValue.h"
 #include "platform/engine/BVRandom.h"
 
 #include <algorithm>
@@ -119,24 +120,12 @@ bool BVMSlotModel::isGambleID(int32_t id)
 
 bool BVMSlotModel::isBonusID(int32_t id) { return id > 0 && !isGambleID(id); }
 
-const std::map<std::string, std::string>& BVMSlotModel::names()
-{
-    static const std::map<std::string, std::string> table{
-        {"slots_paradise", "Paradise Island"}, {"slots_kingocean", "King of the Ocean"},
-        {"slots_sphinx", "Sphinx Gold"},        {"slots_aztecs", "Aztec Temple"},
-        {"slots_treasuryfind", "Treasure Hunt"}, {"slots_snowqueen", "Snow Queen"},
-        {"slots_gnomes", "Gnome Mine"},         {"slots_gusar", "Hussar"},
-        {"slots_mystery", "Mystery House"},     {"slots_piracyattack", "Pirate Raid"},
-        {"slots_wd", "Wild Desert"},            {"slots_cleo", "Queen of the Nile"}};
-    return table;
-}
-
 // ---------------------------------------------------------------- model
 
 BVMSlotModel::BVMSlotModel(std::string handle) : BVObject("BVMSlotModel"), m_handle(std::move(handle))
 {
-    auto it = names().find(m_handle);
-    m_name = it != names().end() ? it->second : "Slot Game";
+    const std::string_view title = Game::Slots::slotMachine(m_handle).title;
+    m_name = title.empty() ? "Slot Game" : std::string(title);
 }
 
 bool BVMSlotModel::onCreate()
@@ -685,7 +674,7 @@ void BVMSlotModel::onSpinStart(const Common::BVEventPtr&)
 
 int32_t BVMSlotModel::playSpinSound()
 {
-    return m_handle == "slots_m3roridu" ? playSpinRandomSheme() : playSpinEmotionSheme();
+    return Game::Slots::slotMachine(m_handle).randomSpinSound ? playSpinRandomSheme() : playSpinEmotionSheme();
 }
 
 void BVMSlotModel::statisticsUpdate()

@@ -5,8 +5,9 @@
 // reads what it sent. It is built before anything else of the machine subscribes, so on every
 // shared event it has updated itself before the controller and the views react. Main thread.
 
-#include "game/slots/BVMSlotConfig.h"
-#include "game/slots/BVMSlotModel.h"
+#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/BVSlotBonusIds.h"
 
 #include "core/BVObject.h"
 
@@ -66,27 +67,13 @@ private:
 };
 using BVMSlotSpinResultPtr = std::shared_ptr<BVMSlotSpinResult>;
 
-class BVMSlotModel : public Common::BVObject, public Game::Slots::BVMSlotSpinHistory {
+class BVMSlotModel : public Common::BVObject,
+                     public Game::Slots::BVMSlotSpinHistory,
+                     public Game::Slots::BVSlotBonusIds {
 public:
-    static constexpr int32_t GAMBLE_TYPE_HIGH_CARD = 1;
-    static constexpr int32_t GAMBLE_TYPE_COLOR_SUIT = 2;
-    static constexpr int32_t GAMBLE_TYPE_COLOR_UP = 4;
-    static constexpr int32_t GAMBLE_TYPE_MATCH3 = 20;
-    static constexpr int32_t BONUS_TYPE_TREASURE = 3;
-    static constexpr int32_t BONUS_TYPE_RACEGAME = 7;
-    static constexpr int32_t BONUS_TYPE_TREASURYFIND = 8;
-    static constexpr int32_t BONUS_TYPE_FREESPIN_MULTI = 9;
-    static constexpr int32_t BONUS_TYPE_EXPANDING = 12;
-    static constexpr int32_t BONUS_TREASURY_QUEST = 13;
-    static constexpr int32_t BONUS_FREESPIN_QUEST = 14;
-    static constexpr int32_t BONUS_MULTI_ROULETTE = 15;
-    static constexpr int32_t BONUS_RGB = 17;
-    static constexpr int32_t BONUS_TYPE_MATCH3 = 19;
-    static constexpr int32_t BONUS_TYPE_WD = 21;
     static const std::vector<int32_t> GAMBLE_ID;
     static bool isGambleID(int32_t id);
     static bool isBonusID(int32_t id);
-    static const std::map<std::string, std::string>& names();
 
     static constexpr const char* prefGroupCurrent() { return "paradise/group_current"; }
     static constexpr const char* prefCoinCurrent() { return "paradise/coin_current"; }

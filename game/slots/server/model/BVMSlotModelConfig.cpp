@@ -1,6 +1,6 @@
 #include "game/slots/server/model/BVMSlotModel.h"
 
-#include "game/slots/BVSlotValue.h"
+#include "game/slots/kit/BVSlotValue.h"
 
 #include <charconv>
 

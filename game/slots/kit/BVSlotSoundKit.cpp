@@ -1,0 +1,105 @@
+#include "game/slots/kit/BVSlotSoundKit.h"
+
+#include "core/BVCommon.h"
+#include "core/BVResources.h"
+#include "core/BVRuntime.h"
+#include "game/slots/kit/BVSlotSoundOut.h"
+#include "platform/media/BVAudioMixer.h"
+
+#include <optional>
+#include <set>
+
+namespace BV::Game::Slots {
+
+namespace {
+
+const char* kLog = "BVSlotSound";
+
+// Seconds of the shipped clip, or none when it is missing or unreadable (logged once a name).
+std::optional<float> shippedLength(const std::string& file)
+{
+    // The names are the fixed ones of the code, so both tables stay small.
+    static std::map<std::string, float> known;
+    static std::set<std::string> logged;
+    if (auto it = known.find(file); it != known.end())
+        return it->second;
+    std::optional<float> length;
+    std::string error = "no clip shipped";
+    auto& folder = Common::BVRuntime::current().resources();
+    if (auto bytes = folder ? folder->loadText("sounds/" + file + ".wav") : std::nullopt) {
+        error.clear();
+        if (auto samples = Platform::BVAudioMixer::readWav(*bytes, error))
+            length = static_cast<float>(samples->size()) / static_cast<float>(Platform::BVAudioMixer::kRate);
+    }
+    if (length)
+        known[file] = *length;
+    else if (logged.insert(file).second)
+        Common::BVCommon::log(kLog, "slot sound \"" + file + "\" plays nothing: " + error, "red");
+    return length;
+}
+
+} // namespace
+
+const std::vector<std::string>& BVSlotSoundKit::names()
+{
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> n{
+            "slot_loop", "double_loop", "bonus_loop", "bonus_loop_super", "wheel",
+            "bet", "bet_max", "bigwin", "click", "hit", "card", "dice", "roulette", "expanding", "timeout",
+            "hero_laugh", "reel_bonus_stopping",
+            "double_click", "double_open", "double_win", "double_lose", "double_continue", "double_exit",
+            "bonus_in", "bonus_end", "bonus_win", "bonus_win_super", "bonus_lose", "bonus_zero", "bonus_jackpot",
+            "bonus_attempt", "bonus_attempt_win", "bonus_attempt_empty", "bonus_turn", "bonus_attempt_win_super",
+            "bonus_attempt_empty_super", "bonus_turn_super", "bonus_shoot", "bonus_shoot_target",
+            "bonus_shoot_miss",
+            "free_spin", "free_spin_in", "free_spin_stop", "free_spin_result",
+            "rgb_change_colors", "rgb_coffin_empty", "rgb_coffin_shuffle", "rgb_coffin_start",
+            "line_priz", "line_select", "line_bonus", "line_win", "win_1", "win_2", "win_3",
+            "reel_stop"};
+        // Five moods of spin (the machines' choices are 1 to 5; a higher one draws among them).
+        for (int k = 1; k <= 5; ++k)
+            n.push_back("reel_spin_" + std::to_string(k));
+        for (int k = 1; k <= 3; ++k)
+            for (const char* stem : {"reel_stop_", "reel_bonusstop_", "reel_scatterstop_"})
+                n.push_back(stem + std::to_string(k));
+        return n;
+    }();
+    return all;
+}
+
+BVSlotSoundKit::Clips BVSlotSoundKit::clips(const std::vector<std::string>& names)
+{
+    Clips out;
+    for (const auto& name : names) {
+        const std::string file = kClipPrefix + name;
+        if (auto length = shippedLength(file))
+            out[name] = Platform::BVAudioClip::make(file, *length);
+    }
+    load(out);
+    return out;
+}
+
+void BVSlotSoundKit::fill(BVSlotSoundOut& out)
+{
+    out.source = Platform::makeAudioSource();
+    out.sourceFade = Platform::makeAudioSource();
+    out.sourceDoubleLoop = Platform::makeAudioSource();
+    out.sourceSpecial = Platform::makeAudioSource();
+    out.clips = clips();
+}
+
+void BVSlotSoundKit::load(const Clips& clips)
+{
+    for (const auto& [name, clip] : clips)
+        if (clip)
+            clip->loadAudioData();
+}
+
+void BVSlotSoundKit::release(const Clips& clips)
+{
+    for (const auto& [name, clip] : clips)
+        if (clip)
+            clip->unloadAudioData();
+}
+
+} // namespace BV::Game::Slots
