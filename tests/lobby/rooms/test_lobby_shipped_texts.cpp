@@ -96,7 +96,7 @@ TEST(LobbyShippedTexts, EveryGameHandleHasAGameAndATopsName)
     const Texts texts;
     ASSERT_TRUE(texts.en);
     const auto handles = BV::Models::BVGameHandles::games();
-    ASSERT_EQ(handles.size(), static_cast<size_t>(BV::Models::BVGameHandles::kCount));
+    ASSERT_FALSE(handles.empty()); // the table itself is pinned by the model's tests
     for (const auto& h : handles) {
         EXPECT_TRUE(texts.has("games." + h)) << h;
         EXPECT_TRUE(texts.has("top." + h)) << h;
