@@ -86,8 +86,10 @@ using BVBigTableLines = std::vector<std::string> (*)(const std::string& handle, 
 struct BVGameRow {
     std::string handle;
     int32_t id = 0;
-    // In the service's table of handles (a handle that only names a set of rows is not).
+    // In the service's table of handles (a handle that only names a set of rows is not), and
+    // with a top of its own on the competition screen.
     bool wire = true;
+    bool tops = true;
     // The edition table's row: help key, which editions carry it, its kind, draw and surrender.
     bool listed = false;
     std::string help;

@@ -13,6 +13,7 @@ namespace {
 struct Handle {
     std::string_view name;
     int32_t id;
+    bool tops = true; // the competition screen has a top of it
 };
 
 // The handles no game folder of this build declares, alphabetical except inside the slot
@@ -45,7 +46,7 @@ constexpr std::array<Handle, 67> kHandles{{
     {"slots_m3goldbag", 72},
     {"slots_m3goldbag2", 76},
     {"slots_m3dragon", 81},
-    {"slots_z3ivazuru", 73},
+    {"slots_z3ivazuru", 73, false},
     {"slots_alaska", 93},
     {"slots_argonauts", 0},
     {"slots_aztecs", 92},
@@ -70,13 +71,13 @@ constexpr std::array<Handle, 67> kHandles{{
     {"slots_mystery", 115},
     {"slots_gusar", 117},
     {"slots_piracyattack", 116},
-    {"slots_pirates", 110},
-    {"slots_m3modern", 124},
-    {"slots_m3xmas", 125},
-    {"slots_m3elixir", 126},
+    {"slots_pirates", 110, false},
+    {"slots_m3modern", 124, false},
+    {"slots_m3xmas", 125, false},
+    {"slots_m3elixir", 126, false},
     {"slots_cleo", 127},
-    {"slots_m3forest", 128},
-    {"slots_m3roridu", 129},
+    {"slots_m3forest", 128, false},
+    {"slots_m3roridu", 129, false},
     {"tochki", 0},
     {"videopoker_deuceswild", 0},
     {"videopoker_jacksorbetter", 0},
@@ -110,6 +111,22 @@ std::vector<std::string> BVGameHandles::games()
         return all;
     }();
     return ordered;
+}
+
+std::vector<std::string> BVGameHandles::tops()
+{
+    std::vector<std::string> out;
+    for (const auto& h : games()) {
+        if (const Common::BVGameRow* row = Common::gameRow(h)) {
+            if (row->tops)
+                out.push_back(h);
+            continue;
+        }
+        for (const auto& fixed : kHandles)
+            if (fixed.name == h && fixed.tops)
+                out.push_back(h);
+    }
+    return out;
 }
 
 int32_t BVGameHandles::gameId(std::string_view handle)

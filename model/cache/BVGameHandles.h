@@ -14,6 +14,8 @@ class BVGameHandles {
 public:
     // A new list of the handles in the table's order; callers may change their copy.
     static std::vector<std::string> games();
+    // The handles the competition screen has a top of, in the table's order.
+    static std::vector<std::string> tops();
     // The game id of a handle; 0 for a handle without one, an empty or an unknown handle.
     static int32_t gameId(std::string_view handle);
 };
