@@ -104,6 +104,8 @@ struct BVGameRow {
     std::vector<int32_t> prices;
     // A player may hold several seats at once (the boxes of a casino table).
     bool severalPlaces = false;
+    // The kit picture of the game's lobby icons ("": the card games' picture).
+    std::string lobbyIcon;
     // The table-information lines, and the strength range the table-list text carries.
     std::vector<BVInfoLine> info;
     bool strengthLines = false;

@@ -64,7 +64,7 @@ inline std::vector<Common::BVGameRow> gameRows()
     auto row = [](const char* handle, int32_t id, std::vector<BVInfoLine> info) {
         return BVGameRow{.handle = handle, .id = id, .listed = true, .help = handle,
                          .editions = BVGameEditions::word, .word = "nardi", .surrender = true, .places = {2},
-                         .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines};
+                         .lobbyIcon = "lobby_board", .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines};
     };
     return {row("nardid", 7, std::move(nardid)), row("nardik", 6, std::move(nardik))};
 }

@@ -22,13 +22,16 @@ inline std::vector<Common::BVGameRow> gameRows()
          "blackjack.convention.game_speed_"},
     };
     // A player bets on several boxes of the table at once, at every blackjack table of the service.
-    auto other = [](const char* handle) { return BVGameRow{.handle = handle, .severalPlaces = true}; };
+    auto other = [](const char* handle) {
+        return BVGameRow{.handle = handle, .severalPlaces = true, .lobbyIcon = "lobby_casino"};
+    };
     return {
         other("blackjack_exposure"),
         other("blackjack_onedeck"),
         BVGameRow{.handle = "blackjack_sixdeck", .id = 54, .listed = true, .help = "blackjack_sixdeck",
                   .editions = BVGameEditions::casino, .kind = BVGameKind::casino, .places = {3},
-                  .prices = {1000, 5000, 25000, 100000, 500000}, .severalPlaces = true, .info = std::move(info)},
+                  .prices = {1000, 5000, 25000, 100000, 500000}, .severalPlaces = true, .lobbyIcon = "lobby_casino",
+                  .info = std::move(info)},
         other("blackjack_twodeck"),
     };
 }

@@ -94,7 +94,8 @@ inline std::vector<Common::BVGameRow> gameRows()
                   BVBigTableLines big) {
         return BVGameRow{.handle = handle, .id = id, .listed = true, .help = handle,
                          .editions = BVGameEditions::word, .word = "shashki", .draw = true, .surrender = true,
-                         .places = {2}, .info = std::move(info), .tableList = list, .bigTable = big};
+                         .places = {2}, .lobbyIcon = "lobby_board", .info = std::move(info), .tableList = list,
+                         .bigTable = big};
     };
     return {
         row("shashki", 8, std::move(shashki), tableListText, bigTableLines),

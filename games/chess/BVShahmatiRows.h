@@ -41,7 +41,8 @@ inline std::vector<Common::BVGameRow> gameRows()
     };
     return {BVGameRow{.handle = "shahmati", .id = 9, .listed = true, .help = "shahmati",
                       .editions = BVGameEditions::word, .word = "shahmati", .draw = true, .surrender = true,
-                      .places = {2}, .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines}};
+                      .places = {2}, .lobbyIcon = "lobby_chess", .info = std::move(info), .tableList = tableListText,
+                      .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Shahmati

@@ -30,7 +30,7 @@ inline std::vector<Common::BVGameRow> gameRows()
     };
     auto row = [&](const char* handle, int32_t id, const char* help) {
         return BVGameRow{.handle = handle, .id = id, .listed = true, .help = help, .editions = BVGameEditions::word,
-                         .word = "domino", .places = {2, 3, 4}, .info = info, .tableList = tableListText,
+                         .word = "domino", .places = {2, 3, 4}, .lobbyIcon = "lobby_domino", .info = info, .tableList = tableListText,
                          .bigTable = bigTableLines};
     };
     return {

@@ -40,7 +40,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                       .editions = BVGameEditions::word, .word = "poker", .kind = BVGameKind::casino,
                       .places = {4, 6, 10}, .chips = 50,
                       .prices = {100, 500, 2000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000},
-                      .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines}};
+                      .lobbyIcon = "lobby_casino", .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Poker

@@ -21,7 +21,8 @@ inline std::vector<Common::BVGameRow> gameRows()
     };
     return {BVGameRow{.handle = "roulette_europe", .id = 48, .listed = true, .help = "roulette_europe",
                       .editions = BVGameEditions::casino, .kind = BVGameKind::casino, .places = {4},
-                      .prices = {500, 1000, 5000, 25000, 100000, 250000}, .info = std::move(info)}};
+                      .prices = {500, 1000, 5000, 25000, 100000, 250000}, .lobbyIcon = "lobby_casino",
+                      .info = std::move(info)}};
 }
 
 } // namespace BV::Game::Roulette

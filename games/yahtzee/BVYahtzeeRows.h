@@ -21,7 +21,7 @@ inline std::vector<Common::BVGameRow> gameRows()
     };
     return {BVGameRow{.handle = "yahtzee", .id = 2, .listed = true, .help = "yahtzee",
                       .editions = BVGameEditions::word, .word = "yahtzee", .kind = BVGameKind::external,
-                      .draw = true, .surrender = true, .info = std::move(info)}};
+                      .draw = true, .surrender = true, .lobbyIcon = "lobby_dice", .info = std::move(info)}};
 }
 
 } // namespace BV::Game::Yahtzee
