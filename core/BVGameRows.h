@@ -40,6 +40,10 @@ enum class BVInfoValue {
     chipPrice,    // the table's chip price: two decimals below one unit, else a short amount
 };
 
+// The room's game filter: its seat counts (the default), or one of the games' own kinds with
+// the choices the row gives.
+enum class BVRoomFilter { places, nardidMars, nardikType, prefGameType, thousandGameType, times, ugolkiGameType };
+
 // fixed: always shown with its value; always: shown, its value (or `initial`) kept when the
 // setting is absent; present: shown only when the setting exists.
 enum class BVInfoShow { fixed, always, present };
@@ -106,6 +110,9 @@ struct BVGameRow {
     bool severalPlaces = false;
     // The kit picture of the game's lobby icons ("": the card games' picture).
     std::string lobbyIcon;
+    // The room's game filter and its choices.
+    BVRoomFilter filter = BVRoomFilter::places;
+    std::vector<int32_t> filterChoices;
     // The table-information lines, and the strength range the table-list text carries.
     std::vector<BVInfoLine> info;
     bool strengthLines = false;

@@ -19,11 +19,13 @@ inline std::vector<std::string> bigTableLines(const std::string& h, const Common
 {
     std::vector<std::string> lines;
     const bool white = c.num(2) == (h == "nardid" ? 1 : 2);
-    const std::string colour = t.key("nardi.nardi_info_left", "COLOR: ") +
-                               (white ? t.key("nardi.nardi_info_white", "white") : t.key("nardi.nardi_info_black", "black"));
+    const std::string colour =
+        t.key("nardi.nardi_info_left", "COLOR: ") +
+        (white ? t.key("nardi.nardi_info_white", "white") : t.key("nardi.nardi_info_black", "black"));
     if (h == "nardid") {
-        const std::string mars = t.key("nardi.nardid_info_right", "MARS: ") +
-                                 (c.num(1) == 1 ? t.key("nardi.nardi_info_yes", "yes") : t.key("nardi.nardi_info_no", "no"));
+        const std::string mars =
+            t.key("nardi.nardid_info_right", "MARS: ") +
+            (c.num(1) == 1 ? t.key("nardi.nardi_info_yes", "yes") : t.key("nardi.nardi_info_no", "no"));
         if (c.count() == 2)
             lines.push_back(colour);
         lines.push_back(mars);
@@ -61,12 +63,24 @@ inline std::vector<Common::BVGameRow> gameRows()
     nardik.push_back({"nardi.nardik_full_info_dave", S::always, V::boolKey, "upstake", nullptr, yes, no});
     nardik.push_back({"nardi.nardi_convention_type", S::always, V::intKey, "type", "2",
                       "nardi.nardi_convention_type_on", "nardi.nardi_convention_type_off"});
-    auto row = [](const char* handle, int32_t id, std::vector<BVInfoLine> info) {
-        return BVGameRow{.handle = handle, .id = id, .listed = true, .help = handle,
-                         .editions = BVGameEditions::word, .word = "nardi", .surrender = true, .places = {2},
-                         .lobbyIcon = "lobby_board", .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines};
+    auto row = [](const char* handle, int32_t id, BVRoomFilter filter, std::vector<BVInfoLine> info) {
+        return BVGameRow{.handle = handle,
+                         .id = id,
+                         .listed = true,
+                         .help = handle,
+                         .editions = BVGameEditions::word,
+                         .word = "nardi",
+                         .surrender = true,
+                         .places = {2},
+                         .lobbyIcon = "lobby_board",
+                         .filter = filter,
+                         .filterChoices = {1, 2},
+                         .info = std::move(info),
+                         .tableList = tableListText,
+                         .bigTable = bigTableLines};
     };
-    return {row("nardid", 7, std::move(nardid)), row("nardik", 6, std::move(nardik))};
+    return {row("nardid", 7, BVRoomFilter::nardidMars, std::move(nardid)),
+            row("nardik", 6, BVRoomFilter::nardikType, std::move(nardik))};
 }
 
 } // namespace BV::Game::Nardi

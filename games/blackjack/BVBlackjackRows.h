@@ -14,10 +14,8 @@ inline std::vector<Common::BVGameRow> gameRows()
     std::vector<BVInfoLine> info{
         {"blackjack.convention.bet_size", S::fixed, V::bet},
         {"blackjack.convention.places", S::fixed, V::seats},
-        {"blackjack.convention.hidebet", S::present, V::prefixKey, "hidebet", nullptr,
-         "blackjack.convention.hidebet_"},
-        {"blackjack.convention.time_bet", S::present, V::speed, "timebet", nullptr,
-         "blackjack.convention.game_speed_"},
+        {"blackjack.convention.hidebet", S::present, V::prefixKey, "hidebet", nullptr, "blackjack.convention.hidebet_"},
+        {"blackjack.convention.time_bet", S::present, V::speed, "timebet", nullptr, "blackjack.convention.game_speed_"},
         {"blackjack.convention.time_round", S::present, V::speed, "roundtime", nullptr,
          "blackjack.convention.game_speed_"},
     };
@@ -28,9 +26,16 @@ inline std::vector<Common::BVGameRow> gameRows()
     return {
         other("blackjack_exposure"),
         other("blackjack_onedeck"),
-        BVGameRow{.handle = "blackjack_sixdeck", .id = 54, .listed = true, .help = "blackjack_sixdeck",
-                  .editions = BVGameEditions::casino, .kind = BVGameKind::casino, .places = {3},
-                  .prices = {1000, 5000, 25000, 100000, 500000}, .severalPlaces = true, .lobbyIcon = "lobby_casino",
+        BVGameRow{.handle = "blackjack_sixdeck",
+                  .id = 54,
+                  .listed = true,
+                  .help = "blackjack_sixdeck",
+                  .editions = BVGameEditions::casino,
+                  .kind = BVGameKind::casino,
+                  .places = {3},
+                  .prices = {1000, 5000, 25000, 100000, 500000},
+                  .severalPlaces = true,
+                  .lobbyIcon = "lobby_casino",
                   .info = std::move(info)},
         other("blackjack_twodeck"),
     };

@@ -56,8 +56,15 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"bura.bura_full_info_facedown", S::always, V::intMap, "facedown", "2=bura.bura_info_yes|1=bura.bura_info_no"},
     };
     auto row = [&](const char* handle, int32_t id) {
-        return BVGameRow{.handle = handle, .id = id, .listed = true, .help = "bura", .editions = BVGameEditions::word,
-                         .word = "bura", .places = {2, 3, 4}, .info = info, .tableList = tableListText,
+        return BVGameRow{.handle = handle,
+                         .id = id,
+                         .listed = true,
+                         .help = "bura",
+                         .editions = BVGameEditions::word,
+                         .word = "bura",
+                         .places = {2, 3, 4},
+                         .info = info,
+                         .tableList = tableListText,
                          .bigTable = bigTableLines};
     };
     return {row("bkozel2", 103), row("bura", 104)};

@@ -69,15 +69,15 @@ inline std::vector<Common::BVGameRow> gameRows()
     using namespace Common;
     using S = BVInfoShow;
     using V = BVInfoValue;
-    std::vector<BVInfoLine> shashki = boardSideLines("shashki.info.title_color", "shashki.info.white",
-                                                     "shashki.info.black", "shashki.info.title_swapsides",
-                                                     "shashki.info.change_color_on", "shashki.info.change_color_off");
-    std::vector<BVInfoLine> poddavki = boardSideLines("poddavki.info.title_color", "poddavki.info.white",
-                                                      "poddavki.info.black", "poddavki.info.title_swapsides",
-                                                      "poddavki.info.change_color_on", "poddavki.info.change_color_off");
-    std::vector<BVInfoLine> ugolki = boardSideLines("ugolki.info.title_color", "ugolki.info.white",
-                                                    "ugolki.info.black", "ugolki.info.title_swapsides",
-                                                    "ugolki.info.change_color_on", "ugolki.info.change_color_off");
+    std::vector<BVInfoLine> shashki =
+        boardSideLines("shashki.info.title_color", "shashki.info.white", "shashki.info.black",
+                       "shashki.info.title_swapsides", "shashki.info.change_color_on", "shashki.info.change_color_off");
+    std::vector<BVInfoLine> poddavki = boardSideLines(
+        "poddavki.info.title_color", "poddavki.info.white", "poddavki.info.black", "poddavki.info.title_swapsides",
+        "poddavki.info.change_color_on", "poddavki.info.change_color_off");
+    std::vector<BVInfoLine> ugolki =
+        boardSideLines("ugolki.info.title_color", "ugolki.info.white", "ugolki.info.black",
+                       "ugolki.info.title_swapsides", "ugolki.info.change_color_on", "ugolki.info.change_color_off");
     ugolki.push_back({"ugolki.info.layout", S::always, V::intMap, "config",
                       "1=ugolki.info.layout_9|2=ugolki.info.layout_12|3=ugolki.info.layout_10"});
     ugolki.push_back({"ugolki.info.limitation", S::always, V::intKey, "house", "0", "ugolki.info.limitation_none",
@@ -90,17 +90,30 @@ inline std::vector<Common::BVGameRow> gameRows()
     clocks(shashki, "shashki.info.title_bet", "shashki.info.title_turn_time", "shashki.info.title_game_time");
     clocks(poddavki, "poddavki.info.title_bet", "poddavki.info.title_turn_time", "poddavki.info.title_game_time");
     clocks(ugolki, "ugolki.info.title_bet", "ugolki.info.title_turn_time", "ugolki.info.title_game_time");
-    auto row = [](const char* handle, int32_t id, std::vector<BVInfoLine> info, BVTableListText list,
-                  BVBigTableLines big) {
-        return BVGameRow{.handle = handle, .id = id, .listed = true, .help = handle,
-                         .editions = BVGameEditions::word, .word = "shashki", .draw = true, .surrender = true,
-                         .places = {2}, .lobbyIcon = "lobby_board", .info = std::move(info), .tableList = list,
+    auto row = [](const char* handle, int32_t id, BVRoomFilter filter, std::vector<int32_t> choices,
+                  std::vector<BVInfoLine> info, BVTableListText list, BVBigTableLines big) {
+        return BVGameRow{.handle = handle,
+                         .id = id,
+                         .listed = true,
+                         .help = handle,
+                         .editions = BVGameEditions::word,
+                         .word = "shashki",
+                         .draw = true,
+                         .surrender = true,
+                         .places = {2},
+                         .lobbyIcon = "lobby_board",
+                         .filter = filter,
+                         .filterChoices = std::move(choices),
+                         .info = std::move(info),
+                         .tableList = list,
                          .bigTable = big};
     };
+    // The rooms filter Russian checkers by their time, giveaway by its one time, corners by its layout.
     return {
-        row("shashki", 8, std::move(shashki), tableListText, bigTableLines),
-        row("poddavki", 13, std::move(poddavki), tableListText, bigTableLines),
-        row("ugolki", 39, std::move(ugolki), cornersListText, cornersBigTableLines),
+        row("shashki", 8, BVRoomFilter::times, {180, 600, 1800}, std::move(shashki), tableListText, bigTableLines),
+        row("poddavki", 13, BVRoomFilter::times, {60}, std::move(poddavki), tableListText, bigTableLines),
+        row("ugolki", 39, BVRoomFilter::ugolkiGameType, {1, 2, 3}, std::move(ugolki), cornersListText,
+            cornersBigTableLines),
     };
 }
 

@@ -37,9 +37,16 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"debertz.info.kharkov", S::always, V::boolKey, "kharkov", nullptr, "debertz.info.kharkov_kharkov",
          "debertz.info.kharkov_moscow"},
     };
-    return {BVGameRow{.handle = "debertz", .id = 1, .listed = true, .help = "debertz",
-                      .editions = BVGameEditions::word, .word = "debertz", .places = {2, 3}, .info = std::move(info),
-                      .tableList = tableListText, .bigTable = bigTableLines}};
+    return {BVGameRow{.handle = "debertz",
+                      .id = 1,
+                      .listed = true,
+                      .help = "debertz",
+                      .editions = BVGameEditions::word,
+                      .word = "debertz",
+                      .places = {2, 3},
+                      .info = std::move(info),
+                      .tableList = tableListText,
+                      .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Debertz

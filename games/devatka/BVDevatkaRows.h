@@ -29,9 +29,16 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"durak.durak_full_info_game_time", S::fixed, V::gameTime},
         {"devatka.info.deck_size", S::fixed, V::intMap, "deck", "2=40|1=52|*=36"},
     };
-    return {BVGameRow{.handle = "devatka", .id = 3, .listed = true, .help = "devatka",
-                      .editions = BVGameEditions::word, .word = "devatka", .places = {3, 4}, .info = std::move(info),
-                      .tableList = tableListText, .bigTable = bigTableLines}};
+    return {BVGameRow{.handle = "devatka",
+                      .id = 3,
+                      .listed = true,
+                      .help = "devatka",
+                      .editions = BVGameEditions::word,
+                      .word = "devatka",
+                      .places = {3, 4},
+                      .info = std::move(info),
+                      .tableList = tableListText,
+                      .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Devatka

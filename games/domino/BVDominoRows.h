@@ -25,12 +25,20 @@ inline std::vector<Common::BVGameRow> gameRows()
     const std::vector<BVInfoLine> info{
         {"domino.info.full_info_dobor", S::always, V::boolKey, "dobor", nullptr,
          "domino.info.table_list_cell_dobor_yes", "domino.info.table_list_cell_dobor_no"},
-        {"domino.info.full_info_maxscore", S::always, V::intSuffixKey, "max_score", nullptr,
-         "domino.info.maxscore_", "domino.info.maxscore_none"},
+        {"domino.info.full_info_maxscore", S::always, V::intSuffixKey, "max_score", nullptr, "domino.info.maxscore_",
+         "domino.info.maxscore_none"},
     };
     auto row = [&](const char* handle, int32_t id, const char* help) {
-        return BVGameRow{.handle = handle, .id = id, .listed = true, .help = help, .editions = BVGameEditions::word,
-                         .word = "domino", .places = {2, 3, 4}, .lobbyIcon = "lobby_domino", .info = info, .tableList = tableListText,
+        return BVGameRow{.handle = handle,
+                         .id = id,
+                         .listed = true,
+                         .help = help,
+                         .editions = BVGameEditions::word,
+                         .word = "domino",
+                         .places = {2, 3, 4},
+                         .lobbyIcon = "lobby_domino",
+                         .info = info,
+                         .tableList = tableListText,
                          .bigTable = bigTableLines};
     };
     return {

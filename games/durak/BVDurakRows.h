@@ -36,8 +36,15 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"durak.durak_full_info_no_pass_on_first_turn", S::fixed, V::fixedKey, nullptr, nullptr, yes},
     };
     auto played = [&](const char* handle, int32_t id, const char* help, std::vector<int32_t> places) {
-        return BVGameRow{.handle = handle, .id = id, .listed = true, .help = help, .editions = BVGameEditions::word,
-                         .word = "durak", .places = std::move(places), .info = info, .bigTable = bigTableLines};
+        return BVGameRow{.handle = handle,
+                         .id = id,
+                         .listed = true,
+                         .help = help,
+                         .editions = BVGameEditions::word,
+                         .word = "durak",
+                         .places = std::move(places),
+                         .info = info,
+                         .bigTable = bigTableLines};
     };
     // The offline handles are the service's; they share the information lines.
     auto offline = [&](const char* handle) { return BVGameRow{.handle = handle, .info = info}; };

@@ -31,8 +31,15 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"durak.durak_full_info_game_time", S::fixed, V::gameTime},
         {"joker.info.type_game", S::always, V::intKey, "type_game", "7", "joker.info.mini", "joker.info.classic"},
     };
-    return {BVGameRow{.handle = "joker", .id = 16, .listed = true, .help = "joker", .editions = BVGameEditions::word,
-                      .word = "joker", .places = {2, 3, 4}, .info = std::move(info), .tableList = tableListText,
+    return {BVGameRow{.handle = "joker",
+                      .id = 16,
+                      .listed = true,
+                      .help = "joker",
+                      .editions = BVGameEditions::word,
+                      .word = "joker",
+                      .places = {2, 3, 4},
+                      .info = std::move(info),
+                      .tableList = tableListText,
                       .bigTable = bigTableLines}};
 }
 

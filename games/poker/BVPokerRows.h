@@ -36,11 +36,20 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"poker.poker_info_type", S::always, V::prefixKey, "typebet", nullptr, "poker.poker_info_type_"},
         {"poker.poker_info_time", S::fixed, V::turnTime},
     };
-    return {BVGameRow{.handle = "pokers_texas", .id = 67, .listed = true, .help = "poker",
-                      .editions = BVGameEditions::word, .word = "poker", .kind = BVGameKind::casino,
-                      .places = {4, 6, 10}, .chips = 50,
+    return {BVGameRow{.handle = "pokers_texas",
+                      .id = 67,
+                      .listed = true,
+                      .help = "poker",
+                      .editions = BVGameEditions::word,
+                      .word = "poker",
+                      .kind = BVGameKind::casino,
+                      .places = {4, 6, 10},
+                      .chips = 50,
                       .prices = {100, 500, 2000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000},
-                      .lobbyIcon = "lobby_casino", .info = std::move(info), .tableList = tableListText, .bigTable = bigTableLines}};
+                      .lobbyIcon = "lobby_casino",
+                      .info = std::move(info),
+                      .tableList = tableListText,
+                      .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Poker

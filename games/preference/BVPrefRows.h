@@ -47,7 +47,8 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"pref.info.raspasy_progress", S::fixed, V::intMap, "progress",
          "0=pref.info.raspasy_progress_no|1=1,2,3|2=2,4,6|3=2,4,8|4=2,2,2"},
         {"pref.info.raspasy_exit", S::fixed, V::intMap, "exitpass", "1=6,6,6|2=6,7,7|3=6,7,8"},
-        {"pref.info.whist10", S::always, V::boolKey, "vist10", nullptr, "pref.info.whist10_yes", "pref.info.whist10_no"},
+        {"pref.info.whist10", S::always, V::boolKey, "vist10", nullptr, "pref.info.whist10_yes",
+         "pref.info.whist10_no"},
         {"pref.info.stalingrad", S::always, V::boolKey, "stalingrad", nullptr, "pref.info.stalingrad_yes",
          "pref.info.stalingrad_no"},
         {"pref.info.exit_without3", S::always, V::boolKey, "exitnot3", nullptr, "pref.info.exit_without3_yes",
@@ -63,10 +64,20 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"pref.info.first_turn_in_light", S::always, V::boolKey, "firstlucid", nullptr,
          "pref.info.first_turn_in_light_yes", "pref.info.first_turn_in_light_no"},
     };
-    return {BVGameRow{.handle = "preference", .id = 5, .listed = true, .help = "pref",
-                      .editions = BVGameEditions::word, .word = "pref", .places = {3}, .chips = 500,
-                      .prices = {2, 5, 10, 20, 200, 1000, 5000, 10000, 50000}, .info = std::move(info),
-                      .tableList = tableListText, .bigTable = bigTableLines}};
+    return {BVGameRow{.handle = "preference",
+                      .id = 5,
+                      .listed = true,
+                      .help = "pref",
+                      .editions = BVGameEditions::word,
+                      .word = "pref",
+                      .places = {3},
+                      .chips = 500,
+                      .prices = {2, 5, 10, 20, 200, 1000, 5000, 10000, 50000},
+                      .filter = BVRoomFilter::prefGameType,
+                      .filterChoices = {1, 2, 3},
+                      .info = std::move(info),
+                      .tableList = tableListText,
+                      .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Pref

@@ -19,9 +19,15 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"roulette.convention.hidebet", S::present, V::prefixKey, "hidebet", nullptr, "roulette.convention.hidebet_"},
         {"roulette.convention.time_bet", S::present, V::speed, "timebet", nullptr, "roulette.convention.game_speed_"},
     };
-    return {BVGameRow{.handle = "roulette_europe", .id = 48, .listed = true, .help = "roulette_europe",
-                      .editions = BVGameEditions::casino, .kind = BVGameKind::casino, .places = {4},
-                      .prices = {500, 1000, 5000, 25000, 100000, 250000}, .lobbyIcon = "lobby_casino",
+    return {BVGameRow{.handle = "roulette_europe",
+                      .id = 48,
+                      .listed = true,
+                      .help = "roulette_europe",
+                      .editions = BVGameEditions::casino,
+                      .kind = BVGameKind::casino,
+                      .places = {4},
+                      .prices = {500, 1000, 5000, 25000, 100000, 250000},
+                      .lobbyIcon = "lobby_casino",
                       .info = std::move(info)}};
 }
 

@@ -45,8 +45,8 @@ inline std::vector<Common::BVGameRow> gameRows()
          "tysacha.info.shtraf_no"},
         {"tysacha.info.peresdacha_title", S::always, V::boolKey, "redeal", nullptr, "tysacha.info.peresdacha_yes",
          "tysacha.info.peresdacha_no"},
-        {"tysacha.info.prikup_title", S::always, V::boolKey, "sotnya_public_talon", nullptr,
-         "tysacha.info.prikup_yes", "tysacha.info.prikup_no"},
+        {"tysacha.info.prikup_title", S::always, V::boolKey, "sotnya_public_talon", nullptr, "tysacha.info.prikup_yes",
+         "tysacha.info.prikup_no"},
         {"tysacha.info.zolotoy_title", S::always, V::boolKey, "golden_kon", nullptr, "tysacha.info.zolotoy_yes",
          "tysacha.info.zolotoy_no"},
         {"tysacha.info.bochka_title", S::always, V::boolKey, "bochka_bidding", nullptr, "tysacha.info.bochka_yes",
@@ -56,10 +56,20 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"tysacha.info.samosval_title", S::always, V::boolKey, "triple_five_nullify", nullptr,
          "tysacha.info.samosval_yes", "tysacha.info.samosval_no"},
     };
-    return {BVGameRow{.handle = "thousand", .id = 4, .listed = true, .help = "tysacha",
-                      .editions = BVGameEditions::word, .word = "tysacha", .places = {3}, .chips = 2000,
-                      .prices = {2, 5, 10, 20, 200, 1000, 5000, 10000, 50000}, .info = std::move(info),
-                      .tableList = tableListText, .bigTable = bigTableLines}};
+    return {BVGameRow{.handle = "thousand",
+                      .id = 4,
+                      .listed = true,
+                      .help = "tysacha",
+                      .editions = BVGameEditions::word,
+                      .word = "tysacha",
+                      .places = {3},
+                      .chips = 2000,
+                      .prices = {2, 5, 10, 20, 200, 1000, 5000, 10000, 50000},
+                      .filter = BVRoomFilter::thousandGameType,
+                      .filterChoices = {1, 2},
+                      .info = std::move(info),
+                      .tableList = tableListText,
+                      .bigTable = bigTableLines}};
 }
 
 } // namespace BV::Game::Tysacha

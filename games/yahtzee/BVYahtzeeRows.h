@@ -19,9 +19,17 @@ inline std::vector<Common::BVGameRow> gameRows()
         {"yahtzee.convention.double", S::present, V::textKey, "double", "1", "yahtzee.convention.double_yes",
          "yahtzee.convention.double_no"},
     };
-    return {BVGameRow{.handle = "yahtzee", .id = 2, .listed = true, .help = "yahtzee",
-                      .editions = BVGameEditions::word, .word = "yahtzee", .kind = BVGameKind::external,
-                      .draw = true, .surrender = true, .lobbyIcon = "lobby_dice", .info = std::move(info)}};
+    return {BVGameRow{.handle = "yahtzee",
+                      .id = 2,
+                      .listed = true,
+                      .help = "yahtzee",
+                      .editions = BVGameEditions::word,
+                      .word = "yahtzee",
+                      .kind = BVGameKind::external,
+                      .draw = true,
+                      .surrender = true,
+                      .lobbyIcon = "lobby_dice",
+                      .info = std::move(info)}};
 }
 
 } // namespace BV::Game::Yahtzee
