@@ -110,6 +110,8 @@ struct BVGameRow {
     bool severalPlaces = false;
     // The kit picture of the game's lobby icons ("": the card games' picture).
     std::string lobbyIcon;
+    // The seats the big table's picture of an empty table shows: 2, 3, 4 or 6 (0: three).
+    int32_t emptyTableSeats = 0;
     // The room's game filter and its choices.
     BVRoomFilter filter = BVRoomFilter::places;
     std::vector<int32_t> filterChoices;

@@ -73,6 +73,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                          .surrender = true,
                          .places = {2},
                          .lobbyIcon = "lobby_board",
+                         .emptyTableSeats = 2,
                          .filter = filter,
                          .filterChoices = {1, 2},
                          .info = std::move(info),

@@ -63,6 +63,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                          .editions = BVGameEditions::word,
                          .word = "bura",
                          .places = {2, 3, 4},
+                         .emptyTableSeats = 2,
                          .info = info,
                          .tableList = tableListText,
                          .bigTable = bigTableLines};

@@ -102,6 +102,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                          .surrender = true,
                          .places = {2},
                          .lobbyIcon = "lobby_board",
+                         .emptyTableSeats = 2,
                          .filter = filter,
                          .filterChoices = std::move(choices),
                          .info = std::move(info),

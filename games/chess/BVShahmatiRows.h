@@ -48,6 +48,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                       .surrender = true,
                       .places = {2},
                       .lobbyIcon = "lobby_chess",
+                      .emptyTableSeats = 2,
                       .filter = BVRoomFilter::times,
                       .filterChoices = {180, 600, 1800},
                       .info = std::move(info),

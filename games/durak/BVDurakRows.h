@@ -43,11 +43,12 @@ inline std::vector<Common::BVGameRow> gameRows()
                          .editions = BVGameEditions::word,
                          .word = "durak",
                          .places = std::move(places),
+                         .emptyTableSeats = 4,
                          .info = info,
                          .bigTable = bigTableLines};
     };
     // The offline handles are the service's; they share the information lines.
-    auto offline = [&](const char* handle) { return BVGameRow{.handle = handle, .info = info}; };
+    auto offline = [&](const char* handle) { return BVGameRow{.handle = handle, .emptyTableSeats = 4, .info = info}; };
     const std::vector<int32_t> anyCount{2, 3, 4, 5, 6};
     return {
         played("durak2_podkidnoy", 98, "durak_podkidnoy", anyCount),

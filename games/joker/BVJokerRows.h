@@ -38,6 +38,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                       .editions = BVGameEditions::word,
                       .word = "joker",
                       .places = {2, 3, 4},
+                      .emptyTableSeats = 4,
                       .info = std::move(info),
                       .tableList = tableListText,
                       .bigTable = bigTableLines}};

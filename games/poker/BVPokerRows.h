@@ -47,6 +47,7 @@ inline std::vector<Common::BVGameRow> gameRows()
                       .chips = 50,
                       .prices = {100, 500, 2000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000},
                       .lobbyIcon = "lobby_casino",
+                      .emptyTableSeats = 6,
                       .info = std::move(info),
                       .tableList = tableListText,
                       .bigTable = bigTableLines}};
