@@ -39,4 +39,22 @@ std::string firstOfList(const std::string& text)
     return text.substr(0, text.find(','));
 }
 
+std::string boardSidesText(const std::string& h, const BVCustomText& c, const BVTableFacts& t)
+{
+    std::string text = t.key(h + (c.num(1) == 2 ? ".info.quick_list_white" : ".info.quick_list_black"));
+    if (c.count() >= 2 && c.num(2) == 1)
+        text += t.key("shahmati.info.quick_list_change_color_on");
+    return text.empty() ? "-" : text;
+}
+
+std::vector<std::string> boardSidesLines(const std::string& h, const BVCustomText& c, const BVTableFacts& t)
+{
+    std::vector<std::string> lines{t.key(h + ".info.big_table_color") +
+                                   t.key(h + (c.num(1) == 2 ? ".info.big_table_white" : ".info.big_table_black"))};
+    if (c.count() >= 2)
+        lines.push_back(t.key(h + ".info.big_table_swap") +
+                        t.key(h + (c.num(2) == 1 ? ".info.big_table_yes" : ".info.big_table_no")));
+    return lines;
+}
+
 } // namespace BV::Common

@@ -88,6 +88,11 @@ using BVTableListText = std::string (*)(const std::string& handle, const BVCusto
 using BVBigTableLines = std::vector<std::string> (*)(const std::string& handle, const BVCustomText&,
                                                      const BVTableFacts&);
 
+// The board games' custom text "colour,swap" (colour 2: white; swap 1: the sides swap), read with
+// the texts under the handle's own name: the table list's text and the big table's lines.
+std::string boardSidesText(const std::string& handle, const BVCustomText& c, const BVTableFacts& t);
+std::vector<std::string> boardSidesLines(const std::string& handle, const BVCustomText& c, const BVTableFacts& t);
+
 struct BVGameRow {
     std::string handle;
     int32_t id = 0;

@@ -7,26 +7,6 @@
 
 namespace BV::Game::Shashki {
 
-// Russian and giveaway checkers: the colour, then whether the sides swap.
-inline std::string tableListText(const std::string& h, const Common::BVCustomText& c, const Common::BVTableFacts& t)
-{
-    std::string text = t.key(h + (c.num(1) == 2 ? ".info.quick_list_white" : ".info.quick_list_black"));
-    if (c.count() >= 2 && c.num(2) == 1)
-        text += t.key("shahmati.info.quick_list_change_color_on");
-    return text.empty() ? "-" : text;
-}
-
-inline std::vector<std::string> bigTableLines(const std::string& h, const Common::BVCustomText& c,
-                                              const Common::BVTableFacts& t)
-{
-    std::vector<std::string> lines{t.key(h + ".info.big_table_color") +
-                                   t.key(h + (c.num(1) == 2 ? ".info.big_table_white" : ".info.big_table_black"))};
-    if (c.count() >= 2)
-        lines.push_back(t.key(h + ".info.big_table_swap") +
-                        t.key(h + (c.num(2) == 1 ? ".info.big_table_yes" : ".info.big_table_no")));
-    return lines;
-}
-
 // Corners: the layout, then the house rule.
 inline std::string cornersListText(const std::string&, const Common::BVCustomText& c, const Common::BVTableFacts& t)
 {
@@ -111,8 +91,10 @@ inline std::vector<Common::BVGameRow> gameRows()
     };
     // The rooms filter Russian checkers by their time, giveaway by its one time, corners by its layout.
     return {
-        row("shashki", 8, BVRoomFilter::times, {180, 600, 1800}, std::move(shashki), tableListText, bigTableLines),
-        row("poddavki", 13, BVRoomFilter::times, {60}, std::move(poddavki), tableListText, bigTableLines),
+        row("shashki", 8, BVRoomFilter::times, {180, 600, 1800}, std::move(shashki), Common::boardSidesText,
+            Common::boardSidesLines),
+        row("poddavki", 13, BVRoomFilter::times, {60}, std::move(poddavki), Common::boardSidesText,
+            Common::boardSidesLines),
         row("ugolki", 39, BVRoomFilter::ugolkiGameType, {1, 2, 3}, std::move(ugolki), cornersListText,
             cornersBigTableLines),
     };

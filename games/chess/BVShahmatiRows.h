@@ -6,25 +6,6 @@
 
 namespace BV::Game::Shahmati {
 
-inline std::string tableListText(const std::string& h, const Common::BVCustomText& c, const Common::BVTableFacts& t)
-{
-    std::string text = t.key(h + (c.num(1) == 2 ? ".info.quick_list_white" : ".info.quick_list_black"));
-    if (c.count() >= 2 && c.num(2) == 1)
-        text += t.key("shahmati.info.quick_list_change_color_on");
-    return text.empty() ? "-" : text;
-}
-
-inline std::vector<std::string> bigTableLines(const std::string& h, const Common::BVCustomText& c,
-                                              const Common::BVTableFacts& t)
-{
-    std::vector<std::string> lines{t.key(h + ".info.big_table_color") +
-                                   t.key(h + (c.num(1) == 2 ? ".info.big_table_white" : ".info.big_table_black"))};
-    if (c.count() >= 2)
-        lines.push_back(t.key(h + ".info.big_table_swap") +
-                        t.key(h + (c.num(2) == 1 ? ".info.big_table_yes" : ".info.big_table_no")));
-    return lines;
-}
-
 inline std::vector<Common::BVGameRow> gameRows()
 {
     using namespace Common;
@@ -52,8 +33,8 @@ inline std::vector<Common::BVGameRow> gameRows()
                       .filter = BVRoomFilter::times,
                       .filterChoices = {180, 600, 1800},
                       .info = std::move(info),
-                      .tableList = tableListText,
-                      .bigTable = bigTableLines}};
+                      .tableList = Common::boardSidesText,
+                      .bigTable = Common::boardSidesLines}};
 }
 
 } // namespace BV::Game::Shahmati
