@@ -32,9 +32,9 @@ std::function<bool(const std::string&)> among(std::initializer_list<const char*>
 template <class Referee>
 BVReferee single(const char* handle)
 {
-    return {among({handle}), [](const std::string&, BVRefereeSetup& s) {
-                s.keep(std::make_shared<Referee>(s.service, s.joins));
-            }};
+    return {among({handle}),
+            [](const std::string&, BVRefereeSetup& s) { s.keep(std::make_shared<Referee>(s.service, s.joins)); },
+            true};
 }
 
 constexpr auto byClient = BVServiceBoardTable::Creator::Client;
@@ -106,6 +106,10 @@ BVRefereeSetup::~BVRefereeSetup()
 const std::vector<BVReferee>& referees()
 {
     static const std::vector<BVReferee> rows{
+        // Durak and Bura: the plain table, whose other players are the service's bots.
+        {among({"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p", "bura",
+                "bkozel2"}),
+         [](const std::string& h, BVRefereeSetup& s) { s.plainTable(h); }, true},
         single<BVServicePref>("preference"),
         single<BVServiceThousand>("thousand"),
         single<BVServiceDominoOsel>("domino_osel"),
@@ -125,14 +129,21 @@ const std::vector<BVReferee>& referees()
     return rows;
 }
 
-bool startReferee(const std::string& handle, BVRefereeSetup& setup)
+const BVReferee* refereeOf(const std::string& handle)
 {
     for (const auto& row : referees())
-        if (row.serves(handle)) {
-            row.start(handle, setup);
-            return true;
-        }
-    return false;
+        if (row.serves(handle))
+            return &row;
+    return nullptr;
+}
+
+bool startReferee(const std::string& handle, BVRefereeSetup& setup)
+{
+    const BVReferee* row = refereeOf(handle);
+    if (!row)
+        return false;
+    row->start(handle, setup);
+    return true;
 }
 
 } // namespace BV::Test

@@ -26,8 +26,10 @@ struct BVRefereeSetup {
     // Backgammon's tables start from a bearing-off board; pool and snooker stop after n shots (0: never).
     bool bearOff = false;
     int billiardsShots = 0;
-    // The server-family machine's set-up (its options are the command line's).
+    // The server-family machine's set-up (its options are the command line's), and the plain
+    // table of room 1 (its other players the service's bots where they play the game).
     std::function<void(const std::string& handle)> serverMachine;
+    std::function<void(const std::string& handle)> plainTable;
 
     // What the rows made, kept until the service ends (the last made goes first).
     std::vector<std::shared_ptr<void>> kept;
@@ -47,10 +49,15 @@ struct BVRefereeSetup {
 struct BVReferee {
     std::function<bool(const std::string& handle)> serves;
     std::function<void(const std::string& handle, BVRefereeSetup& setup)> start;
+    // The game's first room hands out a new table on Create (the service's plain created table).
+    bool createsTable = false;
 };
 
 // The rows, in the order they are asked: the first that serves a handle referees it.
 const std::vector<BVReferee>& referees();
+
+// The row that referees `handle`, or null.
+const BVReferee* refereeOf(const std::string& handle);
 
 // Sets up the referee of `handle`; false when no row serves it.
 bool startReferee(const std::string& handle, BVRefereeSetup& setup);

@@ -272,6 +272,7 @@ int main(int argc, char** argv)
             joins.quickCreates("/" + handle + "/1");
             createdRooms.push_back(handle);
         };
+        referees.plainTable = [&](const std::string& handle) { table(handle, 1, 1); };
         referees.bearOff = bearOff;
         referees.billiardsShots = billiardsShots;
         referees.serverMachine = [&](const std::string& handle) {
@@ -408,9 +409,14 @@ int main(int argc, char** argv)
         }
         // The other card and domino games' first rooms: Create hands out a new table there too
         // (their own services keep the room's table 1).
-        for (const char* handle : {"bkozel2", "debertz", "devatka", "domino_classical", "domino_kozel", "domino_osel",
-                                   "durak2_dozavala", "durak2_teams", "durak2_teams_p", "joker", "preference",
-                                   "thousand"}) {
+        for (const auto& handle : BV::Models::BVGameHandles::games()) {
+            const auto* referee = BV::Test::refereeOf(handle);
+            if (!referee || !referee->createsTable)
+                continue;
+            if (std::find_if(std::begin(rooms), std::end(rooms), [&](const char* room) {
+                    return std::string(room) == "/" + handle + "/1";
+                }) != std::end(rooms))
+                continue;
             table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
             BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
         }
