@@ -1,5 +1,6 @@
 #include "lobby/rooms/BVLobbyIcons.h"
 
+#include "core/BVGameRows.h"
 #include "model/cache/BVGameHandles.h"
 #include "ui/style/BVVKit.h"
 #include "ui/templates/BVVSpriteStorage.h"
@@ -58,8 +59,9 @@ constexpr std::array<Family, 15> kFamilies{{
     {"icon_", "lobby_more"},
 }};
 
-constexpr std::array<std::string_view, 12> kBoardGames{"shashki", "poddavki", "ugolki", "shahmati", "go", "renju",
-                                                      "reversi", "krestiki", "tochki", "morboi", "monopoly", "xonix"};
+// The board games without a game in this build (the others' rows name their picture).
+constexpr std::array<std::string_view, 8> kBoardGames{"go",     "renju",  "reversi",  "krestiki",
+                                                     "tochki", "morboi", "monopoly", "xonix"};
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
@@ -68,6 +70,8 @@ std::string familyOf(std::string_view handle)
     for (const auto& g : kGroups)
         if (handle == g.name)
             return std::string(g.kit);
+    if (const Common::BVGameRow* row = Common::gameRow(handle))
+        return row->lobbyIcon.empty() ? std::string("lobby_cards") : row->lobbyIcon;
     for (const auto& f : kFamilies)
         if (startsWith(handle, f.prefix))
             return std::string(f.kit);
@@ -88,6 +92,8 @@ bool known(std::string_view name)
     for (auto b : kBoardGames)
         if (name == b)
             return true;
+    if (Common::gameRow(name))
+        return true;
     for (const auto& h : Models::BVGameHandles::games())
         if (name == h)
             return true;

@@ -2,6 +2,7 @@
 
 #include "common/file/BVFileString.h"
 #include "core/BVCommon.h"
+#include "core/BVGameRows.h"
 #include "lobby/rooms/BVPMFilters.h"
 #include "lobby/rooms/BVPMTablesQuick3.h"
 #include "model/tables/BVMRoom.h"
@@ -20,23 +21,25 @@ namespace {
 
 BVPMFilterPtr gameFilter(const BVMRoom& room)
 {
-    const std::string& h = room.m_handle;
-    if (h == "nardid")
-        return std::make_shared<BVPMFilterNardidMars>(std::vector<int32_t>{1, 2});
-    if (h == "nardik")
-        return std::make_shared<BVPMFilterNardikType>(std::vector<int32_t>{1, 2});
-    if (h == "preference")
-        return std::make_shared<BVPMFilterPrefGameType>(std::vector<int32_t>{1, 2, 3});
-    if (h == "thousand")
-        return std::make_shared<BVPMFilterThousandGameType>(std::vector<int32_t>{1, 2});
-    if (h == "shashki" || h == "shahmati")
-        return std::make_shared<BVPMFilterShashkiTimes>(std::vector<int32_t>{180, 600, 1800});
-    if (h == "poddavki")
-        return std::make_shared<BVPMFilterShashkiTimes>(std::vector<int32_t>{60});
-    if (h == "ugolki")
-        return std::make_shared<BVPMFilterUgolkiGameType>(std::vector<int32_t>{1, 2, 3});
-    if (h == "snooker" || h == "pool_8")
-        return std::make_shared<BVPMFilterShashkiTimes>(std::vector<int32_t>{20, 60, 180});
+    using Common::BVRoomFilter;
+    const Common::BVGameRow* row = Common::gameRow(room.m_handle);
+    const std::vector<int32_t> choices = row ? row->filterChoices : std::vector<int32_t>{};
+    switch (row ? row->filter : BVRoomFilter::places) {
+    case BVRoomFilter::nardidMars:
+        return std::make_shared<BVPMFilterNardidMars>(choices);
+    case BVRoomFilter::nardikType:
+        return std::make_shared<BVPMFilterNardikType>(choices);
+    case BVRoomFilter::prefGameType:
+        return std::make_shared<BVPMFilterPrefGameType>(choices);
+    case BVRoomFilter::thousandGameType:
+        return std::make_shared<BVPMFilterThousandGameType>(choices);
+    case BVRoomFilter::times:
+        return std::make_shared<BVPMFilterShashkiTimes>(choices);
+    case BVRoomFilter::ugolkiGameType:
+        return std::make_shared<BVPMFilterUgolkiGameType>(choices);
+    case BVRoomFilter::places:
+        break;
+    }
     return std::make_shared<BVPMFilterPlaces>(room.m_places ? *room.m_places : std::vector<int32_t>{});
 }
 

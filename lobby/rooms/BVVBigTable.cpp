@@ -1,6 +1,7 @@
 #include "lobby/rooms/BVVBigTable.h"
 
 #include "core/BVCommon.h"
+#include "core/BVGameRows.h"
 #include "ui/screens/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
@@ -40,14 +41,6 @@ void setText(const std::shared_ptr<Platform::BVLabel>& l, const std::string& tex
 {
     if (l)
         l->setText(text);
-}
-
-bool containsAny(const std::string& s, std::initializer_list<std::string_view> parts)
-{
-    for (auto p : parts)
-        if (s.find(p) != std::string::npos)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -338,12 +331,13 @@ void BVVBigEmptyTable::start(const Models::BVMRoomPtr& room)
 {
     const std::string handle = room ? room->m_handle : std::string();
     std::shared_ptr<Views::BVVObject> shown = m_p3;
-    if (containsAny(handle, {"bkozel2", "bura", "nardid", "nardik", "shahmati", "shashki", "poddavki", "ugolki"}))
-        shown = m_p2;
-    else if (containsAny(handle, {"durak2", "joker"}))
-        shown = m_p4;
-    else if (containsAny(handle, {"pokers_texas"}))
-        shown = m_p6;
+    const Common::BVGameRow* game = Common::gameRow(handle);
+    switch (game ? game->emptyTableSeats : 0) {
+    case 2: shown = m_p2; break;
+    case 4: shown = m_p4; break;
+    case 6: shown = m_p6; break;
+    default: break;
+    }
     for (const auto& p : {m_p2, m_p3, m_p4, m_p6})
         showView(p, p == shown);
 }

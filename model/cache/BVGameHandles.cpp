@@ -1,5 +1,8 @@
 #include "model/cache/BVGameHandles.h"
 
+#include "core/BVGameRows.h"
+
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,37 +13,17 @@ namespace {
 struct Handle {
     std::string_view name;
     int32_t id;
+    bool tops = true; // the competition screen has a top of it
 };
 
-// Alphabetical except inside the slot machines, which keep the server's order.
-constexpr std::array<Handle, BVGameHandles::kCount> kHandles{{
+// The handles no game folder of this build declares, alphabetical except inside the slot
+// machines, which keep the server's order. The games' own handles come from their rows.
+constexpr std::array<Handle, 67> kHandles{{
     {"bkozel", 0},
-    {"bkozel2", 103},
-    {"blackjack_exposure", 0},
-    {"blackjack_onedeck", 0},
-    {"blackjack_sixdeck", 54},
-    {"blackjack_twodeck", 0},
     {"bridge", 0},
-    {"bura", 104},
-    {"debertz", 1},
-    {"devatka", 3},
     {"dicewars", 0},
-    {"domino_classical", 119},
-    {"domino_kozel", 19},
-    {"domino_osel", 22},
-    {"durak2_dozavala", 100},
-    {"durak2_dozavala_offline", 0},
-    {"durak2_offline", 0},
-    {"durak2_perevodnoy", 99},
-    {"durak2_perevodnoy_offline", 0},
-    {"durak2_podkidnoy", 98},
-    {"durak2_teams", 97},
-    {"durak2_teams_offline", 0},
-    {"durak2_teams_p", 107},
-    {"durak2_teams_p_offline", 0},
     {"go", 0},
     {"hearts", 0},
-    {"joker", 16},
     {"kamnozbum", 0},
     {"keno_eighty", 0},
     {"keno_hundred", 0},
@@ -48,10 +31,7 @@ constexpr std::array<Handle, BVGameHandles::kCount> kHandles{{
     {"liar", 0},
     {"monopoly", 0},
     {"morboi", 0},
-    {"nardid", 7},
-    {"nardik", 6},
     {"piramida_amer", 60},
-    {"poddavki", 13},
     {"poker_caribbean", 0},
     {"poker_russian", 0},
     {"poker_texas", 0},
@@ -60,20 +40,13 @@ constexpr std::array<Handle, BVGameHandles::kCount> kHandles{{
     {"pokers_draw_tur", 0},
     {"pokers_omaha", 0},
     {"pokers_stud", 0},
-    {"pokers_texas", 67},
     {"pokers_texas_tur", 0},
-    {"pool_8", 68},
-    {"pool_9", 69},
-    {"preference", 5},
     {"renju", 0},
     {"reversi", 0},
-    {"roulette_europe", 48},
-    {"shahmati", 9},
-    {"shashki", 8},
     {"slots_m3goldbag", 72},
     {"slots_m3goldbag2", 76},
     {"slots_m3dragon", 81},
-    {"slots_z3ivazuru", 73},
+    {"slots_z3ivazuru", 73, false},
     {"slots_alaska", 93},
     {"slots_argonauts", 0},
     {"slots_aztecs", 92},
@@ -98,40 +71,68 @@ constexpr std::array<Handle, BVGameHandles::kCount> kHandles{{
     {"slots_mystery", 115},
     {"slots_gusar", 117},
     {"slots_piracyattack", 116},
-    {"slots_pirates", 110},
-    {"slots_m3modern", 124},
-    {"slots_m3xmas", 125},
-    {"slots_m3elixir", 126},
+    {"slots_pirates", 110, false},
+    {"slots_m3modern", 124, false},
+    {"slots_m3xmas", 125, false},
+    {"slots_m3elixir", 126, false},
     {"slots_cleo", 127},
-    {"slots_m3forest", 128},
-    {"slots_m3roridu", 129},
-    {"snooker", 70},
-    {"thousand", 4},
+    {"slots_m3forest", 128, false},
+    {"slots_m3roridu", 129, false},
     {"tochki", 0},
-    {"ugolki", 39},
     {"videopoker_deuceswild", 0},
     {"videopoker_jacksorbetter", 0},
     {"videopoker_jacksorbetterfive", 0},
     {"videopoker_jokerpoker", 0},
     {"videopoker_tensorbetter", 0},
     {"xonix", 0},
-    {"yahtzee", 2},
     {"zmeyka", 0},
 }};
+
+// The table's order: alphabetical, the slot machines one block in the server's order.
+std::string_view orderKey(std::string_view handle)
+{
+    return handle.rfind("slots_", 0) == 0 ? std::string_view("slots_") : handle;
+}
 
 } // namespace
 
 std::vector<std::string> BVGameHandles::games()
 {
+    static const std::vector<std::string> ordered = [] {
+        std::vector<std::string> all;
+        for (const auto& h : kHandles)
+            all.emplace_back(h.name);
+        for (const auto& row : Common::gameRows())
+            if (row.wire)
+                all.push_back(row.handle);
+        std::stable_sort(all.begin(), all.end(),
+                         [](const std::string& a, const std::string& b) { return orderKey(a) < orderKey(b); });
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
+    return ordered;
+}
+
+std::vector<std::string> BVGameHandles::tops()
+{
     std::vector<std::string> out;
-    out.reserve(kHandles.size());
-    for (const auto& h : kHandles)
-        out.emplace_back(h.name);
+    for (const auto& h : games()) {
+        if (const Common::BVGameRow* row = Common::gameRow(h)) {
+            if (row->tops)
+                out.push_back(h);
+            continue;
+        }
+        for (const auto& fixed : kHandles)
+            if (fixed.name == h && fixed.tops)
+                out.push_back(h);
+    }
     return out;
 }
 
 int32_t BVGameHandles::gameId(std::string_view handle)
 {
+    if (const Common::BVGameRow* row = Common::gameRow(handle))
+        return row->wire ? row->id : 0;
     for (const auto& h : kHandles)
         if (h.name == handle)
             return h.id;

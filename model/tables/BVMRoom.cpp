@@ -1,6 +1,7 @@
 #include "model/tables/BVMRoom.h"
 
 #include "core/BVCommon.h"
+#include "core/BVGameRows.h"
 #include "model/tables/BVMTable.h"
 #include "model/tables/BVTableText.h"
 
@@ -18,41 +19,8 @@ namespace {
 const std::vector<int32_t> kDefaultPrices{2500,   10000,   20000,    50000,    100000,
                                           500000, 2500000, 10000000, 25000000, 50000000};
 
-struct Options {
-    std::vector<std::string_view> handles;
-    std::vector<int32_t> places;
-    int32_t chips;
-    std::vector<int32_t> prices; // empty: the default prices
-};
-
-const std::vector<Options>& optionTable()
-{
-    static const std::vector<Options> table{
-        {{"bridge"}, {4}, 1, {}},
-        {{"bura", "bkozel2"}, {2, 3, 4}, 1, {}},
-        {{"debertz"}, {2, 3}, 1, {}},
-        {{"devatka"}, {3, 4}, 1, {}},
-        {{"domino_kozel", "domino_osel", "domino_classical"}, {2, 3, 4}, 1, {}},
-        {{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala"}, {2, 3, 4, 5, 6}, 1, {}},
-        {{"durak2_teams", "durak2_teams_p"}, {4}, 1, {}},
-        {{"joker"}, {2, 3, 4}, 1, {}},
-        {{"nardik", "nardid"}, {2}, 1, {}},
-        {{"pokers_texas"},
-         {4, 6, 10},
-         50,
-         {100, 500, 2000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000, 2000000}},
-        {{"preference"}, {3}, 500, {2, 5, 10, 20, 200, 1000, 5000, 10000, 50000}},
-        {{"thousand"}, {3}, 2000, {2, 5, 10, 20, 200, 1000, 5000, 10000, 50000}},
-        {{"roulette_europe"}, {4}, 1, {500, 1000, 5000, 25000, 100000, 250000}},
-        {{"blackjack_sixdeck"}, {3}, 1, {1000, 5000, 25000, 100000, 500000}},
-        {{"snooker"},
-         {2},
-         1,
-         {5000, 10000, 20000, 50000, 100000, 500000, 2500000, 10000000, 25000000, 50000000, 100000000}},
-        {{"shahmati", "shashki", "poddavki", "ugolki"}, {2}, 1, {}},
-    };
-    return table;
-}
+// Bridge has no game in this build, but its rooms' create screen still offers its one seat count.
+const std::vector<int32_t> kBridgePlaces{4};
 
 std::string slashesToUnderscores(std::string text)
 {
@@ -118,14 +86,15 @@ void BVMRoom::updateConventionParameters()
     std::vector<int32_t> places;
     std::vector<int32_t> chips{1};
     std::vector<int32_t> prices = kDefaultPrices;
-    for (const auto& options : optionTable()) {
-        if (std::find(options.handles.begin(), options.handles.end(), m_handle) == options.handles.end())
-            continue;
-        places = options.places;
-        chips = {options.chips};
-        if (!options.prices.empty())
-            prices = options.prices;
-        break;
+    if (const Common::BVGameRow* game = Common::gameRow(m_handle)) {
+        places = game->places;
+        if (!places.empty()) {
+            chips = {game->chips};
+            if (!game->prices.empty())
+                prices = game->prices;
+        }
+    } else if (m_handle == "bridge") {
+        places = kBridgePlaces;
     }
     std::vector<int32_t> bets;
     for (int32_t price : prices)

@@ -1,6 +1,7 @@
 #include "model/tables/BVMTable.h"
 
 #include "core/BVCommon.h"
+#include "core/BVGameRows.h"
 #include "model/cache/BVGameHandles.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"
@@ -283,7 +284,8 @@ BVMUserPtr BVMTable::playerSeat(int32_t uid, int32_t pid)
 
 bool BVMTable::playersHoldSeveralPlaces() const
 {
-    return m_handle.rfind("blackjack", 0) == 0;
+    const Common::BVGameRow* game = Common::gameRow(m_handle);
+    return game && game->severalPlaces;
 }
 
 void BVMTable::seatFromWire(int32_t uid, int32_t pid, const char* form)

@@ -77,7 +77,7 @@ public:
     BVMPlacePtr lastPlaceForPlayerWithId(int32_t uid) const;
     BVMUserPtr playerAdd(int32_t uid, int32_t pid);
     // A seat the server announces: playerAdd, except that at a table where a player holds one
-    // place (every game but blackjack's boxes) a place the user held before is freed, so that
+    // place (every game whose row does not let a player hold several) a place the user held before is freed, so that
     // an announcement for a seated player moves them instead of seating them twice.
     BVMUserPtr playerSeat(int32_t uid, int32_t pid);
     bool playersHoldSeveralPlaces() const;

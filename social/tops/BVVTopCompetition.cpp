@@ -1,5 +1,6 @@
 #include "social/tops/BVVTopCompetition.h"
 
+#include "model/cache/BVGameHandles.h"
 #include "model/tables/BVMCompetition.h"
 #include "model/tables/BVMRoom.h"
 #include "social/tops/BVTopsHost.h"
@@ -12,23 +13,7 @@ namespace BV::Social {
 
 const std::vector<std::string>& BVVTopCompetition::handles()
 {
-    static const std::vector<std::string> list = {
-        "bkozel", "bkozel2", "blackjack_exposure", "blackjack_onedeck", "blackjack_sixdeck", "blackjack_twodeck",
-        "bridge", "bura", "debertz", "devatka", "dicewars", "domino_classical", "domino_kozel", "domino_osel",
-        "durak2_dozavala", "durak2_dozavala_offline", "durak2_offline", "durak2_perevodnoy",
-        "durak2_perevodnoy_offline", "durak2_podkidnoy", "durak2_teams", "durak2_teams_offline", "durak2_teams_p",
-        "durak2_teams_p_offline", "go", "hearts", "joker", "kamnozbum", "keno_eighty", "keno_hundred", "krestiki",
-        "liar", "monopoly", "morboi", "nardid", "nardik", "piramida_amer", "poddavki", "poker_caribbean",
-        "poker_russian", "poker_texas", "poker_threecard", "pokers_draw", "pokers_draw_tur", "pokers_omaha",
-        "pokers_stud", "pokers_texas", "pokers_texas_tur", "pool_8", "pool_9", "preference", "renju", "reversi",
-        "roulette_europe", "shahmati", "shashki", "slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon",
-        "slots_alaska", "slots_argonauts", "slots_aztecs", "slots_dinosaurus", "slots_dragons", "slots_fivelines",
-        "slots_fruitmachine", "slots_fruitomania", "slots_mroute", "slots_poker", "slots_rusbath", "slots_stripbar",
-        "slots_treasuryfind", "slots_treasuryisland", "slots_paradise", "slots_kingocean", "slots_sphinx",
-        "slots_wd", "slots_snowqueen", "slots_gnomes", "slots_maya", "slots_mystery", "slots_gusar",
-        "slots_piracyattack", "slots_cleo", "snooker", "thousand", "tochki", "ugolki", "videopoker_deuceswild",
-        "videopoker_jacksorbetter", "videopoker_jacksorbetterfive", "videopoker_jokerpoker",
-        "videopoker_tensorbetter", "xonix", "yahtzee", "zmeyka"};
+    static const std::vector<std::string> list = Models::BVGameHandles::tops();
     return list;
 }
 

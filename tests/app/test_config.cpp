@@ -1,4 +1,5 @@
 #include "app/BVConfig.h"
+#include "model/cache/BVGameHandles.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +389,24 @@ TEST(Config, EveryHandleRoundTrips)
         EXPECT_EQ(BVConfig::handle(id), "") << id;
         EXPECT_EQ(BVConfig::targetBySupportedGame(id), "") << id;
         EXPECT_FALSE(BVConfig::isGameSupportedByTarget(id, "club", true)) << id;
+    }
+}
+
+// The edition table and the service's table of handles give a handle the same id: the games'
+// rows give both, the slot machines' rows are still written in each.
+TEST(Config, EditionIdsAgreeWithTheHandleTable)
+{
+    for (const auto& [id, handle] : games()) {
+        const int32_t wire = BV::Models::BVGameHandles::gameId(handle);
+        if (wire != 0) {
+            EXPECT_EQ(wire, id) << handle;
+        }
+    }
+    for (const auto& handle : BV::Models::BVGameHandles::games()) {
+        const int32_t id = BV::Models::BVGameHandles::gameId(handle);
+        if (id != 0 && BVConfig::gameId(handle) != 0) {
+            EXPECT_EQ(BVConfig::gameId(handle), id) << handle;
+        }
     }
 }
 

@@ -177,6 +177,47 @@ TEST_F(Settings, DurakRowsReadTheirSettings)
     EXPECT_EQ(rows(*t).size(), 13u);
 }
 
+// The lines whose value maps a setting: a listed value, the default for any other, and the
+// empty text (or the line's initial text) when the setting is absent.
+TEST_F(Settings, MappedInfoLines)
+{
+    struct Case {
+        const char* handle;
+        const char* info;
+        const char* label;
+        const char* want;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"durak2_podkidnoy", "deck=3", "<durak.durak_full_info_deck>", "52"},
+             {"durak2_podkidnoy", "deck=7", "<durak.durak_full_info_deck>", "36"},
+             {"durak2_podkidnoy", "deck=02", "<durak.durak_full_info_deck>", "36"}, // compared as text
+             {"durak2_podkidnoy", "", "<durak.durak_full_info_deck>", ""},
+             {"durak2_offline", "gametype=2", "<durak.durak_full_info_pass>", "<durak.durak_info_yes>"},
+             {"durak2_teams", "", "<durak.durak_full_info_pass>", ""},
+             {"devatka", "deck=1", "<devatka.info.deck_size>", "52"},
+             {"devatka", "deck=2", "<devatka.info.deck_size>", "40"},
+             {"devatka", "deck=0", "<devatka.info.deck_size>", "36"},
+             {"devatka", "", "<devatka.info.deck_size>", ""},
+             {"thousand", "bidding_minus=-1", "<tysacha.info.minus_title>", "<tysacha.info.minus_yes>"},
+             {"thousand", "bidding_minus=0", "<tysacha.info.minus_title>", "<tysacha.info.minus_no>"},
+             {"thousand", "", "<tysacha.info.minus_title>", ""},
+             {"domino_osel", "max_score=101", "<domino.info.full_info_maxscore>", "<domino.info.maxscore_101>"},
+             {"domino_osel", "max_score=-4", "<domino.info.full_info_maxscore>", "<domino.info.maxscore_none>"},
+             {"bkozel2", "maxscore=41,61", "<bura.bura_full_info_maxscore>", "41"},
+             {"bkozel2", "maxscore=", "<bura.bura_full_info_maxscore>", ""},
+             {"bura", "facedown=2", "<bura.bura_full_info_facedown>", "<bura.bura_info_yes>"},
+             {"preference", "typegame=3", "<pref.info.game_type>", "<pref.info.rostov>"},
+             {"preference", "typegame=1:progress=3", "<pref.info.raspasy_progress>", "2,4,8"},
+             {"preference", "typegame=1:progress=0", "<pref.info.raspasy_progress>", "<pref.info.raspasy_progress_no>"},
+             {"ugolki", "config=9", "<ugolki.info.layout>", ""},
+         }) {
+        auto t = table(c.handle, c.info);
+        auto r = t->convention()->toDictionary(t->handle());
+        ASSERT_TRUE(r) << c.handle;
+        EXPECT_EQ(r->value(c.label), c.want) << c.handle << " " << c.info;
+    }
+}
+
 TEST_F(Settings, PricesAndStrength)
 {
     auto pref = table("preference");

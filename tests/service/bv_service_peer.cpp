@@ -18,18 +18,9 @@
 
 #include "tests/peer/BVPeerBundles.h"
 #include "tests/peer/BVStopSignals.h"
-#include "tests/service/BVServicePref.h"
-#include "tests/service/BVServiceDebertz.h"
-#include "tests/service/BVServiceThousand.h"
 #include "tests/service/BVServiceBots.h"
-#include "tests/service/BVServiceDominoOsel.h"
-#include "tests/service/BVServiceDominoClassical.h"
-#include "tests/service/BVServiceDominoKozel.h"
-#include "tests/service/BVServiceDevatka.h"
-#include "tests/service/BVServiceJoker.h"
-#include "tests/service/BVServiceShashki.h"
-#include "tests/service/BVServiceShahmati.h"
-#include "tests/service/BVServiceNardi.h"
+// Each game's referee, one row a game.
+#include "tests/service/BVServiceReferees.h"
 #include "tests/service/BVServiceRoulette.h"
 #include "tests/service/BVServiceLobby.h"
 #include "core/BVData.h"
@@ -59,8 +50,6 @@
 // The slot machines' one-seat tables.
 #include "tests/service/BVServiceSlots.h"
 #include "tests/service/BVServiceSlotsServer.h"
-// The pool and snooker tables.
-#include "tests/service/BVServiceBilliards.h"
 
 #include <algorithm>
 #include <atomic>
@@ -261,15 +250,6 @@ int main(int argc, char** argv)
                                                        : BV::Test::BVPackPeer::ok(c, reply.inner);
                                 });
         };
-        std::unique_ptr<BV::Test::BVServicePref> preference;
-        std::unique_ptr<BV::Test::BVServiceThousand> thousand;
-        std::unique_ptr<BV::Test::BVServiceDominoOsel> domino;
-        std::unique_ptr<BV::Test::BVServiceDominoClassical> dominoClassical;
-        std::unique_ptr<BV::Test::BVServiceDominoKozel> dominoKozel;
-        std::unique_ptr<BV::Test::BVServiceDebertz> debertz;
-        std::unique_ptr<BV::Test::BVServiceDevatka> devatka;
-        std::unique_ptr<BV::Test::BVServiceJoker> joker;
-        std::vector<std::unique_ptr<BV::Test::BVServiceShashki>> checkers;
         // The board tables print each game's result with the users' nicks.
         const auto nicks = BV::Test::ServiceLobby::population();
         auto nickOf = [nicks](int32_t uid) {
@@ -280,123 +260,63 @@ int main(int argc, char** argv)
             const auto from = at + 6;
             return it->second.substr(from, it->second.find('"', from) - from);
         };
-        std::unique_ptr<BV::Test::BVServiceShahmati> chess, chessCreated;
-        constexpr auto byClient = BV::Test::BVServiceBoardTable::Creator::Client;
         // A board room's quick play that names settings finds no table of the room that has
         // them: it gets a new one, the room's created table, whose settings the client applies.
         std::vector<std::string> createdRooms;
-        auto quickCreates = [&](const std::string& handle) {
+        std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
+        // The server-family machine: seeded windows, each dealt one printed for the window tests.
+        std::unique_ptr<BV::Test::BVServiceSlotsServer> slotsServer;
+        BV::Test::BVRefereeSetup referees{service, joins};
+        referees.nickOf = nickOf;
+        referees.quickCreates = [&](const std::string& handle) {
             joins.quickCreates("/" + handle + "/1");
             createdRooms.push_back(handle);
         };
-        std::vector<std::unique_ptr<BV::Test::BVServiceNardi>> backgammon;
-        std::vector<std::unique_ptr<BV::Test::BVServiceSlots>> slots;
-        std::vector<std::unique_ptr<BV::Test::BVServiceBilliards>> billiards;
-        std::vector<std::string> slotHandles;
-        // The server-family machine: seeded windows, each dealt one printed for the window tests.
-        std::unique_ptr<BV::Test::BVServiceSlotsServer> slotsServer;
+        referees.plainTable = [&](const std::string& handle) { table(handle, 1, 1); };
+        referees.bearOff = bearOff;
+        referees.billiardsShots = billiardsShots;
+        referees.serverMachine = [&](const std::string& handle) {
+            BV::Test::BVServiceSlotsServer::Config serverSlot;
+            serverSlot.balance = balance;
+            serverSlot.modelText = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
+            serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
+            serverSlot.winEvery = slotWinEvery;
+            serverSlot.gambleEvery = slotGambleEvery;
+            // A bonus this table plays, asked for: every n-th paid spin (each when not given) offers it.
+            if (BV::Test::BVServiceSlotsServer::playsBonus(slotBonusId)) {
+                serverSlot.grantId = slotBonusId;
+                serverSlot.grantEvery = std::max(1, slotBonusEvery);
+            }
+            serverSlot.onDeal = [](const std::string& path, const std::string& line) {
+                std::cout << "service: " << path << " dealt " << line << std::endl;
+            };
+            // The match-3 bonus (asked for): losing spins, then the n-th offers game 19 on a
+            // 7 x 7 board of six colours, three moves answered in turn.
+            const char* const losing[] = {"1:1,6:2,11:3,2:4,7:5,12:6,3:7,8:1,13:2,4:3,9:4,14:5,5:6,10:7,15:1",
+                                          "1:2,6:3,11:4,2:5,7:6,12:7,3:1,8:2,13:3,4:4,9:5,14:6,5:7,10:1,15:2",
+                                          "1:3,6:4,11:5,2:6,7:7,12:1,3:2,8:3,13:4,4:5,9:6,14:7,5:1,10:2,15:3"};
+            for (int k = 1; k < slotMatch3Spin; ++k)
+                serverSlot.results.push_back({losing[(k - 1) % 3], "", 0, 0, ""});
+            if (slotMatch3Spin > 0) {
+                serverSlot.results.push_back(
+                    {"1:4,6:5,11:6,2:7,7:1,12:2,3:3,8:4,13:5,4:6,9:7,14:1,5:2,10:3,15:4", "", 0, 0, "19"});
+                serverSlot.match3Info =
+                    "<info width=\"7\" height=\"7\" colors=\"6\" start_coins=\"10\" step=\"3\" steps=\"3\" "
+                    "score=\"0\" index_color=\"0\" doublewin=\"0\" "
+                    "board=\"3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
+                    "5,3,5,6,2,1,5\" cached_colors=\"5,6,2,3,1,5,6,1,5,1,5,2,4,6,5,4,3,4,5,4,3,3,2,2,6,2,1,5,3,5,4,"
+                    "3,6,4,3,5,1,1,5,4,2,3,2,4,4,1,6,1,5,5,3,3,6,3,5,4,5,4,1,1,3,4,6,6,1,1,6,6,3,6,5,6,4,3,6,4,6,3,"
+                    "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
+                serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
+            }
+            // The cannon bonus asked for by id: the first paid spin offers it.
+            if (slotBonusId == 13)
+                serverSlot.results.insert(serverSlot.results.begin(), {losing[0], "", 0, 0, "13"});
+            slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
+        };
+        // Each game's referee (tests/service/BVServiceReferees.cpp); the others' plain tables.
         for (const auto& handle : BV::Models::BVGameHandles::games())
-            if (handle == "preference")
-                preference = std::make_unique<BV::Test::BVServicePref>(service, joins);
-            else if (handle == "thousand")
-                thousand = std::make_unique<BV::Test::BVServiceThousand>(service, joins);
-            else if (handle == "domino_osel")
-                domino = std::make_unique<BV::Test::BVServiceDominoOsel>(service, joins);
-            else if (handle == "domino_classical")
-                dominoClassical = std::make_unique<BV::Test::BVServiceDominoClassical>(service, joins);
-            else if (handle == "domino_kozel")
-                dominoKozel = std::make_unique<BV::Test::BVServiceDominoKozel>(service, joins);
-            else if (handle == "debertz")
-                debertz = std::make_unique<BV::Test::BVServiceDebertz>(service, joins);
-            else if (handle == "devatka")
-                devatka = std::make_unique<BV::Test::BVServiceDevatka>(service, joins);
-            else if (handle == "joker")
-                joker = std::make_unique<BV::Test::BVServiceJoker>(service, joins);
-            else if (handle == "shashki" || handle == "poddavki" || handle == "ugolki")
-            {
-                checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle));
-                // The table the room's Create hands out, refereed the same way.
-                checkers.push_back(std::make_unique<BV::Test::BVServiceShashki>(service, joins, handle, byClient));
-                checkers.back()->serveCreate(joins);
-                checkers.back()->printSettings(true);
-                for (auto& table : checkers)
-                    table->printResults(nickOf);
-                quickCreates(handle);
-            }
-            else if (handle == "shahmati")
-            {
-                chess = std::make_unique<BV::Test::BVServiceShahmati>(service, joins);
-                chessCreated = std::make_unique<BV::Test::BVServiceShahmati>(service, joins, byClient);
-                chessCreated->serveCreate(joins);
-                chessCreated->printSettings(true);
-                chess->printResults(nickOf);
-                chessCreated->printResults(nickOf);
-                quickCreates(handle);
-            }
-            else if (handle == "nardid" || handle == "nardik")
-            {
-                for (auto creator : {BV::Test::BVServiceBoardTable::Creator::Service, byClient}) {
-                    backgammon.push_back(std::make_unique<BV::Test::BVServiceNardi>(service, joins, handle, creator));
-                    if (bearOff)
-                        backgammon.back()->startFrom(BV::Test::NardiRules::bearOffBoard(handle == "nardid"));
-                }
-                backgammon.back()->serveCreate(joins);
-                backgammon.back()->printSettings(true);
-                for (auto& table : backgammon)
-                    table->printResults(nickOf);
-                quickCreates(handle);
-            }
-            else if (BV::Test::BVServiceSlots::serves(handle))
-                slotHandles.push_back(handle);
-            else if (handle == "slots_kingocean")
-            {
-                BV::Test::BVServiceSlotsServer::Config serverSlot;
-                serverSlot.balance = balance;
-                serverSlot.modelText = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
-                serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
-                serverSlot.winEvery = slotWinEvery;
-                serverSlot.gambleEvery = slotGambleEvery;
-                // A bonus this table plays, asked for: every n-th paid spin (each when not given) offers it.
-                if (BV::Test::BVServiceSlotsServer::playsBonus(slotBonusId)) {
-                    serverSlot.grantId = slotBonusId;
-                    serverSlot.grantEvery = std::max(1, slotBonusEvery);
-                }
-                serverSlot.onDeal = [](const std::string& path, const std::string& line) {
-                    std::cout << "service: " << path << " dealt " << line << std::endl;
-                };
-                // The match-3 bonus (asked for): losing spins, then the n-th offers game 19 on a
-                // 7 x 7 board of six colours, three moves answered in turn.
-                const char* const losing[] = {"1:1,6:2,11:3,2:4,7:5,12:6,3:7,8:1,13:2,4:3,9:4,14:5,5:6,10:7,15:1",
-                                              "1:2,6:3,11:4,2:5,7:6,12:7,3:1,8:2,13:3,4:4,9:5,14:6,5:7,10:1,15:2",
-                                              "1:3,6:4,11:5,2:6,7:7,12:1,3:2,8:3,13:4,4:5,9:6,14:7,5:1,10:2,15:3"};
-                for (int k = 1; k < slotMatch3Spin; ++k)
-                    serverSlot.results.push_back({losing[(k - 1) % 3], "", 0, 0, ""});
-                if (slotMatch3Spin > 0) {
-                    serverSlot.results.push_back(
-                        {"1:4,6:5,11:6,2:7,7:1,12:2,3:3,8:4,13:5,4:6,9:7,14:1,5:2,10:3,15:4", "", 0, 0, "19"});
-                    serverSlot.match3Info =
-                        "<info width=\"7\" height=\"7\" colors=\"6\" start_coins=\"10\" step=\"3\" steps=\"3\" "
-                        "score=\"0\" index_color=\"0\" doublewin=\"0\" "
-                        "board=\"3,2,4,6,1,1,5;1,3,5,1,5,2,1;1,4,4,1,2,1,5;4,1,5,2,6,6,5;1,5,5,4,1,2,1;5,2,3,4,2,5,1;"
-                        "5,3,5,6,2,1,5\" cached_colors=\"5,6,2,3,1,5,6,1,5,1,5,2,4,6,5,4,3,4,5,4,3,3,2,2,6,2,1,5,3,5,4,"
-                        "3,6,4,3,5,1,1,5,4,2,3,2,4,4,1,6,1,5,5,3,3,6,3,5,4,5,4,1,1,3,4,6,6,1,1,6,6,3,6,5,6,4,3,6,4,6,3,"
-                        "1,4,3,2,5,1,4,1,2,3,2,6,2,4,4,4,1,2,4,4,5,3,2,4,5,3,6,4,3,6,4,2,2,1,2,2,2,6,2,1,4,5\"/>";
-                    serverSlot.match3Turns = {{9, 3, 2}, {18, 7, 1}, {27, 12, 0}};
-                }
-                // The cannon bonus asked for by id: the first paid spin offers it.
-                if (slotBonusId == 13)
-                    serverSlot.results.insert(serverSlot.results.begin(), {losing[0], "", 0, 0, "13"});
-                slotsServer = std::make_unique<BV::Test::BVServiceSlotsServer>(service, joins, handle, serverSlot);
-            }
-            else if (BV::Test::BVServiceBilliards::serves(handle))
-            {
-                billiards.push_back(std::make_unique<BV::Test::BVServiceBilliards>(service, joins, handle));
-                billiards.back()->print(true); // the window tests wait for its lines
-                billiards.back()->pace(true);  // a person sees each shot before the next
-                if (billiardsShots > 0)
-                    billiards.back()->shotLimit(billiardsShots);
-            }
-            else
+            if (!BV::Test::startReferee(handle, referees))
                 table(handle, 1, 1);
         table("durak", 5, 9);
         BV::Test::BVPackPeerKinds kinds(service, [](const std::string& path, const std::string& line) {
@@ -413,7 +333,7 @@ int main(int argc, char** argv)
         };
         BV::Test::BVServiceMatch3 match3(service, kinds.node().peer(), match3Config);
         // The script machines' tables with their script server on the same node host.
-        for (const auto& handle : slotHandles) {
+        for (const auto& handle : referees.slotHandles) {
             BV::Test::BVServiceSlots::Config slotConfig;
             slotConfig.balance = balance;
             slotConfig.model = BV::Test::BVServiceSlots::modelText(BV_SOURCE_DIR, handle);
@@ -489,9 +409,14 @@ int main(int argc, char** argv)
         }
         // The other card and domino games' first rooms: Create hands out a new table there too
         // (their own services keep the room's table 1).
-        for (const char* handle : {"bkozel2", "debertz", "devatka", "domino_classical", "domino_kozel", "domino_osel",
-                                   "durak2_dozavala", "durak2_teams", "durak2_teams_p", "joker", "preference",
-                                   "thousand"}) {
+        for (const auto& handle : BV::Models::BVGameHandles::games()) {
+            const auto* referee = BV::Test::refereeOf(handle);
+            if (!referee || !referee->createsTable)
+                continue;
+            if (std::find_if(std::begin(rooms), std::end(rooms), [&](const char* room) {
+                    return std::string(room) == "/" + handle + "/1";
+                }) != std::end(rooms))
+                continue;
             table(handle, 1, BV::Test::ServiceLobby::kCreatedTable);
             BV::Test::ServiceLobby::serveCreate(joins, *tables.back());
         }
@@ -554,18 +479,9 @@ int main(int argc, char** argv)
             for (int64_t n = 0; !done; ++n) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1000 / roomCount));
                 reportLeaves();
-                // A chess or checkers player whose time has run out loses.
-                for (auto* table : {chess.get(), chessCreated.get()})
-                    if (table)
-                        table->expire();
-                for (auto& table : checkers)
-                    table->expire();
-                // The pool and snooker tables' own player, once the last shot has been shown;
-                // a player whose time has run out loses.
-                for (auto& table : billiards) {
-                    table->tick();
-                    table->expire();
-                }
+                // The timed games' clocks: a player whose time has run out loses.
+                for (const auto& tick : referees.ticks)
+                    tick();
                 // The roulette's countdown and the wheel's pause.
                 roulette.tick();
                 // The blackjack dealer's betting countdown and the pause after its results.

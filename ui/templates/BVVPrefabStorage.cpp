@@ -40,42 +40,4 @@ Platform::BVTemplatePtr BVVPrefabStorage::modal(const std::string& name) const {
 void BVVPrefabStorage::setInstance(const std::shared_ptr<BVVPrefabStorage>& s) { BVVCurrent::get().prefabs = s; }
 std::shared_ptr<BVVPrefabStorage> BVVPrefabStorage::getInstance() { return BVVCurrent::get().prefabs; }
 
-BVGameFactory& BVGameFactory::current()
-{
-    return *Common::BVRuntime::current().slotOr<BVGameFactory>([] { return std::make_shared<BVGameFactory>(); });
-}
-
-void BVGameFactory::add(const std::string& className, Make make, bool isController)
-{
-    m_entries[className] = Entry{std::move(make), isController};
-}
-
-Common::BVObjectPtr BVGameFactory::make(const std::string& className, bool* isController) const
-{
-    auto it = m_entries.find(className);
-    if (it == m_entries.end() || !it->second.make)
-        return nullptr;
-    if (isController)
-        *isController = it->second.isController;
-    return it->second.make();
-}
-
-Common::BVObjectPtr BVGame::getNewGameAdapter() const
-{
-    bool controller = false;
-    auto o = BVGameFactory::current().make(m_gameAdapterName, &controller);
-    if (o)
-        BVGameFactory::current().m_lastType = m_gameAdapterName;
-    return controller ? o : nullptr;
-}
-
-Common::BVObjectPtr BVGame::getNewAiAdapter() const
-{
-    bool controller = false;
-    auto o = BVGameFactory::current().make(m_aiAdapterName, &controller);
-    if (o)
-        BVGameFactory::current().m_lastType = m_aiAdapterName;
-    return controller ? o : nullptr;
-}
-
 } // namespace BV::Views

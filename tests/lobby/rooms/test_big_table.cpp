@@ -279,8 +279,9 @@ TEST_F(BigTable, EmptyTablePictureByGame)
     struct Case {
         const char* handle;
         int32_t shown; // 2, 3, 4 or 6
-    } cases[] = {{"nardid", 2}, {"bkozel2", 2}, {"durak2_podkidnoy", 4}, {"joker", 4},
-                 {"pokers_texas", 6}, {"preference", 3}, {"", 3}};
+    } cases[] = {{"nardid", 2},     {"bkozel2", 2},          {"bura", 2},          {"ugolki", 2},
+                 {"shahmati", 2},   {"durak2_podkidnoy", 4}, {"durak2_offline", 4}, {"joker", 4},
+                 {"pokers_texas", 6}, {"preference", 3},     {"domino_osel", 3},   {"", 3}};
     for (const auto& c : cases) {
         auto r = std::make_shared<Models::BVMRoom>();
         r->m_handle = c.handle;

@@ -96,7 +96,7 @@ TEST(LobbyShippedTexts, EveryGameHandleHasAGameAndATopsName)
     const Texts texts;
     ASSERT_TRUE(texts.en);
     const auto handles = BV::Models::BVGameHandles::games();
-    ASSERT_EQ(handles.size(), static_cast<size_t>(BV::Models::BVGameHandles::kCount));
+    ASSERT_FALSE(handles.empty()); // the table itself is pinned by the model's tests
     for (const auto& h : handles) {
         EXPECT_TRUE(texts.has("games." + h)) << h;
         EXPECT_TRUE(texts.has("top." + h)) << h;
@@ -138,6 +138,19 @@ TEST(LobbyShippedTexts, EveryCellIconHasAPictureOfItsKind)
                                                         {"slots_alaskav", "lobby_slots"},
                                                         {"pool_8h", "lobby_billiards"},
                                                         {"yahtzeeh", "lobby_dice"},
+                                                        {"ugolkiv", "lobby_board"},
+                                                        {"poddavki", "lobby_board"},
+                                                        {"gov", "lobby_board"},
+                                                        {"blackjack_onedeckh", "lobby_casino"},
+                                                        {"roulette_europe", "lobby_casino"},
+                                                        {"pokers_texash", "lobby_casino"},
+                                                        {"pokers_omaha", "lobby_casino"},
+                                                        {"snookerv", "lobby_billiards"},
+                                                        {"pool_9", "lobby_billiards"},
+                                                        {"durak2_offline", "lobby_cards"},
+                                                        {"bura", "lobby_cards"},
+                                                        {"dicewars", "lobby_dice"},
+                                                        {"domino", "lobby_domino"},
                                                         {"no_such_game", ""}})
         EXPECT_EQ(BV::Lobby::BVLobbyIcons::kitName(icon), kit) << icon;
 }

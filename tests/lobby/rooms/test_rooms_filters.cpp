@@ -57,7 +57,10 @@ TEST_F(RoomFiltersTest, GameFilterByHandle)
         std::vector<int32_t> choices;
     };
     for (const auto& c : std::initializer_list<Case>{{"nardid", {0, 1, 2}},
+                                                    {"nardik", {0, 1, 2}},
                                                     {"preference", {0, 1, 2, 3}},
+                                                    {"thousand", {0, 1, 2}},
+                                                    {"shashki", {0, 180, 600, 1800}},
                                                     {"shahmati", {0, 180, 600, 1800}},
                                                     {"poddavki", {0, 60}},
                                                     {"pool_8", {0, 20, 60, 180}},

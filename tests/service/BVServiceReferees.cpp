@@ -1,0 +1,149 @@
+#include "tests/service/BVServiceReferees.h"
+
+#include "tests/service/BVServiceBilliards.h"
+#include "tests/service/BVServiceDebertz.h"
+#include "tests/service/BVServiceDevatka.h"
+#include "tests/service/BVServiceDominoClassical.h"
+#include "tests/service/BVServiceDominoKozel.h"
+#include "tests/service/BVServiceDominoOsel.h"
+#include "tests/service/BVServiceJoker.h"
+#include "tests/service/BVServiceNardi.h"
+#include "tests/service/BVServicePref.h"
+#include "tests/service/BVServiceShahmati.h"
+#include "tests/service/BVServiceShashki.h"
+#include "tests/service/BVServiceSlots.h"
+#include "tests/service/BVServiceThousand.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace BV::Test {
+
+namespace {
+
+std::function<bool(const std::string&)> among(std::initializer_list<const char*> handles)
+{
+    return [list = std::vector<std::string>(handles.begin(), handles.end())](const std::string& handle) {
+        return std::find(list.begin(), list.end(), handle) != list.end();
+    };
+}
+
+// A game whose referee is one table the service makes with the joins.
+template <class Referee>
+BVReferee single(const char* handle)
+{
+    return {among({handle}),
+            [](const std::string&, BVRefereeSetup& s) { s.keep(std::make_shared<Referee>(s.service, s.joins)); },
+            true};
+}
+
+constexpr auto byClient = BVServiceBoardTable::Creator::Client;
+
+// The room's own table, and the table the room's Create hands out, refereed the same way.
+void checkers(const std::string& handle, BVRefereeSetup& s)
+{
+    auto& own = s.keep(std::make_shared<BVServiceShashki>(s.service, s.joins, handle));
+    auto& created = s.keep(std::make_shared<BVServiceShashki>(s.service, s.joins, handle, byClient));
+    created.serveCreate(s.joins);
+    created.printSettings(true);
+    for (auto* table : {&own, &created}) {
+        table->printResults(s.nickOf);
+        s.ticks.push_back([table] { table->expire(); }); // a player whose time has run out loses
+    }
+    s.quickCreates(handle);
+}
+
+void chess(const std::string& handle, BVRefereeSetup& s)
+{
+    auto& own = s.keep(std::make_shared<BVServiceShahmati>(s.service, s.joins));
+    auto& created = s.keep(std::make_shared<BVServiceShahmati>(s.service, s.joins, byClient));
+    created.serveCreate(s.joins);
+    created.printSettings(true);
+    for (auto* table : {&own, &created}) {
+        table->printResults(s.nickOf);
+        s.ticks.push_back([table] { table->expire(); });
+    }
+    s.quickCreates(handle);
+}
+
+void backgammon(const std::string& handle, BVRefereeSetup& s)
+{
+    BVServiceNardi* last = nullptr;
+    for (auto creator : {BVServiceBoardTable::Creator::Service, byClient}) {
+        last = &s.keep(std::make_shared<BVServiceNardi>(s.service, s.joins, handle, creator));
+        if (s.bearOff)
+            last->startFrom(NardiRules::bearOffBoard(handle == "nardid"));
+        last->printResults(s.nickOf);
+    }
+    last->serveCreate(s.joins);
+    last->printSettings(true);
+    s.quickCreates(handle);
+}
+
+void billiards(const std::string& handle, BVRefereeSetup& s)
+{
+    auto& table = s.keep(std::make_shared<BVServiceBilliards>(s.service, s.joins, handle));
+    table.print(true); // the window tests wait for its lines
+    table.pace(true);  // a person sees each shot before the next
+    if (s.billiardsShots > 0)
+        table.shotLimit(s.billiardsShots);
+    // The table's own player, once the last shot has been shown; a player whose time has run out loses.
+    s.ticks.push_back([&table] {
+        table.tick();
+        table.expire();
+    });
+}
+
+} // namespace
+
+BVRefereeSetup::~BVRefereeSetup()
+{
+    ticks.clear();
+    while (!kept.empty())
+        kept.pop_back();
+}
+
+const std::vector<BVReferee>& referees()
+{
+    static const std::vector<BVReferee> rows{
+        // Durak and Bura: the plain table, whose other players are the service's bots.
+        {among({"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p", "bura",
+                "bkozel2"}),
+         [](const std::string& h, BVRefereeSetup& s) { s.plainTable(h); }, true},
+        single<BVServicePref>("preference"),
+        single<BVServiceThousand>("thousand"),
+        single<BVServiceDominoOsel>("domino_osel"),
+        single<BVServiceDominoClassical>("domino_classical"),
+        single<BVServiceDominoKozel>("domino_kozel"),
+        single<BVServiceDebertz>("debertz"),
+        single<BVServiceDevatka>("devatka"),
+        single<BVServiceJoker>("joker"),
+        {among({"shashki", "poddavki", "ugolki"}), checkers},
+        {among({"shahmati"}), chess},
+        {among({"nardid", "nardik"}), backgammon},
+        // The script machines wait for their script server's host.
+        {BVServiceSlots::serves, [](const std::string& h, BVRefereeSetup& s) { s.slotHandles.push_back(h); }},
+        {among({"slots_kingocean"}), [](const std::string& h, BVRefereeSetup& s) { s.serverMachine(h); }},
+        {BVServiceBilliards::serves, billiards},
+    };
+    return rows;
+}
+
+const BVReferee* refereeOf(const std::string& handle)
+{
+    for (const auto& row : referees())
+        if (row.serves(handle))
+            return &row;
+    return nullptr;
+}
+
+bool startReferee(const std::string& handle, BVRefereeSetup& setup)
+{
+    const BVReferee* row = refereeOf(handle);
+    if (!row)
+        return false;
+    row->start(handle, setup);
+    return true;
+}
+
+} // namespace BV::Test
