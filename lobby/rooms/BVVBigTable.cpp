@@ -1,7 +1,7 @@
 #include "lobby/rooms/BVVBigTable.h"
 
 #include "core/BVCommon.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
@@ -80,7 +80,7 @@ bool BVVBigTable::isCasinoGame(const std::string& handle) const
 
 int64_t BVVBigTable::balance() const
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     return server ? server->balance() : 0;
 }
 
