@@ -6,7 +6,7 @@
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "game/window/BVGameWindowTemplates.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyTemplates.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "news/BVVNews.h"
@@ -135,7 +135,7 @@ void installOwnProfile(const std::shared_ptr<BVApplication>& app)
 
 void installLobbyServices(const std::shared_ptr<BVApplication>& app)
 {
-    Views::BVLobbySessionLink::install(std::make_shared<Views::BVLobbySessionLinkImpl>(app ? app->session() : nullptr));
+    Modules::BVLobbySessionLink::install(std::make_shared<Modules::BVLobbySessionLinkImpl>(app ? app->session() : nullptr));
     auto keeper = std::make_shared<LobbySourceKeeper>(app);
     keeper->create();
     keeper->eventSign(Views::BVNavigatorBase::eventInit, &LobbySourceKeeper::onNavigatorInit);
@@ -167,7 +167,7 @@ void uninstallLobbyServices()
         slot->keeper = nullptr;
     }
     Lobby::BVLobbySource::install(nullptr);
-    Views::BVLobbySessionLink::install(nullptr);
+    Modules::BVLobbySessionLink::install(nullptr);
 }
 
 } // namespace BV::Modules

@@ -11,7 +11,7 @@
 #include "core/BVData.h"
 #include "core/BVEventManager.h"
 #include "core/BVRuntime.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -46,7 +46,7 @@ constexpr int32_t kSmallRoomTables = 100;
 constexpr const char* kRoom = "/durak2_podkidnoy/1";
 
 // Accepts every request and answers none: the room is filled by hand.
-struct SilentServer : Views::BVLobbySessionLink {
+struct SilentServer : Modules::BVLobbySessionLink {
     bool sendServer(const std::string&, const Common::BVDataPtr&, const Common::BVObjectPtr&,
                     const Common::BVAction&) override
     {
@@ -97,7 +97,7 @@ struct RoomScreen {
         bus->create();
         bus->start(15);
         sender->create();
-        Views::BVLobbySessionLink::install(std::make_shared<SilentServer>());
+        Modules::BVLobbySessionLink::install(std::make_shared<SilentServer>());
         auto& lib = Platform::BVTemplateLibrary::current();
         auto layout = lib.add("Layout", [] {
             auto n = Platform::BVNode::make("Layout");

@@ -15,7 +15,7 @@
 #include "core/BVStateMachine.h"
 #include "game/adapters/BVAdapterPolicy.h"
 #include "game/adapters/IBVAdapterController.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "model/tables/BVTableTypes.h"
 #include "model/users/BVModelTypes.h"
 

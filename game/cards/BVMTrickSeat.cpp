@@ -1,4 +1,3 @@
-// The framework before the card toolkit (see the header).
 #include "core/BVData.h"
 #include "game/framework/BVGameCentralizedBase.h"
 #include "game/framework/BVMGame.h"

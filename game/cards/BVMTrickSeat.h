@@ -6,7 +6,6 @@
 // the centralized controller. The game's seat classes keep their own names and fields on top.
 // Main thread only.
 
-// The framework before the card toolkit: its types name BV::Common, which the toolkit hides.
 #include "game/framework/BVMGamePlace.h"
 
 #include "game/cards/BVMCardHand.h"

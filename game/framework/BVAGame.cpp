@@ -13,7 +13,7 @@
 #include "game/framework/IBVVGame.h"
 #include "game/framework/IBVVGameConvention.h"
 #include "game/framework/IBVVGameWindow.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"

@@ -5,7 +5,7 @@
 
 #include "game/framework/BVGameRoundsBase.h"
 #include "game/framework/IBVGameCentralized1.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 
 namespace BV::Game {
 

@@ -7,7 +7,7 @@
 
 #include "game/framework/BVGameTurnBase.h"
 #include "game/framework/IBVGameSlotCentralized1.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 
 #include <memory>
 

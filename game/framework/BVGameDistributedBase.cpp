@@ -6,7 +6,7 @@
 #include "game/framework/BVMGamePlace.h"
 #include "game/framework/BVMGameUser.h"
 #include "game/framework/IBVGameHost.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
 

@@ -6,7 +6,7 @@
 #include "game/framework/BVMGameUser.h"
 #include "game/framework/IBVGameCentralized1.h"
 #include "game/framework/IBVGameExternal1.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 
 namespace BV::Game {
 

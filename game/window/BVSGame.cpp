@@ -4,7 +4,7 @@
 #include "game/window/BVGameWindowTemplates.h"
 #include "game/window/BVVGameWindow.h"
 #include "ui/screens/BVContextTextCode.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "model/cache/BVGameHandles.h"
 #include "model/tables/BVMTable.h"
 #include "ui/navigation/BVNavigatorBase.h"
@@ -61,7 +61,7 @@ void BVSGame::OnBVSceneCreate()
     }
     if (!Views::BVVGameStorage::isIncludedGame(handle)) {
         logMsg("the game '" + handle + "' is not in this build");
-        if (auto server = Views::BVLobbySessionLink::current()) {
+        if (auto server = Modules::BVLobbySessionLink::current()) {
             auto data = Common::BVData::bvData("data");
             auto room = data->nodeAdd("room");
             room->attrAdd("currency", "all");

@@ -14,7 +14,7 @@
 #include "game/window/BVSGame.h"
 #include "game/framework/IBVVGameMenus.h"
 #include "ui/screens/BVContextTextCode.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "model/settings/BVMConvention.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"
@@ -156,7 +156,7 @@ void BVVGameWindow::SetActiveConvention(bool active)
     // A lobby bar in the create-table area shows the balance.
     if (auto cash = m_barsConvention.navBar->find("CashLabel"))
         if (auto label = cash->component<Platform::BVLabel>()) {
-            auto server = Views::BVLobbySessionLink::current();
+            auto server = Modules::BVLobbySessionLink::current();
             label->setText(std::to_string(server ? server->balance() : 0));
         }
 }
@@ -455,7 +455,7 @@ BVDataPtr BVVGameWindow::tableNode(bool withId) const
 bool BVVGameWindow::send(const std::string& path, const BVDataPtr& table,
                          void (BVVGameWindow::*reply)(const Common::BVEventPtr&))
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (!server)
         return false;
     auto data = Common::BVData::bvData("data");

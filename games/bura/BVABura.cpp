@@ -13,7 +13,7 @@
 #include "game/framework/BVMGameRoundResult.h"
 #include "game/framework/BVMGameUser.h"
 #include "game/framework/IBVVGamePlace.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "model/tables/BVMPlace.h"
 #include "model/users/BVMUser.h"
 

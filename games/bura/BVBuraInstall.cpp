@@ -1,6 +1,5 @@
 #include "games/bura/BVBuraInstall.h"
 
-// The framework's views and screens before the card toolkit opens BV::Game::Cards.
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/conventions/BVVGameConvention.h"

@@ -5,7 +5,7 @@
 #include "game/cards/BVMCard.h"
 #include "game/cards/BVMCardSet.h"
 #include "game/framework/BVAGame.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "games/poker/BVMPokerAutoturner.h"
 #include "games/poker/BVMPokerConvention.h"
 #include "games/poker/IBVVPoker.h"

@@ -5,7 +5,7 @@
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyCellAction.h"
 #include "lobby/rooms/BVLobbyCounts.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVVCategoryCell.h"
@@ -263,7 +263,7 @@ void BVSCategory::gameList()
 {
     auto category = current();
     auto paths = category ? BVLobbyCounts::gameList(*category) : std::nullopt;
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (!paths || !server)
         return;
     server->sendServer("/lobby/point_info", BVLobbyCounts::pointInfoRequest(*paths), m_answers,
@@ -471,7 +471,7 @@ void BVSCategory::showExternalModal1()
 
 void BVSCategory::startGame(const std::string& handle)
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (!navigator())
         return;
     if (!server || server->balance() < kLowBalance) {
@@ -497,7 +497,7 @@ void BVSCategory::onCellPress(const std::string& key)
     else {
         // The quick-play settings view belongs to the game's description; until the edition
         // offers one the wish goes to the hand-over with the table.
-        auto server = Views::BVLobbySessionLink::current();
+        auto server = Modules::BVLobbySessionLink::current();
         if (!server || server->balance() < kLowBalance) {
             navigator()->gotoScene("BVSBalance");
             return;
@@ -526,7 +526,7 @@ void BVSCategory::onCellPress(const std::string& key)
     case ActionKind::openUrl:
         if (action.remember)
             m_externalPath = action.name;
-        if (auto server = Views::BVLobbySessionLink::current())
+        if (auto server = Modules::BVLobbySessionLink::current())
             server->openUrl(action.name);
         break;
     case ActionKind::navigation:

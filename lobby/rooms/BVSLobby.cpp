@@ -4,7 +4,7 @@
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
 #include "lobby/rooms/BVLobbyCellAction.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "model/tables/BVMCategory.h"
 #include "model/tables/BVMRoom.h"
 #include "model/tables/BVMTable.h"
@@ -59,7 +59,7 @@ void BVSLobby::OnBVSceneCreate()
         m_answers->create();
     }
     auto source = BVLobbySource::current();
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     BVLobbyTreeSettings settings = source ? source->settings : BVLobbyTreeSettings{};
     settings.balance = server ? server->balance() : 0;
     auto tree = std::make_shared<BVLobbyTree>(settings);
@@ -78,7 +78,7 @@ void BVSLobby::OnBVSceneOpen()
     if (!m_started) {
         m_started = true;
         auto source = BVLobbySource::current();
-        auto server = Views::BVLobbySessionLink::current();
+        auto server = Modules::BVLobbySessionLink::current();
         switch (BVLobbyTree::firstStart(m_cat != nullptr, source ? source->launchCount : 0,
                                         server ? server->balance() : 0, source ? source->versionUpToDate : true)) {
         case BVLobbyTree::FirstStart::game:
@@ -107,7 +107,7 @@ void BVSLobby::OnBVSceneOpen()
 
 void BVSLobby::updateAndQuit(const std::string& url)
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (server && BVLobbyCellAction::isOpenableAddress(url))
         server->openUrl(url);
     else
@@ -132,7 +132,7 @@ void BVSLobby::onNavbarBackButtonPress()
         disableBackButton();
         return;
     }
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (source && source->settings.web && !source->webParentTarget.empty() && source->showWebTarget) {
         auto id = source->showWebTarget(source->webParentTarget,
                                         server ? server->infoUrlParam().value_or("") : std::string());

@@ -3,7 +3,7 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/BVPMFilter.h"
@@ -79,7 +79,7 @@ void BVSRoomQuick::wasInRoom(int64_t at)
 
 int64_t BVSRoomQuick::balance() const
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     return server ? server->balance() : 0;
 }
 
@@ -156,7 +156,7 @@ void BVSRoomQuick::OnBVSceneOpen()
         m_room = std::make_shared<BVMRoom>(*path->data());
     else
         m_room = std::make_shared<BVMRoom>();
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     m_proom->setRoom(m_room, server ? server->userId() : 0);
 
     const int64_t now = Common::BVCommon::now();
@@ -354,13 +354,13 @@ void BVSRoomQuick::sendRoomEnter()
 {
     m_isInRoomYet = true;
     m_enterAnswered = false;
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_enter", roomPayload(true, false), m_answers, answer(&BVSRoomQuick::onRoomEnter));
 }
 
 void BVSRoomQuick::sendRoomInfo()
 {
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_info2", roomPayload(false, false), m_answers, answer(&BVSRoomQuick::onRoomInfo));
 }
 
@@ -369,14 +369,14 @@ void BVSRoomQuick::sendRoomLeave()
     if (!m_isInRoomYet || !m_room)
         return;
     m_isInRoomYet = false;
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_leave", roomPayload(false, true), nullptr, {});
 }
 
 void BVSRoomQuick::sendRoomLeaveAndWait()
 {
     m_isInRoomYet = false;
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (server && m_room)
         server->sendServer("/lobby/room_leave", roomPayload(false, true), m_answers, answer(&BVSRoomQuick::onRoomLeave));
 }
@@ -857,7 +857,7 @@ bool BVSRoomQuick::leaveUnsupportedGame()
     auto room = data->nodeAdd("room");
     room->attrAdd("currency", "all");
     room->attrAdd("type", "all");
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->sendServer("/lobby/lobby_return", data, nullptr, {});
     later([this] {
         if (navigator())

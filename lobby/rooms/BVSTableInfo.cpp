@@ -1,7 +1,7 @@
 #include "lobby/rooms/BVSTableInfo.h"
 
 #include "core/BVEvent.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/BVVTableInfo.h"
@@ -179,7 +179,7 @@ void BVSTableInfo::refresh()
 
 void BVSTableInfo::sendRoomEnter()
 {
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->sendServer("/lobby/room_enter", BVLobbyWire::roomPayload(m_table->room(), m_table->handle(), true, false),
                            m_answers, answer(&BVSTableInfo::onRoomEnter));
 }
@@ -191,7 +191,7 @@ void BVSTableInfo::sendTableInfo()
     t->attrAdd("id", m_table->id());
     t->attrAdd("room", m_table->room());
     t->attrAdd("handle", m_table->handle());
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->sendServer("/lobby/table_info2", data, m_answers, answer(&BVSTableInfo::onTableInfo));
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVGameRows.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
@@ -73,7 +73,7 @@ bool BVVBigTable::isCasinoGame(const std::string& handle) const
 
 int64_t BVVBigTable::balance() const
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     return server ? server->balance() : 0;
 }
 

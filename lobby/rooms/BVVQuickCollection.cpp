@@ -1,7 +1,7 @@
 #include "lobby/rooms/BVVQuickCollection.h"
 
 #include "core/BVCommon.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVPMFilter.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
@@ -195,7 +195,7 @@ void BVVQuickCollection::resetFilters()
     if (!m_scene || !m_scene->m_proom || !m_scene->m_room)
         return;
     const auto& bets = m_scene->m_room->m_bets;
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (!bets || bets->empty() || (server ? server->balance() : 0) >= bets->front())
         return;
     for (auto& f : m_scene->m_proom->m_filters)

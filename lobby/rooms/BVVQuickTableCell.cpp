@@ -1,7 +1,7 @@
 #include "lobby/rooms/BVVQuickTableCell.h"
 
 #include "core/BVCommon.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVSRoomQuick.h"
 #include "lobby/rooms/BVVQuickCollection.h"
@@ -35,7 +35,7 @@ std::string statusCode(const Models::BVMTable& t)
 
 int64_t BVVQuickTableCell::balance() const
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     return server ? server->balance() : 0;
 }
 

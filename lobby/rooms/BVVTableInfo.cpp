@@ -2,7 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVLobbyWire.h"
 #include "lobby/rooms/BVSRoomQuick.h"
 #include "lobby/rooms/BVVBigTable.h"
@@ -168,7 +168,7 @@ void BVVTableInfoSectionCell::showUsers(const Models::BVMTablePtr& table, IBVNav
 
 bool BVVTableInfo::canJoin(const Models::BVMTable& table)
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     return table.m_placeFree > 0 && (server ? server->balance() : 0) >= table.m_bet;
 }
 
@@ -422,7 +422,7 @@ void BVVTableInfo::clearTableInfo()
 
 void BVVTableInfo::sendTableInfo()
 {
-    auto server = Views::BVLobbySessionLink::current();
+    auto server = Modules::BVLobbySessionLink::current();
     if (!server || !m_table || !m_answers)
         return;
     auto data = BVData::bvData("data");

@@ -4,7 +4,7 @@
 #include "app/BVApplicationBase.h"
 #include "app/BVConfig.h"
 #include "game/adapters/BVAdapterServices.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVSLobby.h"
 #include "ui/templates/BVVPrefabStorage.h"
 #include "app/BVVRoot.h"
@@ -308,7 +308,7 @@ TEST(ApplicationGameServices, TheLobbyReachesTheSessionAndTheNavigatorsResource)
 {
     BaseClient c;
     c.client.with([&] {
-        auto server = BV::Views::BVLobbySessionLink::current();
+        auto server = BV::Modules::BVLobbySessionLink::current();
         ASSERT_NE(server, nullptr);
         EXPECT_EQ(server->balance(), c.app->session()->balance());
         auto source = BV::Lobby::BVLobbySource::current();

@@ -104,7 +104,8 @@ TEST_F(ChatScreens, TheCommunicationScreensFirstTab)
         auto s = screen<BVSCommunication>(BVSCommunication::sceneName, context);
         EXPECT_EQ(s->shownTab(), c.tab) << c.what;
         if (c.complaint) {
-            EXPECT_EQ(s->m_reportView->form().complaintUser(), bad);
+            ASSERT_TRUE(s->m_reportView->form().complaintUser());
+            EXPECT_EQ(s->m_reportView->form().complaintUser()->id, 403);
             EXPECT_EQ(a.social.with([] { return BVContact::contact()->m_userComplaint; }), nullptr);
         }
         if (c.userContext && !c.complaint) {

@@ -5,7 +5,7 @@
 // while hidden in a game's modal; the delete button; typing refused without a contact; the
 // links of system lines.
 
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "model/users/BVMUser.h"
 #include "platform/scene/BVCanvas.h"
 #include "social/chat/BVContact.h"
@@ -21,7 +21,7 @@ using namespace BV::Test;
 namespace {
 
 // Records the addresses the views ask the platform's browser to open.
-class RecordingServer : public Views::BVLobbySessionLink {
+class RecordingServer : public Modules::BVLobbySessionLink {
 public:
     bool sendServer(const std::string&, const Common::BVDataPtr&, const Common::BVObjectPtr&, const Common::BVAction&) override
     {
@@ -266,7 +266,7 @@ TEST_F(ContactsView, FiftyLinesAtMostTypingRefusedWithoutAContactAndSystemLinks)
     auto server = std::make_shared<RecordingServer>();
     std::vector<std::string> want;
     a.social.with([&] {
-        Views::BVLobbySessionLink::install(server);
+        Modules::BVLobbySessionLink::install(server);
         for (const auto& c : cases) {
             auto m = BVContactMessage::message("", BVContactMessage::typeUserMessage, "", Models::BVMUser::bvUser(c.sender),
                                                nullptr, c.text, "");
@@ -276,7 +276,7 @@ TEST_F(ContactsView, FiftyLinesAtMostTypingRefusedWithoutAContactAndSystemLinks)
             if (c.link)
                 want.push_back(*c.link);
         }
-        Views::BVLobbySessionLink::install(nullptr);
+        Modules::BVLobbySessionLink::install(nullptr);
     });
     EXPECT_EQ(server->opened, want);
 }

@@ -3,7 +3,6 @@
 // none so the table keeps the ones it had, and creation makes the game's own model.
 #include "tests/framework/BVControllerFixture.h"
 
-// The framework preludes before any game header (the card toolkit hides BV::Common).
 #include "game/framework/BVGameCentralizedBase.h"
 #include "game/framework/BVMGame.h"
 #include "game/framework/BVMGameContext.h"

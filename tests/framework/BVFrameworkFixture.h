@@ -21,7 +21,7 @@
 #include "game/framework/IBVVGameConvention.h"
 #include "game/framework/IBVVGamePlace.h"
 #include "game/framework/IBVVGameWindow.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "model/tables/BVMPlace.h"
 #include "model/tables/BVMTable.h"
 #include "model/users/BVMUser.h"

@@ -10,7 +10,7 @@
 #include "game/framework/IBVVGamePlace.h"
 #include "game/framework/IBVVGameUser.h"
 #include "game/framework/IBVVGameWindow.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 
 #include "core/BVError.h"
 

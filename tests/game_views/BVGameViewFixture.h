@@ -14,7 +14,7 @@
 #include "game/framework/BVMGameUser.h"
 #include "game/framework/IBVGameHost.h"
 #include "game/framework/IBVVGameWindow.h"
-#include "game/framework/adapter/IBVAdapter.h"
+#include "game/framework/IBVAdapter.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGameTemplates.h"

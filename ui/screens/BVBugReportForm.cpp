@@ -2,7 +2,6 @@
 
 #include "ui/screens/BVEntryHost.h"
 #include "ui/screens/BVContextTextCode.h"
-#include "model/users/BVMUser.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/navigation/BVNavigatorBase.h"
@@ -75,7 +74,7 @@ void BVBugReportForm::header()
     if (m_complaintUser) {
         show("m_reportIcon", false);
         show("m_complaintIcon", true);
-        std::string h = m_owner.localizable("bugreport.complaint1", "Error") + m_complaintUser->nick().value_or("") +
+        std::string h = m_owner.localizable("bugreport.complaint1", "Error") + m_complaintUser->nick +
                         m_owner.localizable("bugreport.complaint2", "Error");
         if (auto n = part("m_header"))
             if (auto l = n->component<Platform::BVLabel>())
@@ -112,9 +111,9 @@ void BVBugReportForm::onStart()
     updateSend();
 }
 
-void BVBugReportForm::complaint(const std::shared_ptr<Models::BVMUser>& user)
+void BVBugReportForm::complaint(BVComplaintUser user)
 {
-    m_complaintUser = user;
+    m_complaintUser = std::move(user);
     header();
 }
 
@@ -163,7 +162,7 @@ void BVBugReportForm::onSentLog(int64_t error, const std::string& guid)
     m_owner.logMsg("log sent ok, guid is " + guid);
     const std::string email = input("m_email");
     if (m_complaintUser) {
-        entryHost()->sendComplaintToSupport(email, guid, m_kept, m_complaintUser->id(),
+        entryHost()->sendComplaintToSupport(email, guid, m_kept, m_complaintUser->id,
                                             guarded([](BVBugReportForm& f, int64_t e, const std::string& g) {
                                                 f.onSentReport(true, e, g);
                                             }));

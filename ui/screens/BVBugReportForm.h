@@ -11,17 +11,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-
-namespace BV::Models {
-class BVMUser;
-}
 
 namespace BV::Views {
 class BVVObject;
 }
 
 namespace BV::Views {
+
+// Whom a complaint is about, as the report names them.
+struct BVComplaintUser {
+    int64_t id = 0;
+    std::string nick;
+};
 
 class BVBugReportForm {
 public:
@@ -32,14 +35,14 @@ public:
     }
 
     void onStart();
-    void complaint(const std::shared_ptr<Models::BVMUser>& user);
+    void complaint(BVComplaintUser user);
     void onEdit(const std::string& text);
     void send();
     void close() { onStart(); }
     void onSentLog(int64_t error, const std::string& guid);
     void onSentReport(bool complaint, int64_t error, const std::string& guid);
 
-    const std::shared_ptr<Models::BVMUser>& complaintUser() const { return m_complaintUser; }
+    const std::optional<BVComplaintUser>& complaintUser() const { return m_complaintUser; }
 
     // The kept descriptions of the two classes (one per client).
     static std::string& keptScreen();
@@ -59,7 +62,7 @@ private:
     Views::BVVObject& m_owner;
     std::string& m_kept;
     bool m_sendRule;
-    std::shared_ptr<Models::BVMUser> m_complaintUser;
+    std::optional<BVComplaintUser> m_complaintUser;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

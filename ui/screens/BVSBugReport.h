@@ -13,7 +13,7 @@ public:
     BVSBugReport() : BVSEntryBase("BVSBugReport") {}
     void OnBVSceneCreate() override { captionText("bugreport.title", "Report a problem"); }
     void onStart() override { m_form.onStart(); }
-    void complaint(const std::shared_ptr<Models::BVMUser>& user) { m_form.complaint(user); }
+    void complaint(BVComplaintUser user) { m_form.complaint(std::move(user)); }
     void onEdit(const std::string& text) { m_form.onEdit(text); }
     void send() { m_form.send(); }
     void close() { m_form.close(); }
@@ -27,7 +27,7 @@ class BVVBugReport : public Views::BVVObject {
 public:
     BVVBugReport() : BVVObject("BVVBugReport") {}
     void onStart() override { m_form.onStart(); }
-    void complaint(const std::shared_ptr<Models::BVMUser>& user) { m_form.complaint(user); }
+    void complaint(BVComplaintUser user) { m_form.complaint(std::move(user)); }
     void onEdit(const std::string& text) { m_form.onEdit(text); }
     void send() { m_form.send(); }
     void close() { m_form.close(); }

@@ -113,7 +113,7 @@ void BVSCommunication::OnBVSceneCreate()
     if (contact && contact->m_userComplaint) {
         reportTabPress();
         if (m_reportView)
-            m_reportView->complaint(contact->m_userComplaint);
+            m_reportView->complaint({contact->m_userComplaint->id(), contact->m_userComplaint->nick().value_or("")});
         contact->m_userComplaint = nullptr;
     } else if (user) {
         if (m_contactView)

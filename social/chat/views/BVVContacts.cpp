@@ -3,7 +3,7 @@
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "core/BVRuntime.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "model/users/BVMUser.h"
 #include "platform/net/BVUrl.h"
 #include "platform/scene/BVNode.h"
@@ -669,7 +669,7 @@ void BVVContacts::onUserShortPress1(const BVContactMessagePtr& message)
     auto link = systemLink(message);
     if (!link)
         return;
-    if (auto server = Views::BVLobbySessionLink::current())
+    if (auto server = Modules::BVLobbySessionLink::current())
         server->openUrl(*link);
 }
 

@@ -223,17 +223,14 @@ TEST_F(BugReport, AComplaintNamesTheUserAndAFailedOneBecomesAProblemReport)
     fill("Rude in chat");
     auto* screen = dynamic_cast<Views::BVSBugReport*>(topScene());
     ASSERT_NE(screen, nullptr);
-    auto user = Models::BVMUser::bvUser();
-    user->setId(321);
-    user->setNick("Rude");
-    screen->complaint(user);
+    screen->complaint({321, "Rude"});
     EXPECT_EQ(read("m_header").text, "About Rude!");
     host->m_reportError = 5;
     ASSERT_TRUE(press("m_send"));
     EXPECT_EQ(host->m_uploads.back(), "complaint:reader@example.org:GUID-LOG-1:Rude in chat:321");
     ASSERT_TRUE(onTop("BVSError"));
     EXPECT_EQ(read("errorText").text, "#errors.error5");
-    EXPECT_EQ(screen->form().complaintUser(), nullptr);
+    EXPECT_FALSE(screen->form().complaintUser());
 }
 
 TEST_F(BugReport, TheViewHoldsItsSendButtonUntilSixCharacters)

@@ -6,7 +6,7 @@
 // frame() runs one session pass and one scene frame; until() frames until a sign holds.
 
 #include "core/BVCommon.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVPMRoom.h"
 #include "lobby/rooms/BVPMTablesQuick.h"
 #include "lobby/rooms/BVSRoomQuick.h"
@@ -85,7 +85,7 @@ struct TestNavigator : Views::BVNavigatorBase {
 };
 
 // The session's server with a balance the test sets.
-struct BalanceServer : Views::BVLobbySessionLinkImpl {
+struct BalanceServer : Modules::BVLobbySessionLinkImpl {
     using BVLobbySessionLinkImpl::BVLobbySessionLinkImpl;
     int64_t balance() const override { return m_balance; }
     int64_t m_balance = 100000;
@@ -109,7 +109,7 @@ protected:
     {
         lobby.setTable(kRoom, 11, {BVPackPeerLobby::desc(4, "5,6", 10000)});
         lobby.setTable(kRoom, 12, {BVPackPeerLobby::desc(2, "", 20000, true)});
-        Views::BVLobbySessionLink::install(server);
+        Modules::BVLobbySessionLink::install(server);
         auto& lib = Platform::BVTemplateLibrary::current();
         auto layout = lib.add("Layout", [] {
             auto n = Platform::BVNode::make("Layout");

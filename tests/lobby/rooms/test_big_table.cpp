@@ -2,7 +2,7 @@
 // a running game, the badge styles, the choices handed to the opening screen, and the
 // empty-table pictures by game.
 #include "core/BVCommon.h"
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 #include "lobby/rooms/BVVBigTable.h"
 #include "lobby/rooms/IBVNavbarSegue.h"
 #include "model/tables/BVMPlace.h"
@@ -27,7 +27,7 @@ using Platform::BVLabel;
 using Type = BVVBigTable::tableType;
 using C = BVVBigTable::Corner;
 
-struct FixedServer : Views::BVLobbySessionLink {
+struct FixedServer : Modules::BVLobbySessionLink {
     bool sendServer(const std::string&, const Common::BVDataPtr&, const Common::BVObjectPtr&,
                     const Common::BVAction&) override
     {
@@ -59,7 +59,7 @@ struct BigTableInGame : BVVBigTable {
 
 class BigTable : public BVUiFixture {
 protected:
-    BigTable() { Views::BVLobbySessionLink::install(server); }
+    BigTable() { Modules::BVLobbySessionLink::install(server); }
 
     // The template: nine seat groups (2 to 10 seats), badges named after their corner style.
     template <class View = BVVBigTable>

@@ -93,7 +93,7 @@ protected:
 
     LobbyLayoutTest()
     {
-        Views::BVLobbySessionLink::install(server);
+        Modules::BVLobbySessionLink::install(server);
         source->settings.targetName = "durak";
         source->launchCount = 5;
         source->navigator = Common::BVData::bvDataFromString(kTree);

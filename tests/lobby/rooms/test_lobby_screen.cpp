@@ -42,7 +42,7 @@ protected:
 
     LobbyScreenTest()
     {
-        Views::BVLobbySessionLink::install(browser);
+        Modules::BVLobbySessionLink::install(browser);
         source->settings.targetName = "durak";
         source->launchCount = 5;
         navigatorDocument("");

@@ -1,8 +1,9 @@
 #pragma once
 // BVLobbySessionLink: the lobby's link to the session, what the lobby screens (and the game
-// window and the contacts) need of it: send a server request, the balance and the signed-in user. One per client, in a slot of its runtime; the application
-// installs the session's form (BVLobbySessionLinkImpl), tests may install their own. Holds the
-// session weakly: once it is gone requests fail and the balance reads 0. Main thread.
+// window and the contacts) need of it: send a server request, the balance and the signed-in
+// user. One per client, in a slot of its runtime; the application installs the session's form
+// (BVLobbySessionLinkImpl), tests may install their own. Holds the session weakly: once it is
+// gone requests fail and the balance reads 0. Main thread.
 
 #include "core/BVData.h"
 #include "core/BVHandler.h"
@@ -13,10 +14,8 @@
 #include <string>
 
 namespace BV::Modules {
-class BVSession;
-}
 
-namespace BV::Views {
+class BVSession;
 
 class BVLobbySessionLink {
 public:
@@ -41,7 +40,7 @@ public:
 
 class BVLobbySessionLinkImpl : public BVLobbySessionLink {
 public:
-    explicit BVLobbySessionLinkImpl(std::weak_ptr<Modules::BVSession> session) : m_session(std::move(session)) {}
+    explicit BVLobbySessionLinkImpl(std::weak_ptr<BVSession> session) : m_session(std::move(session)) {}
     bool sendServer(const std::string& path, const Common::BVDataPtr& data, const Common::BVObjectPtr& receiver,
                     const Common::BVAction& method) override;
     int64_t balance() const override;
@@ -50,7 +49,7 @@ public:
     std::optional<std::string> infoUrlParam() const override;
 
 private:
-    std::weak_ptr<Modules::BVSession> m_session;
+    std::weak_ptr<BVSession> m_session;
 };
 
-} // namespace BV::Views
+} // namespace BV::Modules

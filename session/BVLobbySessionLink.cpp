@@ -1,4 +1,4 @@
-#include "ui/screens/BVLobbySessionLink.h"
+#include "session/BVLobbySessionLink.h"
 
 #include "core/BVCommon.h"
 #include "core/BVRuntime.h"
@@ -6,7 +6,7 @@
 #include "platform/net/BVUrl.h"
 #include "session/BVSession.h"
 
-namespace BV::Views {
+namespace BV::Modules {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<std::string> BVLobbySessionLinkImpl::infoUrlParam() const
     return s ? s->infoUrlParam() : std::nullopt;
 }
 
-} // namespace BV::Views
+} // namespace BV::Modules
