@@ -1,6 +1,6 @@
 // The lower areas include nothing of the areas above them: the view layer stands on the engine
-// layer alone, and what its screens need of the session or the model comes through interfaces
-// the upper layers install.
+// layer alone, what its screens need of the session or the model comes through interfaces the
+// upper layers install, and no shared kit or screen area reaches into a game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +57,14 @@ TEST(AreaLayers, NoLowerAreaIncludesOneAboveIt)
         {"session", with({"ui"})},
         {"ui", with({"model", "session"})},
         {"lobby", {"game", "games", "social", "bank", "news", "quests", "app", "host", "tests"}},
+        // What the games share stands below every game: a kit that needs a game's code takes it
+        // down into game/ (as the match-3 engine the slot machines play their bonus on).
+        {"game", {"games", "app", "host", "tests"}},
+        {"games", {"app", "host", "tests"}},
+        {"social", {"games", "app", "host", "tests"}},
+        {"bank", {"games", "app", "host", "tests"}},
+        {"news", {"games", "app", "host", "tests"}},
+        {"quests", {"games", "app", "host", "tests"}},
     };
     for (const auto& l : layers) {
         const auto found = includesFrom(l.area, l.above);
