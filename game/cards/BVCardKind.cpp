@@ -11,6 +11,8 @@
 
 #include "core/BVCommon.h"
 
+#include <algorithm>
+
 namespace BV::Game::Cards {
 
 template class BVMPiece<Card::BVCardKind>;
@@ -278,6 +280,17 @@ void BVMCardDeck::setDeck36()
 void BVMCardDeck::setDeck52()
 {
     const auto ids = suitBlocks(BVCardValue2, 4);
+    setDeck(createDeckWithArray(ids, static_cast<int32_t>(ids.size())));
+}
+
+void BVMCardDeck::setDeck52Copies(int32_t copies)
+{
+    const auto one = suitBlocks(BVCardValue2, 4);
+    const int32_t n = std::clamp(copies, 1, kMaxDeckCopies);
+    std::vector<int32_t> ids;
+    ids.reserve(one.size() * static_cast<size_t>(n));
+    for (int32_t copy = 0; copy < n; ++copy)
+        ids.insert(ids.end(), one.begin(), one.end());
     setDeck(createDeckWithArray(ids, static_cast<int32_t>(ids.size())));
 }
 

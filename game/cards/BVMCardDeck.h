@@ -21,6 +21,9 @@ public:
     void setDeck36();
     void setDeck52();
     void setDeck54();
+    // `copies` full 52-card decks one after another (a shoe); clamped to 1..kMaxDeckCopies.
+    static constexpr int32_t kMaxDeckCopies = 8;
+    void setDeck52Copies(int32_t copies);
     const List& deck() const { return pieceTemplate(); }
     void setDeck(List deck) { setPieceTemplate(std::move(deck)); }
     // New cards for the first count ids (no more than the array holds).

@@ -22,12 +22,14 @@ bool BVBilliardsFreeBall::onCreate()
 {
     eventSign(BVEB::eTurnOffer, &BVBilliardsFreeBall::onTurnOffer);
     eventSign(m_answerEvent, &BVBilliardsFreeBall::onAnswer);
+    eventSign(BVEB::eTurnSend, &BVBilliardsFreeBall::onTurnSend);
     return true;
 }
 
 void BVBilliardsFreeBall::onDestroy()
 {
     eventUnschedule(m_answerEvent);
+    eventUnsign(BVEB::eTurnSend, &BVBilliardsFreeBall::onTurnSend);
     eventUnsign(m_answerEvent, &BVBilliardsFreeBall::onAnswer);
     eventUnsign(BVEB::eTurnOffer, &BVBilliardsFreeBall::onTurnOffer);
 }
@@ -48,5 +50,7 @@ void BVBilliardsFreeBall::onAnswer(const Common::BVEventPtr&)
 {
     eventSend(BVEB::eTurnSend, freeBallAnswer());
 }
+
+void BVBilliardsFreeBall::onTurnSend(const Common::BVEventPtr&) { eventUnschedule(m_answerEvent); }
 
 } // namespace BV::Game::Billiards

@@ -2,7 +2,9 @@
 // BVBilliardsFreeBall: the answer to a snooker free ball. The client has no control to nominate
 // one, so an offer to the local player that allows a free ball is answered "no free ball"
 // (free_ball = 0) 3 s later. Only offers to the local player are answered, each once; a new
-// offer cancels an answer still waiting.
+// offer, or any turn of mine for the offer (the cue ball placed from hand, a stroke), cancels an
+// answer still waiting: the offer stands until the service accepts that turn, and an answer
+// sent meanwhile would reach the service as a second turn for one offer, which it refuses.
 
 #include "core/BVObject.h"
 
@@ -25,6 +27,7 @@ public:
 private:
     void onTurnOffer(const Common::BVEventPtr& e);
     void onAnswer(const Common::BVEventPtr& e);
+    void onTurnSend(const Common::BVEventPtr& e);
 
     std::function<int32_t()> m_myUserId;
     std::string m_answerEvent;

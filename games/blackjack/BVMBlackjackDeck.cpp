@@ -1,7 +1,5 @@
 #include "games/blackjack/BVMBlackjackDeck.h"
 
-#include <vector>
-
 namespace BV::Game::Blackjack {
 
 std::shared_ptr<BVMBlackjackDeck> BVMBlackjackDeck::deckBlackjack(int32_t count)
@@ -27,15 +25,7 @@ std::shared_ptr<BVMBlackjackDeck> BVMBlackjackDeck::deckBlackjack(int32_t count)
     return d;
 }
 
-void BVMBlackjackDeck::setDeck312()
-{
-    std::vector<int32_t> ids;
-    ids.reserve(kShoeCards);
-    for (int32_t deck = 0; deck < 6; ++deck)
-        for (int32_t id = 1; id <= 52; ++id)
-            ids.push_back(id);
-    setDeck(createDeckWithArray(ids, kShoeCards));
-}
+void BVMBlackjackDeck::setDeck312() { setDeck52Copies(kShoeCards / 52); }
 
 void BVMBlackjackDeck::fillForLeft(int32_t left)
 {

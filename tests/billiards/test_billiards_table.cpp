@@ -289,20 +289,31 @@ TEST_F(SnookerTable, AFreeBallOfferedToMeIsAnsweredOnceAfterThreeSeconds)
                                                 std::to_string(kMe) + "\"/></users><game/>") &&
                 through());
     const std::string freeBall = "<turn id=\"22\" ball_on=\"8\" snooker_after_foul=\"1\"/>";
+    // The offer's own turn sent by me (the cue ball placed from hand) uses the offer up: the
+    // service takes no answer after it.
+    const std::string inHand = "<turn cue_ball_in_hand=\"1\" ball_on=\"1\" snooker_after_foul=\"1\"/>";
     struct Case {
         const char* name;
         std::vector<std::pair<int32_t, std::string>> offers;
+        Game::BVDataPtr mine;
         bool answered;
     };
     const Case cases[] = {
-        {"to the other player", {{kOther, freeBall}}, false},
-        {"to me, then a new offer", {{kMe, freeBall}, {kMe, "<turn id=\"22\" ball_on=\"1\"/>"}}, false},
-        {"to me", {{kMe, freeBall}}, true},
+        {"to the other player", {{kOther, freeBall}}, nullptr, false},
+        {"to me, then a new offer", {{kMe, freeBall}, {kMe, "<turn id=\"22\" ball_on=\"1\"/>"}}, nullptr, false},
+        {"to me in hand, then my placement", {{kMe, inHand}}, placementRecord(60.5, 80), false},
+        {"to me", {{kMe, freeBall}}, nullptr, true},
     };
     for (const auto& c : cases) {
         const size_t before = turns().size();
         for (const auto& [uid, turn] : c.offers) {
             ASSERT_TRUE(offer(uid, turn)) << c.name;
+        }
+        const size_t mine = c.mine ? 1 : 0;
+        if (c.mine) {
+            client.m_rt.run(BVBilliardsFreeBall::kDelayMs / 2);
+            game->eventSend(BVEB::eTurnSend, c.mine);
+            ASSERT_TRUE(sent(before + 1)) << c.name;
         }
         events->take();
         client.m_rt.run(BVBilliardsFreeBall::kDelayMs + 500);
@@ -312,7 +323,7 @@ TEST_F(SnookerTable, AFreeBallOfferedToMeIsAnsweredOnceAfterThreeSeconds)
         }
         client.m_rt.run(BVBilliardsFreeBall::kDelayMs * 2);
         ASSERT_TRUE(client.settle()) << c.name;
-        EXPECT_EQ(turns().size(), before + (c.answered ? 1 : 0)) << c.name;
+        EXPECT_EQ(turns().size(), before + mine + (c.answered ? 1 : 0)) << c.name;
         auto names = events->names();
         EXPECT_EQ(std::count(names.begin(), names.end(), std::string(BVEB::eTurnSend)), c.answered ? 1 : 0) << c.name;
         if (c.answered) {

@@ -48,6 +48,19 @@ TEST_P(BilliardsTable, TheTableStandsBetweenTheSeatsAndPassesTheChecks)
     if (screen.width > screen.height) {
         EXPECT_FALSE(movement().isPortrait());
     }
+    // Upright nothing stands beside the table to narrow it: the gauge and its wheel stand beside
+    // my seat, clear of it, and the two buttons at the slider's end.
+    if (screen.width < screen.height) {
+        const auto me = table->place(1) && table->place(1)->node() ? table->place(1)->node()->find("Badge") : nullptr;
+        ASSERT_TRUE(me);
+        for (const char* name : {"Gauge", "Regulator"}) {
+            auto n = table->node()->find(std::string("SafeArea/Table/GameLayer/Billiards/") + name);
+            ASSERT_TRUE(n && n->activeInHierarchy()) << name;
+            const auto q = n->worldRect();
+            EXPECT_FALSE(q.y < r.y + r.height && r.y < q.y + q.height) << name << " beside the table";
+            EXPECT_FALSE(overlaps(q, me->worldRect())) << name << " over my seat";
+        }
+    }
     // A ball is drawn at least the least size in the layer's units, in every profile.
     auto ball = table->node()->find("SafeArea/Table/GameLayer/Billiards/Table/Balls/Ball22");
     ASSERT_TRUE(ball && ball->activeInHierarchy());

@@ -94,6 +94,33 @@ TEST_P(BlackjackTableOnDevice, TheBarIsWiredAndPressedByPointer)
     EXPECT_EQ(check(gamePlace), "") << "watching";
 }
 
+// A phone held sideways: the felt reaches down to my badge, the bar standing beside it over the
+// panels' right column, clear of the felt, my badge and the panels. Elsewhere the bar keeps clear
+// of my badge (a narrower room beside my seat keeps it above the seat).
+TEST_P(BlackjackTableOnDevice, SidewaysTheFeltReachesDownToMyBadge)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    offerGame("hit,stand,double_down,insurance,split");
+    probe.step(5);
+    EXPECT_EQ(check(gamePlace), "");
+    auto felt = table->m_felt.lock();
+    auto me = table->place(1) && table->place(1)->node() ? table->place(1)->node()->find("Badge") : nullptr;
+    auto bar = table->m_buttons ? table->m_buttons->node() : nullptr;
+    auto panels = bar && bar->parent() ? bar->parent()->find("Panels") : nullptr;
+    ASSERT_TRUE(felt && me && bar && panels);
+    const auto f = felt->worldRect(), m = me->worldRect(), b = bar->worldRect(), p = panels->worldRect();
+    auto overlaps = [](const Platform::BVRect& x, const Platform::BVRect& y) {
+        return x.x < y.x + y.width && y.x < x.x + x.width && x.y < y.y + y.height && y.y < x.y + x.height;
+    };
+    if (std::string(GetParam()) == "phone-landscape") {
+        EXPECT_GE(f.y, m.y + m.height - 0.5f) << "the felt over my badge";
+        EXPECT_TRUE(b.x >= m.x + m.width || b.x + b.width <= m.x) << "the bar in the felt's column, above my seat";
+        EXPECT_FALSE(overlaps(b, f)) << "the bar over the felt";
+        EXPECT_FALSE(overlaps(b, p)) << "the bar over the panels";
+    }
+    EXPECT_FALSE(overlaps(b, m)) << "the bar over my badge";
+}
+
 // Every button of the bar, pressed by pointer on its face, sends its own record (a button
 // wired to another's press would send that one's).
 TEST_P(BlackjackTableOnDevice, EveryBarButtonSendsItsOwnRecord)

@@ -89,6 +89,25 @@ TEST_F(CardDeckTest, Templates)
     EXPECT_TRUE(BVMCardDeck::createDeckWithArray({4}, -1).empty());
 }
 
+// A shoe of several decks: each copy is the 52 in order; a count outside what a shoe holds is
+// bounded instead of building an empty or a huge template.
+TEST_F(CardDeckTest, ShoeOfCopiesIsWholeDecksInOrder)
+{
+    struct Case {
+        int32_t copies, decks;
+    };
+    for (auto [copies, decks] : std::initializer_list<Case>{
+             {6, 6}, {1, 1}, {0, 1}, {-4, 1}, {BVMCardDeck::kMaxDeckCopies + 1, BVMCardDeck::kMaxDeckCopies}}) {
+        BVMCardDeck deck;
+        deck.setDeck52Copies(copies);
+        std::vector<int32_t> want;
+        for (int32_t i = 0; i < decks; ++i)
+            for (int32_t id : range(1, 52))
+                want.push_back(id);
+        EXPECT_EQ(idsOf(deck.deck()), want) << copies;
+    }
+}
+
 TEST_F(CardDeckTest, ShuffleTryFollowsTheServersOrder)
 {
     auto deck = BVMCardDeck::deck(36);

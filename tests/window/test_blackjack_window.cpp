@@ -151,6 +151,9 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
     std::string log, value;
     // The own seat's clock as drawn while bets are taken and the hands played.
     std::set<std::string> clockTexts;
+    // An empty seat's badge seen, and a clock drawn on one.
+    bool emptySeen = false;
+    std::string emptyClock;
     // My box's cards that show on screen: card views in its hand row, drawn.
     auto cardsShown = [](BVVBlackjackTable& view, int32_t id) {
         int32_t n = 0;
@@ -187,6 +190,17 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
         auto& mouse = r.player.mouse;
         if (houseName.empty())
             houseName = nameOn(g, kHousePlace);
+        for (int32_t id = 1; id <= BVMBlackjack::kSeats && emptyClock.empty(); ++id) {
+            auto* s = m->seatAt(id);
+            auto seatView = s && !(s->m_user && s->m_user->m_user) ? g.place(id) : nullptr;
+            if (!seatView || !seatView->node() || !seatView->node()->activeInHierarchy())
+                continue;
+            emptySeen = true;
+            for (auto& t : {seatView->m_timerTurn, seatView->m_timerGame, seatView->m_timerSingle})
+                if (t && t->node() && t->node()->activeInHierarchy())
+                    emptyClock = "seat " + std::to_string(id) + " shows a clock" +
+                                 (t->m_label ? " at " + t->m_label->text() : std::string());
+        }
         if (m->m_state == State::BVBlackjackStateBet || m->m_state == State::BVBlackjackStateGame) {
             auto seatView = g.place(my->id());
             for (auto& t : {seatView ? seatView->m_timerSingle : nullptr, seatView ? seatView->m_timerGame : nullptr})
@@ -385,6 +399,8 @@ TEST_P(BlackjackWindow, APersonStakesPlaysToTheResultAndLeaves)
                                       << (clockTexts.empty() ? std::string() : " at " + *clockTexts.begin());
     EXPECT_TRUE(tookBack) << "the removal selector took no chip back: " << log;
     EXPECT_EQ(houseName, "Nika") << "the house's seat shows no name";
+    EXPECT_TRUE(emptySeen) << "no empty seat was drawn";
+    EXPECT_TRUE(emptyClock.empty()) << emptyClock;
     EXPECT_TRUE(secondTaken) << "the free box was not given: " << log;
     // Back at the table after leaving: on one seat, whatever was held before.
     EXPECT_TRUE(backFailure.empty()) << backFailure;

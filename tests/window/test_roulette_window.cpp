@@ -22,6 +22,7 @@
 
 #include "core/BVCommon.h"
 #include "game/casino/BVGameButton.h"
+#include "game/framework/BVMGameUser.h"
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGamePlaceParts.h"
 #include "game/views/BVVGameUser.h"
@@ -97,6 +98,9 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     std::string info, balance, houseName;
     // The clocks of my seat and the house's while bets are taken, as drawn.
     std::set<std::string> myClock, houseClock;
+    // An empty seat's badge seen, and a clock drawn on one.
+    bool emptySeen = false;
+    std::string emptyClock;
     int frames = 0, tries = 0;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
@@ -112,6 +116,17 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
         auto& mouse = r.player.mouse;
         if (houseName.empty())
             houseName = nameOn(g, kHousePlace);
+        for (int32_t id = 1; id <= m->placeCount() && emptyClock.empty(); ++id) {
+            auto* s = m->seatAt(id);
+            auto seatView = s && !(s->m_user && s->m_user->m_user) ? g.place(id) : nullptr;
+            if (!seatView || !seatView->node() || !seatView->node()->activeInHierarchy())
+                continue;
+            emptySeen = true;
+            for (auto& t : {seatView->m_timerTurn, seatView->m_timerGame, seatView->m_timerSingle})
+                if (t && t->node() && t->node()->activeInHierarchy())
+                    emptyClock = "seat " + std::to_string(id) + " shows a clock" +
+                                 (t->m_label ? " at " + t->m_label->text() : std::string());
+        }
         if (m->m_state == BVMRoulette::BVRouletteStateBetStart && step <= Step::Spin) {
             if (auto c = clockOn(g, my->id()); !c.empty())
                 myClock.insert(c);
@@ -244,6 +259,8 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     EXPECT_TRUE(houseChipShown) << "the house's seat chip is not shown";
     EXPECT_TRUE(blackDark) << "black numbers are lit with Red";
     EXPECT_EQ(houseName, "Nika") << "the house's seat shows no name";
+    EXPECT_TRUE(emptySeen) << "no empty seat was drawn";
+    EXPECT_TRUE(emptyClock.empty()) << emptyClock;
     EXPECT_GE(myClock.size(), 2u) << "my seat's clock stood still" << (myClock.empty() ? "" : " at " + *myClock.begin());
     EXPECT_GE(houseClock.size(), 2u) << "the house's seat clock stood still"
                                      << (houseClock.empty() ? "" : " at " + *houseClock.begin());

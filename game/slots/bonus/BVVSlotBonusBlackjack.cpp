@@ -54,15 +54,7 @@ std::shared_ptr<BVMSlotBonusBlackjackDeck> BVMSlotBonusBlackjackDeck::deckBlackj
     return d;
 }
 
-void BVMSlotBonusBlackjackDeck::setDeck312()
-{
-    std::vector<int32_t> ids;
-    ids.reserve(kLength);
-    for (int32_t copy = 0; copy < 6; ++copy)
-        for (int32_t id = 1; id <= 52; ++id)
-            ids.push_back(id);
-    setDeck(createDeckWithArray(ids, kLength));
-}
+void BVMSlotBonusBlackjackDeck::setDeck312() { setDeck52Copies(kLength / 52); }
 
 Cards::Card::BVMCardPtr BVMSlotBonusBlackjackDeck::take(int32_t id)
 {

@@ -162,7 +162,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         float x0, y0, x1, y1;
     };
     std::vector<Box> boxes;
-    float myTop = Y0, myLeft = X1, myRight = X0, otherBottom = Y1, otherLeft = X1, otherRight = X0;
+    float myTop = Y0, myBottom = Y1, myLeft = X1, myRight = X0, otherBottom = Y1, otherLeft = X1, otherRight = X0;
     for (const auto& r : seats) {
         if (r.y + r.height / 2.0f > (Y0 + Y1) / 2.0f) {
             otherBottom = std::min(otherBottom, r.y);
@@ -170,10 +170,18 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
             otherRight = std::max(otherRight, r.x + r.width);
         } else {
             myTop = std::max(myTop, r.y + r.height);
+            myBottom = std::min(myBottom, r.y);
             myLeft = std::min(myLeft, r.x);
             myRight = std::max(myRight, r.x + r.width);
         }
     }
+    // Upright, where my seat leaves room at its sides: the column's labels stand at its left,
+    // the gauge over the wheel at its right and the two buttons at the slider's end, so the
+    // table (held across a narrow screen) takes the band's whole width.
+    const float T = Style::touchMin;
+    const bool aside = !shape.wide && myLeft < myRight && myLeft - X0 - g >= T + g && X1 - myRight - g >= T &&
+                       myTop - myBottom >= std::max(kColumnLabels, 3.0f * T + g);
+    auto columnOf = [&](float high) { return aside ? 0.0f : columnFor(high); };
     boxes.push_back({X0, myTop, X1, otherBottom});
     boxes.push_back({X0, Y0, std::min(myLeft, otherLeft), Y1});
     boxes.push_back({std::max(myRight, otherRight), Y0, X1, Y1});
@@ -184,7 +192,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const float longSide = BVVBallMovement::kLongSide, shortSide = BVVBallMovement::kShortSide;
     auto scaleOf = [&](const Box& b) {
         const float h = b.y1 - b.y0 - 2.0f * g, w = b.x1 - b.x0 - 2.0f * g;
-        return tableScale(w - columnFor(h), h - kStatus - (shape.wide ? 0.0f : under));
+        return tableScale(w - columnOf(h), h - kStatus - (shape.wide ? 0.0f : under));
     };
     Box best = boxes.front();
     for (const auto& b : boxes)
@@ -192,7 +200,7 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
             best = b;
     float w = std::max(120.0f, best.x1 - best.x0 - 2.0f * g);
     const float h = std::max(120.0f, best.y1 - best.y0 - 2.0f * g);
-    const float col = columnFor(h);
+    const float col = columnOf(h);
     const float th = std::max(60.0f, h - kStatus);
     const float thTable = shape.wide ? th : std::max(60.0f, th - under);
     // The gauge's column stands beside the table as drawn: what the table leaves goes to both sides.
@@ -215,12 +223,30 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         slider->setActive(!shape.wide);
     const float tableAt = shape.wide ? 0.0f : under;
     rect(c->find("Table"), 0.0f, tableAt, w - col, th - tableAt);
-    rect(slider, 0.0f, 0.0f, w - col, Style::touchMin);
+    rect(slider, 0.0f, 0.0f, aside ? w - 2.0f * (T + g) : w - col, Style::touchMin);
     rect(c->find("Status"), 0.0f, th, w - col, h - th);
+    if (aside) {
+        // From the layer's units to the table's node.
+        const float ox = x, oy = best.y0 + g;
+        auto at = [&](const char* name, float px, float py, float pw, float ph) {
+            rect(c->find(name), px - ox, py - oy, pw, ph);
+        };
+        const float lx = myLeft - g - T, rx = myRight + g, high = myTop - myBottom;
+        at("BetLabel", lx - g / 2.0f, myTop - 20.0f, T + g, 20.0f);
+        at("Max", lx, myTop - 20.0f - 40.0f, T, 40.0f);
+        at("StrengthPlate", lx, myTop - 20.0f - 40.0f - 24.0f, T, 24.0f);
+        at("Indicator", lx, myTop - 20.0f - 40.0f - 24.0f - 6.0f, T, 6.0f);
+        const float wheel = std::clamp(high * 0.25f, T, 120.0f);
+        at("Regulator", rx, myBottom, T, wheel);
+        at("Gauge", rx, myBottom + wheel + g, T, high - wheel - g);
+        rect(c->find("toggle_sound"), w - 2.0f * T - g, 0.0f, T, T);
+        rect(c->find("Bet"), w - T, 0.0f, T, T);
+        return;
+    }
     // From the column's top: the stake, the highest break, the strength with its bar, the gauge
     // over the fine-aim wheel; at its foot the sound switch and the information button. On a short
     // table the labels and the buttons stand in a column of their own left of the gauge's.
-    const float cx = w - Style::touchMin, T = Style::touchMin;
+    const float cx = w - Style::touchMin;
     const bool own = col > kColumn;
     const float lx = own ? cx - kColumn : cx;
     rect(c->find("BetLabel"), lx - g / 2.0f, h - 20.0f, T + g, 20.0f);

@@ -1,5 +1,6 @@
 #include "games/blackjack/views/BVVBlackjackTable.h"
 
+#include "game/casino/BVVCasinoSeat.h"
 #include "game/casino/BVGameButton.h"
 #include "game/views/BVVGameTemplates.h"
 #include "core/BVCommon.h"
@@ -94,12 +95,16 @@ Badges badges(const Platform::BVNode& safe)
     return out;
 }
 
+bool barAside(const BVNodePtr& layer);
+
 // What the felt stands on: the panels over the bar, or the bar.
 BVNodePtr floorOf(const BVNodePtr& layer)
 {
     if (!layer)
         return nullptr;
     auto bar = layer->find("Buttons");
+    if (barAside(layer))
+        return layer->find("Panels");
     // Beside my seat (sideways) the panels leave the felt the room above the bar.
     if (auto panels = layer->find("Panels"); panels && panels->activeSelf() && bar &&
                                              panels->transform().anchoredPosition().y >=
@@ -125,6 +130,10 @@ constexpr float kCompactSeatSideways = 0.7f;
 // What the felt stands on upright, under its own height: the bar and the panels over it.
 float feltFloorHeight();
 float feltHeight();
+// Sideways with wide room beside my seat: the panels' low band (two rows of chips) and the
+// bar's buttons in two rows above its right column, the bar's place by my seat left to the felt.
+float lowBandHeight();
+constexpr int32_t kBarAsideColumns = 3;
 
 // Upright, my seat stands at the others' size when, at its own, the room between its badge and
 // the others' would lay the felt smaller than its own size. Sideways (the others in the upper
@@ -183,21 +192,82 @@ public:
         // Just above my badge, leaving the felt the room up to the others' badges.
         if (b.mine && scale > 0.0f)
             at = (b.myTop - l.y) / scale + Style::gap;
-        if (!m_placed || at != m_at)
+        // Sideways over the panels' low band: in two rows above its right column, where they fit
+        // under the others' badges; the felt then reaches down to my badge.
+        if (auto aside = asideAt(*layer, b); aside.x >= 0.0f) {
+            if (!m_placed || !m_aside || aside.x != m_asideAt.x || aside.y != m_asideAt.y)
+                placeAside(aside);
+            return;
+        }
+        if (!m_placed || m_aside || at != m_at)
             place(at);
     }
     void place(float at)
     {
         m_placed = true;
+        m_aside = false;
         m_at = at;
+        setGrid(false);
         Kit::place(node(), {0.5f, 0.0f},
                    {kBarShown * kBarButton + (kBarShown + 1) * Style::gap, Style::buttonHeight}, {0.0f, at});
     }
+    static constexpr float asideWidth() { return kBarAsideColumns * kBarButton + (kBarAsideColumns - 1) * Style::gap; }
+    static constexpr float asideHeight() { return 2.0f * Style::buttonHeight + Style::gap; }
 
 private:
+    // The bar's bottom-left corner in the layer's units beside the felt; x below 0 where it has
+    // no such place.
+    Platform::BVVector2 asideAt(const Platform::BVNode& layer, const Badges& b) const
+    {
+        const Platform::BVVector2 none{-1.0f, 0.0f};
+        const auto l = layer.worldRect();
+        const auto scale = layer.lossyScale();
+        auto panels = layer.find("Panels");
+        auto timer = panels ? panels->find("Timer") : nullptr;
+        if (l.width <= l.height || !panels || !panels->activeSelf() || !timer || !b.others || scale.x <= 0.0f ||
+            scale.y <= 0.0f || panels->transform().sizeDelta().y != lowBandHeight())
+            return none;
+        const auto column = timer->worldRect(), band = panels->worldRect();
+        const float right = column.x + column.width;
+        const float x = (right - l.x) / scale.x - asideWidth();
+        const float y = (band.y + band.height - l.y) / scale.y + Style::gap;
+        if (column.width / scale.x < asideWidth() ||
+            l.y + (y + asideHeight() + Style::gap) * scale.y > b.othersBottom)
+            return none;
+        return {x, y};
+    }
+    void placeAside(Platform::BVVector2 at)
+    {
+        m_placed = true;
+        m_aside = true;
+        m_asideAt = at;
+        setGrid(true);
+        Kit::place(node(), {0.0f, 0.0f}, {asideWidth(), asideHeight()}, at);
+    }
+    // The bar's buttons in one row, or in rows of three from its top.
+    void setGrid(bool on)
+    {
+        auto n = node();
+        auto grid = n->component<Platform::BVGridLayoutGroup>();
+        if (!grid) {
+            grid = Kit::grid(n, {kBarButton, Style::buttonHeight}, Style::gap, kBarAsideColumns);
+            grid->fitContent = false;
+        }
+        grid->setEnabled(on);
+        if (auto row = n->component<Platform::BVLayoutGroup>())
+            row->setEnabled(!on);
+    }
     bool m_placed = false;
+    bool m_aside = false;
     float m_at = 0.0f;
+    Platform::BVVector2 m_asideAt{};
 };
+bool barAside(const BVNodePtr& layer)
+{
+    auto bar = layer ? layer->find("Buttons") : nullptr;
+    auto grid = bar ? bar->component<Platform::BVGridLayoutGroup>() : nullptr;
+    return grid && grid->isEnabled();
+}
 
 // The felt's boxes, one per seat id left to right, under the dealer's label.
 constexpr float kBoxWidth = 96.0f;
@@ -297,6 +367,8 @@ public:
         float bottom = area.y;
         if (auto bar = floorOf(layer))
             bottom = std::max(bottom, bar->worldRect().y + bar->worldRect().height);
+        if (const auto b = badges(*safe); b.mine)
+            bottom = std::max(bottom, b.myTop);
         const auto scale = layer->lossyScale();
         if (scale.x <= 0.0f || scale.y <= 0.0f)
             return;
@@ -305,7 +377,7 @@ public:
         const auto s = size();
         if (w <= 0.0f || h <= 0.0f)
             return;
-        const float f = std::min({1.0f, w / (s.x * scale.x), h / (s.y * scale.y)});
+        const float f = std::min({2.5f, w / (s.x * scale.x), h / (s.y * scale.y)});
         const auto l = layer->worldRect();
         const float cx = (left + right) / 2.0f, cy = (bottom + top) / 2.0f;
         place({0.0f, 0.0f}, {(cx - l.x) / scale.x - f * s.x / 2.0f, (cy - l.y) / scale.y - f * s.y / 2.0f}, f);
@@ -342,6 +414,13 @@ constexpr float kSplitMinW = 2.0f * Style::touchMin + kDelW + 2.0f * Style::gap;
 constexpr float kSplitMaxW = 320.0f;
 // The chips' row: the narrowest the panels go.
 constexpr float kPanelsMinW = 5.0f * Style::touchMin + kDelW + 5.0f * Style::gap;
+// The low band beside my seat: at the left the chips in two rows with the balance beside them,
+// at the right the info beside the limits over the timer; each column at least this wide.
+constexpr float kLowH = 2.0f * Style::touchMin + Style::gap;
+constexpr float kChipsW = 2.0f * Style::touchMin + kDelW + 2.0f * Style::gap;
+constexpr float kLowInfoMinW = 168.0f;
+constexpr float kLowMinW = std::max(kChipsW + Style::gap + kSideW, kLowInfoMinW + Style::gap + kSideW);
+constexpr float kLowMaxW = 400.0f;
 
 void rectIn(const BVNodePtr& n, float x, float y, float w, float h)
 {
@@ -355,6 +434,7 @@ void rectIn(const BVNodePtr& n, float x, float y, float w, float h)
 }
 
 float feltFloorHeight() { return Style::buttonHeight + kPanelsH + Style::gap; }
+float lowBandHeight() { return kLowH; }
 float feltHeight() { return FeltPlacer::size().y; }
 
 class PanelsPlacer : public Platform::BVComponent {
@@ -425,7 +505,29 @@ public:
         const bool wide = l.width > l.height;
         bool beside = false;
         if (wide && haveMine) {
-            const float bottom = std::max(l.y, mine.y), top = bottom + kSplitH * scale.y;
+            // The low band first, where both its columns fit beside my seat.
+            const float bottom = std::max(l.y, mine.y), lowTop = bottom + kLowH * scale.y;
+            auto [lowLeft, lowLeftEnd] = roomAt(bottom, lowTop, mine.x, l.x, mine.x);
+            auto [lowRightStart, lowRight] =
+                roomAt(bottom, lowTop, mine.x + mine.width, mine.x + mine.width, l.x + l.width);
+            const float llw = (lowLeftEnd - lowLeft) / scale.x - 2.0f * g,
+                        lrw = (lowRight - lowRightStart) / scale.x - 2.0f * g;
+            if (std::min(llw, lrw) >= kLowMinW && (mine.height / scale.y) >= kLowH - 1.0f) {
+                const float lx = (lowLeft - l.x) / scale.x + g, rx = (lowRightStart - l.x) / scale.x + g;
+                const float y = (bottom - l.y) / scale.y;
+                const std::array<float, 5> key{lx, llw, rx, -lrw, y};
+                if (m_placed && key == m_split)
+                    return;
+                m_placed = true;
+                m_split = key;
+                m_w = -1.0f;
+                Kit::place(n, {0.0f, 0.0f}, {l.width / scale.x, kLowH}, {0.0f, y});
+                // The right column keeps to its side's edge: its limits stand by the table's rim.
+                const float rw = std::min(lrw, kLowMaxW);
+                arrangeLow(*n, lx, std::min(llw, kLowMaxW), rx + (lrw - rw), rw);
+                return;
+            }
+            const float top = bottom + kSplitH * scale.y;
             auto [left, leftEnd] = roomAt(bottom, top, mine.x, l.x, mine.x);
             auto [rightStart, right] = roomAt(bottom, top, mine.x + mine.width, mine.x + mine.width, l.x + l.width);
             const float lw = (leftEnd - left) / scale.x - 2.0f * g, rw = (right - rightStart) / scale.x - 2.0f * g;
@@ -505,6 +607,35 @@ public:
         rectIn(n.find("Balance"), lx, 0.0f, std::min(lw, 2.0f * kSideW), T);
         rectIn(n.find("Info"), rx, top - T, rw, T);
         rectIn(n.find("MinMax"), rx, top - 2.0f * T - g, std::min(rw, kSideW), T);
+        auto timer = n.find("Timer");
+        rectIn(timer, rx, 0.0f, rw, kTimerH);
+        if (!timer)
+            return;
+        const float lwid = std::min(64.0f, rw / 4.0f);
+        int32_t i = 0;
+        for (float mark : {1.0f, 0.5f, 0.25f})
+            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, rw * mark - lwid), 0.0f, lwid,
+                   kTimerH - kStripH - 2.0f);
+        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, rw, kStripH);
+        auto t = timer->component<BVVBlackjackTimer>();
+        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, rw * (t ? t->ratio() : 0.0f), kStripH);
+    }
+
+    // The low band beside my seat: at the left the chips in two rows and the balance beside
+    // them, at the right the info and the limits over the timer.
+    static void arrangeLow(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
+    {
+        const float g = Style::gap, T = Style::touchMin, top = kLowH;
+        for (int32_t id = 1; id <= 6; ++id) {
+            const int32_t row = (id - 1) / 3, col = (id - 1) % 3;
+            const float cw = id == 6 ? kDelW : T;
+            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)),
+                   lx + static_cast<float>(col) * (T + g), top - static_cast<float>(row + 1) * T - static_cast<float>(row) * g,
+                   cw, T);
+        }
+        rectIn(n.find("Balance"), lx + kChipsW + g, (top - T) / 2.0f, std::min(lw - kChipsW - g, 2.0f * kSideW), T);
+        rectIn(n.find("Info"), rx, top - T, rw - kSideW - g, T);
+        rectIn(n.find("MinMax"), rx + rw - kSideW, top - T, kSideW, T);
         auto timer = n.find("Timer");
         rectIn(timer, rx, 0.0f, rw, kTimerH);
         if (!timer)
@@ -712,6 +843,7 @@ BVNodePtr buildView()
 {
     BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVBlackjackTable>(BVVBlackjackTable::templateName, &n);
+    Casino::casinoSeats(*view);
     auto layer = view->m_gameLayer;
     if (!layer)
         return n;

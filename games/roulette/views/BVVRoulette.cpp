@@ -11,6 +11,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVEvent.h"
+#include "game/casino/BVVCasinoSeat.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "game/casino/BVKitShared.h"
@@ -429,6 +430,7 @@ BVNodePtr buildView()
 {
     BVNodePtr n;
     auto view = BVVGameTemplates::buildGameViewAs<BVVRoulette>(BVVRoulette::templateName, &n);
+    Casino::casinoSeats(*view);
     auto layer = view->m_gameLayer;
     if (!layer)
         return n;
