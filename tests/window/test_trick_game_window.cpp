@@ -19,6 +19,7 @@
 
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
+#include "tests/window/BVWindowPieces.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/scene/BVControls.h"
@@ -63,6 +64,9 @@ struct Case {
     // Each offered card dragged from the hand towards the table's middle and let go there, in
     // place of the two clicks.
     bool byDrag = false;
+    // No piece at rest lies over a piece of another pile (off where one still does: the fans or
+    // an open hand over the trick's spots, the trick under my hand).
+    bool piecesClear = true;
 };
 
 std::string caseName(const testing::TestParamInfo<Case>& info)
@@ -245,6 +249,7 @@ public:
     Player& player;
     Stillness still;
     SeatTextsUnderPieces textsUnder;
+    PiecesOverPieces piecesOver;
     std::shared_ptr<Card::BVVCard> selected;
     int cardPlays = 0, answers = 0;
     std::map<std::string, int> pressed; // a question's button: how often pressed in one state
@@ -334,6 +339,11 @@ public:
         }
         if (auto fault = textsUnder(scene.root()); !fault.empty()) {
             player.failure = "another seat's texts under a piece: " + fault;
+            return false;
+        }
+        if (auto fault = c.piecesClear ? piecesOver(scene.root()) : std::string(); !fault.empty()) {
+            player.shoot(*player.mouse.window, "pieces");
+            player.failure = "a piece over a piece of another pile: " + fault;
             return false;
         }
         // One hand at a time takes clicks: while mine is offered no other seat's card does (it
@@ -481,7 +491,8 @@ TEST_P(ThousandWindow, TwoGamesInARowAtOneTableEachDealtAfresh)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    const Case c{"thousand", GetParam(), {"Bet", "Continue"}};
+    // (Held upright the fans still lie over the others' trick spots.)
+    const Case c{"thousand", GetParam(), {"Bet", "Continue"}, {}, false, std::string(GetParam()) != "phone-portrait"};
     TableRun r;
     r.edition = "tysacha";
     r.device = c.device;
@@ -601,24 +612,28 @@ INSTANTIATE_TEST_SUITE_P(Devices, ThousandWindow, testing::Values("phone-portrai
 INSTANTIATE_TEST_SUITE_P(
     Games, TrickGameWindow,
     testing::Values(Case{"preference", "phone-portrait", {"Pass", "Button1"}},
-                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}},
-                    Case{"preference", "phone-landscape", {"Pass", "Button1"}},
-                    Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}},
+                    // Player 2's open hand over a card of the trick.
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, false, false},
+                    Case{"preference", "phone-landscape", {"Pass", "Button1"}, {}, false, false},
+                    // The fans over the others' trick spots, my hand over mine.
+                    Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}, false, false},
                     Case{"thousand", "tablet-landscape", {"Bet", "Continue"}},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}},
-                    Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
-                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    // A fan over the trick spot in front of it (met now and then).
+                    Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, false, false},
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, false, false},
                     Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
                     Case{"preference", "tablet-portrait", {"Pass", "Button1"}},
-                    Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}},
+                    // The fans over the layout.
+                    Case{"devatka", "phone-portrait", {}, {}, false, false}, Case{"devatka", "tablet-landscape", {}},
                     Case{"devatka", "tablet-portrait", {}},
                     // By drag.
-                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, true},
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, true, false},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}, true},
-                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, true},
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, true, false},
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}, {}, true},
-                    Case{"devatka", "phone-portrait", {}, {}, true}),
+                    Case{"devatka", "phone-portrait", {}, {}, true, false}),
     caseName);
 
 } // namespace
