@@ -12,6 +12,7 @@
 #include "game/views/BVVGameResult.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
+#include "tests/window/BVWindowPieces.h"
 #include "games/domino/views/BVVDomino.h"
 
 #include "game/cards/hands/BVVBoneField.h"
@@ -127,6 +128,7 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     r.device = c.device;
     Stillness still;
     SeatTextsUnderPieces textsUnder;
+    PiecesOverPieces piecesOver;
     Leaver leaver;
     int twoEnds = 0; // second clicks on a bone whose two ends the line marked
     int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0, drags = 0, drops = 0;
@@ -223,6 +225,12 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             if (auto fault = textsUnder(r.player.mouse.scene->root()); !fault.empty()) {
                 shootWindow(*r.player.mouse.window, name + "-seats");
                 r.player.failure = "another seat's texts under a bone: " + fault;
+                return false;
+            }
+            // No bone at rest over a bone of another pile (the line under the stock, a fan over it).
+            if (auto fault = piecesOver(r.player.mouse.scene->root()); !fault.empty()) {
+                shootWindow(*r.player.mouse.window, name + "-pieces");
+                r.player.failure = "a bone over a bone of another pile: " + fault;
                 return false;
             }
         }
