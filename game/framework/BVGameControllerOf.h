@@ -35,6 +35,12 @@ protected:
     // seat, `other(user, seat)` for another's; nothing without the model, the element or the seat.
     template <class Mine, class Other>
     void offerToSeat(const BVDataPtr& data, const BVMPlacePtr& place, Mine&& mine, Other&& other);
+    // A move report's "user" elements to their seats: first the mover's (its turn, at the place
+    // that moved) to `self`'s turnMakeUserMy / turnMakeUser, then the others' (no turn) as echoes
+    // to turnMakeEchoMy / turnMakeEcho. Each seat must hold the user its element names, else the
+    // rest of the report is dropped with a line in the log; without a place only echoes go.
+    template <class Self>
+    void movesToSeats(Self& self, const BVDataPtr& data, const BVMPlacePtr& place);
 };
 
 } // namespace BV::Game

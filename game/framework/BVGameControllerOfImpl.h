@@ -9,6 +9,8 @@
 #include "game/framework/BVMGameConvention.h"
 #include "model/tables/BVMPlace.h"
 
+#include <string>
+
 namespace BV::Game {
 
 template <class Base, class Model, class Convention, class Context>
@@ -56,6 +58,35 @@ void BVGameControllerOf<Base, Model, Convention, Context>::offerToSeat(const BVD
         mine(user, seat);
     else
         other(user, seat);
+}
+
+template <class Base, class Model, class Convention, class Context>
+template <class Self>
+void BVGameControllerOf<Base, Model, Convention, Context>::movesToSeats(Self& self, const BVDataPtr& data,
+                                                                       const BVMPlacePtr& place)
+{
+    auto model = gameModel();
+    if (!model || !data)
+        return;
+    const int32_t mover = place ? place->id() : 0;
+    for (const bool moved : {true, false})
+        for (int32_t i = 0; i < data->nodeCount(); ++i) {
+            auto user = data->node(i);
+            auto* seat = model->seatAt(i);
+            if (!seat || !user->isName("user") || (user->node("turn") != nullptr) != moved ||
+                (seat->id() == mover) != moved)
+                continue;
+            if (seat->userId() != user->attrInt("id")) {
+                this->logErr("onTurnMake: seat " + std::to_string(seat->id()) + " holds user " +
+                             std::to_string(seat->userId()) + ", the report names " +
+                             user->attrStr("id").value_or("none") + "; the rest is dropped");
+                return;
+            }
+            if (moved)
+                seat->isOwn() ? self.turnMakeUserMy(user, seat) : self.turnMakeUser(user, seat);
+            else
+                seat->isOwn() ? self.turnMakeEchoMy(user, seat) : self.turnMakeEcho(user, seat);
+        }
 }
 
 } // namespace BV::Game

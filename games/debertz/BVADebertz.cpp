@@ -179,35 +179,9 @@ void BVADebertz::turnOfferUserMy(const BVDataPtr& user, BVMDebertzPlaceBase* sea
 
 void BVADebertz::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)
 {
-    auto model = debertz();
     m_vzatka = false;
-    if (error || !model || !data || !place) {
-        return;
-    }
-    const int32_t mover = place->id();
-    auto walk = [&](bool movers) {
-        for (int32_t i = 0; i < data->nodeCount(); ++i) {
-            auto child = data->node(i);
-            if (!child->isName("user") || (child->node("turn") != nullptr) != movers)
-                continue;
-            auto* seat = model->seatAt(i);
-            if (!seat || (movers ? seat->id() != mover : seat->id() == mover))
-                continue;
-            if (seat->userId() != child->attrInt("id")) {
-                logErr("<color=red><b>onTurnMake</b></color> invalid place order in turn: seat " +
-                       std::to_string(seat->id()) + " holds user " + std::to_string(seat->userId()) +
-                       ", the report names " + std::to_string(child->attrInt("id")));
-                return false;
-            }
-            if (seat->isOwn())
-                movers ? turnMakeUserMy(child, seat) : turnMakeEchoMy(child, seat);
-            else
-                movers ? turnMakeUser(child, seat) : turnMakeEcho(child, seat);
-        }
-        return true;
-    };
-    if (walk(true))
-        walk(false);
+    if (!error && place)
+        movesToSeats(*this, data, place);
     m_vzatka = false;
 }
 

@@ -278,42 +278,9 @@ void BVAJoker::turnOfferUserMy(const BVDataPtr& user, BVMJokerPlaceBase* seat)
 
 void BVAJoker::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)
 {
-    auto model = joker();
-    if (error || !model || !data)
-        return;
-    const int32_t mover = place ? place->id() : 0;
     m_vzatka = false;
-    // The seats must be the server's: a user at another seat abandons the rest of the command.
-    auto paired = [&](const BVDataPtr& user, BVMJokerPlaceBase* seat) {
-        const int32_t uid = seat->m_user && seat->m_user->m_user ? seat->m_user->m_user->id() : 0;
-        if (uid == user->attrInt("id"))
-            return true;
-        logErr("onTurnMake: seat " + std::to_string(seat->id()) + " holds user " + std::to_string(uid) +
-               ", the command names " + user->attrStr("id").value_or("none") + "; the rest is dropped");
-        return false;
-    };
-    for (int32_t pass = 0; pass < 2; ++pass)
-        for (int32_t i = 0; i < data->nodeCount(); ++i) {
-            auto user = data->node(i);
-            auto* seat = model->seatAt(i);
-            const bool moved = user->node("turn") != nullptr;
-            if (!seat || !user->isName("user") || moved != (pass == 0) || (seat->id() == mover) != (pass == 0))
-                continue;
-            if (!paired(user, seat)) {
-                m_vzatka = false;
-                return;
-            }
-            if (pass == 0) {
-                if (seat->isOwn())
-                    turnMakeUserMy(user, seat);
-                else
-                    turnMakeUser(user, seat);
-            } else if (seat->isOwn()) {
-                turnMakeEchoMy(user, seat);
-            } else {
-                turnMakeEcho(user, seat);
-            }
-        }
+    if (!error)
+        movesToSeats(*this, data, place);
     m_vzatka = false;
 }
 

@@ -243,37 +243,8 @@ void BVATysacha::turnOfferUser(const BVDataPtr& user, BVMTysachaPlaceBase* seat)
 
 void BVATysacha::onTurnMake(const BVErrorPtr& error, const BVDataPtr& data, const BVMPlacePtr& place)
 {
-    auto model = tysacha();
-    if (error || !model || !data || !place)
-        return;
-    const int32_t mover = place->id();
-    for (int32_t i = 0; i < data->nodeCount(); ++i) {
-        auto child = data->node(i);
-        auto* seat = model->seatAt(i);
-        if (!child->isName("user") || !child->node("turn") || !seat || seat->id() != mover)
-            continue;
-        if (seat->userId() != child->attrInt("id")) {
-            logErr("onTurnMake: seat " + std::to_string(seat->id()) + " holds another user than the move names; "
-                   "the move is dropped");
-            return;
-        }
-        if (seat->isOwn())
-            turnMakeUserMy(child, seat);
-        else
-            turnMakeUser(child, seat);
-    }
-    for (int32_t i = 0; i < data->nodeCount(); ++i) {
-        auto child = data->node(i);
-        auto* seat = model->seatAt(i);
-        if (!child->isName("user") || child->node("turn") || !seat || seat->id() == mover)
-            continue;
-        if (seat->userId() != child->attrInt("id"))
-            break;
-        if (seat->isOwn())
-            turnMakeEchoMy(child, seat);
-        else
-            turnMakeEcho(child, seat);
-    }
+    if (!error && place)
+        movesToSeats(*this, data, place);
 }
 
 void BVATysacha::turnMakeUserMy(const BVDataPtr& user, BVMTysachaPlaceBase* seat)

@@ -56,6 +56,9 @@ public:
     std::function<void(int32_t id)> marks;
     // What a swipe, drop or click does (a move of the piece's model), or nothing.
     std::function<void(Views::BVVObject* piece)> play;
+    // A second click plays a piece whose places are marked, the table choosing among them.
+    bool choosesPlace = false;
+    bool clickChoosesPlace() const override { return choosesPlace; }
 
     bool setAvailablePlaces(int32_t id) override
     {

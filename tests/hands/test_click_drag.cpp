@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace BV::Test {
 namespace {
 
@@ -148,6 +150,33 @@ TEST_F(ClickDragTest, ACardTheGameLaysElsewhereOnTheSecondClickKeepsTheSizeGiven
     EXPECT_EQ(table->plays(), (std::vector<std::string>{"click 3"}));
     EXPECT_FALSE(hand->m_selectedCard);
     EXPECT_NEAR(scaleX(*card), 2.0f, 1e-3f);
+}
+
+// A piece whose places are marked: a second click plays it only at a table that chooses the place
+// itself (a domino bone that fits both ends); elsewhere it waits for a click on a mark.
+TEST_F(ClickDragTest, ASecondClickOnAPieceWithMarkedPlacesPlaysItWhereTheTableChooses)
+{
+    for (const bool chooses : {true, false}) {
+        SCOPED_TRACE(chooses ? "the table chooses the place" : "the place is the user's to choose");
+        table->calls.clear();
+        table->single = false;
+        table->choosesPlace = chooses;
+        playToField();
+        auto card = hand->livePieces()[1];
+        click(at(*card));
+        ASSERT_EQ(hand->m_selectedCard, card);
+        click(at(*card));
+        settle();
+        if (chooses) {
+            EXPECT_EQ(table->plays(), (std::vector<std::string>{"click " + std::to_string(card->model()->id())}));
+            EXPECT_FALSE(hand->m_selectedCard);
+            EXPECT_NE(std::find(table->calls.begin(), table->calls.end(), "restoreField"), table->calls.end())
+                << "the marks stay on the table";
+        } else {
+            EXPECT_TRUE(table->plays().empty());
+            EXPECT_EQ(hand->m_selectedCard, card);
+        }
+    }
 }
 
 } // namespace

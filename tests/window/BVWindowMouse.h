@@ -282,6 +282,14 @@ public:
     }
     // Frames to skip before the next move (the pieces settle).
     void wait(int frames) { m_wait = frames; }
+    // The next game at the table is played: its result not seen yet.
+    void again()
+    {
+        finished = false;
+        m_shot = false;
+        m_wait = 0;
+        m_unclicked = 0;
+    }
 
     // The table as it stands, as NAME-WHAT.png under `shots`.
     void shoot(Platform::BVWindow& window, const std::string& what)

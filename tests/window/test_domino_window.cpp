@@ -12,6 +12,7 @@
 #include "game/views/BVVGameResult.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
+#include "tests/window/BVWindowPieces.h"
 #include "games/domino/views/BVVDomino.h"
 
 #include "game/cards/hands/BVVBoneField.h"
@@ -101,6 +102,9 @@ struct DominoCase {
     // The person plays by dragging: an offered bone is held and moved up onto the line, and let go
     // there, or, where it fits two ends and the line marks them, on one of the marks.
     bool byDrag = false;
+    // The person clicks the marks a bone that fits two ends shows on the line; without, it clicks
+    // the selected bone again, as it would any other.
+    bool clicksMarks = true;
 };
 
 class DominoWindow : public ::testing::TestWithParam<DominoCase> {};
@@ -124,7 +128,9 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     r.device = c.device;
     Stillness still;
     SeatTextsUnderPieces textsUnder;
+    PiecesOverPieces piecesOver;
     Leaver leaver;
+    int twoEnds = 0; // second clicks on a bone whose two ends the line marked
     int plays = 0, selects = 0, targets = 0, roundResults = 0, continues = 0, drags = 0, drops = 0;
     // A drag under way: the bone held and where the pointer holds it.
     std::optional<Platform::BVVector2> held;
@@ -221,6 +227,12 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
                 r.player.failure = "another seat's texts under a bone: " + fault;
                 return false;
             }
+            // No bone at rest over a bone of another pile (the line under the stock, a fan over it).
+            if (auto fault = piecesOver(r.player.mouse.scene->root()); !fault.empty()) {
+                shootWindow(*r.player.mouse.window, name + "-pieces");
+                r.player.failure = "a bone over a bone of another pile: " + fault;
+                return false;
+            }
         }
         // (About seven seconds of clicks that change nothing, however often it looks.)
         if (still.tries * (c.stillFrames + c.settle) >= 420) {
@@ -245,13 +257,15 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
             return true;
         }
         // A selected bone that fits two ends marks them on the line: the click goes to one.
-        if (hand->m_selectedBone && view->m_field && !view->m_field->m_availBones.empty()) {
+        if (c.clicksMarks && hand->m_selectedBone && view->m_field && !view->m_field->m_availBones.empty()) {
             for (const auto& t : view->m_field->m_availBones)
                 if (t && r.player.mouse.clickPiece(t->node())) {
                     ++targets;
                     return true;
                 }
         }
+        if (hand->m_selectedBone && view->m_field && !view->m_field->m_availBones.empty())
+            ++twoEnds;
         auto bone = hand->m_selectedBone ? hand->m_selectedBone : offered.front();
         auto at = bonePoint(*r.player.mouse.scene, bone->node());
         if (!at) {
@@ -283,6 +297,8 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     } else {
         EXPECT_GT(selects, 0);
         EXPECT_GT(plays + targets, 0);
+        if (!c.clicksMarks)
+            EXPECT_GT(twoEnds, 0) << "no bone that fits both ends came up";
     }
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     if (c.toRoundResult && c.rounds == 0) {
@@ -308,10 +324,14 @@ INSTANTIATE_TEST_SUITE_P(Games, DominoWindow,
                                            DominoCase{"domino_kozel", "tablet-portrait", true},
                                            DominoCase{"domino_classical", "tablet-landscape", false, 1, 30, 40,
                                                       false, true},
-                                           DominoCase{"domino_kozel", "phone-portrait", true, 1, 30, 40, false, true}),
+                                           DominoCase{"domino_kozel", "phone-portrait", true, 1, 30, 40, false, true},
+                                           // Two clicks on every bone, never one on a mark.
+                                           DominoCase{"domino_classical", "phone-portrait", false, 1, 30, 40, false,
+                                                      false, false}),
                          [](const ::testing::TestParamInfo<DominoCase>& i) {
                              std::string n = std::string(i.param.seat) + "_" + i.param.device +
-                                             (i.param.byDrag ? "_by_drag" : "");
+                                             (i.param.byDrag ? "_by_drag" : "") +
+                                             (i.param.clicksMarks ? "" : "_two_clicks");
                              for (auto& ch : n)
                                  if (ch == '-')
                                      ch = '_';

@@ -487,34 +487,7 @@ void BVVCardFieldActive::touchesCancelled(BVVector2 point)
 
 void BVVCardFieldActive::touchesEnded(BVVActiveObject*, BVVector2)
 {
-    m_availCards.clear();
-    auto* g = game();
-    if (!m_dragging || !m_currentIsSelected) {
-        if (livePiece(m_currentCard) && g)
-            g->restoreField();
-        if (!m_currentIsSelected) {
-            m_currentCard.reset();
-            return;
-        }
-    }
-    auto v = m_currentCard;
-    if (v && !m_scale && !m_correct) {
-        shrink(*v, 0.5f);
-        v->moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
-    }
-    if (m_correct && m_dragging) {
-        if (g)
-            g->restoreField();
-        if (v)
-            dropOn(v);
-    } else {
-        frontAll();
-        if (g)
-            g->restoreField();
-    }
-    m_currentIsSelected = false;
-    m_currentCard.reset();
-    m_interfaceState = 0;
+    endPieceTouch(*this, 0.0f);
 }
 
 void BVVCardFieldActive::touchesCancelled(BVVActiveObject*, BVVector2)

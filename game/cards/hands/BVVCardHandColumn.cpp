@@ -403,52 +403,7 @@ void BVVCardHandColumnActive::touchesCancelled(BVVector2 point)
 
 void BVVCardHandColumnActive::touchesEnded(BVVActiveObject*, BVVector2)
 {
-    m_availCards.clear();
-    auto* g = game();
-    if (!m_dragging || !m_currentIsSelected) {
-        if (livePiece(m_currentCard) && g)
-            g->restoreField();
-        if (!m_currentIsSelected) {
-            m_currentCard.reset();
-            return;
-        }
-    }
-    auto v = m_currentCard;
-    auto tmpl = cardTemplate();
-    if (livePiece(v) && !m_scale && !m_correct) {
-        const auto own = sizeOf(v->node());
-        const auto want = tmpl ? sizeOf(tmpl) : own;
-        if (own.x > 0.0f && own.y > 0.0f)
-            v->scaleTo(want.x / own.x, want.y / own.y, 0.5f, 0.0f, 3);
-        v->moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
-    }
-    if (m_correct && m_dragging) {
-        if (g)
-            g->restoreField();
-        if (v) {
-            auto from = v->model() ? v->model()->location() : nullptr;
-            pieceGameOf(g).onDrag(v.get(), m_correctPlace, nullptr);
-            // Refused: the card goes back to its place.
-            if (livePiece(v) && v->model() && v->model()->location() == from) {
-                auto tmpl2 = cardTemplate();
-                const auto own = sizeOf(v->node());
-                const auto want = tmpl2 ? sizeOf(tmpl2) : own;
-                if (own.x > 0.0f && own.y > 0.0f)
-                    v->scaleTo(want.x / own.x, want.y / own.y, 0.5f, 0.0f, 3);
-                v->rotateTo(m_straight ? m_cardAngleInDegrees : 0.0f, 0.5f, 0.0f, 3);
-                v->moveTo(m_currentOld.x, m_currentOld.y, 0.5f, 0.0f, 3);
-            }
-        }
-    } else {
-        for (auto& w : pieces())
-            if (auto c = w.lock())
-                toFront(c->node());
-        if (g)
-            g->restoreField();
-    }
-    m_currentIsSelected = false;
-    m_currentCard.reset();
-    m_interfaceState = 0;
+    endPieceTouch(*this, m_straight ? m_cardAngleInDegrees : 0.0f);
 }
 
 void BVVCardHandColumnActive::touchesCancelled(BVVActiveObject*, BVVector2)

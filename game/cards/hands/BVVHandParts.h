@@ -180,6 +180,59 @@ void endTouch(const R& recognizer, const std::shared_ptr<V>& held, Platform::BVV
             t->touchesEnded(point);
 }
 
+// The end of a touch on a piece of an active field or hand `o`: a piece not dropped on a mark
+// goes back to its place at its template's size; one dropped on a mark is offered to the table
+// there and, refused, goes back turned to `angle`; without a drop every piece comes to the front.
+template <class O>
+void endPieceTouch(O& o, float angle)
+{
+    o.m_availCards.clear();
+    auto* g = o.game();
+    if (!o.m_dragging || !o.m_currentIsSelected) {
+        if (livePiece(o.m_currentCard) && g)
+            g->restoreField();
+        if (!o.m_currentIsSelected) {
+            o.m_currentCard.reset();
+            return;
+        }
+    }
+    auto v = o.m_currentCard;
+    auto home = [&] {
+        auto spot = o.cardTemplate();
+        const auto own = sizeOf(v->node());
+        const auto want = spot ? sizeOf(spot) : own;
+        if (own.x > 0.0f && own.y > 0.0f)
+            v->scaleTo(want.x / own.x, want.y / own.y, 0.5f, 0.0f, 3);
+    };
+    if (livePiece(v) && !o.m_scale && !o.m_correct) {
+        home();
+        v->moveTo(o.m_currentOld.x, o.m_currentOld.y, 0.5f, 0.0f, 3);
+    }
+    if (o.m_correct && o.m_dragging) {
+        if (g)
+            g->restoreField();
+        if (v) {
+            auto from = v->model() ? v->model()->location() : nullptr;
+            pieceGameOf(g).onDrag(v.get(), o.m_correctPlace, nullptr);
+            // Refused: the piece goes back to its place.
+            if (livePiece(v) && v->model() && v->model()->location() == from) {
+                home();
+                v->rotateTo(angle, 0.5f, 0.0f, 3);
+                v->moveTo(o.m_currentOld.x, o.m_currentOld.y, 0.5f, 0.0f, 3);
+            }
+        }
+    } else {
+        for (auto& w : o.pieces())
+            if (auto c = w.lock())
+                toFront(c->node());
+        if (g)
+            g->restoreField();
+    }
+    o.m_currentIsSelected = false;
+    o.m_currentCard.reset();
+    o.m_interfaceState = 0;
+}
+
 // Inside the mark's rectangle.
 inline bool insideMark(Platform::BVVector2 p, Platform::BVVector2 c, Platform::BVVector2 size)
 {

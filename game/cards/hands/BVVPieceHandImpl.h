@@ -780,7 +780,7 @@ void BVVPieceHandClick<K, Base>::touchesEnded(BVVActiveObject* object, Platform:
     if (!v || v != this->m_current)
         return;
     if (m_selected == v) {
-        if (this->m_willSwipe) {
+        if (this->m_willSwipe || pieceGameOf(this->game()).clickChoosesPlace()) {
             this->click();
             deselect();
         }

@@ -34,6 +34,9 @@ public:
     // of available pieces, each with its place number on its touch's m_index); true when the
     // piece may be played without choosing a place.
     virtual bool setAvailablePlaces(int32_t pieceId) { return true; }
+    // A second click on a selected piece plays it where the table itself chooses, even where
+    // places are marked (a click on a mark still picks that place).
+    virtual bool clickChoosesPlace() const { return false; }
     // direction: BVVGame::BVVSwipeDown 1, BVVSwipeUp 2, BVVSwipeLeft 3, BVVSwipeRight 4.
     virtual bool onSwipe(Views::BVVObject* piece, int32_t direction) { return false; }
     // The piece was dropped on the marker with that place number.

@@ -14,29 +14,22 @@ namespace BV::Game::Cards::Bone {
 const char* BVVBoneViewKind::prefix(int32_t family, bool withSet)
 {
     switch (family) {
-    case Active:
-        return "vcollectionActive_";
     case HighlightedBlue:
         return "vcollectionHighlightedBlue_";
     case HighlightedRed:
         return "vcollectionHighlightedRed_";
     case HighlightedGreen:
         return "vcollectionHighlightedGreen_";
-    case Shadowed:
-        return "vcollectionShadowed_";
-    case Disclosed:
-        return withSet ? "vcollectionDisclosed_" : "vcollectionDisclosede_";
     default:
-        return "vcollectionFreezed_";
+        break;
     }
+    auto shared = sharedFamilyPrefix<BVVBoneViewKind>(family, withSet);
+    return shared ? shared : "vcollectionFreezed_";
 }
 
 void BVVBoneViewKind::apply(BVVBone& v, int32_t family, bool value)
 {
     switch (family) {
-    case Active:
-        v.m_active = value;
-        break;
     case HighlightedBlue:
         v.setHighlightedBlue(value);
         break;
@@ -46,14 +39,9 @@ void BVVBoneViewKind::apply(BVVBone& v, int32_t family, bool value)
     case HighlightedGreen:
         v.setHighlightedGreen(value);
         break;
-    case Shadowed:
-        v.setShadowed(value);
-        break;
-    case Disclosed:
-        v.setDisclosed(value);
-        break;
     default:
-        v.freezed = value;
+        if (!applySharedFamily<BVVBoneViewKind>(v, family, value))
+            v.freezed = value;
         break;
     }
 }
@@ -66,16 +54,7 @@ std::shared_ptr<BVMBoneSet> BVVBoneViewKind::emptySet()
 void BVVBoneViewKind::moveView(const std::shared_ptr<IBVVBone>& view, const std::shared_ptr<IBVVBoneCollection>& from,
                                const std::shared_ptr<IBVVBoneCollection>& to, int32_t position, float delay)
 {
-    if (auto f = std::dynamic_pointer_cast<BVVBoneCollection>(from)) {
-        f->setDelay(delay);
-        f->removeBone(view);
-        f->displayBones(delay);
-    }
-    if (auto t = std::dynamic_pointer_cast<BVVBoneCollection>(to)) {
-        t->setDelay(0.0f);
-        t->placeBone(view, position);
-        t->displayBones(delay);
-    }
+    movePieceView<BVVBoneViewKind>(view, from, to, position, delay);
 }
 
 void BVVBoneViewKind::drawBack(BVVBone& v)

@@ -38,39 +38,18 @@ const char* const kInvertedMarks[] = {"Name1Inverted", "Name2Inverted", "Suit1In
 
 const char* BVVCardViewKind::prefix(int32_t family, bool withSet)
 {
-    switch (family) {
-    case Active:
-        return "vcollectionActive_";
-    case Highlighted:
+    if (family == Highlighted)
         return "vcollectionHighlighted_";
-    case Shadowed:
-        return "vcollectionShadowed_";
-    case Disclosed:
-        return withSet ? "vcollectionDisclosed_" : "vcollectionDisclosede_";
-    default:
-        return "vcollectionFreezed_";
-    }
+    auto shared = sharedFamilyPrefix<BVVCardViewKind>(family, withSet);
+    return shared ? shared : "vcollectionFreezed_";
 }
 
 void BVVCardViewKind::apply(BVVCard& v, int32_t family, bool value)
 {
-    switch (family) {
-    case Active:
-        v.m_active = value;
-        break;
-    case Highlighted:
+    if (family == Highlighted)
         v.setHighlighted(value);
-        break;
-    case Shadowed:
-        v.setShadowed(value);
-        break;
-    case Disclosed:
-        v.setDisclosed(value);
-        break;
-    default:
+    else if (!applySharedFamily<BVVCardViewKind>(v, family, value))
         v.freezed = value;
-        break;
-    }
 }
 
 void BVVCardViewKind::drawBack(BVVCard& v)
@@ -91,16 +70,7 @@ std::shared_ptr<BVMCardSet> BVVCardViewKind::emptySet()
 void BVVCardViewKind::moveView(const std::shared_ptr<IBVVCard>& view, const std::shared_ptr<IBVVCardCollection>& from,
                                const std::shared_ptr<IBVVCardCollection>& to, int32_t position, float delay)
 {
-    if (auto f = std::dynamic_pointer_cast<BVVCardCollection>(from)) {
-        f->setDelay(delay);
-        f->removeCard(view);
-        f->displayCards(delay);
-    }
-    if (auto t = std::dynamic_pointer_cast<BVVCardCollection>(to)) {
-        t->setDelay(0.0f);
-        t->placeCard(view, position);
-        t->displayCards(delay);
-    }
+    movePieceView<BVVCardViewKind>(view, from, to, position, delay);
 }
 
 // ---- Factory

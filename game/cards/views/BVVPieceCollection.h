@@ -213,4 +213,57 @@ private:
     std::weak_ptr<Platform::BVNode> m_owner;
 };
 
+// ---- What every kind's families and moves share
+
+// The name prefix of a delayed step of the families every kind has (active, shadowed, disclosed,
+// freezed); nullptr for the kind's own (its highlights).
+template <class K>
+const char* sharedFamilyPrefix(int32_t family, bool withSet)
+{
+    if (family == K::Active)
+        return "vcollectionActive_";
+    if (family == K::Shadowed)
+        return "vcollectionShadowed_";
+    if (family == K::Disclosed)
+        return withSet ? "vcollectionDisclosed_" : "vcollectionDisclosede_";
+    if (family == K::Freezed)
+        return "vcollectionFreezed_";
+    return nullptr;
+}
+
+// Sets one of the families every kind has on the view; false for the kind's own.
+template <class K>
+bool applySharedFamily(typename K::View& v, int32_t family, bool value)
+{
+    if (family == K::Active)
+        v.m_active = value;
+    else if (family == K::Shadowed)
+        v.setShadowed(value);
+    else if (family == K::Disclosed)
+        v.setDisclosed(value);
+    else if (family == K::Freezed)
+        v.freezed = value;
+    else
+        return false;
+    return true;
+}
+
+// A single piece's move: the source hears the delay, takes the piece out and lays out; the
+// target hears delay 0, takes it in and lays out with the delay.
+template <class K>
+void movePieceView(const std::shared_ptr<typename K::IView>& view, const std::shared_ptr<typename K::ICollection>& from,
+                   const std::shared_ptr<typename K::ICollection>& to, int32_t position, float delay)
+{
+    if (auto f = std::dynamic_pointer_cast<BVVPieceCollection<K>>(from)) {
+        f->setDelay(delay);
+        f->removePiece(view);
+        f->displayPieces(delay);
+    }
+    if (auto t = std::dynamic_pointer_cast<BVVPieceCollection<K>>(to)) {
+        t->setDelay(0.0f);
+        t->placePiece(view, position);
+        t->displayPieces(delay);
+    }
+}
+
 } // namespace BV::Game::Cards

@@ -61,6 +61,8 @@ public:
     using BVVGame::onDrag;
     using BVVGame::setAvailablePlaces;
     bool setAvailablePlaces(int32_t pieceId) override;
+    // A bone that fits two ends goes, on its second click, to the end with the shorter arm.
+    bool clickChoosesPlace() const override { return true; }
     void restoreField() override;
     bool onSwipe(Views::BVVObject* piece, int32_t direction) override;
     bool onDrag(Views::BVVObject* piece, int32_t place, Views::BVVObject* target) override;
