@@ -68,6 +68,23 @@ std::vector<std::pair<std::string, std::shared_ptr<Lobby::BVVCategoryCell>>> cel
 
 bool on(const Platform::BVNodePtr& n) { return n && n->activeInHierarchy(); }
 
+// A cell of a grid longer than its rectangle is brought into view as a person would: a drag
+// inside the grid towards it, a part of the grid's height at a time. False once it is in view.
+bool scrollTowards(Mouse& mouse, const std::shared_ptr<Lobby::BVVCategoryCell>& cell)
+{
+    auto grid = cell && cell->node() ? cell->node()->parent() : nullptr;
+    if (!grid || mouse.clickPoint(cell->button->node()))
+        return false;
+    const auto area = Platform::boundsOf(grid->worldCorners());
+    const auto at = Platform::boundsOf(cell->node()->worldCorners());
+    const float middle = area.y + area.height / 2.0f, step = area.height * 0.4f;
+    // Below the grid: the content goes up; above it: down.
+    const float towards = at.y + at.height / 2.0f < middle ? step : -step;
+    mouse.drag({area.x + area.width / 2.0f, middle - towards / 2.0f}, {area.x + area.width / 2.0f, middle + towards / 2.0f});
+    return true;
+}
+
+
 struct ReturnRun {
     BVTempDir data, keys;
     Child service;
@@ -234,6 +251,10 @@ struct ReturnRun {
     {
         for (const auto& [caption, cell] : cells())
             if (caption == name) {
+                if (scrollTowards(mouse, cell)) {
+                    wait = 20; // the next look clicks it once it is in view
+                    return;
+                }
                 if (!mouse.click(cell->button->node()))
                     fail("the cell " + name + " takes no click");
                 go(next, 30);
