@@ -604,6 +604,16 @@ TEST_F(SlotWheelJackpotRoriduGame, TheJackpotTitleFollowsTheCoinAndTheOtherPairs
     }
 }
 
+TEST_F(SlotWheelJackpotRoriduGame, TheBalanceLineReadsTheMachinesBalanceWhenTheBonusOpens)
+{
+    openWheel();
+    int64_t balance = 1234500;
+    w->m_modelSlot->m_balance = [&balance] { return balance; };
+    announce(31);
+    ASSERT_TRUE(wheel->isShow());
+    EXPECT_EQ(wheel->m_txtBalance->text(), "12 345");
+}
+
 TEST_F(SlotWheelJackpotRoriduGame, TheBalanceLineAnimatesOnlyWithAPlacerBesideIt)
 {
     // Without the common module: nothing to copy.

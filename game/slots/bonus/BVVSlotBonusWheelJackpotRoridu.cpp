@@ -72,6 +72,9 @@ void BVVSlotBonusWheelJackpotRoridu::open()
             img->setSprite(Kit::sprite(m_spriteBgBonus));
     if (m_txtWin)
         m_txtWin->setText("");
+    // The balance as the bonus opens; the animated balance, where there is one, follows it on.
+    if (m_txtBalance)
+        m_txtBalance->setText(BVMSlotUtil::points(m_model ? m_model->balance() : int64_t(0), true));
     BVVSlotBonusWheelJackpot::open();
 }
 
