@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 # Makes the client's sound clips: short tones, clicks and noise bursts, synthesised here and
 # written as mono 16-bit WAV at 22,050 Hz under resources/sounds/. Run it again after changing
-# a recipe; the output is the same every time (the noise has a fixed seed).
+# a recipe; the output is the same every time (the noise has a fixed seed). A one-shot is cut
+# to ONE_SHOT seconds and a loop kept short, so that every clip ships in little room.
 # Usage: scripts/make-sounds.py [OUTPUT_DIR]
 import math, os, random, struct, sys, wave
 
 RATE = 22050
+ONE_SHOT = 0.2  # seconds at most of a clip that is not looped
+# The clips played as loops: their lengths are their own (each joins without a jump).
+LOOPS = {"time_out", "roulette_ball_rolling", "yahtzee_dice", "slot_slot_loop", "slot_double_loop",
+         "slot_bonus_loop", "slot_bonus_loop_super", "slot_wheel"}
 
 
 def env(n, attack=0.005, release=0.05):
@@ -91,6 +96,15 @@ def cut(samples, seconds=0.3):
     return out
 
 
+def trim(samples, floor=0.06):
+    # The tail below `floor` of the peak is dropped: it is not heard, but it would ship.
+    peak = max((abs(v) for v in samples), default=0.0)
+    end = len(samples)
+    while end > 1 and abs(samples[end - 1]) < floor * peak:
+        end -= 1
+    return cut(samples, (end + int(0.01 * RATE)) / RATE)
+
+
 def whirr(seconds, rate, seed):
     # Reels turning: clicks at a steady rate over a low hum, fading at the end.
     out = [0.0] * int(seconds * RATE)
@@ -126,7 +140,7 @@ CLIPS = {
     "game_end": lambda: chime([G, E, C, G / 2], 0.1, 0.4),
     "player_in": lambda: tone([G], 0.12, 0.35, 10.0),
     "better": lambda: chime([E, G, B], 0.07, 0.2),
-    "time_out": lambda: loop_ticks(1.0, 0.5, 1200.0),
+    "time_out": lambda: loop_ticks(0.5, 0.5, 1200.0),
     "figure_move": lambda: mix(click(0.5, 3), tone([180.0], 0.08, 0.4, 40.0)),
     "piece_move": lambda: mix(click(0.5, 4), tone([260.0], 0.07, 0.35, 45.0)),
     # cards
@@ -164,7 +178,7 @@ CLIPS = {
     "domino_move": lambda: mix(click(0.6, 27), tone([500.0], 0.06, 0.35, 45.0)),
     "domino_shuffle": lambda: rattle(0.6, 28),
     # dice
-    "yahtzee_dice": lambda: rattle(0.73, 29),
+    "yahtzee_dice": lambda: rattle(0.4, 29),
     "yahtzee_comb_x2": lambda: chime([C, E, G, C2], 0.06, 0.3),
     "yahtzee_comb": lambda: chime([C, G], 0.07, 0.2),
     "yahtzee_comb_null": lambda: tone([200.0], 0.2, 0.35, 8.0),
@@ -183,7 +197,7 @@ CLIPS = {
     "roulette_press": lambda: click(0.5, 39),
     "roulette_win": lambda: chime([C, E, G, C2], 0.07, 0.35),
     "roulette_ball_rolling": lambda: [v * (0.6 + 0.4 * math.sin(2 * math.pi * 6 * i / RATE))
-                                      for i, v in enumerate(noise(1.0, 0.2, 0.0, 40, 0.85))],
+                                      for i, v in enumerate(noise(0.5, 0.2, 0.0, 40, 0.85))],
     "roulette_ball_stopping": lambda: seq(*[click(0.5 - 0.08 * k, 41 + k) + [0.0] * int((0.05 + 0.05 * k) * RATE)
                                             for k in range(5)]),
     # match-3
@@ -216,11 +230,11 @@ CLIPS = {
     "match3_bonus_win": lambda: chime([C, E, G, C2, E * 2], 0.07, 0.35),
     "match3_double_win": lambda: chime([E, G, C2], 0.06, 0.2),
     # slot machines: the machine's sounds under "slot_" + the desk's clip name
-    "slot_slot_loop": lambda: loop_bars(0.8, [C / 2, G / 2, A / 2, F / 2], 0.18),
-    "slot_double_loop": lambda: loop_bars(0.5, [A / 2, E / 2], 0.2),
-    "slot_bonus_loop": lambda: loop_bars(0.5, [C / 2, E / 2, G / 2, E / 2], 0.2),
-    "slot_bonus_loop_super": lambda: loop_bars(0.5, [D / 2, F / 2, A / 2, F / 2], 0.22),
-    "slot_wheel": lambda: loop_ticks(0.5, 0.1, 1500.0),
+    "slot_slot_loop": lambda: loop_bars(0.4, [C / 2, G / 2, A / 2, F / 2], 0.18),
+    "slot_double_loop": lambda: loop_bars(0.3, [A / 2, E / 2], 0.2),
+    "slot_bonus_loop": lambda: loop_bars(0.4, [C / 2, E / 2, G / 2, E / 2], 0.2),
+    "slot_bonus_loop_super": lambda: loop_bars(0.4, [D / 2, F / 2, A / 2, F / 2], 0.22),
+    "slot_wheel": lambda: loop_ticks(0.3, 0.1, 1500.0),
     **{f"slot_reel_spin_{k}": (lambda k=k: whirr(0.4, 70.0 + 18.0 * k, 60 + k)) for k in range(1, 6)},
     "slot_reel_stop": lambda: cut(mix(click(0.6, 66), tone([140.0], 0.08, 0.45, 35.0))),
     **{f"slot_reel_stop_{k}": (lambda k=k: mix(click(0.6, 66 + k), tone([120.0 + 20 * k], 0.08, 0.45, 35.0)))
@@ -279,6 +293,21 @@ CLIPS = {
     "slot_rgb_coffin_empty": lambda: cut(tone([130.0], 0.2, 0.35, 10.0)),
     "slot_rgb_coffin_shuffle": lambda: cut(rattle(0.35, 94)),
     "slot_rgb_coffin_start": lambda: cut(chime([A, E * 2], 0.05, 0.15)),
+    # the machines' lists: a bonus's own intro by its id after '-', the free-spin sounds in turn,
+    # the combination sounds by the ids in their names (a third of the pay table each), the jackpot
+    # stops by their number, the level sounds by level, the Triplets' colours, the symbols' sounds
+    **{f"slot_bonus_in-{b}": (lambda k=k: chime([C * (1 + 0.06 * k), G * (1 + 0.06 * k), C2 * (1 + 0.06 * k)], 0.05, 0.15))
+       for k, b in enumerate([3, 7, 8, 9, 12, 13, 14, 15, 17, 19, 21])},
+    **{f"slot_free_spin-{k}": (lambda k=k: whirr(0.3, 100.0 + 15.0 * k, 95 + k)) for k in range(1, 4)},
+    **{"slot_" + "_".join(str(i) for i in range(first, 31, 3)):
+       (lambda first=first: chime([E * (1 + 0.1 * first), A * (1 + 0.1 * first)], 0.05, 0.15)) for first in (1, 2, 3)},
+    **{f"slot_reel_jackpot_stop_{k}": (lambda k=k: mix(click(0.5, 100 + k), tone([C2 * (1 + 0.12 * (k - 1))], 0.15, 0.35, 14.0)))
+       for k in range(1, 6)},
+    **{f"slot_level_{k}": (lambda k=k: chime([C * (1 + 0.08 * k), E * (1 + 0.08 * k), G * (1 + 0.08 * k)], 0.05, 0.12))
+       for k in range(1, 8)},
+    **{f"slot_colour_{k}": (lambda k=k: tone([C * 2 ** (k / 12.0 * 2), C * 2 ** (k / 12.0 * 2) * 1.5], 0.15, 0.3, 14.0))
+       for k in range(1, 12)},
+    **{f"slot_symbol_{k}": (lambda k=k: tone([G * 2 ** (k / 12.0)], 0.12, 0.25, 18.0)) for k in range(1, 10)},
 }
 
 
@@ -297,7 +326,8 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "sounds")
     os.makedirs(out, exist_ok=True)
     for name, make in CLIPS.items():
-        write(os.path.join(out, name + ".wav"), make())
+        samples = make()
+        write(os.path.join(out, name + ".wav"), samples if name in LOOPS else trim(cut(samples, ONE_SHOT)))
     print(f"{len(CLIPS)} clips in {os.path.normpath(out)}")
 
 

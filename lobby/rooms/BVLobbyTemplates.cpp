@@ -10,6 +10,7 @@
 #include "lobby/rooms/BVVCategoryCell.h"
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVControls.h"
 #include "platform/scene/BVLayout.h"
 #include "platform/scene/BVScrollView.h"
 #include "ui/navigation/BVVLayout.h"
@@ -19,6 +20,7 @@
 #include "ui/view/BVVObject.h"
 #include "ui/view/BVVScrollCell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <vector>
@@ -32,8 +34,10 @@ namespace {
 // ---- Layout helpers the templates add to their nodes
 
 // Fits a grid's cells to its rectangle: `across` columns and `down` rows while the rectangle is
-// at least as wide as high, else the other way round; more cells than that add rows.
-class FitGrid : public Platform::BVComponent {
+// at least as wide as high, else the other way round. More cells than that keep their size (a
+// readable, touchable one) and the grid scrolls through its rows by drag or wheel, clipped to
+// its rectangle by the mask beside it.
+class FitGrid : public Platform::BVComponent, public Platform::BVPointerHandler {
 public:
     FitGrid(int32_t across, int32_t down) : BVComponent("FitGrid"), m_across(across), m_down(down) {}
     void sceneLayout() override
@@ -47,19 +51,32 @@ public:
             return;
         const bool wide = r.width >= r.height;
         const int32_t cols = wide ? m_across : m_down;
-        int32_t rows = wide ? m_down : m_across;
+        const int32_t rows = wide ? m_down : m_across;
         int32_t cells = 0;
         for (auto& c : n->children())
             cells += c->activeSelf() ? 1 : 0;
-        rows = std::max(rows, (cells + cols - 1) / cols);
         g->columns = cols;
         g->cellSize = {(r.width - g->spacing.x * static_cast<float>(cols - 1)) / static_cast<float>(cols),
                        (r.height - g->spacing.y * static_cast<float>(rows - 1)) / static_cast<float>(rows)};
+        const int32_t lines = std::max(rows, (cells + cols - 1) / cols);
+        m_room = std::max(0.0f, static_cast<float>(lines) * (g->cellSize.y + g->spacing.y) - g->spacing.y - r.height);
+        m_offset = std::clamp(m_offset, 0.0f, m_room);
+        g->padding[3] = -m_offset;
         g->sceneLayout(); // in this frame, whichever of the two runs first
     }
+    bool handlesDrag() const override { return m_room > 0.0f; }
+    void onDrag(const Platform::BVPointerEvent& e) override
+    {
+        // Content follows the pointer: a drag up brings the rows below into view.
+        m_offset = std::clamp(m_offset + e.delta.y, 0.0f, m_room);
+        sceneLayout();
+    }
+    float offset() const { return m_offset; }
+    float room() const { return m_room; }
 
 private:
     int32_t m_across, m_down;
+    float m_offset = 0.0f, m_room = 0.0f;
 };
 
 // The lobby screen's grid and its news: on a wide screen the news stands beside the grid (a
@@ -123,6 +140,7 @@ void lobbyScreen(Platform::BVTemplateLibrary& lib, const char* name)
         auto g = Kit::grid(grid, {100.0f, 100.0f}, Style::gap, 3);
         g->fitContent = false;
         grid->addComponent<FitGrid>(4, 3); // the screen's twelve places
+        grid->addComponent<Platform::BVRectMask>();
         auto count = label(n, "m_playersCount", Style::textBody, Style::textMuted);
         Kit::bottomBand(count->node(), total, Style::gap, Style::padding);
         auto empty = label(n, "m_empty", Style::textBody, Style::textMuted, Align::MiddleCenter, Overflow::Wrap);

@@ -6,11 +6,16 @@
 #include "core/BVCommon.h"
 #include "game/cards/views/BVVCard.h"
 #include "game/cards/views/BVVCardDeck.h"
+#include "game/slots/kit/BVMSlotUtil.h"
+#include "game/slots/kit/BVSlotCommonModule.h"
+#include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotBalance.h"
 #include "game/slots/script/BVVSlotLevels.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/scene/BVNode.h"
+#include "platform/scene/BVTemplate.h"
 #include "ui/style/BVVKit.h"
 
 #include <gtest/gtest.h>
@@ -453,6 +458,46 @@ TEST_F(SlotBlackjack, AReplyWithoutInfoAndBadCardsAreLoggedNotPlayed)
     answer(1, "");
     seconds(1.0);
     EXPECT_TRUE(b->isShow()) << "nothing to act on: the bonus waits";
+}
+
+// The bonus's own balance line: the machine's balance when the bonus starts, the new balance
+// 1.5 s after a hand is settled (written at once when nothing animates it), and the common
+// module's animated balance laid over it where its placer stands.
+TEST_F(SlotBlackjack, TheBalanceLineReadsTheMachinesBalanceAtTheStartAndAfterEachHand)
+{
+    int64_t balance = 1000000;
+    w->m_modelSlot->m_balance = [&balance] { return balance; };
+    start(R"(actions="new_game,exit" bet="25000")");
+    ASSERT_TRUE(b->m_textBalance);
+    EXPECT_EQ(b->m_textBalance->text(), "10 000");
+    auto caption = b->m_textBalance->node()->parent()->find("BalanceCaption");
+    ASSERT_TRUE(caption && caption->component<Platform::BVLabel>());
+    EXPECT_EQ(caption->component<Platform::BVLabel>()->text(), "Balance");
+    EXPECT_FALSE(b->m_animBalance) << "no common module: nothing to copy";
+    for (const int64_t next : {1250000, 900000}) {
+        balance = next;
+        send(BVES::eBonusContinue, Game::Slots::slotBox<int32_t>(30));
+        seconds(1.4);
+        EXPECT_NE(b->m_textBalance->text(), Game::Slots::BVMSlotUtil::points(next / 100, true)) << "before 1.5 s";
+        seconds(0.2);
+        EXPECT_EQ(b->m_textBalance->text(), Game::Slots::BVMSlotUtil::points(next / 100, true));
+    }
+    close();
+
+    auto module = node("Common")->addComponent<Game::Slots::BVSlotCommonModule>();
+    module->m_animBalance = Platform::BVTemplate::make("TestBalance", [] {
+        auto n = Platform::BVNode::make("TestBalance");
+        n->addComponent<Game::Slots::BVVSlotBalance>();
+        return n;
+    });
+    module->load();
+    open();
+    b = n->componentInChildren<BVVSlotBonusBlackjack>(true);
+    ASSERT_TRUE(b && b->m_animBalance);
+    auto text = b->m_textBalance->node();
+    EXPECT_EQ(b->m_animBalance->node()->parent(), text->parent());
+    EXPECT_EQ(b->m_animBalance->node()->siblingIndex(), text->siblingIndex() + 1);
+    EXPECT_EQ(b->m_animBalance->m_txtBalance, b->m_textBalance);
 }
 
 } // namespace

@@ -209,6 +209,33 @@ struct SlotJackpotWheelGame : SlotBonusFixture {
 
 using SlotWheelJackpotGame = SlotJackpotWheelGame<BVVSlotBonusWheelJackpot>;
 
+// The band under the title names both jackpots and reads the machine's amounts when the wheel
+// opens, a machine without jackpots included (a plate never stands empty).
+TEST_F(SlotWheelJackpotGame, TheJackpotBandNamesBothJackpotsAndReadsTheMachinesAmounts)
+{
+    openWheel();
+    struct Case {
+        int64_t lite, mega; // hundredths
+        const char *liteText, *megaText;
+    };
+    for (const auto c : {Case{2500000, 25000000, "25 000", "250 000"}, Case{0, 0, "0", "0"}}) {
+        SCOPED_TRACE(c.liteText);
+        w->m_modelSlot->jackpotLiteSet(c.lite);
+        w->m_modelSlot->jackpotMegaSet(c.mega);
+        announce(24);
+        ASSERT_TRUE(wheel->isShow());
+        EXPECT_EQ(wheel->m_txtJackpotLite->text(), c.liteText);
+        EXPECT_EQ(wheel->m_txtJackpotMega->text(), c.megaText);
+        for (const auto& [plate, name] : {std::pair{"JackpotLite", "Lite"}, std::pair{"JackpotMega", "Mega"}}) {
+            auto caption = wheel->node()->find(std::string("Jackpots/") + plate + "/Caption");
+            ASSERT_TRUE(caption) << plate;
+            ASSERT_TRUE(caption->component<Platform::BVLabel>());
+            EXPECT_EQ(caption->component<Platform::BVLabel>()->text(), name);
+        }
+        wheel->bonusExit();
+    }
+}
+
 TEST_F(SlotWheelJackpotGame, StepsCarryTheirAttributesAndTheFirstMegaSpinRunsTheJackpotSequence)
 {
     openWheel();
@@ -575,6 +602,16 @@ TEST_F(SlotWheelJackpotRoriduGame, TheJackpotTitleFollowsTheCoinAndTheOtherPairs
         EXPECT_EQ(lastEnd()->win(), 25000);
         wheel->m_jackpotWindow->m_txtTitle->setText("");
     }
+}
+
+TEST_F(SlotWheelJackpotRoriduGame, TheBalanceLineReadsTheMachinesBalanceWhenTheBonusOpens)
+{
+    openWheel();
+    int64_t balance = 1234500;
+    w->m_modelSlot->m_balance = [&balance] { return balance; };
+    announce(31);
+    ASSERT_TRUE(wheel->isShow());
+    EXPECT_EQ(wheel->m_txtBalance->text(), "12 345");
 }
 
 TEST_F(SlotWheelJackpotRoriduGame, TheBalanceLineAnimatesOnlyWithAPlacerBesideIt)

@@ -26,6 +26,9 @@ struct JackpotWheelScreen : BonusOnDevice {
                 wheel = g;
         ASSERT_TRUE(wheel);
         wheel->m_frameMs = [] { return 20.0f; };
+        // Jackpots of many digits in the band.
+        w->m_modelSlot->jackpotLiteSet(2500000);
+        w->m_modelSlot->jackpotMegaSet(123456700);
         announce(id);
         answer(posted.size() - 1, "<data><info state=\"bonus\"/></data>");
         wheel->spin();

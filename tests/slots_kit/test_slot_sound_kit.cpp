@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <regex>
 
@@ -147,6 +148,94 @@ TEST_F(SlotSoundKit, TheClipsAreResidentWhileTheMachineIsOpenAndReleasedWhenItCl
     n = nullptr;
     tick(1);
     EXPECT_TRUE(std::none_of(clips.begin(), clips.end(), [](const auto& c) { return c.second->isLoaded(); }));
+}
+
+// Every entry of the machines' lists has a shipped clip with its length, resident once taken.
+TEST_F(SlotSoundKit, EveryListEntryResolvesToAShippedClip)
+{
+    const auto& l = BVSlotSoundKit::listNames();
+    for (const auto* names : {&l.bonusIn, &l.freeSpin, &l.combination, &l.jackpotStop, &l.level, &l.colour}) {
+        ASSERT_FALSE(names->empty());
+        const auto clips = BVSlotSoundKit::list(*names);
+        ASSERT_EQ(clips.size(), names->size());
+        for (size_t i = 0; i < clips.size(); ++i) {
+            ASSERT_TRUE(clips[i]) << (*names)[i] << ": no shipped clip (scripts/make-sounds.py makes them)";
+            EXPECT_EQ(clips[i]->name(), (*names)[i]);
+            EXPECT_GT(clips[i]->length(), 0.0f) << (*names)[i];
+            EXPECT_TRUE(clips[i]->isLoaded()) << (*names)[i];
+        }
+        BVSlotSoundKit::release(clips);
+        EXPECT_FALSE(clips.front()->isLoaded());
+    }
+}
+
+// The script machine's list sounds reach its sources: a level, a jackpot symbol's stop, a line's
+// symbol shown in turn on the main source; a Triplets colour once over the loop.
+TEST_F(SlotSoundKit, LevelsJackpotStopsSymbolsAndColoursSoundThroughTheMachine)
+{
+    open();
+    auto* main = recording(w->m_soundOut.source);
+    auto* loop = recording(w->m_soundOut.sourceDoubleLoop);
+    struct Case {
+        std::function<void()> play;
+        BVRecordingAudioSource* on;
+        std::string call;
+    };
+    const Case cases[] = {
+        {[&] { w->playLevel(3); }, main, "oneshot slot_level_3 1"},
+        {[&] { w->playLevel(0); }, main, "oneshot slot_level_1 1"},
+        {[&] { w->play("stop_jackpot_2"); }, main, "oneshot slot_reel_jackpot_stop_2 1"},
+        {[&] { w->play("symbol_7"); }, main, "oneshot slot_symbol_7 1"},
+        {[&] { w->play("combination_10"); }, loop, "oneshot slot_colour_10 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        main->clearCalls();
+        loop->clearCalls();
+        c.play();
+        tick(2);
+        EXPECT_EQ(matching(c.on, c.call), 1u) << ::testing::PrintToString(c.on->calls());
+    }
+}
+
+// The server machines' sounds with the kit's lists and no single intro: each bonus opens with its
+// own intro, free spins take their sounds in turn, a combination sounds its third of the table.
+TEST_F(SlotSoundKit, TheServerListsGiveEachBonusItsIntroFreeSpinsInTurnAndCombinations)
+{
+    auto node = scene.root()->addChild("Sounds");
+    auto sounds = node->addComponent<Slot::Slots::BVVSlotSounds>();
+    auto main = std::make_shared<BVRecordingAudioSource>();
+    auto loop = std::make_shared<BVRecordingAudioSource>();
+    sounds->source = main;
+    sounds->sourceDoubleLoop = loop;
+    sounds->sourceFade = std::make_shared<BVRecordingAudioSource>();
+    sounds->clips = BVSlotSoundKit::clips();
+    sounds->clips.erase("bonus_in");
+    const auto& l = BVSlotSoundKit::listNames();
+    sounds->bonus_in_array = BVSlotSoundKit::list(l.bonusIn);
+    sounds->free_spin_array = BVSlotSoundKit::list(l.freeSpin);
+    sounds->combination_array = BVSlotSoundKit::list(l.combination);
+    sounds->create();
+    for (const int32_t id : {3, 8, 21}) {
+        main->clearCalls();
+        EXPECT_GT(sounds->playBonusIn(id), 0.0f) << id;
+        tick(1);
+        EXPECT_EQ(main->calls(), (std::vector<std::string>{"oneshot slot_bonus_in-" + std::to_string(id) + " 1"}));
+    }
+    main->clearCalls();
+    for (int k = 0; k < 4; ++k) {
+        sounds->playFreespin();
+        tick(1);
+    }
+    EXPECT_EQ(main->calls(), (std::vector<std::string>{"oneshot slot_free_spin-1 1", "oneshot slot_free_spin-2 1",
+                                                       "oneshot slot_free_spin-3 1", "oneshot slot_free_spin-1 1"}));
+    ASSERT_TRUE(sounds->isCombinationSoundRepeat(4));
+    sounds->playCombinationRepeat(4);
+    tick(1);
+    EXPECT_EQ(matching(loop.get(), "oneshot slot_1_4_7_10_13_16_19_22_25_28 1"), 1u)
+        << ::testing::PrintToString(loop->calls());
+    node->destroy();
+    tick(1);
 }
 
 // The server machines' desk with the shipped clips: a bonus starts with its intro on the main

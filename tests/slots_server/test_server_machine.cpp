@@ -244,6 +244,15 @@ TEST_F(ServerMachine, GambleOrderAndMatch3Gamble)
     EXPECT_EQ(slotUnbox<int32_t>(rec->heard[1].data), 2);
     EXPECT_EQ(slot->m_modelSlot->gambleBetFirst(), 40);
     EXPECT_EQ(window->opens, 0);
+    // Until the table answers the gamble its offer still holds "bet": Spin and the bet controls
+    // wait, so no spin goes out for the table to refuse; the gamble's end gives them back.
+    for (const auto& b : {slot->m_btnSpin, slot->m_btnBetPlus, slot->m_btnBetMinus, slot->m_btnLinesPlus,
+                          slot->m_btnLinesMinus, slot->m_btnBetMax})
+        EXPECT_FALSE(enabled(b)) << b->node()->name();
+    slot->m_btnSpin->m_btn->press();
+    EXPECT_TRUE(only(heardNames(), {"turn bet"}).empty()) << "a spin under the gamble";
+    server->eventSend(BVES::eGambleEnd, std::make_shared<BVMSlotBonusOrGambleResult>(2, 0));
+    EXPECT_TRUE(enabled(slot->m_btnSpin)) << "back after the gamble";
 
     // "bet" with "20": the match-3 gamble window opens, no init event.
     offer("bet,20");

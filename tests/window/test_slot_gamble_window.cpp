@@ -3,6 +3,7 @@
 // ends by itself), the machine given back with the balance the service settled and every reel
 // drawn; then Leave.
 
+#include "core/BVRuntime.h"
 #include "game/slots/server/games/BVVSlotGambleCardColor.h"
 #include "game/slots/server/machine/BVVSlotReel.h"
 #include "tests/support/BVPackPeer.h"
@@ -11,6 +12,7 @@
 #include "tests/window/BVWindowLeave.h"
 #include "tests/window/BVWindowSlotServer.h"
 
+#include <mutex>
 #include <string>
 
 #if defined(BV_SERVICE_BIN)
@@ -48,6 +50,16 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
         return out;
     };
     std::vector<int> drawnBack;
+    // A turn the table refused on the way (a spin sent under the open gamble, say).
+    bool refused = false;
+    const auto refusedLogged = [] {
+        auto& log = Common::BVRuntime::current().log();
+        std::lock_guard<std::mutex> lock(log.lock);
+        for (const auto& e : log.archive)
+            if (e.find("ERROR in BVASlotTemplate::onTurnMake") != std::string::npos)
+                return true;
+        return false;
+    };
     const bool ran = m.run([&](Platform::BVScene& scene, Platform::BVWindow& window, BVWSlot* machine) {
         auto gamble = scene.root()->componentInChildren<BVVSlotGambleCardColor>(true);
         switch (m.step) {
@@ -87,6 +99,7 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
         case 4: // the machine back to its spins, every reel drawn
             if (machine && !machine->isSpinOrStopping())
                 drawnBack = drawn(machine);
+            refused = refused || refusedLogged();
             m.back(machine, window, gamble && !gamble->isOpen(), 18000, "the machine never came back from the gamble");
             break;
         }
@@ -95,6 +108,7 @@ TEST_P(SlotGambleWindow, AWinIsGambledByMouseAndTheMachineComesBack)
     ASSERT_TRUE(m.r.player.failure.empty()) << m.r.player.failure << "\n" << m.r.service.text;
     EXPECT_EQ(m.backTo, "BVSLobby");
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(refused) << "the table refused a turn of the gamble's road";
     // The spin's win staked: a take keeps the doubled stake, a loss gives the win back.
     ASSERT_GT(bet, 0);
     ASSERT_GT(spinWin, 0);

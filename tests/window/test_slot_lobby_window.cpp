@@ -22,6 +22,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #if defined(BV_SERVICE_BIN)
@@ -65,6 +66,22 @@ std::vector<std::pair<std::string, std::shared_ptr<Lobby::BVVCategoryCell>>> cel
     return out;
 }
 
+// A cell of a grid longer than its rectangle is brought into view as a person would: a drag
+// inside the grid towards it, a part of the grid's height at a time. False once it is in view.
+bool scrollTowards(Mouse& mouse, const std::shared_ptr<Lobby::BVVCategoryCell>& cell)
+{
+    auto grid = cell && cell->node() ? cell->node()->parent() : nullptr;
+    if (!grid || mouse.clickPoint(cell->button->node()))
+        return false;
+    const auto area = Platform::boundsOf(grid->worldCorners());
+    const auto at = Platform::boundsOf(cell->node()->worldCorners());
+    const float middle = area.y + area.height / 2.0f, step = area.height * 0.4f;
+    // Below the grid: the content goes up; above it: down.
+    const float towards = at.y + at.height / 2.0f < middle ? step : -step;
+    mouse.drag({area.x + area.width / 2.0f, middle - towards / 2.0f}, {area.x + area.width / 2.0f, middle + towards / 2.0f});
+    return true;
+}
+
 struct LobbyRun {
     BVTempDir data, keys;
     Child service;
@@ -82,6 +99,7 @@ struct LobbyRun {
     int frames = 0, still = 0, wait = 0;
     int64_t seen = -1, categoryId = -1;
     std::string current; // the machine being opened
+    bool scrolled = false; // the grid moved towards `current`: click it on the next look
 
     void fail(const std::string& why)
     {
@@ -179,6 +197,11 @@ struct LobbyRun {
     {
         for (const auto& [caption, cell] : cells())
             if (caption == name) {
+                if (scrollTowards(mouse, cell)) {
+                    wait = 20; // the next look clicks it once it is in view
+                    scrolled = true;
+                    return;
+                }
                 if (!mouse.click(cell->button->node()))
                     fail("the cell " + name + " takes no click");
                 step = next;
@@ -203,6 +226,10 @@ struct LobbyRun {
 
     void openNext()
     {
+        if (std::exchange(scrolled, false) && !current.empty()) {
+            clickCell(current, Step::point);
+            return;
+        }
         for (const auto& n : names)
             if (std::find(opened.begin(), opened.end(), n) == opened.end() && n != current) {
                 current = n;

@@ -4,12 +4,15 @@
 #include "game/slots/kit/BVASlotTemplate.h"
 #include "game/slots/kit/BVES.h"
 #include "game/slots/script/BVMSlotModel.h"
+#include "game/slots/kit/BVSlotCommonModule.h"
 #include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotBalance.h"
 #include "game/slots/script/BVWSlot.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/engine/BVRandom.h"
 #include "platform/scene/BVNode.h"
+#include "platform/scene/BVTemplate.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Game::Slots {
@@ -122,6 +125,32 @@ void BVVSlotBonusBase::buildFrame(BVVSlotBonusBase& g, const Platform::BVNodePtr
     auto head = n->addChild("Title");
     Kit::topBand(head, Style::textTitle * 2.0f, Style::padding, Style::padding);
     Kit::label(head, Style::textTitle)->setText(title);
+}
+
+std::shared_ptr<BVVSlotBalance> BVVSlotBonusBase::animBalanceOver(const std::shared_ptr<Platform::BVLabel>& text)
+{
+    auto n = text ? text->node() : nullptr;
+    auto parent = n ? n->parent() : nullptr;
+    auto placer = parent ? parent->find("balance_placer") : nullptr;
+    auto tpl = BVSlotCommonModule::animBalance();
+    if (!placer || !tpl || placer->parent() != parent)
+        return nullptr;
+    auto copy = tpl->build();
+    if (!copy || !copy->component<BVVSlotBalance>())
+        return nullptr;
+    parent->addChild(copy);
+    copy->setSiblingIndex(n->siblingIndex() + 1);
+    const auto& from = placer->transform();
+    auto& to = copy->transform();
+    to.setAnchors(from.anchorMin(), from.anchorMax());
+    to.setPivot(from.pivot());
+    to.setSizeDelta(from.sizeDelta());
+    to.setAnchoredPosition(from.anchoredPosition());
+    to.setLocalScale(from.localScale());
+    auto balance = copy->component<BVVSlotBalance>();
+    balance->create(std::static_pointer_cast<BVWSlotBase>(m_slot.lock()));
+    balance->setTextFieldBalance(text);
+    return balance;
 }
 
 int32_t BVVSlotBonusBase::drawBelow(int32_t n)

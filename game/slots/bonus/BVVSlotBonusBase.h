@@ -27,6 +27,7 @@ namespace BV::Game::Slots {
 
 class BVASlotTemplate;
 class BVMSlotModel;
+class BVVSlotBalance;
 class BVWSlot;
 
 class BVVSlotBonusBase : public Views::BVVTimed {
@@ -76,6 +77,9 @@ protected:
     // The game began by its own start event, or is over (its end record sent).
     void opened() { m_open = true; }
     void closed() { m_open = false; }
+    // The common module's animated balance put over `text` where a "balance_placer" stands beside
+    // it, bound to the text; none without the template or the placer.
+    std::shared_ptr<BVVSlotBalance> animBalanceOver(const std::shared_ptr<Platform::BVLabel>& text);
     // A uniform integer in 0 .. n-1 (0 for an empty range), by the seam when set.
     int32_t drawBelow(int32_t n);
     // The kit's frame of a bonus screen: `n` between the bars, the bonus background over the

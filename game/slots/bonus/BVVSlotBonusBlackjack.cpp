@@ -15,6 +15,7 @@
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/kit/BVSlotValue.h"
+#include "game/slots/kit/views/BVVSlotBalance.h"
 #include "game/slots/script/BVVSlotLevels.h"
 #include "game/slots/script/BVWSlot.h"
 #include "platform/scene/BVControls.h"
@@ -239,6 +240,18 @@ std::shared_ptr<BVVSlotBonusBlackjack> BVVSlotBonusBlackjack::build(const Platfo
     auto playerBand = band("PlayerBand");
     b->m_textPlayer = half(playerBand, "PlayerValue", true, Style::textTitle, Style::text);
     b->m_textBank = half(playerBand, "Bank", false, Style::textBody, Style::gold);
+    // The balance inside the bonus: its name, the amount, and the animated balance's place over it.
+    auto balanceBand = band("BalanceBand");
+    {
+        auto caption = half(balanceBand, "BalanceCaption", true, Style::textBody, Style::textMuted);
+        caption->setAlignment(Platform::BVLabel::Alignment::MiddleRight);
+        caption->setText(b->text("slots.balance", "Balance"));
+        b->m_textBalance = half(balanceBand, "Balance", false, Style::textBody, Style::text);
+        b->m_textBalance->setAlignment(Platform::BVLabel::Alignment::MiddleLeft);
+        auto placer = balanceBand->addChild("balance_placer");
+        placer->transform().setAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+        placer->transform().setSizeDelta({-Style::gap, 0.0f});
+    }
 
     // The actions, four a row below the table (two a row beside it on a wide screen).
     auto bar = n->addChild("Actions");
@@ -318,6 +331,7 @@ void BVVSlotBonusBlackjack::onCreate()
     bind(m_btnNo, &BVVSlotBonusBlackjack::hidePanelPass);
     hidePanelPass();
     buildCards();
+    m_animBalance = animBalanceOver(m_textBalance);
     logMsg("BVVSlotBonusBlackjack m_deck.cards().Count=" + std::to_string(m_deckM ? m_deckM->count() : 0));
     background(false);
     hide();
@@ -424,6 +438,11 @@ void BVVSlotBonusBlackjack::bonusStart()
     background(true);
     sound("bonus_loop");
     m_win = 0;
+    balanceWrite();
+    later(1.0, [this] {
+        if (m_animBalance)
+            m_animBalance->clearAnim();
+    });
     stepSend({{"bonus_act", "start"}}, [this](const Common::BVDataPtr& a) { onScriptStart(a); });
 }
 
@@ -821,8 +840,18 @@ void BVVSlotBonusBlackjack::balanceShow()
     auto session = services ? services->session.lock() : nullptr;
     const int64_t now = session ? session->balance() : 0;
     logMsg("balanceShow m_prevBalance=" + std::to_string(m_prevBalance) + " balance=" + std::to_string(now));
+    // The animated balance writes a rise as it plays; without it, or for a fall, the text is
+    // written here.
     if (now > m_prevBalance)
         eventSend(BVES::eBalanceFromServerShow, slotBox<std::string>("big"));
+    if (!m_animBalance || now <= m_prevBalance)
+        balanceWrite();
+}
+
+void BVVSlotBonusBlackjack::balanceWrite()
+{
+    if (m_textBalance)
+        m_textBalance->setText(BVMSlotUtil::points(m_model ? m_model->balance() : int64_t(0), true));
 }
 
 void BVVSlotBonusBlackjack::levelsToFirst() { eventSend(BVES::eLevelAnim, slotBox<int32_t>(level())); }
@@ -916,20 +945,20 @@ void BVVSlotBonusBlackjack::fit()
         }
         Kit::fill(table, Style::padding, Style::touchMin * 2 + Style::gap + Style::padding * 2, Style::padding, Style::padding);
     }
-    // Three text bands and two card lines in the table's height.
+    // Four text bands and two card lines in the table's height.
     const float height = r.height - (wide ? Style::padding * 2 : Style::touchMin * 2 + Style::gap + Style::padding * 3);
     const float text = Style::textTitle * 1.4f;
     // Across, the dealer's row holds the pile, the shoe with its backs and between them a line
     // of at least two cards side by side: about 7.3 card widths.
     const float width = r.width - (wide ? Style::padding + actionsWidth : Style::padding * 2);
     const float byWidth = (width - Style::gap * 2) / (2.0f * (1.0f + kShoeReach) + 2.2f) / kCardRatio;
-    m_cardH = std::clamp(std::min((height - text * 3 - Style::gap * 4) / 2.0f, byWidth), 44.0f, 120.0f);
+    m_cardH = std::clamp(std::min((height - text * 4 - Style::gap * 5) / 2.0f, byWidth), 44.0f, 120.0f);
     // The stack stands in the middle of the table's height.
-    float top = std::max(0.0f, (height - text * 3 - m_cardH * 2 - Style::gap * 4) / 2.0f);
+    float top = std::max(0.0f, (height - text * 4 - m_cardH * 2 - Style::gap * 5) / 2.0f);
     const float cardW = std::floor(m_cardH * kCardRatio);
     // The shoe's place is one card; its backs run on to its right.
     const float side = cardW * (1.0f + kShoeReach) + Style::gap;
-    for (const char* name : {"DealerBand", "DealerLine", "InfoBand", "PlayerLine", "PlayerBand"}) {
+    for (const char* name : {"DealerBand", "DealerLine", "InfoBand", "PlayerLine", "PlayerBand", "BalanceBand"}) {
         const bool line = std::string(name).find("Line") != std::string::npos;
         if (auto b = table->find(name))
             Kit::topBand(b, line ? m_cardH : text, top, line ? side : 0.0f);

@@ -32,6 +32,7 @@ class BVVCardTrash;
 
 namespace BV::Game::Slots {
 
+class BVVSlotBalance;
 class BVVSlotLevels;
 
 // The shoe: six 52-card decks of face-down cards, each taking the id the script sends as it is
@@ -127,7 +128,9 @@ public:
     std::shared_ptr<BVVSlotLevels> m_levels;
 
     Platform::BVNodePtr m_lineDealer, m_linePlayer, m_panelPass;
-    std::shared_ptr<Platform::BVLabel> m_textPlayer, m_textDealer, m_textInfo, m_textInfoDealer, m_textBank;
+    std::shared_ptr<Platform::BVLabel> m_textPlayer, m_textDealer, m_textInfo, m_textInfoDealer, m_textBank,
+        m_textBalance;
+    std::shared_ptr<BVVSlotBalance> m_animBalance;
     std::shared_ptr<Platform::BVButton> m_btnNoGame, m_btnGame, m_btnPass, m_btnStop, m_btnPlusCard, m_btnExit,
         m_btnNewGame, m_btnWin, m_btnYes, m_btnNo;
 
@@ -164,6 +167,8 @@ public:
     void showWin();
     void onBonusContinue(const Common::BVEventPtr& e);
     void balanceShow();
+    // The machine's balance written into the bonus's own text at once.
+    void balanceWrite();
     void levelsToFirst();
     void moveToJackpotGame();
     void bonusExit() override;

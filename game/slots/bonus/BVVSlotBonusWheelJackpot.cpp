@@ -80,11 +80,21 @@ void BVVSlotBonusWheelJackpot::buildScreen(BVVSlotBonusWheelJackpot& w, const Pl
     for (const char* name : {"Lite", "Mega"}) {
         auto j = jackpots->addChild(std::string("Jackpot") + name);
         const bool lite = name[0] == 'L';
-        Kit::place(j, {lite ? 0.3f : 0.7f, 0.5f}, {180.0f, Style::textBody * 1.6f});
+        // Each takes its half of the band, however wide the band is laid out.
+        j->transform().setAnchors({lite ? 0.0f : 0.5f, 0.1f}, {lite ? 0.5f : 1.0f, 0.9f});
+        j->transform().setSizeDelta({-Style::gap, 0.0f});
         Kit::backdrop(j, Style::surface);
+        // Its name at the left, the amount at the right, as on the machine.
+        auto caption = j->addChild("Caption");
+        caption->transform().setAnchors({0.0f, 0.0f}, {0.4f, 1.0f});
+        caption->transform().setSizeDelta({-Style::gap, 0.0f});
+        small(Kit::label(caption, Style::textSmall, Style::textMuted, Platform::BVLabel::Alignment::MiddleRight))
+            ->setText(lite ? w.localizable("slots.jackpots.lite", "Lite") : w.localizable("slots.jackpots.mega", "Mega"));
         auto t = j->addChild("Text");
-        Kit::fill(t);
-        (lite ? w.m_txtJackpotLite : w.m_txtJackpotMega) = Kit::label(t, Style::textBody, Style::gold);
+        t->transform().setAnchors({0.4f, 0.0f}, {1.0f, 1.0f});
+        t->transform().setSizeDelta({-Style::gap, 0.0f});
+        (lite ? w.m_txtJackpotLite : w.m_txtJackpotMega) =
+            small(Kit::label(t, Style::textBody, Style::gold, Platform::BVLabel::Alignment::MiddleLeft));
     }
 
     constexpr float size = 440.0f;
@@ -231,10 +241,11 @@ void BVVSlotBonusWheelJackpot::jackpotTexts()
 {
     if (!m_model)
         return;
+    // A machine without a jackpot still reads 0 beside each name, not an empty plate.
     if (m_txtJackpotLite)
-        m_txtJackpotLite->setText(BVMSlotUtil::points(m_model->jackpotLite(), false));
+        m_txtJackpotLite->setText(BVMSlotUtil::points(m_model->jackpotLite(), true));
     if (m_txtJackpotMega)
-        m_txtJackpotMega->setText(BVMSlotUtil::points(m_model->jackpotMega(), false));
+        m_txtJackpotMega->setText(BVMSlotUtil::points(m_model->jackpotMega(), true));
 }
 
 void BVVSlotBonusWheelJackpot::activate(const Platform::BVNodePtr& n, bool on)

@@ -62,29 +62,7 @@ void BVVSlotBonusWheelJackpotRoridu::onCreate()
 
 void BVVSlotBonusWheelJackpotRoridu::balanceMake()
 {
-    if (!m_txtBalance || !m_txtBalance->node())
-        return;
-    auto text = m_txtBalance->node();
-    auto parent = text->parent();
-    auto placer = parent ? parent->find("balance_placer") : nullptr;
-    auto tpl = BVSlotCommonModule::animBalance();
-    if (!placer || !tpl || placer->parent() != parent)
-        return;
-    auto copy = tpl->build();
-    if (!copy || !copy->component<BVVSlotBalance>())
-        return;
-    parent->addChild(copy);
-    copy->setSiblingIndex(text->siblingIndex() + 1);
-    const auto& from = placer->transform();
-    auto& to = copy->transform();
-    to.setAnchors(from.anchorMin(), from.anchorMax());
-    to.setPivot(from.pivot());
-    to.setSizeDelta(from.sizeDelta());
-    to.setAnchoredPosition(from.anchoredPosition());
-    to.setLocalScale(from.localScale());
-    m_animBalance = copy->component<BVVSlotBalance>();
-    m_animBalance->create(std::static_pointer_cast<BVWSlotBase>(m_slot.lock()));
-    m_animBalance->setTextFieldBalance(m_txtBalance);
+    m_animBalance = animBalanceOver(m_txtBalance);
 }
 
 void BVVSlotBonusWheelJackpotRoridu::open()
@@ -94,6 +72,9 @@ void BVVSlotBonusWheelJackpotRoridu::open()
             img->setSprite(Kit::sprite(m_spriteBgBonus));
     if (m_txtWin)
         m_txtWin->setText("");
+    // The balance as the bonus opens; the animated balance, where there is one, follows it on.
+    if (m_txtBalance)
+        m_txtBalance->setText(BVMSlotUtil::points(m_model ? m_model->balance() : int64_t(0), true));
     BVVSlotBonusWheelJackpot::open();
 }
 

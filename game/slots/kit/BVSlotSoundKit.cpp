@@ -62,9 +62,52 @@ const std::vector<std::string>& BVSlotSoundKit::names()
         for (int k = 1; k <= 3; ++k)
             for (const char* stem : {"reel_stop_", "reel_bonusstop_", "reel_scatterstop_"})
                 n.push_back(stem + std::to_string(k));
+        // The symbols' sounds of a line shown cell by cell (the machines have nine symbols).
+        for (int k = 1; k <= 9; ++k)
+            n.push_back("symbol_" + std::to_string(k));
         return n;
     }();
     return all;
+}
+
+const BVSlotSoundKit::ListNames& BVSlotSoundKit::listNames()
+{
+    static const ListNames all = [] {
+        ListNames l;
+        auto numbered = [](std::vector<std::string>& to, const std::string& stem, int count) {
+            for (int k = 1; k <= count; ++k)
+                to.push_back(kClipPrefix + stem + std::to_string(k));
+        };
+        // The server family's bonus ids.
+        for (int id : {3, 7, 8, 9, 12, 13, 14, 15, 17, 19, 21})
+            l.bonusIn.push_back(std::string(kClipPrefix) + "bonus_in-" + std::to_string(id));
+        numbered(l.freeSpin, "free_spin-", 3);
+        // A repeat clip for each third of the pay table (ids 1, 4, 7 ... up to 30).
+        for (int first = 1; first <= 3; ++first) {
+            std::string name = "slot";
+            for (int id = first; id <= 30; id += 3)
+                name += "_" + std::to_string(id);
+            l.combination.push_back(name);
+        }
+        numbered(l.jackpotStop, "reel_jackpot_stop_", 5);
+        numbered(l.level, "level_", 7);
+        // Ten colours and one more: the rule sounds the entry before the last for the last colour.
+        numbered(l.colour, "colour_", 11);
+        return l;
+    }();
+    return all;
+}
+
+BVSlotSoundKit::List BVSlotSoundKit::list(const std::vector<std::string>& clipNames)
+{
+    List out;
+    for (const auto& file : clipNames) {
+        auto length = shippedLength(file);
+        out.push_back(length ? Platform::BVAudioClip::make(file, *length) : nullptr);
+        if (out.back())
+            out.back()->loadAudioData();
+    }
+    return out;
 }
 
 BVSlotSoundKit::Clips BVSlotSoundKit::clips(const std::vector<std::string>& names)
@@ -98,6 +141,13 @@ void BVSlotSoundKit::load(const Clips& clips)
 void BVSlotSoundKit::release(const Clips& clips)
 {
     for (const auto& [name, clip] : clips)
+        if (clip)
+            clip->unloadAudioData();
+}
+
+void BVSlotSoundKit::release(const List& clips)
+{
+    for (const auto& clip : clips)
         if (clip)
             clip->unloadAudioData();
 }

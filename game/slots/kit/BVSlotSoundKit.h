@@ -20,15 +20,27 @@ class BVSlotSoundKit {
 public:
     static constexpr const char* kClipPrefix = "slot_";
     using Clips = std::map<std::string, Platform::BVAudioClipPtr>;
+    using List = std::vector<Platform::BVAudioClipPtr>;
+
+    // The lists a machine chooses from, by clip name: each bonus's own intro (its id after
+    // '-'), the free-spin sounds in turn, the combination sounds (the ids in their names), the
+    // jackpot stops by number, the level sounds by level, the Triplets' colours by colour.
+    struct ListNames {
+        std::vector<std::string> bonusIn, freeSpin, combination, jackpotStop, level, colour;
+    };
+    static const ListNames& listNames();
 
     // The desk names a machine ships a clip for.
     static const std::vector<std::string>& names();
     // Every shipped clip of `names` by its desk name, resident.
     static Clips clips(const std::vector<std::string>& names = BVSlotSoundKit::names());
+    // The shipped clips of a list in order, resident; a name without a clip stays unset.
+    static List list(const std::vector<std::string>& clipNames);
     // Fresh sources and the kit's clips for a machine of the script family.
     static void fill(BVSlotSoundOut& out);
     static void load(const Clips& clips);
     static void release(const Clips& clips);
+    static void release(const List& clips);
 };
 
 } // namespace BV::Game::Slots

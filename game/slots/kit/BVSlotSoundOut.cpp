@@ -9,7 +9,7 @@ Platform::BVAudioClipPtr BVSlotSoundOut::clip(const std::string& name) const
     auto it = clips.find(name);
     if (it != clips.end())
         return it->second;
-    for (const auto* list : {&reelJackpotStopArray, &levelArray})
+    for (const auto* list : {&reelJackpotStopArray, &levelArray, &combinations})
         for (const auto& c : *list)
             if (c && c->name() == name)
                 return c;
@@ -64,8 +64,14 @@ void BVSlotSoundOut::apply(const BVSlotSoundDesk& desk)
         m_fade.played = f.played.size();
 
     const auto& l = desk.m_loop;
-    if (!sourceDoubleLoop)
+    if (!sourceDoubleLoop) {
+        m_loopOnce.played = l.played.size();
         return;
+    }
+    // The combination sounds play once over the loop.
+    for (; m_loopOnce.played < l.played.size(); ++m_loopOnce.played)
+        if (auto c = clip(l.played[m_loopOnce.played]))
+            sourceDoubleLoop->playOneShot(c, 1.0f);
     sourceDoubleLoop->setVolume(l.volume);
     auto c = l.clip.empty() ? nullptr : clip(l.clip);
     if (!c || !l.playing) {

@@ -35,7 +35,7 @@ private:
     };
     Platform::BVAudioClipPtr clip(const std::string& name) const;
     void oneShots(const BVSlotSoundDesk::Source& s, Seen& seen, Platform::BVAudioSource* out);
-    Seen m_main, m_fade, m_special;
+    Seen m_main, m_fade, m_special, m_loopOnce;
 };
 
 } // namespace BV::Game::Slots

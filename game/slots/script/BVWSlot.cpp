@@ -658,14 +658,24 @@ void BVWSlot::onCreate()
     BVWSlotBase::onCreate();
     m_created = true;
     // A machine given no clips of its own plays the shipped ones, on the host's audio.
-    if (m_soundOut.clips.empty() && m_soundOut.reelJackpotStopArray.empty() && m_soundOut.levelArray.empty())
+    if (m_soundOut.clips.empty() && m_soundOut.reelJackpotStopArray.empty() && m_soundOut.levelArray.empty()) {
         m_soundOut.clips = BVSlotSoundKit::clips();
+        const auto& lists = BVSlotSoundKit::listNames();
+        m_soundOut.reelJackpotStopArray = BVSlotSoundKit::list(lists.jackpotStop);
+        m_soundOut.levelArray = BVSlotSoundKit::list(lists.level);
+        if (m_soundOut.combinations.empty())
+            m_soundOut.combinations = BVSlotSoundKit::list(lists.colour);
+    }
     auto& o = m_soundOut;
     for (auto* s : {&o.source, &o.sourceFade, &o.sourceDoubleLoop, &o.sourceSpecial})
         if (!*s)
             *s = Platform::makeAudioSource();
     // Resident while the machine is open (a machine opened again takes them back).
     BVSlotSoundKit::load(m_soundOut.clips);
+    for (const auto* list : {&m_soundOut.reelJackpotStopArray, &m_soundOut.levelArray, &m_soundOut.combinations})
+        for (const auto& c : *list)
+            if (c)
+                c->loadAudioData();
     // The machine has no sound switch of its own, so its sound is on; the loop starts at once.
     m_sounds = std::make_unique<BVSlotSoundDesk>(m_soundOut.deskClips(),
                                                  [](int32_t n) { return Common::BVCommon::getRnd(n); });
@@ -709,6 +719,8 @@ void BVWSlot::onRetire()
             src->stop();
     // The clips are held while the machine is open.
     BVSlotSoundKit::release(m_soundOut.clips);
+    for (const auto* list : {&m_soundOut.reelJackpotStopArray, &m_soundOut.levelArray, &m_soundOut.combinations})
+        BVSlotSoundKit::release(*list);
     if (m_modelSlot)
         m_modelSlot->clear();
     if (m_state)

@@ -7,6 +7,7 @@
 #include "lobby/rooms/BVVModalTablePassword.h"
 #include "lobby/rooms/BVVCategoryCell.h"
 #include "platform/scene/BVCanvas.h"
+#include "platform/scene/BVLayout.h"
 #include "platform/scene/BVScrollView.h"
 #include "tests/lobby/rooms/BVRoomScreenFixture.h"
 #include "ui/style/BVVStyle.h"
@@ -187,6 +188,44 @@ TEST_P(LobbyLayoutTest, TheLobbysCellsLieInAGridEachPressableOverItsWholeRectang
     }
     auto total = lobbyScreen->node()->find("m_playersCount")->worldRect();
     EXPECT_FALSE(overlap(total, grid->worldRect()));
+}
+
+// A category of more cells than the screen's twelve places keeps the twelve places' cell size
+// and scrolls its rows inside the grid's rectangle: a drag up brings the last cell into it.
+TEST_P(LobbyLayoutTest, ACategoryOfManyCellsKeepsTheirSizeAndScrollsItsRows)
+{
+    std::string tree = R"(<navigator><phone><durak><space virt="lobby" absl="lobby" type="house" title="main"/>)";
+    for (int i = 1; i <= 20; ++i)
+        tree += "<space virt=\"lobby.r" + std::to_string(i) + "\" absl=\"durak2_podkidnoy." + std::to_string(i) +
+                "\" type=\"room\"/>";
+    source->navigator = Common::BVData::bvDataFromString(tree + "</durak></phone></navigator>");
+    BVLobbySource::install(source);
+    nav->gotoSceneNoAnim("BVSLobby");
+    ASSERT_TRUE(until([&] { return dynamic_cast<BVSCategory*>(nav->LastSceneInStack()); }));
+    frame();
+    frame();
+    auto* lobbyScreen = dynamic_cast<BVSCategory*>(nav->LastSceneInStack());
+    auto grid = lobbyScreen->node()->find("GridLayOutGroup");
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->childCount(), 20);
+    ASSERT_TRUE(grid->component<Platform::BVRectMask>()) << "the rows out of the grid are clipped";
+    auto layout = grid->component<Platform::BVGridLayoutGroup>();
+    const BVRect area = grid->worldRect();
+    const bool wide = area.width >= area.height;
+    const float cols = wide ? 4.0f : 3.0f, rows = wide ? 3.0f : 4.0f;
+    const auto first = grid->child(0), last = grid->child(19);
+    EXPECT_NEAR(first->worldRect().width, (area.width - layout->spacing.x * (cols - 1)) / cols, 0.5f);
+    EXPECT_NEAR(first->worldRect().height, (area.height - layout->spacing.y * (rows - 1)) / rows, 0.5f);
+    EXPECT_TRUE(inside(first->worldRect(), area));
+    EXPECT_FALSE(overlap(last->worldRect(), area)) << "the last row waits below";
+    ASSERT_TRUE(probe.drag(first->path(), 0.0f, area.height * 2.0f, 8));
+    frame();
+    EXPECT_TRUE(inside(last->worldRect(), area)) << "a drag up brings the last row in";
+    EXPECT_FALSE(inside(first->worldRect(), area));
+    // Dragged on down past the top, the first row stops at the grid's top edge.
+    ASSERT_TRUE(probe.drag(last->path(), 0.0f, -area.height * 4.0f, 8));
+    frame();
+    EXPECT_NEAR(first->worldRect().y + first->worldRect().height, area.y + area.height, 0.5f);
 }
 
 TEST_P(LobbyLayoutTest, ThirteenTablesShowInThirteenRowsOfTheirOwn)

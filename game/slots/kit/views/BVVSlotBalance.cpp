@@ -93,8 +93,13 @@ void BVVSlotBalance::balanceUpadate(const std::string& size)
         play("small");
     else
         writeBalance();
-    if (m_txtBalanceObj && (win > 0 || size == "big" || size == "small"))
-        pulse(1);
+    if (win > 0 || size == "big" || size == "small") {
+        // A text that cannot pulse takes the new balance at once.
+        if (m_txtBalanceObj)
+            pulse(1);
+        else
+            writeBalance();
+    }
     m_prevBalance = sessionBalance();
 }
 
@@ -108,6 +113,8 @@ void BVVSlotBalance::onBalance(const Common::BVEventPtr&)
     play("big");
     if (m_txtBalanceObj)
         pulse(1);
+    else
+        writeBalance();
 }
 
 void BVVSlotBalance::writeBalance()

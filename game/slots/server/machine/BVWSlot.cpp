@@ -807,6 +807,12 @@ void BVWSlot::gamble()
     }
     setActive(m_btnAuto, false);
     autoplayFlag() = false;
+    // The offer still holds "bet" until the table answers the gamble: a spin now would be
+    // refused, so the spin and bet controls wait for the gamble's end (which sets them again).
+    enable(m_btnSpin, false);
+    for (const auto& b : {m_btnBetPlus, m_btnBetMinus, m_btnLinesMinus, m_btnLinesPlus})
+        enable(b, false);
+    toggleBetAndLinesEnable(false);
     eventSend(BVES::eGambleStart);
     int32_t id = m_modelSlot->getActionGamble();
     if (!m_modelSlot->isActionGamble(BVMSlotModel::GAMBLE_TYPE_MATCH3)) {

@@ -217,6 +217,12 @@ Platform::BVNodePtr buildMachine()
     sounds->sourceDoubleLoop = Platform::makeAudioSource();
     sounds->sourceFade = Platform::makeAudioSource();
     sounds->clips = Game::Slots::BVSlotSoundKit::clips();
+    // Each bonus opens with its own intro: the list decides where the one intro is not set.
+    sounds->clips.erase("bonus_in");
+    const auto& lists = Game::Slots::BVSlotSoundKit::listNames();
+    sounds->bonus_in_array = Game::Slots::BVSlotSoundKit::list(lists.bonusIn);
+    sounds->free_spin_array = Game::Slots::BVSlotSoundKit::list(lists.freeSpin);
+    sounds->combination_array = Game::Slots::BVSlotSoundKit::list(lists.combination);
     machine->m_sounds = sounds;
     n->addComponent<Views::BVVSafeArea>();
     auto safe = n->addChild("SafeArea");
