@@ -123,6 +123,8 @@ const Expected kTable[] = {
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Counters/giftButton", "screen"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Counters/awardButton", "screen"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/deleteButton", "modal"},
+    // The switch turns the client's sound off (and on again), its mark showing which.
+    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/soundButton", "sound", true},
     {"profile", "RightPanel/Tabs/chatOption", "selected"},
     {"profile", "RightPanel/Tabs/contactOption", "change"},
     {"profile", "RightPanel/chatPage/BVVChat/InputRow/SmileButton", "change"},
@@ -184,12 +186,15 @@ const Expected kTable[] = {
     {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Bottom/Inner/JoinButton", "request", true},
     // At the lowest stake the step down has nowhere to go: drawn disabled.
     {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Viewport/Content/Bet/Down", "disabled|change", true},
+
+    // Seated, the table opens on its start vote: yes plays, leave goes back to the room.
+    {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Ok", "request", true},
+    {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Cancel", "screen|request", true},
 };
 
 // Found dead here and not mended yet: reported, not failed. Each is a fault to mend.
 const Expected kFoundDeadNotMended[] = {
-    // The desktop host links no sounds: the switch shows neither state.
-    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/soundButton", "change"},
+    {"", "", ""}, // none now
 };
 
 // A control's name against a row's: '#' in the row stands for any number.
@@ -358,6 +363,12 @@ const GameStop kGameStops[] = {
     {"nardi", {"quick: backgammon", {"@board", "*nardik", "*nardik.1", "@PlayQuick2Button"}}},
     {"durak", {"room: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1"}}},
     {"durak", {"create: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@CreateButton"}}},
+    {"durak", {"table: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay"}, false, true}},
+    // Past the start vote: the game is dealt and runs.
+    {"durak", {"table: durak, playing", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay", "@Ok"}, false, true}},
+    {"durak", {"watch: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonWatch"}, false, true}},
+    // Seated at the table the settings' Create makes.
+    {"shashki", {"table: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton", "@CreateButton"}, false, true}},
 };
 
 void PrintTo(const GameStop& g, std::ostream* os)
