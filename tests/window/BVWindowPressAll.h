@@ -44,8 +44,10 @@
 namespace BV::Test {
 
 // A place to press over: reached from the lobby by clicking the nodes of `route` (scene paths,
-// "@name" for the first shown node of that name, or "*name" for the first whose name is that or
-// ends in "." and that, as a lobby cell's is) one after the other.
+// "@name" for the first shown node of that name, "%name" the same with the list under the
+// middle of the window scrolled down by the wheel until one shows, "/a/b" for the first shown
+// node whose path ends so, or "*name" for the first whose name is that or ends in "." and that,
+// as a lobby cell's is) one after the other.
 struct PressStop {
     std::string name;               // as the table names it
     std::vector<std::string> route; // empty: the lobby itself
@@ -212,8 +214,11 @@ public:
             if (m_at < route.size()) {
                 auto node = find(scene, route[m_at]);
                 // What a screen loads after it opens (a room's tables) comes within a few seconds.
-                if (!node && ++m_routeWaits < 300)
+                if (!node && ++m_routeWaits < 300) {
+                    if (route[m_at].rfind("%", 0) == 0 && m_routeWaits % 20 == 0)
+                        wheelDown(scene, *window);
                     return;
+                }
                 m_routeWaits = 0;
                 if (!node || !mouse.click(node)) {
                     // What the grid shows instead, to mend the route by.
@@ -437,10 +442,12 @@ public:
     // The shown node of a route step: a scene path, or "@name".
     static Platform::BVNodePtr find(Platform::BVScene& scene, const std::string& step)
     {
-        if (step.rfind("@", 0) == 0)
+        if (step.rfind("@", 0) == 0 || step.rfind("%", 0) == 0)
             return findNamed(scene.root(), step.substr(1));
         if (step.rfind("*", 0) == 0)
             return endingIn(scene.root(), step.substr(1));
+        if (step.rfind("/", 0) == 0)
+            return pathEndingIn(scene.root(), step);
         return byPath(scene.root(), step);
     }
 
@@ -455,6 +462,22 @@ public:
             if (n == name || (n.size() > name.size() && n.compare(n.size() - name.size() - 1, std::string::npos, "." + name) == 0))
                 return c;
             if (auto deeper = endingIn(c, name))
+                return deeper;
+        }
+        return nullptr;
+    }
+
+    static Platform::BVNodePtr pathEndingIn(const Platform::BVNodePtr& from, const std::string& tail)
+    {
+        if (!from)
+            return nullptr;
+        for (const auto& c : from->children()) {
+            if (!c->activeInHierarchy())
+                continue;
+            const auto p = c->path();
+            if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), std::string::npos, tail) == 0)
+                return c;
+            if (auto deeper = pathEndingIn(c, tail))
                 return deeper;
         }
         return nullptr;
@@ -783,6 +806,29 @@ private:
     {
         pressEscape(window);
         m_escapeAt = Common::BVCommon::now();
+    }
+
+    // The wheel turned once downwards over the middle of the window.
+    static void wheelDown(Platform::BVScene& scene, Platform::BVWindow& window)
+    {
+        const auto r = Platform::boundsOf(scene.root()->worldCorners());
+        const auto px = window.toPixels({r.x + r.width / 2, r.y + r.height / 2});
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window.windowId();
+        e.motion.x = static_cast<int>(px.x);
+        e.motion.y = static_cast<int>(px.y);
+        SDL_PushEvent(&e);
+        SDL_Event w{};
+        w.type = SDL_MOUSEWHEEL;
+        w.wheel.windowID = window.windowId();
+        w.wheel.y = -2;
+        w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        w.wheel.mouseX = static_cast<int>(px.x);
+        w.wheel.mouseY = static_cast<int>(px.y);
+#endif
+        SDL_PushEvent(&w);
     }
 
     // The pointer leaves the window, so that no hover stays on what was pressed.

@@ -187,6 +187,22 @@ const Expected kTable[] = {
     // At the lowest stake the step down has nowhere to go: drawn disabled.
     {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Viewport/Content/Bet/Down", "disabled|change", true},
 
+    // At a table: the back arrow asks whether to leave, the bar's info opens the table menu,
+    // the toolbar its profile, messages and bank windows, a seat the player's card.
+    {"table: durak, playing", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBaseMy/User/AvatarFrame", "modal"},
+    {"table: durak, playing", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    {"table: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBaseMy/User/AvatarFrame", "modal"},
+    {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
     // Seated, the table opens on its start vote: yes plays, leave goes back to the room.
     {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Ok", "request", true},
     {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Cancel", "screen|request", true},
@@ -366,7 +382,9 @@ const GameStop kGameStops[] = {
     {"durak", {"table: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay"}, false, true}},
     // Past the start vote: the game is dealt and runs.
     {"durak", {"table: durak, playing", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay", "@Ok"}, false, true}},
-    {"durak", {"watch: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonWatch"}, false, true}},
+    // Watching: stood up from the seat by the table menu's Watch.
+    {"durak", {"watch: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay", "@Ok", "/Game/NavbarPlace/BVVGameNavBar/InfoButton", "@WatchButton"}, false, true}},
+    {"shashki", {"watch: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton", "@CreateButton", "/Game/NavbarPlace/BVVGameNavBar/InfoButton", "@WatchButton"}, false, true}},
     // Seated at the table the settings' Create makes.
     {"shashki", {"table: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton", "@CreateButton"}, false, true}},
 };
