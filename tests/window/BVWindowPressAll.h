@@ -213,8 +213,9 @@ public:
             auto& route = stops[m_stop].route;
             if (m_at < route.size()) {
                 auto node = find(scene, route[m_at]);
-                // What a screen loads after it opens (a room's tables) comes within a few seconds.
-                if (!node && ++m_routeWaits < 300) {
+                // What a screen loads after it opens (a room's tables) comes within a few seconds;
+                // what opens over it as it comes (a table's first window) goes again.
+                if ((!node || !mouse.clickPoint(node)) && ++m_routeWaits < 300) {
                     if (route[m_at].rfind("%", 0) == 0 && m_routeWaits % 20 == 0)
                         wheelDown(scene, *window);
                     return;
@@ -227,6 +228,11 @@ public:
                         for (auto& c : grid->children())
                             if (c->activeInHierarchy())
                                 cells += " " + c->name();
+                    if (!shots.empty()) { // what stood there instead, to look at
+                        std::error_code ec;
+                        std::filesystem::create_directories(shots, ec);
+                        window->draw(shots / ("unreached-" + fileSafe(stopName()) + ".png"));
+                    }
                     unreached.push_back(stopName());
                     nextStop("cannot press " + route[m_at] + " on " + top() + (cells.empty() ? "" : " (cells:" + cells + ")"));
                     return;

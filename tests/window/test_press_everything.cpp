@@ -123,6 +123,9 @@ const Expected kTable[] = {
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Counters/giftButton", "screen"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Counters/awardButton", "screen"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/deleteButton", "modal"},
+    // The camera's window: its picture taken (then again and accept are shown), or closed.
+    {"profile: camera", "Frame/Buttons/Take", "change", true},
+    {"profile: camera", "Frame/Buttons/Close", "modal", true},
     // The switch turns the client's sound off (and on again), its mark showing which.
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/soundButton", "sound", true},
     {"profile", "RightPanel/Tabs/chatOption", "selected"},
@@ -356,6 +359,7 @@ const std::vector<PressStop> kTops{
 };
 const std::vector<PressStop> kProfile{
     {"profile", {"@profileButton"}},
+    {"profile: camera", {"@profileButton", "@takeButton"}, true},
 };
 const std::vector<PressStop> kBank{
     {"bank", {"@bankButton"}},
