@@ -218,6 +218,11 @@ public:
                 if ((!node || !mouse.clickPoint(node)) && ++m_routeWaits < 300) {
                     if (route[m_at].rfind("%", 0) == 0 && m_routeWaits % 20 == 0)
                         wheelDown(scene, *window);
+                    // The step before took no click (a table busy dealing lets none through):
+                    // once more.
+                    if (m_routeWaits == 100 && m_at > 0)
+                        if (auto before = find(scene, route[m_at - 1]); before && mouse.clickPoint(before))
+                            mouse.click(before);
                     return;
                 }
                 m_routeWaits = 0;

@@ -1,6 +1,7 @@
-// Every control a person can press does something: the lobby and its screens in the window, in
-// two device profiles, each control pressed by the mouse on the screen as it opens (walked to
-// afresh after a press that changed it), against the local game service. What each does is kept in the table below; a control after which
+// Every control a person can press does something: the lobby and its screens, rooms, create-table
+// and quick-play screens and game tables (seated and watching) in the window, in two device
+// profiles, each control pressed by the mouse on the screen as it opens (walked to afresh after a
+// press that changed it), against the local game service. What each does is kept in the table below; a control after which
 // nothing follows (no request, no screen or modal, no visible change) fails by its name unless
 // it is drawn disabled.
 
@@ -206,6 +207,21 @@ const Expected kTable[] = {
     {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal", true},
     {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBaseMy/User/AvatarFrame", "modal"},
     {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    // Watching: a free seat's Join sits down, the bars as at a seat.
+    {"watch: durak", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/Join", "request"},
+    {"watch: durak", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal"},
+    {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal"},
+    {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/Join", "request"},
+    {"watch: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal"},
     // Seated, the table opens on its start vote: yes plays, leave goes back to the room.
     {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Ok", "request", true},
     {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Cancel", "screen|request", true},
