@@ -207,17 +207,18 @@ const Expected kTable[] = {
     {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal", true},
     {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBaseMy/User/AvatarFrame", "modal"},
     {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
-    // Watching: a free seat's Join sits down, the bars as at a seat.
+    // Watching: a free seat's Join sits down; the back arrow leaves the table or asks first;
+    // the other bar controls as at a seat.
     {"watch: durak", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/Join", "request"},
     {"watch: durak", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
-    {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal|screen", true},
     {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
     {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal"},
     {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal"},
     {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal"},
     {"watch: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/Join", "request"},
     {"watch: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
-    {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal|screen", true},
     {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
     {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal"},
     {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal"},
