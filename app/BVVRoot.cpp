@@ -4,6 +4,7 @@
 #include "app/BVApplicationRegistry.h"
 #include "app/BVConfig.h"
 #include "app/BVTracker.h"
+#include "social/BVSocialLink.h"
 
 #include "platform/device/BVPlatform.h"
 #include "platform/device/BVScreen.h"
@@ -308,7 +309,8 @@ void BVVRoot::followBackArrow()
     auto* top = nav && nav->sceneCount() > 0 ? nav->LastSceneInStack() : nullptr;
     auto screen = top ? top->node() : nullptr;
     Platform::BVNodePtr arrow;
-    if (canvas && ModalPlace && screen && modals && modals->modalCount() > 0) {
+    auto topModal = modals && modals->modalCount() > 0 ? modals->modalGet(modals->modalCount() - 1) : nullptr;
+    if (canvas && ModalPlace && screen && topModal && topModal->answersBack()) {
         arrow = m_backArrow.lock();
         auto b = arrow ? arrow->component<Platform::BVButton>() : nullptr;
         if (!b || !b->isInteractable() || !arrow->activeInHierarchy() || !under(arrow, screen)) {
@@ -542,6 +544,10 @@ void BVVRoot::start()
         m_sounds = std::make_shared<Views::BVAbstractSoundPlayer>();
     }
     app->setSounds(m_sounds);
+    // The social link was installed while the application was made, before its player was:
+    // without this the profile's sound switch reaches no player and changes nothing.
+    if (auto link = Social::BVSocialLink::current(); link && !link->sounds())
+        link->m_sounds = m_sounds;
 }
 
 void BVVRoot::stop()

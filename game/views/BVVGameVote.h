@@ -21,6 +21,7 @@ public:
     using BVVGameModal::onTimer;
     // A question is answered by its buttons: the back key does nothing unless the kind says.
     void onHardBackButtonPress() override {}
+    bool answersBack() const override { return false; }
 
     virtual void onCloseTouch() {}
     virtual void onButtonOk() {}
@@ -94,6 +95,7 @@ public:
     void onButtonOk() override;
     void onButtonCancel() override { hideModal(); }
     void onHardBackButtonPress() override { hideModal(); }
+    bool answersBack() const override { return true; }
 
 protected:
     Keys keys() const override
@@ -123,6 +125,7 @@ public:
     void onButtonOk() override;
     void onButtonCancel() override;
     void onHardBackButtonPress() override { onButtonCancel(); }
+    bool answersBack() const override { return true; }
 
 protected:
     Keys keys() const override { return {"game.game_cancel", "game.game_voting_exit", "game.game_voting_exit_header"}; }
@@ -135,6 +138,7 @@ public:
     void onButtonOk() override;
     void onButtonCancel() override { hideModal(); }
     void onHardBackButtonPress() override { hideModal(); }
+    bool answersBack() const override { return true; }
 
 protected:
     Keys keys() const override

@@ -81,6 +81,12 @@ BVMDurak::BVMDurak() : BVMGame("BVMDurak")
 
 bool BVMDurak::onCreate()
 {
+    // A table opened before its settings came (a creator's, before the settings are chosen)
+    // is made once they come: the controller creates the model again as the seats enter.
+    if (!m_convention) {
+        logMsg("BVMDurak: waits for the table's options");
+        return false;
+    }
     auto options = std::dynamic_pointer_cast<BVMDurakConvention>(m_convention);
     if (!options) {
         logErr("BVMDurak: the table options are not Durak's");

@@ -824,6 +824,32 @@ std::string shownText(const std::string& key, const std::string& fallback)
     return fn ? fn(key, fallback) : fallback;
 }
 
+// The camera window's square at its full side where the window is tall enough, smaller on a
+// short one (a phone held sideways), so that the title and the buttons stay on the screen.
+class CameraSquareFit : public Platform::BVComponent {
+public:
+    CameraSquareFit(BVNodePtr square, float side, float rest)
+        : BVComponent("CameraSquareFit"), m_square(std::move(square)), m_side(side), m_rest(rest)
+    {
+    }
+    void sceneLayout() override
+    {
+        auto n = node();
+        auto square = m_square.lock();
+        auto e = square ? square->component<Platform::BVLayoutElement>() : nullptr;
+        if (!n || !e)
+            return;
+        const float room = n->localRect().height - m_rest;
+        const float side = std::clamp(room, Style::touchMin, m_side);
+        if (e->preferredHeight != side)
+            Kit::prefer(square, -1.0f, side);
+    }
+
+private:
+    std::weak_ptr<BVNode> m_square;
+    float m_side, m_rest;
+};
+
 // The camera's window over the profile: the live picture and, once taken, the photo in the
 // same square, and under them the buttons the camera view shows and hides as the photo is
 // taken (take; again and accept; the other camera when there are several; close).
@@ -855,6 +881,10 @@ BVNodePtr cameraModal()
     m->capturedImage = Kit::image(photo, Style::Sprite::plain);
     auto buttons = part(frame, "Buttons");
     Kit::prefer(buttons, -1.0f, Style::buttonHeight);
+    // Above and below the square: the title, the buttons, the gaps between and the frame's own
+    // padding, and as much again around the frame.
+    const float rest = Style::textTitle + Style::gap * 2.0f + Style::buttonHeight + Style::gap * 2.0f + Style::padding * 4.0f;
+    n->addComponent<CameraSquareFit>(square, side, rest);
     Kit::row(buttons, Style::gap, 0.0f, false);
     std::weak_ptr<BVNode> w = n;
     auto add = [&](const char* name, const char* key, const char* fallback, Kit::ButtonKind kind,

@@ -190,6 +190,23 @@ TEST_F(DurakModelTest, RefusesOptionsOfAnotherGame)
     EXPECT_FALSE(model->create());
 }
 
+// Opened before its settings came, the model waits for them without an error, and is made
+// once they have come.
+TEST_F(DurakModelTest, WaitsForItsOptionsWithoutAnError)
+{
+    auto model = std::make_shared<BVMDurak>();
+    EXPECT_FALSE(model->create());
+    {
+        std::lock_guard lock(runtime.log().lock);
+        for (const auto& entry : runtime.log().archive)
+            EXPECT_EQ(entry.find("not Durak's"), std::string::npos) << entry;
+    }
+    auto options = std::make_shared<BVMDurakConvention>("durak2_podkidnoy");
+    options->useDefault();
+    model->m_convention = options;
+    EXPECT_TRUE(model->create());
+}
+
 TEST_F(DurakModelTest, DealsFromTheShufflerOnEverySeat)
 {
     table(3);

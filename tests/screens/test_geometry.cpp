@@ -530,9 +530,11 @@ struct GeometryClient {
         // The join's answer comes after the person has left the table: the room stays, past the
         // time the client gives a request.
         const std::string after = "BVSGame, then back";
-        // The join goes out on the client's network thread: on a loaded machine it can reach the
-        // service after the person is back in the room.
-        if (!service.waitCommand("/lobby/table_join", 1, 10000) || service.answerHeld("/lobby/table_join") == 0) {
+        // The join waits in the session's queue for its next update, and then goes out on the
+        // client's network thread: the client runs on while the service waits for it (a walk
+        // back of a frame or two leaves it queued).
+        const bool joined = walkUntil([&] { return service.waitCommand("/lobby/table_join", 1, 0); }, false, 10000);
+        if (!joined || service.answerHeld("/lobby/table_join") == 0) {
             seen.push_back({after, {}, {}, "no table join was held to answer"});
             return;
         }
@@ -631,9 +633,7 @@ struct GeometryClient {
             return storage ? storage->modals : std::vector<BV::Platform::BVTemplatePtr>{};
         });
         for (const auto& tmpl : modals) {
-            // The camera's window is checked by its own tests: shown here, the table join of the
-            // walk's next step never goes out (a fault left open, see the profile's camera).
-            if (!tmpl || tmpl->name() == "BVVModalCamera")
+            if (!tmpl)
                 continue;
             auto modal = client.with([&] {
                 auto manager = BV::Views::BVVModalManager::manager();

@@ -11,6 +11,7 @@
 #include "tests/window/BVWindowMouse.h"
 
 #include "app/BVApplicationLobbyRoad.h"
+#include "game/views/BVVGameVote.h"
 #include "core/BVCommon.h"
 #include "host/BVHost.h"
 #include "host/BVScreenShots.h"
@@ -18,6 +19,8 @@
 #include "platform/device/BVUrlOpener.h"
 #include "platform/scene/BVGraphics.h"
 #include "platform/window/BVPointerRouter.h"
+#include "social/BVSocialLink.h"
+#include "ui/media/sound/ISounds.h"
 #include "ui/modals/BVVModal.h"
 #include "ui/modals/BVVModalManager.h"
 #include "ui/navigation/BVNavigatorBase.h"
@@ -41,12 +44,18 @@
 namespace BV::Test {
 
 // A place to press over: reached from the lobby by clicking the nodes of `route` (scene paths,
-// "@name" for the first shown node of that name, or "*name" for the first whose name is that or
-// ends in "." and that, as a lobby cell's is) one after the other.
+// "@name" for the first shown node of that name, "%name" the same with the list under the
+// middle of the window scrolled down by the wheel until one shows, "/a/b" for the first shown
+// node whose path ends so, or "*name" for the first whose name is that or ends in "." and that,
+// as a lobby cell's is) one after the other.
 struct PressStop {
     std::string name;               // as the table names it
     std::vector<std::string> route; // empty: the lobby itself
     bool modal = false;             // the route ends on a modal: only its controls are pressed
+    // A game table, seated or watching: it changes by itself (clocks, votes, the others' moves)
+    // and opens its own windows, so what it does alone is learnt over a few seconds, a press
+    // counts only what differs beyond that, and the table is left by its leave question.
+    bool live = false;
 };
 
 // What followed one press.
@@ -54,9 +63,10 @@ struct PressSeen {
     std::string stop, control;
     bool disabled = false, selected = false;
     bool request = false, screen = false, modal = false, address = false, change = false;
+    bool sound = false; // the client's sound setting switched
     std::string detail; // the request, the screen, or the first change seen
 
-    bool dead() const { return !disabled && !selected && !request && !screen && !modal && !address && !change; }
+    bool dead() const { return !disabled && !selected && !request && !screen && !modal && !address && !change && !sound; }
     std::string follows() const
     {
         if (disabled)
@@ -73,6 +83,7 @@ struct PressSeen {
         add(modal, "modal");
         add(address, "address");
         add(change, "change");
+        add(sound, "sound");
         return out.empty() ? "nothing" : out;
     }
 };
@@ -191,6 +202,9 @@ public:
                 m_backs = 0;
                 return;
             }
+            // A table's back key asks whether to leave: on the way out the answer is yes.
+            if (leaveQuestionOk(scene))
+                return;
             if (modals() > 0 && m_backs > 2 && closeModal(scene))
                 return;
             escape(*window);
@@ -199,9 +213,18 @@ public:
             auto& route = stops[m_stop].route;
             if (m_at < route.size()) {
                 auto node = find(scene, route[m_at]);
-                // What a screen loads after it opens (a room's tables) comes within a few seconds.
-                if (!node && ++m_routeWaits < 300)
+                // What a screen loads after it opens (a room's tables) comes within a few seconds;
+                // what opens over it as it comes (a table's first window) goes again.
+                if ((!node || !mouse.clickPoint(node)) && ++m_routeWaits < 300) {
+                    if (route[m_at].rfind("%", 0) == 0 && m_routeWaits % 20 == 0)
+                        wheelDown(scene, *window);
+                    // The step before took no click (a table busy dealing lets none through):
+                    // once more.
+                    if (m_routeWaits == 100 && m_at > 0)
+                        if (auto before = find(scene, route[m_at - 1]); before && mouse.clickPoint(before))
+                            mouse.click(before);
                     return;
+                }
                 m_routeWaits = 0;
                 if (!node || !mouse.click(node)) {
                     // What the grid shows instead, to mend the route by.
@@ -210,6 +233,11 @@ public:
                         for (auto& c : grid->children())
                             if (c->activeInHierarchy())
                                 cells += " " + c->name();
+                    if (!shots.empty()) { // what stood there instead, to look at
+                        std::error_code ec;
+                        std::filesystem::create_directories(shots, ec);
+                        window->draw(shots / ("unreached-" + fileSafe(stopName()) + ".png"));
+                    }
                     unreached.push_back(stopName());
                     nextStop("cannot press " + route[m_at] + " on " + top() + (cells.empty() ? "" : " (cells:" + cells + ")"));
                     return;
@@ -235,6 +263,15 @@ public:
                 m_listed = true;
                 m_noiseFrom = signature(scene);
                 m_noiseFrames = 0;
+                m_noiseStart = Common::BVCommon::now();
+                m_phase = Phase::noise;
+                return;
+            }
+            if (live()) {
+                // Walked to afresh: the table is a new one, with its own clocks.
+                m_noiseFrom = signature(scene);
+                m_noiseFrames = 0;
+                m_noiseStart = Common::BVCommon::now();
                 m_phase = Phase::noise;
                 return;
             }
@@ -243,11 +280,20 @@ public:
         }
         case Phase::noise: {
             // What changes by itself on this stop (a clock, a counter, a talking room) is no
-            // press's doing.
-            if (++m_noiseFrames < 3)
-                return;
-            for (auto& [k, what] : differing(m_noiseFrom, signature(scene)))
+            // press's doing. A table is watched longer, frame to frame: its clocks tick once a
+            // second and its seats move in turns.
+            auto now = signature(scene);
+            for (auto& [k, what] : differing(m_noiseFrom, now))
                 m_noise.insert(k);
+            ++m_noiseFrames;
+            if (live()) {
+                m_noiseFrom = std::move(now);
+                if (m_noiseFrames < 3 || Common::BVCommon::now() - m_noiseStart < kLiveNoiseMs)
+                    return;
+                m_here.modals = std::max(m_here.modals, modals());
+            } else if (m_noiseFrames < 3) {
+                return;
+            }
             m_phase = Phase::press;
             return;
         }
@@ -308,6 +354,7 @@ public:
             m_openedBefore = opened();
             m_topBefore = topId();
             m_modalsBefore = modals();
+            m_soundBefore = soundOn();
             if (!shots.empty()) {
                 std::error_code ec;
                 std::filesystem::create_directories(shots, ec);
@@ -328,7 +375,7 @@ public:
             return;
         }
         case Phase::observe: {
-            if (++m_watch < 2 && Common::BVCommon::now() - m_pressedAt < 1500)
+            if (++m_watch < (live() ? 20 : 2) && Common::BVCommon::now() - m_pressedAt < 1500)
                 return;
             auto& s = m_current;
             auto tell = [&s](const std::string& what) { s.detail += (s.detail.empty() ? "" : "; ") + what; };
@@ -344,12 +391,16 @@ public:
                 s.address = true;
                 tell("opened an address");
             }
+            if (auto now = soundOn(); now != m_soundBefore) {
+                s.sound = true;
+                tell(std::string("sound ") + (now ? "on" : "off"));
+            }
             if (modals() != m_modalsBefore) {
                 s.modal = true;
                 tell("modals " + std::to_string(m_modalsBefore) + " -> " + std::to_string(modals()));
             }
             for (auto& [k, what] : differing(m_before, signature(scene)))
-                if (!m_noise.count(k)) {
+                if (!noisy(k)) {
                     s.change = true;
                     if (!s.request && !s.screen && !s.modal)
                         tell(what);
@@ -402,10 +453,12 @@ public:
     // The shown node of a route step: a scene path, or "@name".
     static Platform::BVNodePtr find(Platform::BVScene& scene, const std::string& step)
     {
-        if (step.rfind("@", 0) == 0)
+        if (step.rfind("@", 0) == 0 || step.rfind("%", 0) == 0)
             return findNamed(scene.root(), step.substr(1));
         if (step.rfind("*", 0) == 0)
             return endingIn(scene.root(), step.substr(1));
+        if (step.rfind("/", 0) == 0)
+            return pathEndingIn(scene.root(), step);
         return byPath(scene.root(), step);
     }
 
@@ -420,6 +473,22 @@ public:
             if (n == name || (n.size() > name.size() && n.compare(n.size() - name.size() - 1, std::string::npos, "." + name) == 0))
                 return c;
             if (auto deeper = endingIn(c, name))
+                return deeper;
+        }
+        return nullptr;
+    }
+
+    static Platform::BVNodePtr pathEndingIn(const Platform::BVNodePtr& from, const std::string& tail)
+    {
+        if (!from)
+            return nullptr;
+        for (const auto& c : from->children()) {
+            if (!c->activeInHierarchy())
+                continue;
+            const auto p = c->path();
+            if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), std::string::npos, tail) == 0)
+                return c;
+            if (auto deeper = pathEndingIn(c, tail))
                 return deeper;
         }
         return nullptr;
@@ -485,7 +554,47 @@ private:
         auto m = Views::BVVModalManager::manager();
         return m ? m->modalCount() : 0;
     }
-    bool atStop() const { return top() == m_here.top && modals() == m_here.modals; }
+    // A table's own windows (its start vote) may close by themselves: fewer is still the stop.
+    bool atStop() const
+    {
+        return top() == m_here.top && (live() ? modals() <= m_here.modals : modals() == m_here.modals);
+    }
+    // The sound setting the client's player holds: none while no player is reached.
+    static std::optional<bool> soundOn()
+    {
+        auto link = Social::BVSocialLink::current();
+        auto sounds = link ? link->sounds() : nullptr;
+        return sounds ? std::optional<bool>(sounds->isOn()) : std::nullopt;
+    }
+    bool live() const { return m_stop < stops.size() && stops[m_stop].live; }
+    static constexpr int64_t kLiveNoiseMs = 3000;
+
+    // Changed by itself, or (at a table) beside what did: the cards of a hand come and go together.
+    bool noisy(const std::string& key) const
+    {
+        if (m_noise.count(key))
+            return true;
+        if (!live())
+            return false;
+        auto parent = [](const std::string& k) {
+            auto at = k.rfind('/');
+            return at == std::string::npos ? std::string() : k.substr(0, at);
+        };
+        const auto mine = parent(key);
+        for (auto& n : m_noise)
+            if (parent(n) == mine || key.rfind(n + "/", 0) == 0)
+                return true;
+        return false;
+    }
+
+    bool leaveQuestionOk(Platform::BVScene& scene)
+    {
+        auto q = scene.root()->componentInChildren<Game::BVVGameVoteExit>(false);
+        if (!q || !q->node() || !q->node()->activeInHierarchy())
+            return false;
+        auto ok = findNamed(q->node(), "Ok");
+        return ok && mouse.click(ok);
+    }
 
     static std::string fileSafe(std::string s)
     {
@@ -710,6 +819,29 @@ private:
         m_escapeAt = Common::BVCommon::now();
     }
 
+    // The wheel turned once downwards over the middle of the window.
+    static void wheelDown(Platform::BVScene& scene, Platform::BVWindow& window)
+    {
+        const auto r = Platform::boundsOf(scene.root()->worldCorners());
+        const auto px = window.toPixels({r.x + r.width / 2, r.y + r.height / 2});
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = window.windowId();
+        e.motion.x = static_cast<int>(px.x);
+        e.motion.y = static_cast<int>(px.y);
+        SDL_PushEvent(&e);
+        SDL_Event w{};
+        w.type = SDL_MOUSEWHEEL;
+        w.wheel.windowID = window.windowId();
+        w.wheel.y = -2;
+        w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        w.wheel.mouseX = static_cast<int>(px.x);
+        w.wheel.mouseY = static_cast<int>(px.y);
+#endif
+        SDL_PushEvent(&w);
+    }
+
     // The pointer leaves the window, so that no hover stays on what was pressed.
     static void away(Platform::BVWindow& window)
     {
@@ -747,6 +879,7 @@ private:
     std::set<std::string> m_bars;
     std::set<std::string> m_noise;
     std::map<std::string, std::string> m_noiseFrom, m_before;
+    int64_t m_noiseStart = 0;
     int m_noiseFrames = 0, m_watch = 0, m_settled = 0, m_busy = 0, m_backs = 0;
     Where m_here;
     PressSeen m_current;
@@ -756,6 +889,7 @@ private:
     int m_shot = 0, m_looks = 0, m_still = 0, m_routeWaits = 0, m_pressWaits = 0;
     std::set<std::string> m_lastLook;
     int32_t m_topBefore = 0, m_modalsBefore = 0;
+    std::optional<bool> m_soundBefore;
     std::optional<int64_t> m_escapeAt;
 };
 

@@ -1,6 +1,7 @@
-// Every control a person can press does something: the lobby and its screens in the window, in
-// two device profiles, each control pressed by the mouse on the screen as it opens (walked to
-// afresh after a press that changed it), against the local game service. What each does is kept in the table below; a control after which
+// Every control a person can press does something: the lobby and its screens, rooms, create-table
+// and quick-play screens and game tables (seated and watching) in the window, in two device
+// profiles, each control pressed by the mouse on the screen as it opens (walked to afresh after a
+// press that changed it), against the local game service. What each does is kept in the table below; a control after which
 // nothing follows (no request, no screen or modal, no visible change) fails by its name unless
 // it is drawn disabled.
 
@@ -123,6 +124,11 @@ const Expected kTable[] = {
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Counters/giftButton", "screen"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Counters/awardButton", "screen"},
     {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/deleteButton", "modal"},
+    // The camera's window: its picture taken (then again and accept are shown), or closed.
+    {"profile: camera", "Frame/Buttons/Take", "change", true},
+    {"profile: camera", "Frame/Buttons/Close", "modal", true},
+    // The switch turns the client's sound off (and on again), its mark showing which.
+    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/soundButton", "sound", true},
     {"profile", "RightPanel/Tabs/chatOption", "selected"},
     {"profile", "RightPanel/Tabs/contactOption", "change"},
     {"profile", "RightPanel/chatPage/BVVChat/InputRow/SmileButton", "change"},
@@ -184,12 +190,47 @@ const Expected kTable[] = {
     {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Bottom/Inner/JoinButton", "request", true},
     // At the lowest stake the step down has nowhere to go: drawn disabled.
     {"quick: backgammon", "Canvas/ModalPlace/BVVNardikQuickConvention/SafeArea/Viewport/Content/Bet/Down", "disabled|change", true},
+
+    // At a table: the back arrow asks whether to leave, the bar's info opens the table menu,
+    // the toolbar its profile, messages and bank windows, a seat the player's card.
+    {"table: durak, playing", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal", true},
+    {"table: durak, playing", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBaseMy/User/AvatarFrame", "modal"},
+    {"table: durak, playing", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    {"table: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal", true},
+    {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBaseMy/User/AvatarFrame", "modal"},
+    {"table: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    // Watching: a free seat's Join sits down; the back arrow leaves the table or asks first;
+    // the other bar controls as at a seat.
+    {"watch: durak", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/Join", "request"},
+    {"watch: durak", "BVVGameWindow/Game/GamePlace/BVVDurakView/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal|screen", true},
+    {"watch: durak", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal"},
+    {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal"},
+    {"watch: durak", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/Join", "request"},
+    {"watch: checkers", "BVVGameWindow/Game/GamePlace/BVVShashki/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/GameSeatBase/User/AvatarFrame", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/BackButton", "modal|screen", true},
+    {"watch: checkers", "BVVGameWindow/Game/NavbarPlace/BVVGameNavBar/InfoButton", "modal", true},
+    {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/ProfileButton", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/MessagesButton", "modal"},
+    {"watch: checkers", "BVVGameWindow/Game/ToolbarPlace/BVVGameToolBar/BankButton", "modal"},
+    // Seated, the table opens on its start vote: yes plays, leave goes back to the room.
+    {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Ok", "request", true},
+    {"table: durak", "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/Cancel", "screen|request", true},
 };
 
 // Found dead here and not mended yet: reported, not failed. Each is a fault to mend.
 const Expected kFoundDeadNotMended[] = {
-    // The desktop host links no sounds: the switch shows neither state.
-    {"profile", "Main/profileTab/profilePlace/MiniProfile/profileTab/Viewport/Page/Choices/soundButton", "change"},
+    {"", "", ""}, // none now
 };
 
 // A control's name against a row's: '#' in the row stands for any number.
@@ -335,6 +376,7 @@ const std::vector<PressStop> kTops{
 };
 const std::vector<PressStop> kProfile{
     {"profile", {"@profileButton"}},
+    {"profile: camera", {"@profileButton", "@takeButton"}, true},
 };
 const std::vector<PressStop> kBank{
     {"bank", {"@bankButton"}},
@@ -358,6 +400,14 @@ const GameStop kGameStops[] = {
     {"nardi", {"quick: backgammon", {"@board", "*nardik", "*nardik.1", "@PlayQuick2Button"}}},
     {"durak", {"room: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1"}}},
     {"durak", {"create: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@CreateButton"}}},
+    {"durak", {"table: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay"}, false, true}},
+    // Past the start vote: the game is dealt and runs.
+    {"durak", {"table: durak, playing", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay", "@Ok"}, false, true}},
+    // Watching: stood up from the seat by the table menu's Watch.
+    {"durak", {"watch: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay", "@Ok", "/Game/NavbarPlace/BVVGameNavBar/InfoButton", "@WatchButton"}, false, true}},
+    {"shashki", {"watch: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton", "@CreateButton", "/Game/NavbarPlace/BVVGameNavBar/InfoButton", "@WatchButton"}, false, true}},
+    // Seated at the table the settings' Create makes.
+    {"shashki", {"table: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton", "@CreateButton"}, false, true}},
 };
 
 void PrintTo(const GameStop& g, std::ostream* os)

@@ -21,6 +21,9 @@ public:
 
     void onRetire() override;
     virtual void onHardBackButtonPress() {}
+    // False for a window the back key leaves alone: the screen's back arrow is not pressed
+    // through it either.
+    virtual bool answersBack() const { return true; }
 
     // The manager that made this modal; null before it is listed and after it retires.
     std::shared_ptr<BVVModalManager> modalManager() const { return m_modalManager.lock(); }
