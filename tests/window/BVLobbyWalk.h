@@ -96,20 +96,29 @@ private:
     int m_frames = 0, m_settled = 0;
 };
 
-// Runs the window of `edition` on `device` against a fresh local service until `walk` stops it.
-inline void runLobbyWalk(LobbyWalk& walk, const std::string& device, const std::string& edition = "durak")
+// The window's options for `edition` on `device` against the local service that keeps its data in
+// `data` (its own CA beside it, for its https hosts).
+inline Host::BVHostOptions serviceWindowOptions(const std::string& edition, const std::string& device,
+                                                const BVTempDir& data, const BVTempDir& keys)
 {
-    BVTempDir data, keys;
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     Host::BVHostOptions o;
     o.edition = edition;
     o.device = device;
     o.dataFolder = data.path();
     o.keyFolder = keys.path();
     o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem"; // the service's own CA, for its https hosts
+    o.trust = data.path().string() + ".ca.pem";
     o.window = true;
+    return o;
+}
+
+// Runs the window of `edition` on `device` against a fresh local service until `walk` stops it.
+inline void runLobbyWalk(LobbyWalk& walk, const std::string& device, const std::string& edition = "durak")
+{
+    BVTempDir data, keys;
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    auto o = serviceWindowOptions(edition, device, data, keys);
     o.seconds = 180; // a guard only: the walk ends the run
     Host::BVHost* running = nullptr;
     o.onFrame = [&walk, &running](Platform::BVScene& scene, Platform::BVWindow* window) {

@@ -5,6 +5,7 @@
 // table kept played out, and the machine spins again (the table deals the new spin, which wins
 // the wheel once more), with no turn refused on the way.
 
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
@@ -270,17 +271,10 @@ struct ReturnRun {
                                false);
         if (!service.waitFor("listening ", 30))
             return false;
-        Host::BVHostOptions o;
-        o.edition = "slots";
-        o.device = "phone-portrait";
-        o.dataFolder = data.path();
-        o.keyFolder = keys.path();
-        o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-        o.window = true;
+        auto o = serviceWindowOptions("slots", "phone-portrait", data, keys);
         o.walk = true;
         o.walkToLobby = true;
         o.seconds = 300;
-        o.trust = data.path().string() + ".ca.pem";
         Host::BVHost* running = nullptr;
         o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
             frame(scene, window, *running);

@@ -3,6 +3,7 @@
 // enough to press; a name cut short does not match), then each machine opened by clicking its name, seen running and left with
 // Escape, back to the category for the next one. A machine the client cannot open is not listed.
 
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowMouse.h"
 #include "tests/window/BVWindowLeave.h"
 
@@ -246,17 +247,10 @@ struct LobbyRun {
                                false);
         if (!service.waitFor("listening ", 30))
             return false;
-        Host::BVHostOptions o;
-        o.edition = "slots";
-        o.device = device;
-        o.dataFolder = data.path();
-        o.keyFolder = keys.path();
-        o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-        o.window = true;
+        auto o = serviceWindowOptions("slots", device, data, keys);
         o.walk = true;
         o.walkToLobby = true;
         o.seconds = 300;
-        o.trust = data.path().string() + ".ca.pem";
         Host::BVHost* running = nullptr;
         o.onFrame = [this, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
             frame(scene, window, *running);
