@@ -297,8 +297,9 @@ TEST_P(DominoWindow, APersonPlaysToTheResultWithTheMouseAndLeaves)
     } else {
         EXPECT_GT(selects, 0);
         EXPECT_GT(plays + targets, 0);
-        if (!c.clicksMarks)
+        if (!c.clicksMarks) {
             EXPECT_GT(twoEnds, 0) << "no bone that fits both ends came up";
+        }
     }
     EXPECT_TRUE(leaver.failure.empty()) << leaver.failure;
     if (c.toRoundResult && c.rounds == 0) {
