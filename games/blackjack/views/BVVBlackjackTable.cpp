@@ -578,8 +578,51 @@ public:
         rectIn(n.find("Balance"), 0.0f, T + g, side, T);
         rectIn(n.find("Info"), side + g, T + g, w - 2.0f * (side + g), T);
         rectIn(n.find("MinMax"), w - side, T + g, side, T);
-        auto timer = n.find("Timer");
-        rectIn(timer, 0.0f, 2.0f * (T + g), w, kTimerH);
+        arrangeTimer(n.find("Timer"), 0.0f, 2.0f * (T + g), w);
+    }
+
+    // Beside my seat: at the left the chips in two rows over the balance, at the right the info
+    // over the limits and the timer; `lx`, `rx` where the two columns start, `lw`, `rw` their widths.
+    static void arrangeBeside(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
+    {
+        const float g = Style::gap, T = Style::touchMin, top = kSplitH;
+        arrangeChipRows(n, lx, top);
+        rectIn(n.find("Balance"), lx, 0.0f, std::min(lw, 2.0f * kSideW), T);
+        rectIn(n.find("Info"), rx, top - T, rw, T);
+        rectIn(n.find("MinMax"), rx, top - 2.0f * T - g, std::min(rw, kSideW), T);
+        arrangeTimer(n.find("Timer"), rx, 0.0f, rw);
+    }
+
+    // The low band beside my seat: at the left the chips in two rows and the balance beside
+    // them, at the right the info and the limits over the timer.
+    static void arrangeLow(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
+    {
+        const float g = Style::gap, T = Style::touchMin, top = kLowH;
+        arrangeChipRows(n, lx, top);
+        rectIn(n.find("Balance"), lx + kChipsW + g, (top - T) / 2.0f, std::min(lw - kChipsW - g, 2.0f * kSideW), T);
+        rectIn(n.find("Info"), rx, top - T, rw - kSideW - g, T);
+        rectIn(n.find("MinMax"), rx + rw - kSideW, top - T, kSideW, T);
+        arrangeTimer(n.find("Timer"), rx, 0.0f, rw);
+    }
+
+    // The chips in two rows of three (the removal selector last) from `lx`, their top row's top
+    // at `top`.
+    static void arrangeChipRows(const Platform::BVNode& n, float lx, float top)
+    {
+        const float g = Style::gap, T = Style::touchMin;
+        for (int32_t id = 1; id <= 6; ++id) {
+            const int32_t row = (id - 1) / 3, col = (id - 1) % 3;
+            const float cw = id == 6 ? kDelW : T;
+            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)),
+                   lx + static_cast<float>(col) * (T + g), top - static_cast<float>(row + 1) * T - static_cast<float>(row) * g,
+                   cw, T);
+        }
+    }
+
+    // The bet timer at (`x`, `y`), `w` wide: its three marks' texts over the track and the strip.
+    static void arrangeTimer(const BVNodePtr& timer, float x, float y, float w)
+    {
+        rectIn(timer, x, y, w, kTimerH);
         if (!timer)
             return;
         const float lw = std::min(64.0f, w / 4.0f);
@@ -590,64 +633,6 @@ public:
         rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, w, kStripH);
         auto t = timer->component<BVVBlackjackTimer>();
         rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, w * (t ? t->ratio() : 0.0f), kStripH);
-    }
-
-    // Beside my seat: at the left the chips in two rows over the balance, at the right the info
-    // over the limits and the timer; `lx`, `rx` where the two columns start, `lw`, `rw` their widths.
-    static void arrangeBeside(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
-    {
-        const float g = Style::gap, T = Style::touchMin, top = kSplitH;
-        for (int32_t id = 1; id <= 6; ++id) {
-            const int32_t row = (id - 1) / 3, col = (id - 1) % 3;
-            const float cw = id == 6 ? kDelW : T;
-            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)),
-                   lx + static_cast<float>(col) * (T + g), top - static_cast<float>(row + 1) * T - static_cast<float>(row) * g,
-                   cw, T);
-        }
-        rectIn(n.find("Balance"), lx, 0.0f, std::min(lw, 2.0f * kSideW), T);
-        rectIn(n.find("Info"), rx, top - T, rw, T);
-        rectIn(n.find("MinMax"), rx, top - 2.0f * T - g, std::min(rw, kSideW), T);
-        auto timer = n.find("Timer");
-        rectIn(timer, rx, 0.0f, rw, kTimerH);
-        if (!timer)
-            return;
-        const float lwid = std::min(64.0f, rw / 4.0f);
-        int32_t i = 0;
-        for (float mark : {1.0f, 0.5f, 0.25f})
-            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, rw * mark - lwid), 0.0f, lwid,
-                   kTimerH - kStripH - 2.0f);
-        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, rw, kStripH);
-        auto t = timer->component<BVVBlackjackTimer>();
-        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, rw * (t ? t->ratio() : 0.0f), kStripH);
-    }
-
-    // The low band beside my seat: at the left the chips in two rows and the balance beside
-    // them, at the right the info and the limits over the timer.
-    static void arrangeLow(const Platform::BVNode& n, float lx, float lw, float rx, float rw)
-    {
-        const float g = Style::gap, T = Style::touchMin, top = kLowH;
-        for (int32_t id = 1; id <= 6; ++id) {
-            const int32_t row = (id - 1) / 3, col = (id - 1) % 3;
-            const float cw = id == 6 ? kDelW : T;
-            rectIn(n.find(id == 6 ? std::string("CoinDel") : "Coin" + std::to_string(id)),
-                   lx + static_cast<float>(col) * (T + g), top - static_cast<float>(row + 1) * T - static_cast<float>(row) * g,
-                   cw, T);
-        }
-        rectIn(n.find("Balance"), lx + kChipsW + g, (top - T) / 2.0f, std::min(lw - kChipsW - g, 2.0f * kSideW), T);
-        rectIn(n.find("Info"), rx, top - T, rw - kSideW - g, T);
-        rectIn(n.find("MinMax"), rx + rw - kSideW, top - T, kSideW, T);
-        auto timer = n.find("Timer");
-        rectIn(timer, rx, 0.0f, rw, kTimerH);
-        if (!timer)
-            return;
-        const float lwid = std::min(64.0f, rw / 4.0f);
-        int32_t i = 0;
-        for (float mark : {1.0f, 0.5f, 0.25f})
-            rectIn(timer->find("Text" + std::to_string(++i)), std::max(0.0f, rw * mark - lwid), 0.0f, lwid,
-                   kTimerH - kStripH - 2.0f);
-        rectIn(timer->find("Track"), 0.0f, kTimerH - kStripH, rw, kStripH);
-        auto t = timer->component<BVVBlackjackTimer>();
-        rectIn(timer->find("Strip"), 0.0f, kTimerH - kStripH, rw * (t ? t->ratio() : 0.0f), kStripH);
     }
 
 private:
