@@ -360,7 +360,7 @@ TEST(PokerWinProbRequest, ALateAnswerAfterTheTableWentAwayDoesNothing)
 TEST(PokerWinProbRequest, NoSettingOrARefusedOneSendsNothing)
 {
     BVPeerCalculator calc;
-    for (const std::string setting : {std::string(), "ws" + calc.address().substr(4), calc.address() + "/x"}) {
+    for (const std::string& setting : {std::string(), "ws" + calc.address().substr(4), calc.address() + "/x"}) {
         WinProb t;
         if (!setting.empty())
             setenv(BVPokerCalculator::kSetting, setting.c_str(), 1);

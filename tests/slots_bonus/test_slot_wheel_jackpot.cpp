@@ -499,8 +499,9 @@ TEST_F(SlotWheelJackpotGame, TestInputsAskForTheirSectorsOnlyAsWholeNumbers)
         wheel->spin();
         ASSERT_EQ(posted.size(), 2u);
         EXPECT_EQ(posted[1].names(), c.names);
-        if (std::string(c.names).find("index_in") != std::string::npos)
+        if (std::string(c.names).find("index_in") != std::string::npos) {
             EXPECT_EQ(posted[1].attr("index_in"), c.in);
+        }
         answer(1, reply(0, 1, "100"));
         untilRest();
         ticksToEnd();
