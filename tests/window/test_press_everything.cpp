@@ -376,7 +376,11 @@ const std::vector<PressStop> kTops{
 };
 const std::vector<PressStop> kProfile{
     {"profile", {"@profileButton"}},
+#if !defined(__SANITIZE_ADDRESS__)
+    // The camera's window shows its buttons once its camera runs: at the sanitized pace that is
+    // after the check has looked, so they are pressed in the plain run.
     {"profile: camera", {"@profileButton", "@takeButton"}, true},
+#endif
 };
 const std::vector<PressStop> kBank{
     {"bank", {"@bankButton"}},
