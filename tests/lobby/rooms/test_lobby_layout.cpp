@@ -202,12 +202,19 @@ TEST_P(LobbyLayoutTest, ACategoryOfManyCellsKeepsTheirSizeAndScrollsItsRows)
     BVLobbySource::install(source);
     nav->gotoSceneNoAnim("BVSLobby");
     ASSERT_TRUE(until([&] { return dynamic_cast<BVSCategory*>(nav->LastSceneInStack()); }));
+    // The session's answers to the sign-in may refill the category after it opens (late on a
+    // loaded machine): the grid is read once its cells have stayed the same for a while.
+    Platform::BVNodePtr grid, firstCell;
+    int32_t same = 0;
+    ASSERT_TRUE(until([&] {
+        auto* screen = dynamic_cast<BVSCategory*>(nav->LastSceneInStack());
+        grid = screen ? screen->node()->find("GridLayOutGroup") : nullptr;
+        auto cell = grid && grid->childCount() == 20 ? grid->child(0) : nullptr;
+        same = cell && cell == firstCell ? same + 1 : 0;
+        firstCell = cell;
+        return same >= 100;
+    })) << "the category's cells did not settle";
     frame();
-    frame();
-    auto* lobbyScreen = dynamic_cast<BVSCategory*>(nav->LastSceneInStack());
-    auto grid = lobbyScreen->node()->find("GridLayOutGroup");
-    ASSERT_TRUE(grid);
-    ASSERT_EQ(grid->childCount(), 20);
     ASSERT_TRUE(grid->component<Platform::BVRectMask>()) << "the rows out of the grid are clipped";
     auto layout = grid->component<Platform::BVGridLayoutGroup>();
     const BVRect area = grid->worldRect();
