@@ -13,7 +13,7 @@
 #include "game/adapters/BVAdapterStandard.h"
 #include "model/tables/BVMTable.h"
 #include "session/BVSessionRequest.h"
-#include "tests/adapters/BVAdapterFixture.h"
+#include "tests/game/adapters/BVAdapterFixture.h"
 #include "tests/session/test_session_fixture.h"
 #include "tests/support/BVPackPeerTable.h"
 

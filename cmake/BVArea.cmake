@@ -41,9 +41,28 @@ function(bv_area)
   target_link_libraries(${A_NAME} PUBLIC ${A_DEPS})
 endfunction()
 
-# bv_tests(NAME <executable> DIR <folder under tests/> DEPS <targets...> [ENV <VAR=value...>]
+# bv_test_folders(<executable> <folder under tests/> ...)
+# Where each test executable's sources are. A folder may hold another executable's folder (a
+# game's view tests under the game's): its sources go to that one only.
+function(bv_test_folders)
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name dir)
+    set_property(GLOBAL PROPERTY BV_TEST_DIR_${name} ${dir})
+    set_property(GLOBAL APPEND PROPERTY BV_TEST_DIRS ${dir})
+  endwhile()
+endfunction()
+
+# bv_test_dir(<executable> <variable>): the executable's folder under tests/, empty if it has none.
+function(bv_test_dir name var)
+  get_property(dir GLOBAL PROPERTY BV_TEST_DIR_${name})
+  set(${var} ${dir} PARENT_SCOPE)
+endfunction()
+
+# bv_tests(NAME <executable> [DIR <folder under tests/>] DEPS <targets...> [ENV <VAR=value...>]
 #          [WINDOW <gtest filter>] [TIMEOUT <seconds per test, 180 unless set>] [FIRST])
-# One GoogleTest executable per tested area; every .cpp in the folder is a test source. The
+# One GoogleTest executable per tested area; every .cpp in the folder is a test source, but for
+# the sub-folders another executable's folder (DIR: its bv_test_folders entry unless given). The
 # WINDOW tests draw in a desktop window: in a sanitized build they run without the leak check,
 # as the window tests do (what the display libraries keep cannot be traced to a module).
 function(bv_tests)
@@ -51,7 +70,19 @@ function(bv_tests)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 180)
   endif()
+  if(NOT A_DIR)
+    bv_test_dir(${A_NAME} A_DIR)
+  endif()
+  if(NOT A_DIR)
+    message(FATAL_ERROR "bv_tests: ${A_NAME} has no folder (bv_test_folders)")
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${A_DIR}/*.cpp)
+  get_property(test_dirs GLOBAL PROPERTY BV_TEST_DIRS)
+  foreach(dir ${test_dirs})
+    if(dir MATCHES "^${A_DIR}/")
+      list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+    endif()
+  endforeach()
   if(NOT srcs)
     return()
   endif()

@@ -2,7 +2,7 @@
 // modal the table view opens says something a person can read (no blank caption, no key, no
 // placeholder, nothing cut or faint), and the game result shows the winner's and the loser's
 // lines as the server's end-of-game record tells them.
-#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/game/views/BVGameViewFixture.h"
 
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVLabelCheck.h"

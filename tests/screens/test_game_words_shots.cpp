@@ -3,7 +3,7 @@
 // question. The pictures go to BV_SHOTS_DIR when it is set.
 #ifdef BV_SCREENS_WINDOW
 
-#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/game/views/BVGameViewFixture.h"
 #include "tests/support/BVClientScale.h"
 #include "tests/support/BVShippedTexts.h"
 #include "tests/support/BVTempDir.h"

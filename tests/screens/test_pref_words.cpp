@@ -2,7 +2,7 @@
 // contract, the misere, whist and open-or-closed questions, the claims and the score sheet say
 // something a person can read on every caption (no blank button, no key, no placeholder,
 // nothing cut or faint).
-#include "tests/preference_views/BVPrefViewFixture.h"
+#include "tests/games/preference/views/BVPrefViewFixture.h"
 
 #include "tests/support/BVLabelCheck.h"
 #include "tests/support/BVShippedTexts.h"

@@ -1,7 +1,7 @@
 // The award, gift, present and album screens and the contacts gift panel full of the scripted
 // service's records, long Cyrillic texts among them, in each device profile.
 
-#include "tests/presents/BVPresentsClient.h"
+#include "tests/social/presents/BVPresentsClient.h"
 #include "tests/support/BVTableShots.h"
 
 #include "model/users/BVMUser.h"

@@ -4,7 +4,7 @@
 // table view mounted in place of the plain one. The game's view fixture calls these from its
 // constructor and destructor, around whatever it sets up of its own.
 
-#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/game/views/BVGameViewFixture.h"
 
 #include <cstdint>
 #include <memory>
