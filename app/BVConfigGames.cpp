@@ -30,36 +30,10 @@ struct Game {
 constexpr bool Y = true;
 constexpr bool N = false;
 
-// The rows no game folder of this build declares: the slot machines, the match-3 games and the
-// games the editions name without a game here. The games' own rows come from their folders.
-constexpr std::array<Game, 27> kGames{{
+// The games the editions name without a game here. The games' and the slot machines' own rows
+// come from their folders.
+constexpr std::array<Game, 1> kGames{{
     {60, "piramida_amer", "pyramid", Rule::none, "", Kind::standard, N, Y},
-    {72, "slots_m3goldbag", "match3", Rule::match1, "", Kind::slot, N, N},
-    {73, "slots_z3ivazuru", "match3", Rule::slots, "", Kind::slot, N, N},
-    {75, "slots_maya", "slots", Rule::slots, "", Kind::slot, N, N},
-    {76, "slots_m3goldbag2", "match3", Rule::match2, "", Kind::slot, N, N},
-    {81, "slots_m3dragon", "match3", Rule::match3, "", Kind::slot, N, N},
-    {89, "slots_treasuryfind", "slots", Rule::slots, "", Kind::slot, N, N},
-    {92, "slots_aztecs", "slots", Rule::slots, "", Kind::slot, N, N},
-    {93, "slots_alaska", "slots", Rule::slots, "", Kind::slot, N, N},
-    {110, "slots_pirates", "slots", Rule::slots, "", Kind::slot, N, N},
-    {111, "slots_kingocean", "slots", Rule::slots, "", Kind::slot, N, N},
-    {112, "slots_sphinx", "slots", Rule::slots, "", Kind::slot, N, N},
-    {113, "slots_wd", "slots", Rule::slots, "", Kind::slot, N, N},
-    {114, "slots_gnomes", "slots", Rule::slots, "", Kind::slot, N, N},
-    {115, "slots_mystery", "slots", Rule::slots, "", Kind::slot, N, N},
-    {116, "slots_piracyattack", "slots", Rule::slots, "", Kind::slot, N, N},
-    {117, "slots_gusar", "slots", Rule::slots, "", Kind::slot, N, N},
-    {118, "slots_bogatyrs", "", Rule::none, "", Kind::standard, N, N},
-    {121, "slots_viking", "", Rule::none, "", Kind::standard, N, N},
-    {122, "slots_snowqueen", "slots", Rule::slots, "", Kind::slot, N, N},
-    {123, "slots_paradise", "slots", Rule::slots, "", Kind::slot, N, N},
-    {124, "slots_m3modern", "slots", Rule::slots, "", Kind::slot, N, N},
-    {125, "slots_m3xmas", "slots", Rule::slots, "", Kind::slot, N, N},
-    {126, "slots_m3elixir", "slots", Rule::slots, "", Kind::slot, N, N},
-    {127, "slots_cleo", "slots", Rule::slots, "", Kind::slot, N, N},
-    {128, "slots_m3forest", "slots", Rule::slots, "", Kind::slot, N, N},
-    {129, "slots_m3roridu", "slots", Rule::slots, "", Kind::slot, N, N},
 }};
 
 std::optional<Game> fromRow(const Common::BVGameRow* row)

@@ -1,10 +1,11 @@
 #pragma once
 // BVGameRow: what the client keys on a game's handle (its id, the editions that carry it, its
 // seats and prices, its table-information lines and custom table texts, its lobby picture and
-// room filter), declared once in the game's own folder (BV<Game>Rows.h). The build writes
-// gameRows() from the games' lines (games/CMakeLists.txt) into bv_game_rows, which the model
-// links; the model, the lobby and the application read the rows, never a list of games. The rows
-// are constant data of the build, the same for every client in the process.
+// room filter), declared once in the game's own folder (BV<Game>Rows.h; the slot machines' in
+// game/slots/BVSlotsRows.h). The build writes gameRows() from the games' lines
+// (games/CMakeLists.txt) into bv_game_rows, which the model links; the model, the lobby and the
+// application read the rows, never a list of games. The rows are constant data of the build, the
+// same for every client in the process.
 
 #include <cstdint>
 #include <optional>

@@ -22,7 +22,7 @@ enum class BVSlotReelStops {
 struct BVSlotMachine {
     std::string_view handle;
     BVSlotFamily family = BVSlotFamily::Kit;
-    // Listed by the slots' own game entry (the others stand in the application's game table).
+    // One of the handles the slots' own game entry plays.
     bool ownEntry = false;
     // The name shown for the machine when its text has none; empty: "Slot Game".
     std::string_view title;

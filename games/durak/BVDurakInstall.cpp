@@ -5,6 +5,7 @@
 #include "game/conventions/BVVGameConvention.h"
 #include "game/conventions/BVVGameQuickConvention.h"
 #include "games/durak/BVADurak.h"
+#include "games/durak/BVDurakRows.h"
 #include "games/durak/BVVDurakView.h"
 #include "games/durak/BVVDurakConventionTemplates.h"
 #include "game/views/BVVGameTemplates.h"
@@ -15,7 +16,10 @@ namespace BV::Game::Durak {
 BVGameEntry gameEntry()
 {
     BVGameEntry e;
-    e.handles = {"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p"};
+    // The handles the editions list; the offline ones are the service's.
+    for (const auto& row : gameRows())
+        if (row.listed)
+            e.handles.push_back(row.handle);
     e.registerControllers = [] { BVADurak::registerController(); };
     // Durak's own table view, not the common one.
     e.registerTemplates = [] { BVVDurakView::registerTemplate(); };

@@ -12,13 +12,12 @@ namespace {
 
 struct Handle {
     std::string_view name;
-    int32_t id;
-    bool tops = true; // the competition screen has a top of it
+    int32_t id; // each has a top on the competition screen
 };
 
-// The handles no game folder of this build declares, alphabetical except inside the slot
-// machines, which keep the server's order. The games' own handles come from their rows.
-constexpr std::array<Handle, 67> kHandles{{
+// The handles no game folder of this build declares, alphabetical. The games' and the slot
+// machines' own handles come from their rows.
+constexpr std::array<Handle, 32> kHandles{{
     {"bkozel", 0},
     {"bridge", 0},
     {"dicewars", 0},
@@ -43,41 +42,6 @@ constexpr std::array<Handle, 67> kHandles{{
     {"pokers_texas_tur", 0},
     {"renju", 0},
     {"reversi", 0},
-    {"slots_m3goldbag", 72},
-    {"slots_m3goldbag2", 76},
-    {"slots_m3dragon", 81},
-    {"slots_z3ivazuru", 73, false},
-    {"slots_alaska", 93},
-    {"slots_argonauts", 0},
-    {"slots_aztecs", 92},
-    {"slots_dinosaurus", 0},
-    {"slots_dragons", 0},
-    {"slots_fivelines", 0},
-    {"slots_fruitmachine", 0},
-    {"slots_fruitomania", 0},
-    {"slots_mroute", 0},
-    {"slots_poker", 0},
-    {"slots_rusbath", 0},
-    {"slots_stripbar", 0},
-    {"slots_treasuryfind", 89},
-    {"slots_treasuryisland", 0},
-    {"slots_paradise", 123},
-    {"slots_kingocean", 111},
-    {"slots_sphinx", 112},
-    {"slots_wd", 113},
-    {"slots_snowqueen", 122},
-    {"slots_gnomes", 114},
-    {"slots_maya", 75},
-    {"slots_mystery", 115},
-    {"slots_gusar", 117},
-    {"slots_piracyattack", 116},
-    {"slots_pirates", 110, false},
-    {"slots_m3modern", 124, false},
-    {"slots_m3xmas", 125, false},
-    {"slots_m3elixir", 126, false},
-    {"slots_cleo", 127},
-    {"slots_m3forest", 128, false},
-    {"slots_m3roridu", 129, false},
     {"tochki", 0},
     {"videopoker_deuceswild", 0},
     {"videopoker_jacksorbetter", 0},
@@ -117,14 +81,9 @@ std::vector<std::string> BVGameHandles::tops()
 {
     std::vector<std::string> out;
     for (const auto& h : games()) {
-        if (const Common::BVGameRow* row = Common::gameRow(h)) {
-            if (row->tops)
-                out.push_back(h);
-            continue;
-        }
-        for (const auto& fixed : kHandles)
-            if (fixed.name == h && fixed.tops)
-                out.push_back(h);
+        const Common::BVGameRow* row = Common::gameRow(h);
+        if (!row || row->tops)
+            out.push_back(h);
     }
     return out;
 }

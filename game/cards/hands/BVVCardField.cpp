@@ -1,6 +1,7 @@
 #include "game/cards/hands/BVVCardField.h"
 #include "game/cards/hands/BVVCardFieldRound.h"
 
+#include "game/cards/hands/BVVCardTouch.h"
 #include "game/cards/hands/BVVHandParts.h"
 
 #include "game/cards/views/BVVCardSpriteStorage.h"
@@ -400,36 +401,11 @@ void BVVCardFieldActive::frontAll()
             toFront(v->node());
 }
 
-void BVVCardFieldActive::touchesBegan(BVVector2 point)
-{
-    if (m_recognizer)
-        m_recognizer->touchesBegan(point);
-    auto* g = game();
-    if (m_currentCard || !g || !g->isTouchesAvailable())
-        return;
-    logMsg("BVVCardHandActive Touches began" + pointText(point));
-    auto v = cardUnder(point);
-    auto t = v ? BVVPieceTouch::find(v->node()) : nullptr;
-    if (t && ownCard(t.get()))
-        t->touchesBegan(point);
-}
+void BVVCardFieldActive::touchesBegan(BVVector2 point) { BVVCardTouch::beganOver(*this, point); }
 
 void BVVCardFieldActive::touchesBegan(BVVActiveObject* object, BVVector2 point)
 {
-    auto v = ownCard(object);
-    if (!v)
-        return;
-    m_currentCard = v;
-    m_interfaceState = 1;
-    m_willSwipe = pieceGameOf(game()).setAvailablePlaces(v->model() ? v->model()->id() : 0);
-    if (!m_willSwipe && m_recognizer)
-        m_recognizer->touchesEnded(point);
-    m_correct = false;
-    m_targetOld = inGame(game(), point);
-    m_currentIsSelected = true;
-    if (!m_scale)
-        enlarge(*v);
-    m_currentOld = {v->x(), v->y()};
+    BVVCardTouch::beganOn(*this, object, point);
 }
 
 void BVVCardFieldActive::touchesMoved(BVVector2 point)

@@ -108,6 +108,7 @@ public:
     bool m_scale = false;
 
 protected:
+    friend struct BVVCardTouch;
     void activate(const BVVLayoutOptions& options, bool click);
     void swipe(int32_t direction);
     ViewPtr ownCard(BVVActiveObject* object) const;

@@ -1,5 +1,6 @@
 #include "game/cards/hands/BVVCardHandColumn.h"
 
+#include "game/cards/hands/BVVCardTouch.h"
 #include "game/cards/hands/BVVHandParts.h"
 
 #include "game/cards/views/BVVCardSpriteStorage.h"
@@ -281,36 +282,11 @@ BVVector2 scaled(BVVGame* g, BVVector2 point)
 
 } // namespace
 
-void BVVCardHandColumnActive::touchesBegan(BVVector2 point)
-{
-    if (m_recognizer)
-        m_recognizer->touchesBegan(point);
-    auto* g = game();
-    if (m_currentCard || !g || !g->isTouchesAvailable())
-        return;
-    logMsg("BVVCardHandActive Touches began" + pointText(point));
-    auto v = cardUnder(point);
-    auto t = v ? BVVPieceTouch::find(v->node()) : nullptr;
-    if (t && ownCard(t.get()))
-        t->touchesBegan(point);
-}
+void BVVCardHandColumnActive::touchesBegan(BVVector2 point) { BVVCardTouch::beganOver(*this, point); }
 
 void BVVCardHandColumnActive::touchesBegan(BVVActiveObject* object, BVVector2 point)
 {
-    auto v = ownCard(object);
-    if (!v)
-        return;
-    m_currentCard = v;
-    m_interfaceState = 1;
-    m_willSwipe = pieceGameOf(game()).setAvailablePlaces(v->model() ? v->model()->id() : 0);
-    if (!m_willSwipe && m_recognizer)
-        m_recognizer->touchesEnded(point);
-    m_correct = false;
-    m_targetOld = localPoint(game() ? game()->node() : nullptr, scaled(game(), point));
-    m_currentIsSelected = true;
-    if (!m_scale)
-        v->scaleTo(1.46f, 1.47f, 0.35f, 0.0f, 3);
-    m_currentOld = {v->x(), v->y()};
+    BVVCardTouch::beganOn(*this, object, point);
 }
 
 void BVVCardHandColumnActive::touchesMoved(BVVector2 point)

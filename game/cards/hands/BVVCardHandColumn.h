@@ -94,6 +94,7 @@ public:
     std::vector<ViewPtr> m_row1, m_row2;
 
 protected:
+    friend struct BVVCardTouch;
     void swipe(int32_t direction);
     ViewPtr ownCard(BVVActiveObject* object) const;
     ViewPtr cardUnder(Platform::BVVector2 point) const;
