@@ -254,7 +254,7 @@ BVNodePtr BVVRouletteChipStack::chip(const std::string& name, const std::string&
     const float least = std::min(size.x, size.y);
     // Alone a chip takes most of the cell; mine over the others' is smaller, down to the right.
     const float side = shift > 0.0f ? 0.66f * least : 0.9f * least;
-    m_cellWidth = size.x;
+    m_cellWidth = m_view ? m_view->widthTableCellInScreenPixels() : size.x;
     auto c = Kit::part(n, name);
     Kit::place(c, {0.5f, 0.5f}, {side, side}, {shift * least, -shift * least});
     Kit::image(c, sprite)->setRaycastTarget(false);
@@ -296,7 +296,7 @@ void BVVRouletteChipStack::redraw()
     auto cell = n ? n->parent() : nullptr;
     if (!cell || (m_valueMy == 0 && m_valueOtherUp == 0))
         return;
-    if (std::abs(cell->transform().sizeDelta().x - m_cellWidth) <= 0.01f)
+    if (!m_view || std::abs(m_view->widthTableCellInScreenPixels() - m_cellWidth) <= 0.01f)
         return;
     logMsg("!!! redraw !!!");
     setValueOther(1);
