@@ -845,14 +845,33 @@ void BVVRoulette::placeLights()
     m_wheelLight = place(BVRouletteCommonModule::wheelLight(), m_wheel ? m_wheel->node() : nullptr, kWheel);
     m_chipSelectorLight = place(BVRouletteCommonModule::chipSelectorLight(), m_content ? m_content->find("Coins") : nullptr,
                                 pc ? kChipsPc : kChips);
+    // What each lights: the board's cells, the wheel's disc, pockets and ball, the chips' faces.
+    if (m_directionLight)
+        for (const auto& [id, space] : m_spaces)
+            if (auto n = space->node())
+                m_directionLight->lights(n->component<Platform::BVImageGraphic>());
+    if (auto wheel = m_wheelLight && m_wheel ? m_wheel->node() : nullptr) {
+        m_wheelLight->lights(wheel->component<Platform::BVImageGraphic>());
+        for (const auto& p : m_wheel->m_pockets)
+            if (p)
+                m_wheelLight->lights(p->component<Platform::BVImageGraphic>());
+        if (m_wheel->m_ballNode)
+            m_wheelLight->lights(m_wheel->m_ballNode->component<Platform::BVImageGraphic>());
+    }
+    if (m_chipSelectorLight)
+        for (const auto& coin : m_coins)
+            if (auto face = coin && coin->node() ? coin->node()->find("Face") : nullptr)
+                m_chipSelectorLight->lights(face->component<Platform::BVImageGraphic>());
 }
 
 void BVVRoulette::removeLights()
 {
     for (auto* light : {&m_directionLight, &m_wheelLight, &m_chipSelectorLight}) {
-        if (*light)
+        if (*light) {
+            (*light)->putOut();
             if (auto n = (*light)->node())
                 n->setParent(nullptr);
+        }
         light->reset();
     }
 }
