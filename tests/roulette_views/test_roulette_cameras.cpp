@@ -98,6 +98,8 @@ TEST_P(RouletteCameras, TheWheelFillsTheSpinningViewAndTheLayoutComesBackWithThe
     EXPECT_TRUE(inside(boardBet, viewport)) << "the betting view shows the whole board";
     EXPECT_EQ(check(gamePlace), "") << "betting";
 
+    const auto chipBet = table->space(18)->m_chipStack->m_chipMy;
+    ASSERT_TRUE(chipBet);
     state("spin_start");
     EXPECT_EQ(shot(), "SpinView");
     const auto wheelSpin = rectOf("Table/Clip/World/Wheel");
@@ -123,6 +125,10 @@ TEST_P(RouletteCameras, TheWheelFillsTheSpinningViewAndTheLayoutComesBackWithThe
     EXPECT_NEAR(cr.x + cr.width / 2.0f, at->x, 0.3f * cr.width) << "my chip over its cell";
     EXPECT_NEAR(cr.y + cr.height / 2.0f, at->y, 0.3f * cr.height);
     EXPECT_FALSE(table->m_worldGroup->blocksRaycasts) << "the board takes touches in part";
+    // The chips grow with the table's scene: a switch of views redraws none (a win display
+    // would start again from its stake).
+    run(3000);
+    EXPECT_TRUE(table->space(18)->m_chipStack->m_chipMy == chipBet) << "my chips redrawn by the camera";
     EXPECT_EQ(check(gamePlace), "") << "spinning";
 
     state("bet_stop");
