@@ -388,8 +388,8 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     const auto wp = wheelNode->transform().anchoredPosition();
     const float ux0 = std::min(0.0f, wp.x), uy0 = std::min(0.0f, wp.y);
     const float ux1 = std::max(w, wp.x + s), uy1 = std::max(h, wp.y + s);
-    // Where the spinning wheel may grow: above the buttons and the chips (sideways above the
-    // panels' column too), clear of my seat.
+    // Where the spinning wheel may grow: above the buttons and the chips, clear of my seat and
+    // (sideways) of the panels' column.
     Platform::BVRect spinRoom{0.0f, lower, w, std::max(s, h - lower)};
     if (side) {
         // Beside the column over the board, or over the whole width above the panels: the one
