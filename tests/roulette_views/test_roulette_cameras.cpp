@@ -16,12 +16,14 @@
 #include "games/roulette/views/BVVRoulette.h"
 #include "games/roulette/views/BVVRouletteBetSpace.h"
 #include "games/roulette/views/BVVRouletteWheel.h"
+#include "platform/device/BVDeviceProfile.h"
 #include "platform/files/BVResourceDir.h"
 #include "platform/scene/BVCamera2D.h"
 #include "platform/scene/BVCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -30,11 +32,11 @@ namespace {
 
 using namespace Game::Roulette;
 
-struct RouletteCameras : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInterface<const char*> {
+struct RouletteCamerasOn : BVOnDevice<BVGameViewFixture> {
     std::shared_ptr<BVMRoulette> roulette = std::make_shared<BVMRoulette>();
     std::shared_ptr<BVVRoulette> table;
 
-    RouletteCameras() : BVOnDevice(GetParam(), true)
+    explicit RouletteCamerasOn(const Platform::BVDeviceProfile& profile) : BVOnDevice(profile, true)
     {
         runtime.setResources(std::make_shared<Platform::BVResourceDir>(std::string(BV_SOURCE_DIR) + "/resources"));
         roulette->m_convention = std::make_shared<Convention::BVMRouletteConvention>("roulette_europe");
@@ -43,7 +45,7 @@ struct RouletteCameras : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInte
         roulette->stakesCreate();
         table = mountTable<BVVRoulette>(*this, roulette);
     }
-    ~RouletteCameras() override { leaveTable(*this, *roulette); }
+    ~RouletteCamerasOn() override { leaveTable(*this, *roulette); }
 
     void state(const char* name)
     {
@@ -61,6 +63,10 @@ struct RouletteCameras : BVOnDevice<BVGameViewFixture>, ::testing::WithParamInte
         auto n = table->m_content->find(path);
         return n ? n->worldRect() : Platform::BVRect{};
     }
+};
+
+struct RouletteCameras : RouletteCamerasOn, ::testing::WithParamInterface<const char*> {
+    RouletteCameras() : RouletteCamerasOn(*Platform::BVDeviceProfile::byName(GetParam())) {}
 };
 
 bool inside(const Platform::BVRect& r, const Platform::BVRect& in)
@@ -87,6 +93,7 @@ TEST_P(RouletteCameras, TheWheelFillsTheSpinningViewAndTheLayoutComesBackWithThe
     }
     run(60);
     ASSERT_TRUE(table->m_cameraManager && Game::Casino::CameraManager::getInstance() == table->m_cameraManager);
+    EXPECT_EQ(table->m_cameraManager->cameras.lock(), table->m_cameraManager->mobileCameras.lock()) << "a phone's";
     EXPECT_EQ(shot(), "BetView");
     const auto viewport = rectOf("Table");
     const auto wheelBet = rectOf("Table/Clip/World/Wheel");
@@ -142,6 +149,37 @@ TEST_P(RouletteCameras, TheWheelFillsTheSpinningViewAndTheLayoutComesBackWithThe
     EXPECT_NEAR(wheelBack.width, wheelBet.width, 0.5f);
     EXPECT_NEAR(table->widthTableCellInScreenPixels(), cellBet, 0.01f);
     EXPECT_TRUE(table->m_worldGroup->blocksRaycasts);
+}
+
+// A desktop computer's window uses the desktop set: its spinning view frames the wheel too,
+// with more of the table around it than a phone's.
+struct RouletteDesktopCameras : RouletteCamerasOn {
+    static Platform::BVDeviceProfile desktop()
+    {
+        auto p = Platform::BVDeviceProfile::tabletLandscape();
+        p.mobile = false;
+        return p;
+    }
+    RouletteDesktopCameras() : RouletteCamerasOn(desktop()) {}
+};
+
+TEST_F(RouletteDesktopCameras, TheDesktopSetFramesTheWheelWithTheTableAround)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    run(60);
+    auto manager = table->m_cameraManager;
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->cameras.lock(), manager->desktopCameras.lock());
+    EXPECT_FALSE(manager->mobileCameras.lock()->activeSelf());
+    const auto wheelBet = rectOf("Table/Clip/World/Wheel");
+    state("spin_start");
+    ASSERT_EQ(shot(), "SpinView");
+    EXPECT_EQ(table->camera()->node()->parent(), manager->desktopCameras.lock());
+    const auto wheelSpin = rectOf("Table/Clip/World/Wheel"), room = table->camera()->viewport();
+    EXPECT_GT(wheelSpin.width, wheelBet.width * 1.15f);
+    EXPECT_LT(wheelSpin.width, 0.85f * std::min(room.width, room.height)) << "the table around it";
+    EXPECT_TRUE(inside(wheelSpin, room));
+    EXPECT_EQ(check(gamePlace), "") << "spinning";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, RouletteCameras,
