@@ -7,7 +7,9 @@
 // it; then the bar's back button and the leave question take the person out and the service
 // frees the seat. Meanwhile the house's seat shows its player's name, and the seats' clocks
 // count the betting time down. Every press goes through SDL's queue where the control is drawn and takes the
-// click. BV_WINDOW_SHOTS=DIR keeps the table at the stake and at the result as pictures.
+// click. The wheel turns in the table's spinning view, which frames it, and the result comes in the
+// betting view. BV_WINDOW_SHOTS=DIR keeps the table at the stake, while the wheel turns and at the
+// result as pictures.
 
 #include "games/roulette/BVMRoulette.h"
 #include "games/roulette/BVMRoulettePlace.h"
@@ -26,6 +28,7 @@
 #include "game/views/BVVGamePlace.h"
 #include "game/views/BVVGamePlaceParts.h"
 #include "game/views/BVVGameUser.h"
+#include "platform/scene/BVCamera2D.h"
 #include "platform/scene/BVGraphics.h"
 
 #include <algorithm>
@@ -101,6 +104,10 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     // An empty seat's badge seen, and a clock drawn on one.
     bool emptySeen = false;
     std::string emptyClock;
+    // The camera in use while the wheel turned and at the result; the wheel's width in each.
+    bool spinShot = false;
+    std::string resultShot;
+    float spinWheel = 0.0f, betWheel = 0.0f;
     int frames = 0, tries = 0;
     std::string log;
     r.player.move = [&](Game::BVVGame& g) {
@@ -209,11 +216,20 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
                 return false;
             return clickOn(view->m_buttons->m_spin->node(), "Spin");
         case Step::Wheel: {
+            // The wheel turns in the spinning view; the result brings the betting view back.
+            const std::string shot = view->camera() && view->camera()->node() ? view->camera()->node()->name() : "";
+            if (view->m_wheel->m_state != BVVRouletteWheel::StateSpin::Standby && shot == "SpinView" && !spinShot) {
+                spinShot = true;
+                spinWheel = view->m_wheel->node()->worldRect().width;
+                r.player.shoot(*mouse.window, "spin");
+            }
             auto ws = view->m_winSequence;
             const bool stopped = view->m_wheel->m_state == BVVRouletteWheel::StateSpin::Standby;
             if (!stopped || !ws || !ws->m_resultText || ws->m_resultText->text().empty())
                 return false;
             shown = std::stoi(ws->m_resultText->text());
+            resultShot = shot;
+            betWheel = view->m_wheel->node()->worldRect().width;
             under = view->m_wheel->pocketUnderBall();
             drawn = drawnBy(r.service);
             paid = paidBy(r.service, "roulette");
@@ -253,6 +269,9 @@ TEST_P(RouletteWindow, APersonStakesOnSeventeenSpinsSeesTheDrawnNumberAndLeaves)
     EXPECT_EQ(paid.bet, 500) << "one chip of the table's stake";
     EXPECT_EQ(paid.win, drawn == 17 ? 18000 : 0);
     EXPECT_EQ(balance, Common::BVCommon::moneyFormatted3(paid.balance));
+    EXPECT_TRUE(spinShot) << "the wheel turned in no spinning view";
+    EXPECT_EQ(resultShot, "BetView") << "the result is not shown in the betting view";
+    EXPECT_GT(spinWheel, betWheel * 1.15f) << "the spinning view does not frame the wheel";
     EXPECT_GT(stripMost - stripLeast, 1.0f) << "the bet timer stood still";
     EXPECT_TRUE(redLit) << "the red numbers are not lit with Red";
     EXPECT_EQ(houseChip, "5") << "the house's seat chip: its stake of one chip";

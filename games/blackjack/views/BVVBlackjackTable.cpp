@@ -11,6 +11,7 @@
 #include "game/cards/BVMCardHand.h"
 #include "game/cards/BVMCardTrash.h"
 #include "game/cards/views/BVVCardTrash.h"
+#include "game/casino/BVCameraManager.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameToggle.h"
 #include "game/casino/BVVChipCell.h"
@@ -19,6 +20,7 @@
 #include "games/blackjack/views/BVVBlackjackCards.h"
 #include "games/blackjack/views/BVVBlackjackPanels.h"
 #include "games/blackjack/views/BVVBlackjackSeats.h"
+#include "platform/scene/BVCamera2D.h"
 #include "platform/scene/BVControls.h"
 #include "platform/scene/BVGraphics.h"
 #include "ui/style/BVVKit.h"
@@ -734,6 +736,23 @@ void buildFelt(BVVBlackjackTable& view, const BVNodePtr& layer)
     Kit::place(felt, {0.5f, 0.5f}, FeltPlacer::size());
     felt->addComponent<FeltPlacer>();
     view.m_felt = felt;
+    // The table's two camera sets, each a betting and a spinning view over the felt. Nothing at
+    // this table switches them: the betting view shows the felt as it is laid out.
+    auto cameras = Kit::part(felt, "Cameras");
+    Kit::fill(cameras);
+    view.m_cameraManager = cameras->addComponent<Casino::CameraManager>();
+    for (const char* name : {"Desktop", "Mobile"}) {
+        auto set = Kit::part(cameras, name);
+        Kit::fill(set);
+        for (const char* shot : {"BetView", "SpinView"}) {
+            auto cam = Kit::part(set, shot);
+            Kit::fill(cam);
+            cam->addComponent<Platform::BVCamera2D>();
+            cam->setActive(std::string(shot) == "BetView");
+        }
+        (std::string(name) == "Desktop" ? view.m_cameraManager->desktopCameras
+                                        : view.m_cameraManager->mobileCameras) = set;
+    }
     // The dealer's row: the discard pile at the left, the shoe at the right, the hand between.
     const float feltWidth = FeltPlacer::size().x;
     const float row = -(kValueHeight + Style::gap);

@@ -18,6 +18,9 @@
 namespace BV::Platform {
 class BVToggle;
 }
+namespace BV::Game::Casino {
+class CameraManager;
+}
 namespace BV::Game::Cards::Card {
 class BVVCardDeck;
 class BVVCardTrash;
@@ -58,6 +61,8 @@ public:
     std::vector<std::shared_ptr<BVVBlackjackPlaceInfo>> m_infos;
     std::vector<std::shared_ptr<BVVBlackjackPlace>> m_boxes;
     std::weak_ptr<Platform::BVNode> m_felt;
+    // The felt's camera sets (never switched here).
+    std::shared_ptr<Casino::CameraManager> m_cameraManager;
     // The sound switch ("toggle_sound"), bound to the table's sound manager on entering.
     std::shared_ptr<Platform::BVToggle> m_toggleSound;
     // The shoe, the discard pile and the dealer's row, made on entering.

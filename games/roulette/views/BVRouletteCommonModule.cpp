@@ -41,10 +41,44 @@ Platform::BVTemplatePtr lightTemplate(const std::string& name, Platform::BVLight
 
 } // namespace
 
+float BVVRouletteLight::brightness(float intensity)
+{
+    // Unlit parts stand in a half light; a lamp of 0.9 or more shows their own colour.
+    return std::clamp(0.55f + 0.5f * intensity, 0.55f, 1.0f);
+}
+
+void BVVRouletteLight::lights(const std::shared_ptr<Platform::BVGraphic>& graphic)
+{
+    if (!graphic)
+        return;
+    for (const auto& l : m_lit)
+        if (l.graphic.lock() == graphic)
+            return;
+    m_lit.push_back({graphic, graphic->color()});
+    shade();
+}
+
+void BVVRouletteLight::putOut()
+{
+    for (const auto& l : m_lit)
+        if (auto g = l.graphic.lock())
+            g->setColor(l.own);
+    m_lit.clear();
+}
+
+void BVVRouletteLight::shade()
+{
+    const float b = brightness(intensity());
+    for (const auto& l : m_lit)
+        if (auto g = l.graphic.lock())
+            g->setColor({l.own.r * b, l.own.g * b, l.own.b * b, l.own.a});
+}
+
 void BVVRouletteLight::setIntensity(float intensity)
 {
     if (m_light)
         m_light->intensity = intensity;
+    shade();
     if (m_glow) {
         auto c = m_glow->color();
         c.a = std::clamp(intensity * m_glowAtFull, 0.0f, 1.0f);

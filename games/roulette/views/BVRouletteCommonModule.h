@@ -4,7 +4,7 @@
 // loaded last is the one served (per client); before any is loaded the accessors answer nothing
 // and the table goes without lights. Main thread only.
 // BVVRouletteLight: one of those lights in the flat drawing: a light of the scene whose
-// intensity also sets how strongly its glow shows.
+// intensity sets how bright the parts it lights are drawn, and how strongly its glow shows.
 
 #include "ui/templates/BVModule.h"
 
@@ -14,6 +14,7 @@
 #include "platform/scene3d/BVMaterial.h"
 
 #include <memory>
+#include <vector>
 
 namespace BV::Game::Roulette {
 
@@ -25,10 +26,25 @@ public:
     void setIntensity(float intensity);
     float intensity() const { return m_light ? m_light->intensity : 0.0f; }
 
+    // How bright a lit part is drawn at an intensity: its own colour times this (at most 1).
+    static float brightness(float intensity);
+    // A graphic this light lights, from its colour now; darkened back when the light goes out.
+    void lights(const std::shared_ptr<Platform::BVGraphic>& graphic);
+    // Gives every lit part its own colour back.
+    void putOut();
+
     std::shared_ptr<Platform::BVLight3D> m_light;
     std::shared_ptr<Platform::BVImageGraphic> m_glow;
     // The glow's opacity at intensity 1.
     float m_glowAtFull = 0.2f;
+
+private:
+    struct Lit {
+        std::weak_ptr<Platform::BVGraphic> graphic;
+        Platform::BVColor own;
+    };
+    std::vector<Lit> m_lit;
+    void shade();
 };
 
 class BVRouletteCommonModule : public Views::BVModule {

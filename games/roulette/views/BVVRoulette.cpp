@@ -12,6 +12,7 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/casino/BVVCasinoSeat.h"
+#include "game/casino/BVCameraManager.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "game/casino/BVKitShared.h"
@@ -22,6 +23,8 @@
 #include "game/views/BVVGameTemplates.h"
 #include "platform/engine/BVEngineTime.h"
 #include "platform/media/BVAudio.h"
+#include "platform/scene/BVCamera2D.h"
+#include "platform/scene/BVCanvas.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVScene.h"
 #include "ui/style/BVVKit.h"
@@ -200,12 +203,47 @@ BVNodePtr mySeatMarker(const BVNodePtr& layer)
     return nullptr;
 }
 
+// The table's scene seen through its cameras: the frame `bounds` (in the felt part's units, where
+// the world's parts stand) is the viewport; the betting views show it whole, the spinning views
+// the wheel grown into `room`: the phones' and tablets' as large as it fits, the desktop's with
+// the table around it.
+void arrangeCameras(const BVNodePtr& tableNode, const BVNodePtr& world, const Platform::BVRect& bounds,
+                    Platform::BVVector2 size, const Platform::BVRect& wheel, const Platform::BVRect& room)
+{
+    if (!tableNode || !world)
+        return;
+    rect(tableNode, bounds.x, bounds.y, bounds.width, bounds.height);
+    world->transform().setSizeDelta({std::max(1.0f, size.x), std::max(1.0f, size.y)});
+    auto set = [&](const char* name, float fill) {
+        auto bet = tableNode->find(std::string("Cameras/") + name + "/BetView");
+        auto spin = tableNode->find(std::string("Cameras/") + name + "/SpinView");
+        auto* betCam = bet ? bet->component<Platform::BVCamera2D>().get() : nullptr;
+        auto* spinCam = spin ? spin->component<Platform::BVCamera2D>().get() : nullptr;
+        if (!betCam || !spinCam)
+            return;
+        betCam->position = {bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f};
+        betCam->viewHeight = bounds.height;
+        // The spinning view is the room; the wheel in its middle, its side `fill` of the room's
+        // least side, never smaller than on the layout.
+        rect(spin, room.x - bounds.x, room.y - bounds.y, room.width, room.height);
+        const float z = std::max(1.0f, fill * std::min(room.width, room.height) / std::max(1.0f, wheel.width));
+        spinCam->viewHeight = room.height / z;
+        spinCam->position = {wheel.x + wheel.width / 2.0f, wheel.y + wheel.height / 2.0f};
+        for (auto* cam : {betCam, spinCam})
+            if (cam->node() && cam->node()->activeInHierarchy())
+                cam->apply();
+    };
+    set("Mobile", 0.94f);
+    set("Desktop", 0.8f);
+}
+
 // The table's parts in the felt's free part: stacked where it is upright, the wheel and the
 // history in a column beside the board where it is held sideways.
 void arrange(const BVNodePtr& layer, const Shape& shape)
 {
     auto c = layer ? layer->find("Roulette") : nullptr;
-    if (!c)
+    auto wld = c ? c->find("Table/Clip/World") : nullptr;
+    if (!c || !wld)
         return;
     const float g = Style::gap;
     float x0 = 0.0f, y0 = 0.0f, x1 = shape.felt.x, y1 = shape.felt.y;
@@ -296,41 +334,41 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
                  i < 5 ? std::max(side6, Style::touchMin) : std::max(delW, Style::touchMin), coinsH);
     }
     const float boardY = lower;
-    auto board = c->find("Board");
+    auto board = wld->find("Board");
     rect(board, bx, boardY, boardFullW, boardH);
     if (board)
         arrangeBoard(board, cw, ch);
     rect(c->find("PlacerMy"), bx + boardFullW - Style::touchMin, bandH + buttonsH + g, Style::touchMin, coinsH);
-    auto history = c->find("History");
+    auto history = wld->find("History");
     int32_t rows = 9;
     if (compact) {
         // The wheel in the room beside my seat, the drawn number over the board, the history
         // beside it.
         s = std::max(40.0f, std::min(x1 - myRight - 2.0f * g, myTop - g));
-        rect(c->find("Wheel"), w - s, -(myTop + g) + (myTop - s) / 2.0f, s, s);
+        rect(wld->find("Wheel"), w - s, -(myTop + g) + (myTop - s) / 2.0f, s, s);
         const float top = std::max(kHistoryLine, h - (boardY + boardH + g));
-        rect(c->find("Result"), 0.0f, h - top, std::min(100.0f, w / 3.0f), top);
+        rect(wld->find("Result"), 0.0f, h - top, std::min(100.0f, w / 3.0f), top);
         rect(history, w / 3.0f + g, h - top, w - w / 3.0f - g, top);
         rows = 1;
     } else if (!side) {
         const float top = h - (boardY + boardH + g);
         s = std::max(60.0f, std::min(top, w * 0.55f));
-        rect(c->find("Wheel"), (w - s - g - 150.0f) / 2.0f > 0.0f ? (w - s - 150.0f - g) / 2.0f : 0.0f, h - s, s, s);
-        auto wheel = c->find("Wheel");
+        rect(wld->find("Wheel"), (w - s - g - 150.0f) / 2.0f > 0.0f ? (w - s - 150.0f - g) / 2.0f : 0.0f, h - s, s, s);
+        auto wheel = wld->find("Wheel");
         const float hx = wheel->transform().anchoredPosition().x + s + g;
-        rect(c->find("Result"), hx, h - 36.0f, std::max(60.0f, w - hx), 36.0f);
+        rect(wld->find("Result"), hx, h - 36.0f, std::max(60.0f, w - hx), 36.0f);
         const float hh = std::max(kHistoryLine, s - 36.0f - g);
         rect(history, hx, h - s, std::min(150.0f, std::max(60.0f, w - hx)), hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     } else {
-        rect(c->find("Wheel"), (colW - s) / 2.0f, h - s, s, s);
-        rect(c->find("Result"), 0.0f, h - s - g - 36.0f, colW, 36.0f);
+        rect(wld->find("Wheel"), (colW - s) / 2.0f, h - s, s, s);
+        rect(wld->find("Result"), 0.0f, h - s - g - 36.0f, colW, 36.0f);
         const float hh = std::max(kHistoryLine, h - s - 3.0f * g - 36.0f - panelsH);
         rect(history, 0.0f, panelsH + g, colW, hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     }
-    const auto wheelAt = c->find("Wheel")->transform().anchoredPosition();
-    rect(c->find("Casino"), wheelAt.x + s / 2.0f - 4.0f, wheelAt.y + s / 2.0f - 4.0f, 8.0f, 8.0f);
+    const auto wheelAt = wld->find("Wheel")->transform().anchoredPosition();
+    rect(wld->find("Casino"), wheelAt.x + s / 2.0f - 4.0f, wheelAt.y + s / 2.0f - 4.0f, 8.0f, 8.0f);
     if (history) {
         const auto size = history->transform().sizeDelta();
         const float third = size.x / 3.0f;
@@ -344,7 +382,24 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
                 ws->fillHistory();
         }
     }
-    arrangeWheel(c->find("Wheel"), s);
+    arrangeWheel(wld->find("Wheel"), s);
+    // The camera's frame: the felt's part, and the wheel beside my seat where it stands there.
+    auto wheelNode = wld->find("Wheel");
+    const auto wp = wheelNode->transform().anchoredPosition();
+    const float ux0 = std::min(0.0f, wp.x), uy0 = std::min(0.0f, wp.y);
+    const float ux1 = std::max(w, wp.x + s), uy1 = std::max(h, wp.y + s);
+    // Where the spinning wheel may grow: above the buttons and the chips, clear of my seat and
+    // (sideways) of the panels' column.
+    Platform::BVRect spinRoom{0.0f, lower, w, std::max(s, h - lower)};
+    if (side) {
+        // Beside the column over the board, or over the whole width above the panels: the one
+        // the wheel grows larger in.
+        const Platform::BVRect board{boardX, lower, w - boardX, h - lower};
+        const Platform::BVRect top{0.0f, panelsH + g, w, h - panelsH - g};
+        spinRoom = std::min(board.width, board.height) >= std::min(top.width, top.height) ? board : top;
+    }
+    arrangeCameras(c->find("Table"), wld, {ux0, uy0, ux1 - ux0, uy1 - uy0}, {w, h},
+                   {wp.x, wp.y, s, s}, spinRoom);
 }
 
 
@@ -436,9 +491,38 @@ BVNodePtr buildView()
         return n;
     auto c = Kit::part(layer, "Roulette");
     view->m_content = c;
+    // The table's scene, seen through a camera: the wheel, the result and the history, the board
+    // with its chips and the house's tray. The controls and panels stand over it, unmoved.
+    auto tableNode = Kit::part(c, "Table");
+    // The world shows only inside the view in use: the spinning view's room is clear of the controls.
+    auto clip = Kit::part(tableNode, "Clip");
+    Kit::fill(clip);
+    clip->addComponent<Platform::BVRectMask>();
+    auto world = Kit::part(clip, "World");
+    view->m_world = world;
+    view->m_worldGroup = world->addComponent<Platform::BVCanvasGroup>();
+    // Two camera sets, each a betting view of the whole table and a spinning view of the wheel.
+    auto camerasNode = Kit::part(tableNode, "Cameras");
+    Kit::fill(camerasNode);
+    auto cameraSet = [&](const char* name) {
+        auto set = Kit::part(camerasNode, name);
+        Kit::fill(set);
+        for (const char* shot : {"BetView", "SpinView"}) {
+            auto cam = Kit::part(set, shot);
+            Kit::fill(cam);
+            auto camera = cam->addComponent<Platform::BVCamera2D>();
+            camera->world = world;
+            camera->clip = clip;
+            cam->setActive(std::string(shot) == "BetView");
+        }
+        return set;
+    };
+    view->m_cameraManager = camerasNode->addComponent<Casino::CameraManager>();
+    view->m_cameraManager->desktopCameras = cameraSet("Desktop");
+    view->m_cameraManager->mobileCameras = cameraSet("Mobile");
 
     // The wheel: a disc, the pockets on a ring, the ball.
-    auto wheelNode = Kit::part(c, "Wheel");
+    auto wheelNode = Kit::part(world, "Wheel");
     Kit::image(wheelNode, "roulette_wheel")->setRaycastTarget(false);
     auto wheel = wheelNode->addComponent<BVVRouletteWheel>();
     for (int32_t j = 0; j < 37; ++j) {
@@ -453,7 +537,7 @@ BVNodePtr buildView()
     Kit::image(ball, "roulette_ball")->setRaycastTarget(false);
     wheel->m_ballNode = ball;
     view->m_wheel = wheel;
-    view->m_casino = Kit::part(c, "Casino");
+    view->m_casino = Kit::part(world, "Casino");
 
     // The table's sound manager, its clips by name; the wheel, the board and the result play them.
     auto audio = Kit::part(c, "AudioManager")->addComponent<Casino::RouletteAudioManager>();
@@ -467,10 +551,10 @@ BVNodePtr buildView()
     audio->m_audioSourceLoop = Platform::makeAudioSource();
 
     // The result and the history's three columns.
-    auto result = Kit::part(c, "Result");
+    auto result = Kit::part(world, "Result");
     auto resultLabel = Kit::label(result, Style::textHeading);
     resultLabel->setAlignment(Platform::BVLabel::Alignment::MiddleCenter);
-    auto history = Kit::part(c, "History");
+    auto history = Kit::part(world, "History");
     auto ws = history->addComponent<BVVRouletteWinSequence>();
     ws->m_resultText = resultLabel;
     for (const char* name : {"Red", "Black", "Zero"}) {
@@ -484,7 +568,7 @@ BVNodePtr buildView()
     view->m_winSequence = ws;
 
     // The board.
-    auto board = Kit::part(c, "Board");
+    auto board = Kit::part(world, "Board");
     view->m_board = board;
     for (const auto& cell : cells()) {
         auto cn = Kit::part(board, "Cell" + std::to_string(cell.id));
@@ -761,14 +845,33 @@ void BVVRoulette::placeLights()
     m_wheelLight = place(BVRouletteCommonModule::wheelLight(), m_wheel ? m_wheel->node() : nullptr, kWheel);
     m_chipSelectorLight = place(BVRouletteCommonModule::chipSelectorLight(), m_content ? m_content->find("Coins") : nullptr,
                                 pc ? kChipsPc : kChips);
+    // What each lights: the board's cells, the wheel's disc, pockets and ball, the chips' faces.
+    if (m_directionLight)
+        for (const auto& [id, space] : m_spaces)
+            if (auto n = space->node())
+                m_directionLight->lights(n->component<Platform::BVImageGraphic>());
+    if (auto wheel = m_wheelLight && m_wheel ? m_wheel->node() : nullptr) {
+        m_wheelLight->lights(wheel->component<Platform::BVImageGraphic>());
+        for (const auto& p : m_wheel->m_pockets)
+            if (p)
+                m_wheelLight->lights(p->component<Platform::BVImageGraphic>());
+        if (m_wheel->m_ballNode)
+            m_wheelLight->lights(m_wheel->m_ballNode->component<Platform::BVImageGraphic>());
+    }
+    if (m_chipSelectorLight)
+        for (const auto& coin : m_coins)
+            if (auto face = coin && coin->node() ? coin->node()->find("Face") : nullptr)
+                m_chipSelectorLight->lights(face->component<Platform::BVImageGraphic>());
 }
 
 void BVVRoulette::removeLights()
 {
     for (auto* light : {&m_directionLight, &m_wheelLight, &m_chipSelectorLight}) {
-        if (*light)
+        if (*light) {
+            (*light)->putOut();
             if (auto n = (*light)->node())
                 n->setParent(nullptr);
+        }
         light->reset();
     }
 }
@@ -776,9 +879,37 @@ void BVVRoulette::removeLights()
 void BVVRoulette::sceneUpdate()
 {
     BVVGame::sceneUpdate();
+    if (m_worldGroup) {
+        auto* cam = camera();
+        auto shot = cam ? cam->node() : nullptr;
+        const bool spinning = shot && shot->name() == "SpinView";
+        m_worldGroup->blocksRaycasts = !spinning;
+        cutLabels(spinning ? cam : nullptr);
+    }
     if (m_tipNode && m_tipNode->activeSelf() &&
         Platform::BVEngineTime::current()->unscaledTime() >= m_tipUntil)
         m_tipNode->setActive(false);
+}
+
+void BVVRoulette::cutLabels(Platform::BVCamera2D* spinning)
+{
+    // A text the spinning view cuts would read as half a word: it waits for the betting view.
+    for (auto& weak : m_cutLabels)
+        if (auto l = weak.lock())
+            l->setEnabled(true);
+    m_cutLabels.clear();
+    if (!spinning || !m_world)
+        return;
+    const auto view = spinning->viewport();
+    for (const auto& l : m_world->componentsInChildren<Platform::BVLabel>(false)) {
+        auto n = l->node();
+        const auto r = n ? n->worldRect() : Platform::BVRect{};
+        if (r.x < view.x - 0.5f || r.y < view.y - 0.5f || r.x + r.width > view.x + view.width + 0.5f ||
+            r.y + r.height > view.y + view.height + 0.5f) {
+            l->setEnabled(false);
+            m_cutLabels.push_back(l);
+        }
+    }
 }
 
 // ---- Events and controls
@@ -848,16 +979,48 @@ void BVVRoulette::showTip(const std::string& text)
     m_tipUntil = Platform::BVEngineTime::current()->unscaledTime() + kTipSeconds;
 }
 
+Platform::BVCamera2D* BVVRoulette::camera() const
+{
+    auto set = m_cameraManager ? m_cameraManager->cameras.lock() : nullptr;
+    if (!set)
+        return nullptr;
+    for (const auto& shot : set->children())
+        if (shot->activeSelf())
+            if (auto cam = shot->component<Platform::BVCamera2D>())
+                return cam.get();
+    return nullptr;
+}
+
+std::optional<BVVector2> BVVRoulette::screenPointOf(const BVNodePtr& n) const
+{
+    auto* cam = camera();
+    if (!cam || !n)
+        return std::nullopt;
+    return cam->worldToScreenPoint(cam->worldPointOf(n));
+}
+
+namespace {
+// The board's cell of a number: its bet space is the number's straight-up position.
+BVNodePtr numberCell(const BVNodePtr& board, int32_t number)
+{
+    return board ? board->find("Cell" + std::to_string(number + 1)) : nullptr;
+}
+} // namespace
+
 float BVVRoulette::widthTableCellInScreenPixels() const
 {
-    auto c = m_board ? m_board->find("Cell7") : nullptr;
-    return c ? c->worldRect().width : 0.0f;
+    const auto p3 = screenPointOf(numberCell(m_board, 3));
+    const auto p6 = screenPointOf(numberCell(m_board, 6));
+    const float x3 = p3 ? p3->x : 0.0f;
+    return p6 ? p6->x - x3 : 50.0f - x3;
 }
 
 float BVVRoulette::heightTableCellInScreenPixels() const
 {
-    auto c = m_board ? m_board->find("Cell7") : nullptr;
-    return c ? c->worldRect().height : 0.0f;
+    const auto p5 = screenPointOf(numberCell(m_board, 5));
+    const auto p6 = screenPointOf(numberCell(m_board, 6));
+    const float y5 = p5 ? p5->y : 0.0f;
+    return p6 ? p6->y - y5 : -y5;
 }
 
 BVVector2 BVVRoulette::placerMyWorld() const { return centreOf(m_placerMy); }

@@ -1,7 +1,8 @@
 #pragma once
-// BVVRoulette: the view of one roulette table, drawn flat over the shared table: the wheel with
-// its ball, the result and the history, the betting board with its chip stacks, the chip
-// selector, the repeat, clear and spin buttons, the band of the status panels (the info line,
+// BVVRoulette: the view of one roulette table over the shared table: the table's scene (the
+// wheel with its ball, the result and the history, the betting board with its chip stacks) seen
+// through the camera in use, a betting view of the whole layout or, while the wheel turns, a
+// spinning view that frames the wheel; over it, unmoved, the chip selector, the repeat, clear and spin buttons, the band of the status panels (the info line,
 // the balance, the bet timer and the limits with their table), and the seats around. While the table is shown the engine runs at the roulette's
 // timing (time scale 3, 0.02 s steps, 30 frames a second); the values before it are remembered
 // at the first take-over and given back when the table is hidden or left. Entering as a player
@@ -18,11 +19,18 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace BV::Game::Casino {
 class BVGameButton;
+class CameraManager;
+}
+
+namespace BV::Platform {
+class BVCamera2D;
+class BVCanvasGroup;
 }
 
 namespace BV::Game::Roulette {
@@ -98,7 +106,11 @@ public:
 
     std::shared_ptr<BVMRoulette> roulette() const { return m_roulette.lock(); }
     BVVRouletteBetSpace* space(int32_t id) const;
-    // The size in pixels of a number cell on the screen.
+    // The camera in use: the shown view of the set the device uses (null before the scene starts it).
+    Platform::BVCamera2D* camera() const;
+    // A node of the table's scene where the camera in use shows it.
+    std::optional<Platform::BVVector2> screenPointOf(const Platform::BVNodePtr& n) const;
+    // The size in pixels of a number cell on the screen, as the camera shows the cells 3, 5 and 6.
     float widthTableCellInScreenPixels() const;
     float heightTableCellInScreenPixels() const;
     // Where winnings go: mine, the house's tray, another seat's view (world positions).
@@ -112,6 +124,13 @@ public:
     BVVLobbyTiming m_lobbyTiming{BVVLobbyTiming::Keep::FrameRateAndClock};
 
     // ---- Template fields
+    // The table's scene under its cameras, and what lets it take touches (not while the wheel
+    // spins: the spinning view shows the board only in part).
+    Platform::BVNodePtr m_world;
+    std::shared_ptr<Platform::BVCanvasGroup> m_worldGroup;
+    std::shared_ptr<Casino::CameraManager> m_cameraManager;
+    std::vector<std::weak_ptr<Platform::BVLabel>> m_cutLabels;
+    void cutLabels(Platform::BVCamera2D* spinning);
     Platform::BVNodePtr m_content, m_board, m_flightLayer, m_placerMy, m_casino, m_panels, m_tipNode;
     std::shared_ptr<BVVRouletteWheel> m_wheel;
     std::shared_ptr<BVVRouletteWinSequence> m_winSequence;

@@ -11,6 +11,7 @@
 #include "game/casino/BVKitShared.h"
 #include "game/framework/IBVGameHost.h"
 #include "platform/engine/BVEngineTime.h"
+#include "platform/scene/BVCamera2D.h"
 #include "platform/scene/BVNode.h"
 #include "platform/scene/BVTween.h"
 #include "ui/style/BVVKit.h"
@@ -48,6 +49,18 @@ std::string chipAmount(int64_t money)
     if (money < 1000000)
         return part(money, 1000, "K");
     return part(money, 1000000, "M");
+}
+
+// A number cell's width as the camera projects it, in the table's own units: the chips stand in
+// the table's scene and grow with the camera, so only a new layout asks for a redraw, not a
+// switch of views (which would reset a win display half-way).
+float cellWidthOf(const BVVRoulette* view, float fallback)
+{
+    auto* cam = view ? view->camera() : nullptr;
+    if (!cam)
+        return fallback;
+    const float zoom = cam->zoom();
+    return zoom > 0.0f ? view->widthTableCellInScreenPixels() / zoom : fallback;
 }
 
 BVVector2 centreOf(const BVNodePtr& n)
@@ -254,7 +267,7 @@ BVNodePtr BVVRouletteChipStack::chip(const std::string& name, const std::string&
     const float least = std::min(size.x, size.y);
     // Alone a chip takes most of the cell; mine over the others' is smaller, down to the right.
     const float side = shift > 0.0f ? 0.66f * least : 0.9f * least;
-    m_cellWidth = size.x;
+    m_cellWidth = cellWidthOf(m_view, size.x);
     auto c = Kit::part(n, name);
     Kit::place(c, {0.5f, 0.5f}, {side, side}, {shift * least, -shift * least});
     Kit::image(c, sprite)->setRaycastTarget(false);
@@ -296,7 +309,7 @@ void BVVRouletteChipStack::redraw()
     auto cell = n ? n->parent() : nullptr;
     if (!cell || (m_valueMy == 0 && m_valueOtherUp == 0))
         return;
-    if (std::abs(cell->transform().sizeDelta().x - m_cellWidth) <= 0.01f)
+    if (std::abs(cellWidthOf(m_view, cell->transform().sizeDelta().x) - m_cellWidth) <= 0.01f)
         return;
     logMsg("!!! redraw !!!");
     setValueOther(1);

@@ -3,6 +3,7 @@
 #include "games/roulette/views/BVRouletteSpins.h"
 
 #include "core/BVEvent.h"
+#include "game/casino/BVCameraManager.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVKitShared.h"
 #include "platform/engine/BVEngineTime.h"
@@ -112,6 +113,8 @@ void BVVRouletteWheel::spinStart()
 {
     m_state = StateSpin::SpinStart;
     eventSend(BVER::eWheelSpin);
+    if (auto cameras = Casino::CameraManager::getInstance())
+        cameras->Spin();
     m_spinIndex = Spins::next();
     // A replay cut short by this spin does not leave its index behind.
     m_countSpinning = 0;
@@ -281,6 +284,8 @@ void BVVRouletteWinSequence::fillResult(int32_t result, bool isWin)
         result = model->m_numberLastOnRoulette;
         isWin = model->lastWin() > 0;
     }
+    if (auto cameras = Casino::CameraManager::getInstance())
+        cameras->Bet();
     if (isWin)
         if (auto audio = sound())
             audio->PlayWin();

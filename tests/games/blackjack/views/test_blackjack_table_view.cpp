@@ -8,6 +8,7 @@
 #include "core/BVData.h"
 #include "core/BVEvent.h"
 #include "game/cards/views/BVVCardSpriteStorage.h"
+#include "game/casino/BVCameraManager.h"
 #include "game/casino/BVCasinoAudio.h"
 #include "game/casino/BVGameButton.h"
 #include "platform/media/BVAudio.h"
@@ -17,6 +18,7 @@
 #include "games/blackjack/views/BVVBlackjackButtons.h"
 #include "games/blackjack/views/BVVBlackjackTable.h"
 #include "platform/files/BVResourceDir.h"
+#include "platform/scene/BVCamera2D.h"
 
 namespace BV::Test {
 namespace {
@@ -119,6 +121,36 @@ TEST_P(BlackjackTableOnDevice, SidewaysTheFeltReachesDownToMyBadge)
         EXPECT_FALSE(overlaps(b, p)) << "the bar over the panels";
     }
     EXPECT_FALSE(overlaps(b, m)) << "the bar over my badge";
+}
+
+// The table keeps its two camera sets over the felt: the device's set is in use, its betting
+// view shown, and a round played to its end switches nothing.
+TEST_P(BlackjackTableOnDevice, TheCameraSetsArePresentAndStayOnTheBettingView)
+{
+    enterAs(Game::BVAGame::playerType, 1);
+    probe.step(2);
+    auto manager = table->m_cameraManager;
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(Game::Casino::CameraManager::getInstance(), manager);
+    auto inUse = manager->cameras.lock();
+    ASSERT_TRUE(inUse);
+    auto other = inUse == manager->mobileCameras.lock() ? manager->desktopCameras.lock() : manager->mobileCameras.lock();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(inUse->activeSelf());
+    EXPECT_FALSE(other->activeSelf()) << "one set in use";
+    offerGame("hit,stand");
+    for (auto st : {State::BVBlackjackStateFinish, State::BVBlackjackStateBet}) {
+        bj->m_state = st;
+        bj->eventSend(BVEB::eChangeState, bj);
+        probe.step(200, 20);
+    }
+    ASSERT_EQ(inUse->childCount(), 2);
+    EXPECT_TRUE(inUse->child(0)->activeSelf()) << "the betting view";
+    EXPECT_FALSE(inUse->child(1)->activeSelf()) << "the spinning view";
+    const auto felt = table->m_felt.lock()->worldRect();
+    const auto view = inUse->child(0)->component<Platform::BVCamera2D>()->viewport();
+    EXPECT_NEAR(view.width, felt.width, 0.5f) << "the view over the felt";
+    EXPECT_NEAR(view.height, felt.height, 0.5f);
 }
 
 // Every button of the bar, pressed by pointer on its face, sends its own record (a button

@@ -174,8 +174,33 @@ TEST_F(RouletteLights, EnteringLightsTheTableTheWheelAndTheChipsLeavingPutsThemO
             EXPECT_GT(l.light->m_glow->color().a, 0.0f) << n->name();
             EXPECT_FALSE(l.light->m_glow->raycastTarget()) << n->name();
         }
+        // Each lights its parts: they are drawn as bright as its intensity says, and follow it.
+        struct Part {
+            std::shared_ptr<BVVRouletteLight> light;
+            Platform::BVNodePtr node;
+            Platform::BVColor own;
+        };
+        const Part parts[] = {{table->m_directionLight, table->space(19)->node(), {0.698f, 0.106f, 0.106f, 1.0f}},
+                              {table->m_wheelLight, table->m_wheel->node(), {1.0f, 1.0f, 1.0f, 1.0f}},
+                              {table->m_chipSelectorLight, table->m_coins[2]->node()->find("Face"),
+                               {1.0f, 1.0f, 1.0f, 1.0f}}};
+        for (const auto& p : parts) {
+            auto g = p.node ? p.node->component<Platform::BVImageGraphic>() : nullptr;
+            ASSERT_TRUE(g) << c.pc;
+            const float want = BVVRouletteLight::brightness(p.light->intensity());
+            EXPECT_NEAR(g->color().r, p.own.r * want, 1e-4f) << p.node->name() << " pc " << c.pc;
+            EXPECT_FLOAT_EQ(g->color().a, 1.0f);
+            const float was = p.light->intensity();
+            p.light->setIntensity(0.1f);
+            EXPECT_NEAR(g->color().r, p.own.r * BVVRouletteLight::brightness(0.1f), 1e-4f) << "dimmed";
+            p.light->setIntensity(was);
+        }
+        EXPECT_LT(BVVRouletteLight::brightness(0.4f), BVVRouletteLight::brightness(0.7f));
         table->onLeaveAsPlayer();
         probe.step();
+        for (const auto& p : parts)
+            EXPECT_NEAR(p.node->component<Platform::BVImageGraphic>()->color().r, p.own.r, 1e-4f)
+                << p.node->name() << ": its own colour once the light is out";
         EXPECT_FALSE(table->m_directionLight || table->m_wheelLight || table->m_chipSelectorLight);
         for (const auto& l : lit)
             EXPECT_FALSE(l.light->node() && l.light->node()->parent()) << "a light left on after leaving";
