@@ -3,7 +3,7 @@
 // the board's chips and cell sizes follow the camera's picture; with the result the betting view
 // comes back as it was. The board takes no touches while the wheel spins, and the geometry
 // checks pass in both views.
-#include "tests/game_views/BVGameViewFixture.h"
+#include "tests/game/views/BVGameViewFixture.h"
 #include "tests/support/BVCardTableViews.h"
 #include "tests/support/BVModalEdges.h"
 #include "tests/support/BVOnDevice.h"
