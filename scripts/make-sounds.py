@@ -3,6 +3,7 @@
 # written as mono 16-bit WAV at 22,050 Hz under resources/sounds/. Run it again after changing
 # a recipe; the output is the same every time (the noise has a fixed seed). A one-shot is cut
 # to ONE_SHOT seconds and a loop kept short, so that every clip ships in little room.
+# A machine's own set goes in a folder of its own (MACHINES below).
 # Usage: scripts/make-sounds.py [OUTPUT_DIR]
 import math, os, random, struct, sys, wave
 
@@ -294,11 +295,14 @@ CLIPS = {
     "slot_rgb_coffin_shuffle": lambda: cut(rattle(0.35, 94)),
     "slot_rgb_coffin_start": lambda: cut(chime([A, E * 2], 0.05, 0.15)),
     # the machines' lists: a bonus's own intro by its id after '-', the free-spin sounds in turn,
-    # the combination sounds by the ids in their names (a third of the pay table each), the jackpot
-    # stops by their number, the level sounds by level, the Triplets' colours, the symbols' sounds
+    # the bonus wins by content, the combination sounds by the ids in their names (a third of the
+    # pay table each), the jackpot stops by their number, the level sounds by level, the Triplets'
+    # colours, the symbols' sounds
     **{f"slot_bonus_in-{b}": (lambda k=k: chime([C * (1 + 0.06 * k), G * (1 + 0.06 * k), C2 * (1 + 0.06 * k)], 0.05, 0.15))
        for k, b in enumerate([3, 7, 8, 9, 12, 13, 14, 15, 17, 19, 21])},
     **{f"slot_free_spin-{k}": (lambda k=k: whirr(0.3, 100.0 + 15.0 * k, 95 + k)) for k in range(1, 4)},
+    **{f"slot_bonus_win-{k}": (lambda k=k: chime([C * (1 + 0.1 * k), E * (1 + 0.1 * k), G * (1 + 0.1 * k)], 0.04, 0.1))
+       for k in range(1, 5)},
     **{"slot_" + "_".join(str(i) for i in range(first, 31, 3)):
        (lambda first=first: chime([E * (1 + 0.1 * first), A * (1 + 0.1 * first)], 0.05, 0.15)) for first in (1, 2, 3)},
     **{f"slot_reel_jackpot_stop_{k}": (lambda k=k: mix(click(0.5, 100 + k), tone([C2 * (1 + 0.12 * (k - 1))], 0.15, 0.35, 14.0)))
@@ -309,6 +313,54 @@ CLIPS = {
        for k in range(1, 12)},
     **{f"slot_symbol_{k}": (lambda k=k: tone([G * 2 ** (k / 12.0)], 0.12, 0.25, 18.0)) for k in range(1, 10)},
 }
+
+
+# Each machine's own set (its row's soundSet names the folder): the clips that give a machine its
+# sound, in its own key and timbre: the background and bonus loops, the spins, the reel stops,
+# the win sizes, the big win, a bonus's intro and win, the line win and the bet. Every other clip
+# it plays is the shared one. Cut shorter than the shared clips, so that a set ships in little room.
+SET_ONE_SHOT = 0.12
+MACHINES = {
+    # folder: (key against the shared set, partials of a note, the reels' hum in Hz)
+    "paradise": (1.0, (1.0, 2.0), 80.0),
+    "kingocean": (0.84, (1.0, 1.5, 3.0), 60.0),
+    "elixir": (1.19, (1.0, 3.0, 5.0), 95.0),
+}
+
+
+def machine_clips(key, partials, hum):
+    def note(f, seconds, level=0.4, decay=10.0):
+        return tone([f * key * p for p in partials], seconds, level, decay)
+
+    def bell(notes, step=0.04, last=0.11):
+        return seq(*[note(f, last if i == len(notes) - 1 else step, 0.45, 8.0) for i, f in enumerate(notes)])
+
+    def bars(seconds, notes, level):
+        step = int(seconds * RATE) // len(notes)
+        out = []
+        for f in notes:
+            n = note(f, step / RATE, level, 3.0)
+            out += n + [0.0] * (step - len(n))
+        return out
+
+    return {
+        "slot_slot_loop": lambda: bars(0.24, [C / 2, A / 2, F / 2, G / 2], 0.18),
+        "slot_bonus_loop": lambda: bars(0.24, [E / 2, G / 2, C, G / 2], 0.2),
+        **{f"slot_reel_spin_{k}": (lambda k=k: whirr(0.3, hum + 15.0 * k, 160 + k)) for k in range(1, 6)},
+        **{f"slot_reel_stop_{k}": (lambda k=k: mix(click(0.5, 170 + k), note(110.0 + 25 * k, 0.07, 0.45, 35.0)))
+           for k in range(1, 4)},
+        "slot_win_1": lambda: bell([C, G]),
+        "slot_win_2": lambda: bell([C, E, G]),
+        "slot_win_3": lambda: bell([C, E, G, C2]),
+        "slot_bigwin": lambda: bell([G, C2, E * 2, G * 2]),
+        "slot_bonus_in": lambda: bell([E, G, C2]),
+        "slot_bonus_win": lambda: bell([C, F, A, C2]),
+        "slot_line_win": lambda: note(E * 2, 0.1, 0.3, 14.0),
+        "slot_bet": lambda: note(2000.0, 0.04, 0.3, 55.0),
+    }
+
+
+SET_LOOPS = {"slot_slot_loop", "slot_bonus_loop"}
 
 
 def write(path, samples):
@@ -328,7 +380,15 @@ def main():
     for name, make in CLIPS.items():
         samples = make()
         write(os.path.join(out, name + ".wav"), samples if name in LOOPS else trim(cut(samples, ONE_SHOT)))
-    print(f"{len(CLIPS)} clips in {os.path.normpath(out)}")
+    count = len(CLIPS)
+    for folder, (key, partials, hum) in MACHINES.items():
+        os.makedirs(os.path.join(out, folder), exist_ok=True)
+        for name, make in machine_clips(key, partials, hum).items():
+            samples = make()
+            write(os.path.join(out, folder, name + ".wav"),
+                  samples if name in SET_LOOPS else trim(cut(samples, SET_ONE_SHOT)))
+            count += 1
+    print(f"{count} clips in {os.path.normpath(out)}")
 
 
 if __name__ == "__main__":

@@ -13,11 +13,11 @@ const std::vector<BVSlotMachine>& table()
 {
     static const std::vector<BVSlotMachine> rows{
         {.handle = "slots_paradise", .family = F::Script, .ownEntry = true, .title = "Paradise Island",
-         .lobbyPicture = "slot_paradise_wild", .largerOnNarrow = true},
+         .lobbyPicture = "slot_paradise_wild", .largerOnNarrow = true, .soundSet = "paradise"},
         {.handle = "slots_m3xmas", .ownEntry = true},
         {.handle = "slots_kingocean", .family = F::Server, .ownEntry = true, .title = "King of the Ocean",
-         .lobbyPicture = "slot_symbol_7"},
-        {.handle = "slots_m3elixir", .family = F::Elixir, .ownEntry = true},
+         .lobbyPicture = "slot_symbol_7", .soundSet = "kingocean"},
+        {.handle = "slots_m3elixir", .family = F::Elixir, .ownEntry = true, .soundSet = "elixir"},
         {.handle = "slots_meadow", .title = "Meadow"},
         {.handle = "slots_orchard", .title = "Orchard"},
         {.handle = "slots_m3roridu", .reelStops = R::BonusHurry, .randomSpinSound = true,

@@ -61,6 +61,11 @@ struct BVSlotMachine {
     bool gambleDoubledPoints = false;
     // The multi-roulette bonus waits this long (seconds) after its end before it reports.
     double bonusEndWait = 0.5;
+
+    // ---- Sounds
+    // The folder under sounds/ of the machine's own clips (letters and digits), played before
+    // the shared ones; empty: the shared clips only.
+    std::string_view soundSet;
 };
 
 // Every machine that differs from the defaults, the entry's own first, in the host's order.

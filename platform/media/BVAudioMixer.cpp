@@ -23,6 +23,18 @@ uint16_t le16(const std::string& b, size_t at)
 {
     return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
 }
+
+// A clip's name, or a machine's folder and a name ("kingocean/slot_bet"): lower-case letters,
+// digits, '_' and '-', never a path that could leave the sounds folder.
+bool clipName(const std::string& name)
+{
+    static const char* kChars = "abcdefghijklmnopqrstuvwxyz0123456789_-";
+    const size_t slash = name.find('/');
+    auto part = [](const std::string& p) { return !p.empty() && p.find_first_not_of(kChars) == std::string::npos; };
+    if (slash == std::string::npos)
+        return part(name);
+    return part(name.substr(0, slash)) && part(name.substr(slash + 1));
+}
 } // namespace
 
 // One source of the mixer: its main clip is one voice, its one-shots are others; all share
@@ -229,8 +241,7 @@ BVAudioMixer::SamplesPtr BVAudioMixer::samples(const std::string& name)
     std::string error;
     SamplesPtr read;
     auto& folder = Common::BVRuntime::current().resources();
-    const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
-    if (!plain)
+    if (!clipName(name))
         error = "not a clip name";
     else if (auto bytes = folder ? folder->loadText("sounds/" + name + ".wav") : std::nullopt)
         read = readWav(*bytes, error);

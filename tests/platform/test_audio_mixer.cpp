@@ -132,6 +132,26 @@ TEST_F(AudioMixer, NameWithoutClipLogsOnceAndPlaysNothing)
     EXPECT_NE(log.find("not a clip name"), std::string::npos) << log;
 }
 
+// A machine's own clips stand in a folder of their own and the lists' clips carry '-': those are
+// heard; a name that would reach outside the sounds folder, or deeper, is not a clip name.
+TEST_F(AudioMixer, FolderAndListNamesAreHeardButNoPathLeavesTheSoundsFolder)
+{
+    struct Case {
+        const char* name;
+        bool heard;
+    };
+    for (auto c : {Case{"kingocean/slot_bet", true}, Case{"slot_bonus_in-8", true}, Case{"../sounds/slot_bet", false},
+                   Case{"/slot_bet", false}, Case{"kingocean/", false}, Case{"kingocean//slot_bet", false},
+                   Case{"a/kingocean/slot_bet", false}, Case{"kingocean/../slot_bet", false}}) {
+        SCOPED_TRACE(c.name);
+        const auto before = BV::Common::BVCommon::logHistory();
+        EXPECT_EQ(mixer->samples(c.name) != nullptr, c.heard);
+        if (!c.heard) {
+            EXPECT_NE(BV::Common::BVCommon::logHistory().substr(before.size()).find("not a clip name"), std::string::npos);
+        }
+    }
+}
+
 TEST(AudioWav, BadFilesAreRefusedWithAReason)
 {
     auto wav = [](uint16_t channels, uint32_t rate, uint16_t bits, uint32_t dataSize, size_t dataBytes) {

@@ -211,6 +211,14 @@ std::optional<std::string> BVServiceSlotsServer::onTurn(const BVPackPeer::Comman
         m_violations.push_back("action not offered: " + turn);
         return BVPackPeer::error(c, 7);
     }
+    if (!m_board.empty() && m_config.dropAtBoardStep > 0 && ++m_boardTurnsSeen == m_config.dropAtBoardStep) {
+        // The table drops the client's connection (the newest: the window tests have one client)
+        // and holds the step unanswered.
+        auto& peer = m_service.peer();
+        if (const size_t links = peer.wsCount(); links > 0)
+            peer.wsDrop(links - 1);
+        return std::nullopt;
+    }
     if (auto m3 = onMatch3(c, action))
         return m3;
     if (auto b = onBoard(c, action, turn))

@@ -87,6 +87,10 @@ public:
             // Game 21: each pick's points; the last pick ends the bonus.
             std::vector<int32_t> wdPoints{100, 0, 150};
         } board;
+        // The n-th step turn of a board bonus (counted from 1, once) is not answered: the
+        // client's connection drops under it and the bonus stays where it stood, kept for the
+        // client's return (0: never).
+        int32_t dropAtBoardStep = 0;
         // ---- The cannon bonus (13): each shot's win in turn (0 a miss); the last one ends it.
         std::vector<int32_t> cannonWins{300, 0, 150, 0};
         // Set: the bonus is resumed, its first offer "continue" with these shots ("ship:win,...").
@@ -170,6 +174,7 @@ private:
     std::string boardOffer(const std::string& actions, const std::string& turn) const;
     std::string m_board;
     int32_t m_boardStep = 0, m_boardAttempts = 0;
+    int32_t m_boardTurnsSeen = 0; // board bonus step turns received, for the drop
     std::string m_boardHistory;
     int64_t m_boardWin = 0;
     std::vector<std::pair<int32_t, int32_t>> m_boardTable;

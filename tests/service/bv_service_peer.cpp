@@ -137,6 +137,7 @@ int main(int argc, char** argv)
     // Above 0: every win of the server-family machine offers a card gamble.
     int slotGambleEvery = 0;
     int slotMatch3Spin = 0; // the server machine's n-th paid spin offers its match-3 bonus (0: never)
+    int slotDropAtBoardStep = 0; // the server machine's board bonus drops the client at its n-th step (0: never)
     // The script machines' jackpots, levels and free games: the lite jackpot's start in
     // hundredths (the mega one ten times it; 0: none), every coin's start level (0: none), and
     // every n-th paid spin grants free games (0: only by the reels).
@@ -175,13 +176,15 @@ int main(int argc, char** argv)
             slotLevel = std::clamp(std::atoi(argv[++i]), 0, 7);
         } else if (a == "--slot-free-every" && i + 1 < argc) {
             slotFreeEvery = std::max(0, std::atoi(argv[++i]));
+        } else if (a == "--slot-drop-at-board-step" && i + 1 < argc) {
+            slotDropAtBoardStep = std::max(0, std::atoi(argv[++i]));
         } else if (a == "--slot-refuse-jackpot-spins" && i + 1 < argc) {
             slotRefuseJackpotSpins = std::max(0, std::atoi(argv[++i]));
         } else {
             std::cerr << "usage: bv_service_peer [--port N] [--data DIR] [--ping SECONDS] [--no-bots] [--edition NAME] [--bear-off] [--billiards-shots N]"
                          " [--slot-bonus-every N] [--slot-win-every N] [--slot-bonus-id N] [--slot-gamble-every N] [--slot-match3-spin N]"
                          " [--slot-jackpot HUNDREDTHS] [--slot-level N] [--slot-free-every N]"
-                         " [--slot-refuse-jackpot-spins N]\n";
+                         " [--slot-refuse-jackpot-spins N] [--slot-drop-at-board-step N]\n";
             return 2;
         }
     }
@@ -282,6 +285,7 @@ int main(int argc, char** argv)
             serverSlot.coinPrices = BV::Test::BVServiceSlotsServer::coinPrices(serverSlot.modelText);
             serverSlot.winEvery = slotWinEvery;
             serverSlot.gambleEvery = slotGambleEvery;
+            serverSlot.dropAtBoardStep = slotDropAtBoardStep;
             // A bonus this table plays, asked for: every n-th paid spin (each when not given) offers it.
             if (BV::Test::BVServiceSlotsServer::playsBonus(slotBonusId)) {
                 serverSlot.grantId = slotBonusId;

@@ -93,11 +93,14 @@ TEST(ShippedSounds, EveryPlayedClipNameHasAClipTheMixerReads)
     EXPECT_TRUE(missing.empty()) << "clip names without a shipped clip (scripts/make-sounds.py makes them):" << missing;
 }
 
-// The shipped clips stay small: short mono clips, not recordings.
+// The shipped clips stay small: short mono clips, not recordings (the machines' own sets, each in
+// its folder, count too).
 TEST(ShippedSounds, ClipsAreShort)
 {
     uintmax_t total = 0;
-    for (const auto& e : fs::directory_iterator(kRoot / "resources/sounds")) {
+    for (const auto& e : fs::recursive_directory_iterator(kRoot / "resources/sounds")) {
+        if (!e.is_regular_file())
+            continue;
         std::string error;
         auto samples = BV::Platform::BVAudioMixer::readWav(readFile(e.path()), error);
         ASSERT_TRUE(samples) << e.path() << ": " << error;

@@ -40,11 +40,14 @@ BVSlotSoundDesk::BVSlotSoundDesk(Clips clips, std::function<int32_t(int32_t)> ra
         const std::string group = dash == std::string::npos ? name : name.substr(0, dash);
         const auto fields = split(group, '_');
         for (size_t i = 1; i < fields.size(); ++i) {
-            const int32_t id = number(fields[i]);
+            // A part that is no number names no combination.
+            const auto id = slotParseInt(fields[i]);
+            if (!id)
+                continue;
             if (dash != std::string::npos)
-                m_combinationsOnce[id].push_back(name);
+                m_combinationsOnce[*id].push_back(name);
             else
-                m_combinationsRepeat[id] = name;
+                m_combinationsRepeat.emplace(*id, name); // the first repeat sound of an id stands
         }
         m_groupsPlaying[group] = 0.0f;
     }
@@ -309,6 +312,54 @@ void BVSlotSoundDesk::playCombinationRepeat(int32_t id)
     if (it == m_combinationsRepeat.end() || isGroupPlaying(it->second))
         return;
     markGroup(it->second, it->second);
+}
+
+namespace {
+std::optional<int32_t> idOfName(const std::string& name)
+{
+    const auto fields = split(name, '_');
+    return fields.size() > 1 ? slotParseInt(fields[1]) : std::nullopt;
+}
+} // namespace
+
+void BVSlotSoundDesk::playCombinationOnceForName(const std::string& name)
+{
+    if (auto id = idOfName(name))
+        playCombinationOnce(*id);
+}
+
+void BVSlotSoundDesk::playCombinationRepeatForName(const std::string& name)
+{
+    if (auto id = idOfName(name))
+        playCombinationRepeat(*id);
+}
+
+void BVSlotSoundDesk::stopCombinationRepeat(int32_t id)
+{
+    auto it = m_combinationsRepeat.find(id);
+    if (it == m_combinationsRepeat.end() || !isGroupPlaying(it->second) || !m_on)
+        return;
+    // One source carries the combination sounds over the loop: stopping one stops both.
+    const bool background = m_loop.clip == "slot_loop";
+    m_loop.playing = false;
+    m_loop.clip.clear();
+    m_loop.stops += 1;
+    if (background)
+        playSlotLoop(-1.0f);
+}
+
+std::optional<std::string> BVSlotSoundDesk::combinationSoundOnceName(int32_t id) const
+{
+    auto it = m_combinationsOnce.find(id);
+    if (it == m_combinationsOnce.end() || it->second.empty())
+        return std::nullopt;
+    return it->second.front().substr(0, it->second.front().find('-'));
+}
+
+std::optional<std::string> BVSlotSoundDesk::combinationSoundRepeatName(int32_t id) const
+{
+    auto it = m_combinationsRepeat.find(id);
+    return it == m_combinationsRepeat.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
 void BVSlotSoundDesk::frame(float seconds)

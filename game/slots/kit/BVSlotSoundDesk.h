@@ -27,6 +27,8 @@ public:
         float time = 0.0f; // seconds played
         // Every clip played once on it, in order.
         std::vector<std::string> played;
+        // Times it was cut off with what it played over, so the audio layer cuts its own too.
+        int32_t stops = 0;
     };
 
     struct Clips {
@@ -76,6 +78,15 @@ public:
     void playCombination(int32_t colour);
     void playCombinationOnce(int32_t id);
     void playCombinationRepeat(int32_t id);
+    // The id in the second '_'-separated part of `name` ("comb_7" plays combination 7's sound).
+    void playCombinationOnceForName(const std::string& name);
+    void playCombinationRepeatForName(const std::string& name);
+    // A repeat sound of `id` that still sounds is cut off with the loop source (its mark runs
+    // out by itself); the background loop it silenced starts again.
+    void stopCombinationRepeat(int32_t id);
+    // The group of the id's once sounds (the first variant's name up to '-'), its repeat clip.
+    std::optional<std::string> combinationSoundOnceName(int32_t id) const;
+    std::optional<std::string> combinationSoundRepeatName(int32_t id) const;
     bool isCombinationsOnce() const { return !m_combinationsOnce.empty(); }
     bool isCombinationSoundOnce(int32_t id) const { return m_combinationsOnce.count(id) != 0; }
     bool isCombinationsRepeat() const { return !m_combinationsRepeat.empty(); }

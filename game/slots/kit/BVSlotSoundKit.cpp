@@ -15,14 +15,17 @@ namespace {
 
 const char* kLog = "BVSlotSound";
 
-// Seconds of the shipped clip, or none when it is missing or unreadable (logged once a name).
-std::optional<float> shippedLength(const std::string& file)
+// Seconds of the shipped clip, or none when it is missing or unreadable (logged once a name
+// when `report`).
+std::optional<float> shippedLength(const std::string& file, bool report = true)
 {
-    // The names are the fixed ones of the code, so both tables stay small.
+    // The names are the fixed ones of the code and the machines' sets, so the tables stay small.
     static std::map<std::string, float> known;
-    static std::set<std::string> logged;
+    static std::set<std::string> logged, absent;
     if (auto it = known.find(file); it != known.end())
         return it->second;
+    if (!report && absent.count(file))
+        return std::nullopt;
     std::optional<float> length;
     std::string error = "no clip shipped";
     auto& folder = Common::BVRuntime::current().resources();
@@ -33,6 +36,8 @@ std::optional<float> shippedLength(const std::string& file)
     }
     if (length)
         known[file] = *length;
+    else if (!report)
+        absent.insert(file);
     else if (logged.insert(file).second)
         Common::BVCommon::log(kLog, "slot sound \"" + file + "\" plays nothing: " + error, "red");
     return length;
@@ -82,6 +87,8 @@ const BVSlotSoundKit::ListNames& BVSlotSoundKit::listNames()
         for (int id : {3, 7, 8, 9, 12, 13, 14, 15, 17, 19, 21})
             l.bonusIn.push_back(std::string(kClipPrefix) + "bonus_in-" + std::to_string(id));
         numbered(l.freeSpin, "free_spin-", 3);
+        // The free-spin quest's four contents that win (its fifth is the empty box).
+        numbered(l.bonusWin, "bonus_win-", 4);
         // A repeat clip for each third of the pay table (ids 1, 4, 7 ... up to 30).
         for (int first = 1; first <= 3; ++first) {
             std::string name = "slot";
@@ -98,37 +105,56 @@ const BVSlotSoundKit::ListNames& BVSlotSoundKit::listNames()
     return all;
 }
 
-BVSlotSoundKit::List BVSlotSoundKit::list(const std::vector<std::string>& clipNames)
+std::optional<std::string> BVSlotSoundKit::shipped(const std::string& file, std::string_view set)
+{
+    // The machine's own folder is asked quietly: most clips it leaves to the shared set.
+    if (!set.empty()) {
+        const std::string own = std::string(set) + "/" + file;
+        if (shippedLength(own, false))
+            return own;
+    }
+    if (shippedLength(file))
+        return file;
+    return std::nullopt;
+}
+
+namespace {
+Platform::BVAudioClipPtr shippedClip(const std::string& file, std::string_view set)
+{
+    auto name = BVSlotSoundKit::shipped(file, set);
+    auto length = name ? shippedLength(*name, false) : std::nullopt;
+    return length ? Platform::BVAudioClip::make(*name, *length) : nullptr;
+}
+} // namespace
+
+BVSlotSoundKit::List BVSlotSoundKit::list(const std::vector<std::string>& clipNames, std::string_view set)
 {
     List out;
     for (const auto& file : clipNames) {
-        auto length = shippedLength(file);
-        out.push_back(length ? Platform::BVAudioClip::make(file, *length) : nullptr);
+        out.push_back(shippedClip(file, set));
         if (out.back())
             out.back()->loadAudioData();
     }
     return out;
 }
 
-BVSlotSoundKit::Clips BVSlotSoundKit::clips(const std::vector<std::string>& names)
+BVSlotSoundKit::Clips BVSlotSoundKit::clips(const std::vector<std::string>& names, std::string_view set)
 {
     Clips out;
-    for (const auto& name : names) {
-        const std::string file = kClipPrefix + name;
-        if (auto length = shippedLength(file))
-            out[name] = Platform::BVAudioClip::make(file, *length);
-    }
+    for (const auto& name : names)
+        if (auto clip = shippedClip(kClipPrefix + name, set))
+            out[name] = std::move(clip);
     load(out);
     return out;
 }
 
-void BVSlotSoundKit::fill(BVSlotSoundOut& out)
+void BVSlotSoundKit::fill(BVSlotSoundOut& out, std::string_view set)
 {
     out.source = Platform::makeAudioSource();
     out.sourceFade = Platform::makeAudioSource();
     out.sourceDoubleLoop = Platform::makeAudioSource();
     out.sourceSpecial = Platform::makeAudioSource();
-    out.clips = clips();
+    out.clips = clips(names(), set);
 }
 
 void BVSlotSoundKit::load(const Clips& clips)

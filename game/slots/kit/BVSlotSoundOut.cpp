@@ -68,6 +68,10 @@ void BVSlotSoundOut::apply(const BVSlotSoundDesk& desk)
         m_loopOnce.played = l.played.size();
         return;
     }
+    if (m_loopStops != l.stops) {
+        m_loopStops = l.stops;
+        sourceDoubleLoop->stop();
+    }
     // The combination sounds play once over the loop.
     for (; m_loopOnce.played < l.played.size(); ++m_loopOnce.played)
         if (auto c = clip(l.played[m_loopOnce.played]))

@@ -36,6 +36,7 @@ private:
     Platform::BVAudioClipPtr clip(const std::string& name) const;
     void oneShots(const BVSlotSoundDesk::Source& s, Seen& seen, Platform::BVAudioSource* out);
     Seen m_main, m_fade, m_special, m_loopOnce;
+    int32_t m_loopStops = 0;
 };
 
 } // namespace BV::Game::Slots

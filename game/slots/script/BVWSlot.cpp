@@ -659,12 +659,14 @@ void BVWSlot::onCreate()
     m_created = true;
     // A machine given no clips of its own plays the shipped ones, on the host's audio.
     if (m_soundOut.clips.empty() && m_soundOut.reelJackpotStopArray.empty() && m_soundOut.levelArray.empty()) {
-        m_soundOut.clips = BVSlotSoundKit::clips();
+        // The machine's own set where it ships a clip, the shared one elsewhere.
+        const std::string_view set = slotMachine(m_handle).soundSet;
+        m_soundOut.clips = BVSlotSoundKit::clips(BVSlotSoundKit::names(), set);
         const auto& lists = BVSlotSoundKit::listNames();
-        m_soundOut.reelJackpotStopArray = BVSlotSoundKit::list(lists.jackpotStop);
-        m_soundOut.levelArray = BVSlotSoundKit::list(lists.level);
+        m_soundOut.reelJackpotStopArray = BVSlotSoundKit::list(lists.jackpotStop, set);
+        m_soundOut.levelArray = BVSlotSoundKit::list(lists.level, set);
         if (m_soundOut.combinations.empty())
-            m_soundOut.combinations = BVSlotSoundKit::list(lists.colour);
+            m_soundOut.combinations = BVSlotSoundKit::list(lists.colour, set);
     }
     auto& o = m_soundOut;
     for (auto* s : {&o.source, &o.sourceFade, &o.sourceDoubleLoop, &o.sourceSpecial})

@@ -2,6 +2,7 @@
 
 #include "core/BVEvent.h"
 #include "game/casino/BVKitShared.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/kit/BVES.h"
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/kit/BVSlotSoundKit.h"
@@ -25,8 +26,29 @@ float BVVSlotSounds::length(const std::string& clip) const
     return it != m_out.clips.end() && it->second ? it->second->length() : 0.0f;
 }
 
+void BVVSlotSounds::takeShipped(std::string_view set)
+{
+    using Kit = Game::Slots::BVSlotSoundKit;
+    clips = Kit::clips(Kit::names(), set);
+    // Each bonus opens with its own intro: the list decides where the one intro is not set.
+    clips.erase("bonus_in");
+    const auto& lists = Kit::listNames();
+    bonus_in_array = Kit::list(lists.bonusIn, set);
+    bonus_win_array = Kit::list(lists.bonusWin, set);
+    free_spin_array = Kit::list(lists.freeSpin, set);
+    combination_array = Kit::list(lists.combination, set);
+}
+
 void BVVSlotSounds::onCreate()
 {
+    if (m_shippedClips) {
+        // The machine above names the set (its handle is known from initTemplate on).
+        std::string handle;
+        for (auto n = node() ? node()->parent() : nullptr; n && handle.empty(); n = n->parent())
+            if (auto machine = n->component<BVWSlot>())
+                handle = machine->m_handle;
+        takeShipped(Game::Slots::slotMachine(handle).soundSet);
+    }
     m_out.source = source;
     m_out.sourceDoubleLoop = sourceDoubleLoop;
     m_out.sourceFade = sourceFade;

@@ -18,7 +18,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace BV::Slot::Slots {
@@ -33,6 +35,9 @@ public:
     std::map<std::string, Platform::BVAudioClipPtr> clips;
     std::vector<Platform::BVAudioClipPtr> bonus_in_array, bonus_win_array, free_spin_array, combination_array;
     std::shared_ptr<Platform::BVToggle> m_toggleSound;
+    // The clips and lists are the shipped ones, taken at creation from the machine's own set
+    // (its row's) before the shared one.
+    bool m_shippedClips = false;
     // Draws 0 .. n-1 (the reel-stop and spin-sound choices); the engine's random when unset.
     std::function<int32_t(int32_t)> m_random;
 
@@ -81,6 +86,29 @@ public:
         if (m_desk)
             m_desk->playCombinationOnce(id);
     }
+    void stopCombinationRepeat(int32_t id) override
+    {
+        if (m_desk)
+            m_desk->stopCombinationRepeat(id);
+    }
+    void playCombinationOnceForName(const std::string& name)
+    {
+        if (m_desk)
+            m_desk->playCombinationOnceForName(name);
+    }
+    void playCombinationRepeatForName(const std::string& name)
+    {
+        if (m_desk)
+            m_desk->playCombinationRepeatForName(name);
+    }
+    std::optional<std::string> combinationSoundOnceName(int32_t id) const
+    {
+        return m_desk ? m_desk->combinationSoundOnceName(id) : std::nullopt;
+    }
+    std::optional<std::string> combinationSoundRepeatName(int32_t id) const
+    {
+        return m_desk ? m_desk->combinationSoundRepeatName(id) : std::nullopt;
+    }
     void freespinSoundIdSet(int32_t id);
 
     // ---- Loops, one at a time on the loop source
@@ -102,6 +130,7 @@ protected:
 
 private:
     float length(const std::string& clip) const;
+    void takeShipped(std::string_view set);
     void playGameLoop(const std::string& clip, float volume);
     void resumeDoubleLoop();
     void onBonusEnd(const Common::BVEventPtr& e);

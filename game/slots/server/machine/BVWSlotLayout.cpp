@@ -5,7 +5,6 @@
 
 #include "game/slots/kit/BVSlotBetRows.h"
 #include "game/slots/kit/views/BVSlotPresentTemplate.h"
-#include "game/slots/kit/BVSlotSoundKit.h"
 #include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/kit/views/BVVSlotAnimCell.h"
 #include "game/slots/kit/views/BVVSlotPayLines.h"
@@ -216,13 +215,7 @@ Platform::BVNodePtr buildMachine()
     sounds->source = Platform::makeAudioSource();
     sounds->sourceDoubleLoop = Platform::makeAudioSource();
     sounds->sourceFade = Platform::makeAudioSource();
-    sounds->clips = Game::Slots::BVSlotSoundKit::clips();
-    // Each bonus opens with its own intro: the list decides where the one intro is not set.
-    sounds->clips.erase("bonus_in");
-    const auto& lists = Game::Slots::BVSlotSoundKit::listNames();
-    sounds->bonus_in_array = Game::Slots::BVSlotSoundKit::list(lists.bonusIn);
-    sounds->free_spin_array = Game::Slots::BVSlotSoundKit::list(lists.freeSpin);
-    sounds->combination_array = Game::Slots::BVSlotSoundKit::list(lists.combination);
+    sounds->m_shippedClips = true;
     machine->m_sounds = sounds;
     n->addComponent<Views::BVVSafeArea>();
     auto safe = n->addChild("SafeArea");

@@ -1,14 +1,23 @@
 // The machines' shipped sounds: a machine built without clips of its own plays the clips under
+<<<<<<< HEAD:tests/game/slots/kit/test_slot_sound_kit.cpp
 // resources/sounds ("slot_" + the desk's name) through the host's audio sources, read here from
 // the recording ones: the loop as it opens, a spin, the reels' stops, a win and a bonus intro.
 #include "tests/game/slots/kit/BVSlotKitFixture.h"
+=======
+// resources/sounds ("slot_" + the desk's name), those of its own set first ("paradise/slot_bet"),
+// through the host's audio sources, read here from the recording ones: the loop as it opens, a
+// spin, the reels' stops, a win and a bonus intro.
+#include "tests/game/slots/kit/BVSlotKitFixture.h"
+>>>>>>> slots6:tests/slots_kit/test_slot_sound_kit.cpp
 
 #include "game/slots/kit/BVES.h"
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/kit/BVSlotSoundKit.h"
 #include "game/slots/script/BVWSlot.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
+#include "game/slots/BVSlotMachines.h"
 #include "platform/media/BVAudio.h"
+#include "platform/media/BVAudioMixer.h"
 
 #include <gtest/gtest.h>
 
@@ -113,16 +122,16 @@ TEST_F(SlotSoundKit, AMachineOpensWithItsLoopAndASpinPlaysItsSoundAndEachReelsSt
 {
     open();
     auto* loop = recording(w->m_soundOut.sourceDoubleLoop);
-    EXPECT_EQ(loop->calls(), (std::vector<std::string>{"play slot_slot_loop loop"}));
+    EXPECT_EQ(loop->calls(), (std::vector<std::string>{"play paradise/slot_slot_loop loop"}));
     auto* main = recording(w->m_soundOut.source);
     auto* fade = recording(w->m_soundOut.sourceFade);
     main->clearCalls();
     spin(kLoss);
     // The first spin of a new machine has the mood of a recent normal win: sound 2.
     ASSERT_FALSE(fade->calls().empty());
-    EXPECT_EQ(fade->calls().front(), "play slot_reel_spin_2");
+    EXPECT_EQ(fade->calls().front(), "play paradise/slot_reel_spin_2");
     EXPECT_EQ(matching(fade, "play .*"), 1u) << "one spin sound";
-    EXPECT_EQ(matching(main, "oneshot slot_reel_stop_[123] 1"), 5u) << ::testing::PrintToString(main->calls());
+    EXPECT_EQ(matching(main, "oneshot paradise/slot_reel_stop_[123] 1"), 5u) << ::testing::PrintToString(main->calls());
     EXPECT_EQ(matching(main, ".*slot_(win|line)_.*"), 0u) << "a loss plays no win";
     EXPECT_EQ(loop->calls().size(), 1u) << "the loop plays on through the spin";
 }
@@ -133,9 +142,10 @@ TEST_F(SlotSoundKit, AWinPlaysItsSizeAndItsLine)
     auto* main = recording(w->m_soundOut.source);
     auto* fade = recording(w->m_soundOut.sourceFade);
     spin(kWin);
-    const size_t sized = matching(main, "oneshot slot_win_[123] 1") + matching(fade, "play slot_win_[123]");
+    const size_t sized =
+        matching(main, "oneshot paradise/slot_win_[123] 1") + matching(fade, "play paradise/slot_win_[123]");
     EXPECT_EQ(sized, 1u) << ::testing::PrintToString(main->calls()) << ::testing::PrintToString(fade->calls());
-    EXPECT_GE(matching(main, "oneshot slot_line_win 1"), 1u) << ::testing::PrintToString(main->calls());
+    EXPECT_GE(matching(main, "oneshot paradise/slot_line_win 1"), 1u) << ::testing::PrintToString(main->calls());
 }
 
 TEST_F(SlotSoundKit, TheClipsAreResidentWhileTheMachineIsOpenAndReleasedWhenItCloses)
@@ -154,7 +164,7 @@ TEST_F(SlotSoundKit, TheClipsAreResidentWhileTheMachineIsOpenAndReleasedWhenItCl
 TEST_F(SlotSoundKit, EveryListEntryResolvesToAShippedClip)
 {
     const auto& l = BVSlotSoundKit::listNames();
-    for (const auto* names : {&l.bonusIn, &l.freeSpin, &l.combination, &l.jackpotStop, &l.level, &l.colour}) {
+    for (const auto* names : {&l.bonusIn, &l.bonusWin, &l.freeSpin, &l.combination, &l.jackpotStop, &l.level, &l.colour}) {
         ASSERT_FALSE(names->empty());
         const auto clips = BVSlotSoundKit::list(*names);
         ASSERT_EQ(clips.size(), names->size());
@@ -166,6 +176,81 @@ TEST_F(SlotSoundKit, EveryListEntryResolvesToAShippedClip)
         }
         BVSlotSoundKit::release(clips);
         EXPECT_FALSE(clips.front()->isLoaded());
+    }
+}
+
+// Each machine's own set is a folder of clips the shared set has too (so every one is played by
+// its desk name, and nothing in it ships unplayed), named so that the lists' rules read through
+// it; the desktop's mixer hears every set clip and every list entry by the name the kit gives it.
+TEST_F(SlotSoundKit, EachMachinesSetHoldsSharedClipNamesAndTheMixerHearsEveryOne)
+{
+    namespace fs = std::filesystem;
+    const fs::path sounds = fs::path(BV_SOURCE_DIR) / "resources/sounds";
+    auto mixer = std::make_shared<Platform::BVAudioMixer>();
+    std::vector<std::string> heard;
+    size_t sets = 0;
+    for (const auto& m : Game::Slots::slotMachines()) {
+        if (m.soundSet.empty())
+            continue;
+        ++sets;
+        const std::string set(m.soundSet);
+        SCOPED_TRACE(set);
+        EXPECT_TRUE(std::regex_match(set, std::regex("[a-z0-9]+"))) << "a '_' or '-' would read as a list's id";
+        ASSERT_TRUE(fs::is_directory(sounds / set)) << "no folder (scripts/make-sounds.py makes it)";
+        size_t clips = 0;
+        for (const auto& e : fs::directory_iterator(sounds / set)) {
+            const std::string file = e.path().filename().string();
+            ++clips;
+            EXPECT_TRUE(fs::exists(sounds / file)) << file << " has no shared clip: nothing plays it";
+            heard.push_back(set + "/" + e.path().stem().string());
+        }
+        EXPECT_GT(clips, 0u);
+        EXPECT_EQ(BVSlotSoundKit::shipped("slot_slot_loop", set), set + "/slot_slot_loop");
+        EXPECT_EQ(BVSlotSoundKit::shipped("slot_hero_laugh", set), "slot_hero_laugh") << "the shared one stands in";
+    }
+    EXPECT_GE(sets, 3u) << "the machines that open have sets of their own";
+    const auto& l = BVSlotSoundKit::listNames();
+    for (const auto* names : {&l.bonusIn, &l.bonusWin, &l.freeSpin, &l.combination, &l.jackpotStop, &l.level, &l.colour})
+        heard.insert(heard.end(), names->begin(), names->end());
+    for (const auto& name : heard)
+        EXPECT_TRUE(mixer->samples(name)) << name << " is silent on the desktop";
+}
+
+// A server machine takes its row's set: its own clips where the set has them, the shared ones
+// (and the shared lists) for the rest; a machine without a set plays the shared clips only.
+TEST_F(SlotSoundKit, AServerMachinePlaysItsOwnSetAndTheSharedClipsForWhatItLacks)
+{
+    using Stop = Slot::Slots::IBVSlotSounds::Stop;
+    struct Case {
+        const char* handle;
+        std::string own; // the prefix of the machine's own clips
+    };
+    for (const auto& c : {Case{"slots_kingocean", "kingocean/"}, Case{"slots_meadow", ""}}) {
+        SCOPED_TRACE(c.handle);
+        // Never in the scene: the machine itself does not start here, only its desk.
+        auto machine = Platform::BVNode::make("Machine");
+        machine->addComponent<Slot::Slots::BVWSlot>()->m_handle = c.handle;
+        auto sounds = machine->addChild("Sounds")->addComponent<Slot::Slots::BVVSlotSounds>();
+        auto main = std::make_shared<BVRecordingAudioSource>();
+        auto loop = std::make_shared<BVRecordingAudioSource>();
+        sounds->source = main;
+        sounds->sourceDoubleLoop = loop;
+        sounds->sourceFade = std::make_shared<BVRecordingAudioSource>();
+        sounds->m_random = [](int32_t) { return 0; };
+        sounds->m_shippedClips = true;
+        sounds->create();
+        sounds->playSlotLoop(-1);
+        sounds->playReelStop(Stop::Reel, 0);
+        sounds->playReelStop(Stop::Bonus, 1);
+        sounds->playBonusIn(8);
+        sounds->playBonusWin(2);
+        sounds->playBonusWin(0);
+        sounds->sceneUpdate();
+        EXPECT_EQ(loop->calls(), (std::vector<std::string>{"play " + c.own + "slot_slot_loop loop"}));
+        EXPECT_EQ(main->calls(), (std::vector<std::string>{
+                                     "oneshot " + c.own + "slot_reel_stop_1 1", "oneshot slot_reel_bonusstop_1 1",
+                                     "oneshot slot_bonus_in-8 1", "oneshot slot_bonus_win-2 1",
+                                     "oneshot " + c.own + "slot_bonus_win 1"}));
     }
 }
 

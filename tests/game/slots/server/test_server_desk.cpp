@@ -1,7 +1,13 @@
 // The server-family machine's sound desk on the kit scene: the stored switch, the background
 // loop's start, its ducking during a spin and its recovery, the gamble loop's steps, the
+<<<<<<< HEAD:tests/game/slots/server/test_server_desk.cpp
 // free-spin list in turn, the bonus intro by id, the reel-stop kinds and the platform's sources.
 #include "tests/game/slots/server/BVSlotServerFixture.h"
+=======
+// free-spin list in turn, the bonus intro by id, the reel-stop kinds and the platform's sources;
+// the combination sounds as their names say, once each while they sound, cut off by the next spin.
+#include "tests/game/slots/server/BVSlotServerFixture.h"
+>>>>>>> slots6:tests/slots_server/test_server_desk.cpp
 
 #include "common/file/BVFileString.h"
 #include "game/slots/script/BVMSlotModel.h"
@@ -21,7 +27,8 @@ struct ServerDesk : ::testing::Test, SlotServerClient {
 
     // The desk with these single clips (all 1 s long) and lists; `toggle`: a sound switch.
     void make(const std::vector<std::string>& single, bool toggle = false,
-              const std::vector<std::string>& freeSpins = {}, const std::vector<std::string>& bonusIn = {})
+              const std::vector<std::string>& freeSpins = {}, const std::vector<std::string>& bonusIn = {},
+              const std::vector<std::string>& combinations = {})
     {
         sounds = node("Sounds")->addComponent<BVVSlotSounds>();
         sounds->source = main;
@@ -33,6 +40,8 @@ struct ServerDesk : ::testing::Test, SlotServerClient {
             sounds->free_spin_array.push_back(Platform::BVAudioClip::make(n, 1.0f));
         for (const auto& n : bonusIn)
             sounds->bonus_in_array.push_back(Platform::BVAudioClip::make(n, 2.5f));
+        for (const auto& n : combinations)
+            sounds->combination_array.push_back(Platform::BVAudioClip::make(n, 1.0f));
         if (toggle)
             sounds->m_toggleSound = node("SoundToggle")->addComponent<Platform::BVToggle>();
         sounds->create();
@@ -161,6 +170,62 @@ TEST_F(ServerDesk, BonusIntroByIdAndTheReelStopKinds)
     }
     frame();
     EXPECT_EQ(main->calls().back(), "oneshot reel_bonusstop_2 1");
+}
+
+// A name with '-' is a variant of a once sound for the ids after its key's first part; a name
+// without is a repeat sound; the first repeat sound of an id stands, and a part that is no number
+// names nothing.
+TEST_F(ServerDesk, CombinationClipNamesGiveTheirIdsAndKinds)
+{
+    make({}, false, {}, {}, {"comb_3_7-2", "comb_3_7-1", "comb_5", "comb_5_9", "comb_x_6", "solo"});
+    struct Case {
+        int32_t id;
+        std::optional<std::string> once, repeat;
+    };
+    for (const auto& c : {Case{3, "comb_3_7", {}}, Case{7, "comb_3_7", {}}, Case{5, {}, "comb_5"},
+                          Case{9, {}, "comb_5_9"}, Case{6, {}, "comb_x_6"}, Case{0, {}, {}}, Case{2, {}, {}}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(sounds->combinationSoundOnceName(c.id), c.once);
+        EXPECT_EQ(sounds->combinationSoundRepeatName(c.id), c.repeat);
+        EXPECT_EQ(sounds->isCombinationSoundOnce(c.id), c.once.has_value());
+        EXPECT_EQ(sounds->isCombinationSoundRepeat(c.id), c.repeat.has_value());
+    }
+}
+
+// A once sound starts once while it sounds and again after it; a repeat sound is found by a
+// name's id, and the next spin cuts it off with the loop source, the background loop coming back.
+TEST_F(ServerDesk, ACombinationSoundsOnceWhileItPlaysAndTheNextSpinCutsARepeat)
+{
+    make({"slot_loop"}, false, {}, {}, {"comb_3-1", "comb_3-2", "comb_5"});
+    sounds->playSlotLoop(-1);
+    frame();
+    loop->clearCalls();
+    sounds->playCombinationOnce(3);
+    sounds->playCombinationOnce(3);
+    frame();
+    EXPECT_EQ(loop->calls(), (std::vector<std::string>{"oneshot comb_3-1 1"}));
+    probe.step(70, 16); // past the clip's second
+    sounds->playCombinationOnce(3);
+    frame();
+    EXPECT_EQ(loop->calls().back(), "oneshot comb_3-1 1");
+    EXPECT_EQ(loop->calls().size(), 2u);
+
+    loop->clearCalls();
+    sounds->playCombinationRepeatForName("line_5");
+    frame();
+    EXPECT_EQ(loop->calls(), (std::vector<std::string>{"oneshot comb_5 1"}));
+    sounds->stopCombinationRepeat(3); // no repeat sound: nothing
+    frame();
+    EXPECT_EQ(loop->calls().size(), 1u);
+    sounds->stopCombinationRepeat(5);
+    frame();
+    EXPECT_EQ(loop->calls(), (std::vector<std::string>{"oneshot comb_5 1", "stop", "play slot_loop loop"}));
+    EXPECT_EQ(sounds->desk()->m_loop.clip, "slot_loop");
+    loop->clearCalls();
+    probe.step(70, 16);
+    sounds->stopCombinationRepeat(5); // it has ended: the loop plays on
+    frame();
+    EXPECT_EQ(loop->calls(), std::vector<std::string>{});
 }
 
 } // namespace

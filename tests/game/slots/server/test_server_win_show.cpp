@@ -9,6 +9,7 @@
 #include "game/slots/kit/views/BVVSlotAnimCell.h"
 #include "game/slots/kit/views/BVVSlotPayLines.h"
 #include "game/slots/server/machine/BVVSlotAnims.h"
+#include "game/slots/server/machine/BVVSlotSounds.h"
 #include "ui/style/BVVKit.h"
 
 namespace BV::Test::SlotServer {
@@ -252,6 +253,33 @@ TEST_F(ServerWinShow, ARepeatingCombinationSoundReplacesTheWinSound)
     EXPECT_GE(count("repeat 1"), 1) << "the passive display's cells play it";
     slot->spin();
     EXPECT_EQ(count("stop repeat 1"), 1) << "the next spin stops it";
+}
+
+// With the machine's own desk: a won line's repeating combination sound is heard over the loop
+// (read from the recording loop source), and the next spin cuts it off and brings the loop back.
+TEST_F(ServerWinShow, ACombinationWinPlaysItsClipAndTheNextSpinCutsItOff)
+{
+    auto loop = std::make_shared<Platform::BVRecordingAudioSource>();
+    std::shared_ptr<Slot::Slots::BVVSlotSounds> desk;
+    openShow("slots_kingocean", [&](BVWSlot& s) {
+        desk = node("Sounds", s.node())->addComponent<Slot::Slots::BVVSlotSounds>();
+        desk->source = std::make_shared<Platform::BVRecordingAudioSource>();
+        desk->sourceFade = std::make_shared<Platform::BVRecordingAudioSource>();
+        desk->sourceDoubleLoop = loop;
+        desk->clips["slot_loop"] = Platform::BVAudioClip::make("slot_loop", 1.0f);
+        // Long enough to still sound when the next spin starts.
+        desk->combination_array.push_back(Platform::BVAudioClip::make("comb_1_2", 30.0f));
+        s.m_sounds = desk;
+    });
+    offer("bet");
+    spinTo({{1, 1, "6,7,8", 25}});
+    run(2.0);
+    const auto& calls = loop->calls();
+    ASSERT_GE(std::count(calls.begin(), calls.end(), "oneshot comb_1_2 1"), 1) << ::testing::PrintToString(calls);
+    loop->clearCalls();
+    slot->spin();
+    run(0.1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "play slot_loop loop"}));
 }
 
 TEST_F(ServerWinShow, FreeGameAndGameEndTexts)
