@@ -1,14 +1,8 @@
 // The machines' shipped sounds: a machine built without clips of its own plays the clips under
-<<<<<<< HEAD:tests/game/slots/kit/test_slot_sound_kit.cpp
-// resources/sounds ("slot_" + the desk's name) through the host's audio sources, read here from
-// the recording ones: the loop as it opens, a spin, the reels' stops, a win and a bonus intro.
-#include "tests/game/slots/kit/BVSlotKitFixture.h"
-=======
 // resources/sounds ("slot_" + the desk's name), those of its own set first ("paradise/slot_bet"),
 // through the host's audio sources, read here from the recording ones: the loop as it opens, a
 // spin, the reels' stops, a win and a bonus intro.
 #include "tests/game/slots/kit/BVSlotKitFixture.h"
->>>>>>> slots6:tests/slots_kit/test_slot_sound_kit.cpp
 
 #include "game/slots/kit/BVES.h"
 #include "game/slots/script/BVMSlotModel.h"

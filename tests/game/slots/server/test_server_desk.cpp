@@ -1,13 +1,8 @@
 // The server-family machine's sound desk on the kit scene: the stored switch, the background
 // loop's start, its ducking during a spin and its recovery, the gamble loop's steps, the
-<<<<<<< HEAD:tests/game/slots/server/test_server_desk.cpp
-// free-spin list in turn, the bonus intro by id, the reel-stop kinds and the platform's sources.
-#include "tests/game/slots/server/BVSlotServerFixture.h"
-=======
 // free-spin list in turn, the bonus intro by id, the reel-stop kinds and the platform's sources;
 // the combination sounds as their names say, once each while they sound, cut off by the next spin.
 #include "tests/game/slots/server/BVSlotServerFixture.h"
->>>>>>> slots6:tests/slots_server/test_server_desk.cpp
 
 #include "common/file/BVFileString.h"
 #include "game/slots/script/BVMSlotModel.h"
