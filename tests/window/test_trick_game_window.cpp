@@ -617,12 +617,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"thousand", "tablet-landscape", {"Bet", "Continue"}},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}},
                     Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
-                    // A trick taken to a seat rests under that seat's fan (now and then).
+                    // A card of the trick rests under a seat's fan, as the fan holds it (now
+                    // and then; as Devatka's upright on a phone).
                     Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, false, false},
                     Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
                     Case{"preference", "tablet-portrait", {"Pass", "Button1"}},
-                    // Upright on a phone the layout's top row under the others' badges and fans.
+                    // A card another seat played rests under that seat's fan, as the fan held
+                    // it, instead of going to the layout (now and then).
                     Case{"devatka", "phone-portrait", {}, {}, false, false}, Case{"devatka", "tablet-landscape", {}},
                     Case{"devatka", "tablet-portrait", {}}, Case{"devatka", "phone-landscape", {}},
                     Case{"thousand", "tablet-portrait", {"Bet", "Continue"}, {"Pass"}},
