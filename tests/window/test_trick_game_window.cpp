@@ -64,8 +64,8 @@ struct Case {
     // Each offered card dragged from the hand towards the table's middle and let go there, in
     // place of the two clicks.
     bool byDrag = false;
-    // No piece at rest lies over a piece of another pile (off where one still does: the fans or
-    // an open hand over the trick's spots, the trick under my hand).
+    // No piece at rest lies over a piece of another pile (off where one still does, each case
+    // saying what lies under what).
     bool piecesClear = true;
 };
 
@@ -491,8 +491,7 @@ TEST_P(ThousandWindow, TwoGamesInARowAtOneTableEachDealtAfresh)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    // (Held upright the fans still lie over the others' trick spots.)
-    const Case c{"thousand", GetParam(), {"Bet", "Continue"}, {}, false, std::string(GetParam()) != "phone-portrait"};
+    const Case c{"thousand", GetParam(), {"Bet", "Continue"}};
     TableRun r;
     r.edition = "tysacha";
     r.device = c.device;
@@ -612,24 +611,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, ThousandWindow, testing::Values("phone-portrai
 INSTANTIATE_TEST_SUITE_P(
     Games, TrickGameWindow,
     testing::Values(Case{"preference", "phone-portrait", {"Pass", "Button1"}},
-                    // Player 2's open hand over a card of the trick.
-                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, false, false},
-                    Case{"preference", "phone-landscape", {"Pass", "Button1"}, {}, false, false},
-                    // The fans over the others' trick spots, my hand over mine.
-                    Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}, false, false},
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}},
+                    Case{"preference", "phone-landscape", {"Pass", "Button1"}},
+                    Case{"thousand", "phone-portrait", {"Bet", "Continue"}, {"Pass"}},
                     Case{"thousand", "tablet-landscape", {"Bet", "Continue"}},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}},
-                    // A fan over the trick spot in front of it (met now and then).
-                    Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, false, false},
+                    Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    // A card of the trick rests under a seat's fan, as the fan holds it (now
+                    // and then; as Devatka's upright on a phone).
                     Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, false, false},
                     Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
                     Case{"preference", "tablet-portrait", {"Pass", "Button1"}},
-                    // The fans over the layout.
+                    // A card another seat played rests under that seat's fan, as the fan held
+                    // it, instead of going to the layout (now and then).
                     Case{"devatka", "phone-portrait", {}, {}, false, false}, Case{"devatka", "tablet-landscape", {}},
-                    Case{"devatka", "tablet-portrait", {}},
+                    Case{"devatka", "tablet-portrait", {}}, Case{"devatka", "phone-landscape", {}},
+                    Case{"thousand", "tablet-portrait", {"Bet", "Continue"}, {"Pass"}},
+                    Case{"joker", "phone-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
+                    Case{"joker", "tablet-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
                     // By drag.
-                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, true, false},
+                    Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, true},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}, true},
                     Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, true, false},
                     Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}, {}, true},

@@ -59,8 +59,8 @@ void band(const Platform::BVNodePtr& n, float left, float right, float at, float
     t.setOffsetMax({-right, -below});
 }
 
-// The card places. Upright, at every seat count: the field in the middle over my hand, the stock
-// on the field (it is empty once dealt). Held sideways: my hand along the bottom beside my seat,
+// The card places. Upright, at every seat count: the field in the middle over my hand, under the
+// others' badges, the stock beside it. Held sideways: my hand along the bottom beside my seat,
 // the field over it under the others' seats, its cards as large as its four rows leave room for,
 // and the stock in its middle.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
@@ -72,8 +72,6 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!field || !deck || !hand)
         return;
     if (!shape.wide) {
-        Kit::place(field, {0.5f, 0.55f}, {6.0f * kCard.x, 4.0f * kCard.y});
-        Kit::place(deck, {0.5f, 0.55f}, kCard);
         // Across the layer, not a fixed width: the hand lays from its box's left edge, so a box
         // wider than a phone put the first card past the screen's side.
         auto& t = hand->transform();
@@ -81,8 +79,28 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         t.setPivot({0.5f, 0.5f});
         t.setOffsetMin({Style::gap, -kCard.y / 2.0f});
         t.setOffsetMax({-Style::gap, kCard.y / 2.0f});
+        // The field's four rows between my hand and the badges above (the others' fans lie
+        // under them), its cards smaller where that band is lower than four cards: at full size
+        // on a phone the top row ran under the badges.
+        const float g = Style::gap, high = layer->localRect().height;
+        float top = high > 0.0f ? high : shape.felt.y;
+        for (const auto& r : BVVGameTemplates::Shape::seatRects(layer))
+            if (r.y > top / 2.0f)
+                top = std::min(top, r.y);
+        const float bottom = 0.3f * (high > 0.0f ? high : shape.felt.y) + kCard.y / 2.0f + g;
+        const float cardHigh = std::clamp((top - g - bottom) / 4.0f, 0.4f * kCard.y, kCard.y);
+        const float fieldAt = std::clamp(0.55f * (high > 0.0f ? high : shape.felt.y) - 2.0f * cardHigh, bottom,
+                                         std::max(bottom, top - g - 4.0f * cardHigh));
+        // The stock, which holds cards while they are played, at the right end of the field's
+        // width at its cards' size, the columns spread over the rest: on the field's middle it
+        // covered the middle column.
+        const float k = cardHigh / kCard.y, whole = 6.0f * kCard.x, deckW = kCard.x * k;
+        Kit::place(field, {0.5f, 0.0f}, {whole - deckW - g, 4.0f * cardHigh}, {-(g + deckW) / 2.0f, fieldAt});
+        Kit::place(deck, {0.5f, 0.0f}, kCard,
+                   {(whole - deckW) / 2.0f, fieldAt + 2.0f * cardHigh - kCard.y * k / 2.0f});
+        deck->transform().setLocalScale({k, k});
         if (fieldCard)
-            fieldCard->transform().setSizeDelta(kCard);
+            fieldCard->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
         return;
     }
     const float g = Style::gap, rim = Style::padding / 2.0f;
@@ -98,6 +116,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         fieldCard->transform().setSizeDelta({kCard.x * cardHigh / kCard.y, cardHigh});
     const float middle = (left + shape.felt.x - right) / 2.0f;
     Kit::place(deck, {0.0f, 0.0f}, kCard, {middle - kCard.x / 2.0f, fieldAt + (high - kCard.y) / 2.0f});
+    deck->transform().setLocalScale({1.0f, 1.0f});
 }
 
 Platform::BVNodePtr buildView()

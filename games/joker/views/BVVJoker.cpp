@@ -56,7 +56,8 @@ const Spot kSpots[] = {
     {"Tip", {0.5f, 0.76f}, kTip, {0.0f, kField.y + Style::gap}},
 };
 
-// The card places. Upright: as fractions of the layer; at four seats the stock and the pile
+// The card places. Upright: as fractions of the layer (at three on a short felt the stock, the
+// trick in a row and the pile under the others' fans); at four seats the stock and the pile
 // stand in the top corners, clear of the side seats. Held sideways: my hand along the bottom beside my seat
 // at its full size, and the rest a block over it under the others' seats, smaller only where
 // the felt's free part is narrower or shorter than the block.
@@ -68,6 +69,8 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
         return;
     }
     CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.24f);
+    static constexpr const char* kOnDeck[] = {"Trump", "Suit"};
+    CardTableParts::trickRowUnderFans(layer, shape, kCard, kOnDeck);
     if (shape.seats >= 4) {
         // The side seats stand at the stock's and the pile's height: they go up into the top
         // corners, which no seat takes at four, the trump beside the stock.

@@ -71,8 +71,11 @@ constexpr Platform::BVVector2 kCard{72.0f, 100.0f};
 using Spot = CardTableParts::BlockSpot;
 // The middle block sideways: the stock, the line and the widow beside the round's field, the
 // others' open hands above the side ones, the score button in the top-left corner (over the
-// round's field a raised card there ran under it).
+// round's field a raised card there ran under it). The open hands start a gap above the top of
+// the others' trick cards (0.35 of a card over the round field's middle), which they covered
+// when they stood a card's height up.
 constexpr float kBlockWidth = 2.0f * kCard.x + 6.0f * kCard.x + 4.0f * Style::gap + 2.0f * Style::gap;
+constexpr float kOpenAt = kCard.y + 0.35f * kCard.y + kCard.y / 2.0f + Style::gap;
 const Spot kSpots[] = {
     {"RoundField", {0.5f, 0.52f}, {3.0f * kCard.x + 2.0f * Style::gap, 2.0f * kCard.y},
      {3.0f * kCard.x + 2.0f * Style::gap, 0.0f}},
@@ -80,14 +83,13 @@ const Spot kSpots[] = {
     {"Prikup", {0.5f, 0.75f}, {2.0f * kCard.x + Style::gap, kCard.y}, {6.0f * kCard.x + 4.0f * Style::gap, 0.0f}},
     {"Deck", {0.12f, 0.5f}, kCard, {0.0f, 0.0f}},
     {"Trash", {0.88f, 0.5f}, kCard, {kBlockWidth - kCard.x, 0.0f}},
-    {"Player 1 Field", {0.2f, 0.82f}, {10.0f * kCard.x * 0.3f + kCard.x, kCard.y},
-     {0.0f, kCard.y + Style::gap}},
+    {"Player 1 Field", {0.2f, 0.82f}, {10.0f * kCard.x * 0.3f + kCard.x, kCard.y}, {0.0f, kOpenAt}},
     {"Player 2 Field", {0.8f, 0.82f}, {10.0f * kCard.x * 0.3f + kCard.x, kCard.y},
-     {kBlockWidth - (10.0f * kCard.x * 0.3f + kCard.x), kCard.y + Style::gap}},
+     {kBlockWidth - (10.0f * kCard.x * 0.3f + kCard.x), kOpenAt}},
     {"PulyaButtonPlace", {0.88f, 0.64f}, {Style::buttonHeight * 2.0f, Style::buttonHeight},
-     {0.0f, 2.0f * kCard.y + Style::gap}},
+     {0.0f, kOpenAt + kCard.y + Style::gap}},
 };
-constexpr float kBlockHeight = 2.0f * kCard.y + 2.0f * Style::gap + Style::buttonHeight;
+constexpr float kBlockHeight = kOpenAt + kCard.y + Style::gap + Style::buttonHeight;
 constexpr Platform::BVVector2 kHand{10.0f * kCard.x * 0.6f + kCard.x, kCard.y};
 constexpr Platform::BVVector2 kAuto{Style::contentWidth / 2.0f, 2.0f * Style::buttonHeight};
 // Upright, a safe area lower than this has no room for the seats at full size over and under
@@ -404,7 +406,7 @@ void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape&
     if (!button || !button->activeSelf() ||
         Style::buttonHeight * button->transform().localScale().y >= Style::touchMin - 0.5f || !navbarOf(layer))
         return;
-    sideways.block.y = 2.0f * kCard.y + Style::gap;
+    sideways.block.y = kOpenAt + kCard.y;
     CardTableParts::placeSideways(layer, kSpots, shape, sideways);
     if (scoreButtonToBar(layer, button))
         button->transform().setLocalScale({1.0f, 1.0f});

@@ -95,14 +95,18 @@ const Spot kSpots[] = {
 };
 
 // The card places: upright as fractions of the layer, my hand over my seat no wider than the
-// felt; held sideways my hand along the bottom beside my seat and the rest a block over it.
+// felt (on a short one the stock, the trick in a row and the pile under the others' fans);
+// held sideways my hand along the bottom beside my seat and the rest a block over it.
 void placeSpots(const Platform::BVNodePtr& layer, const BVVGameTemplates::Shape& shape)
 {
     if (shape.wide)
         CardTableParts::placeSideways(layer, kSpots, shape,
                                       {.block = {kBlockWidth, kBlockHeight}, .hand = kCard.y, .underCorner = true});
-    else
+    else {
         CardTableParts::placeUpright(layer, kSpots, shape, kHand, 0.24f);
+        static constexpr const char* kOnDeck[] = {"Trump", "Suit"};
+        CardTableParts::trickRowUnderFans(layer, shape, kCard, kOnDeck);
+    }
 }
 
 Platform::BVNodePtr buildView()

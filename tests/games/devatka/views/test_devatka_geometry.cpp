@@ -119,6 +119,18 @@ TEST_P(DevatkaSeats, MyDealtTablePassesTheChecksAndMyCardsCanBeRead)
     EXPECT_EQ(check(gamePlace), "");
     EXPECT_EQ(spotsOffTheFelt(gamePlace), "");
     EXPECT_EQ(handCardsTooSmall(cardNodes(*hand), scale), "");
+    // Upright the stock, which holds cards while they are played, stands clear of the field's
+    // columns.
+    const auto area = table->node()->find("SafeArea");
+    ASSERT_TRUE(area);
+    if (area->localRect().width > area->localRect().height)
+        return;
+    auto deck = area->find("Table/GameLayer/Deck");
+    auto field = area->find("Table/GameLayer/Field");
+    ASSERT_TRUE(deck && field);
+    const auto d = Platform::boundsOf(deck->worldCorners()), f = Platform::boundsOf(field->worldCorners());
+    EXPECT_FALSE(TableSpots::overlap(d, f)) << "the stock " << TableSpots::text(d) << " on the field "
+                                            << TableSpots::text(f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProfilesAndSeats, DevatkaSeats,

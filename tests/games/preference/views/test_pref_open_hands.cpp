@@ -159,8 +159,12 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
         if (auto b = firstNamed(gamePlace, "PulyaButtonPlace"); b && b->activeInHierarchy())
             button.push_back(b->worldRect());
         ASSERT_EQ(button.size(), 1u) << at;
-        EXPECT_GE(std::min(button[0].width, button[0].height), Views::Style::touchMin - 0.5f)
-            << at << ": the score button " << TableSpots::text(button[0]);
+        // (Held sideways a button drawn too small goes to the window's bar, which this table
+        // has none of.)
+        if (scene.rootRect().width <= scene.rootRect().height) {
+            EXPECT_GE(std::min(button[0].width, button[0].height), Views::Style::touchMin - 0.5f)
+                << at << ": the score button " << TableSpots::text(button[0]);
+        }
         gamePlace->visit(false, [&](const Platform::BVNode& n) {
             if (n.name() == "Badge" && n.activeInHierarchy())
                 badges.push_back(n.worldRect());
@@ -406,6 +410,11 @@ INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
                                            OpenCase{"tablet-portrait", true, 1280.0f, 644.0f},
                                            OpenCase{"phone-portrait", true}, OpenCase{"tablet-portrait", true},
                                            OpenCase{"phone-portrait", false}, OpenCase{"tablet-portrait", false}),
+                         openCaseName);
+
+// Held sideways the open hands stand in the middle block above the round's field.
+INSTANTIATE_TEST_SUITE_P(Sideways, PrefOpenHands,
+                         ::testing::Values(OpenCase{"tablet-landscape", true}, OpenCase{"phone-landscape", true}),
                          openCaseName);
 
 } // namespace
