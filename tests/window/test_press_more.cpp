@@ -69,6 +69,12 @@ std::vector<Expected> table()
                {{"Places/Option0", "selected"}, {"Places/Option#", "change"}, {"Bet/Back", "disabled"},
                 {"Bet/On", "change"}, {"Time/Back", "disabled"}, {"Time/On", "change"},
                 {"GameType/Option0", "selected"}, {"GameType/Option#", "change"}});
+    // Corners plays one time control: both its steps are drawn disabled.
+    createRows(t, "create: corners", "BVVUgolkiConvention",
+               {{"Bet/Back", "disabled"}, {"Bet/On", "change"}, {"TimeGameDropdownShashki/Back", "disabled"},
+                {"TimeGameDropdownShashki/On", "disabled"}, {"TimeTurnDropdownShashki/Back", "disabled"},
+                {"TimeTurnDropdownShashki/On", "disabled"}, {"VyborCveta/Option0", "selected"},
+                {"VyborCveta/Option1", "change"}});
     // My bid: the step down from the lowest bid is drawn disabled, up raises it, Pass and Bet
     // send the turn; a press beside the window asks whether to leave.
     const std::string bid = "Canvas/ModalPlace/BVVTysachaBetMake/SafeArea/Panel/";
@@ -119,6 +125,7 @@ const GameStop kStops[] = {
     {"tysacha", {"create: thousand", then(room("cards", "thousand"), {"@CreateButton"})}},
     {"pref", {"create: preference", then(room("cards", "preference"), {"@CreateButton"})}},
     {"joker", {"create: joker", then(room("cards", "joker"), {"@CreateButton"})}},
+    {"shashki", {"create: corners", then(room("board", "ugolki"), {"@CreateButton"})}},
     // Seated by the room's Play: Thousand's deal opens on my bid.
     {"tysacha", {"table: thousand", then(room("cards", "thousand"), {"@PlayQuickButton"}), false, true}},
     {"domino", {"table: domino", then(room("domino", "domino_classical"), {"@PlayQuickButton"}), false, true}},
