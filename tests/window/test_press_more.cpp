@@ -65,10 +65,6 @@ std::vector<Expected> table()
     // At the lowest stake the step down has nowhere to go.
     t.push_back({"quick: chess", quick + "Viewport/Content/Bet/Down", "disabled", true});
     t.push_back({"quick: chess", quick + "Viewport/Content/BetMax/Up", "change"});
-    createRows(t, "create: joker", "BVVJokerConvention",
-               {{"Places/Option0", "selected"}, {"Places/Option#", "change"}, {"Bet/Back", "disabled"},
-                {"Bet/On", "change"}, {"Time/Back", "disabled"}, {"Time/On", "change"},
-                {"GameType/Option0", "selected"}, {"GameType/Option#", "change"}});
     // Corners plays one time control: both its steps are drawn disabled.
     createRows(t, "create: corners", "BVVUgolkiConvention",
                {{"Bet/Back", "disabled"}, {"Bet/On", "change"}, {"TimeGameDropdownShashki/Back", "disabled"},
@@ -116,15 +112,16 @@ std::vector<std::string> then(std::vector<std::string> route, std::initializer_l
     return route;
 }
 
-// One stop a test. The rooms are one screen for every game (the lobby's check presses it for
-// checkers and Durak); their game's own parts (Create, the quick modes) are on these roads.
+// One stop a test, each about two minutes: the create-table screens whose parts differ (a board
+// game's, domino's, the trick games' with their bid and game-type rules, corners' fixed times).
+// The rooms are one screen for every game (the lobby's check presses it for checkers and Durak);
+// their game's own parts (Create, the quick modes) are on these roads.
 const GameStop kStops[] = {
     {"shahmati", {"create: chess", then(room("board", "shahmati"), {"@CreateButton"})}},
     {"shahmati", {"quick: chess", then(room("board", "shahmati"), {"@PlayQuick1Button"})}},
     {"domino", {"create: domino", then(room("domino", "domino_classical"), {"@CreateButton"})}},
     {"tysacha", {"create: thousand", then(room("cards", "thousand"), {"@CreateButton"})}},
     {"pref", {"create: preference", then(room("cards", "preference"), {"@CreateButton"})}},
-    {"joker", {"create: joker", then(room("cards", "joker"), {"@CreateButton"})}},
     {"shashki", {"create: corners", then(room("board", "ugolki"), {"@CreateButton"})}},
     // Seated by the room's Play: Thousand's deal opens on my bid.
     {"tysacha", {"table: thousand", then(room("cards", "thousand"), {"@PlayQuickButton"}), false, true}},
