@@ -1,7 +1,6 @@
-// Every control does something, on the rooms, create-table and quick-play screens of the games
-// the lobby's check leaves out, and at their trick and domino tables seated (the table menu and
-// the in-game windows it opens): each pressed by the mouse on the screen as it opens, against the
-// local game service, in two device profiles. What each does is kept in the table below; a
+// Every control does something, on the create-table and quick-play screens of more games and at
+// a trick and a domino table seated (Thousand's bid window over its table): each pressed by the
+// mouse on the screen as it opens, against the local game service, in two device profiles. What each does is kept in the table below; a
 // control after which nothing follows fails by its name unless it is drawn disabled.
 
 #include "tests/window/Screens/PressMoreRun.h"
@@ -72,13 +71,14 @@ std::vector<Expected> table()
                 {"TimeTurnDropdownShashki/On", "disabled"}, {"VyborCveta/Option0", "selected"},
                 {"VyborCveta/Option1", "change"}});
     // My bid: the step down from the lowest bid is drawn disabled, up raises it, Pass and Bet
-    // send the turn; a press beside the window asks whether to leave.
+    // send the turn; the bar's back arrow over the window does what Escape does (asks whether
+    // to leave).
     const std::string bid = "Canvas/ModalPlace/BVVTysachaBetMake/SafeArea/Panel/";
     t.push_back({"table: thousand", bid + "Steps/Row/Minus", "disabled", true});
     t.push_back({"table: thousand", bid + "Steps/Row/Plus", "change", true});
     t.push_back({"table: thousand", bid + "Buttons/Row/Pass", "request", true});
     t.push_back({"table: thousand", bid + "Buttons/Row/Bet", "request", true});
-    t.push_back({"table: thousand", "Canvas/BackPass", "modal"});
+    t.push_back({"table: thousand", "Canvas/BackPass", "modal", true});
     // At a table: the back arrow asks whether to leave, the bar's info opens the table menu,
     // the toolbar its profile, messages and bank windows, a seat the player's card.
     const std::string game = "BVVGameWindow/Game/";

@@ -10,6 +10,8 @@
 #include "tests/window/BVWindowPressAll.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
