@@ -1,0 +1,139 @@
+#pragma once
+// One window run of the press check over a list of stops against the local game service, read
+// against a table of what each control is followed by: a dead control fails by its name, one
+// that does other than its row says fails with what it did, and a row marked `must` has to be
+// there on every stop that ran.
+
+#include "platform/device/BVDesktopMedia.h"
+#include "tests/support/BVTempDir.h"
+#include "tests/window/BVChildProcess.h"
+#include "tests/window/BVWindowPressAll.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#if defined(BV_SERVICE_BIN)
+
+namespace BV::Test::More {
+
+// What a press of a control is followed by ("request", "screen", "modal", "change", "disabled",
+// "selected", ...; several joined by '|' where any will do).
+struct Expected {
+    std::string stop, control, follows;
+    bool must = false;
+};
+
+// A control's name against a row's: '#' in the row stands for any number.
+inline bool named(const std::string& control, const std::string& row)
+{
+    size_t i = 0, j = 0;
+    while (i < control.size() && j < row.size()) {
+        if (row[j] == '#' && std::isdigit(static_cast<unsigned char>(control[i]))) {
+            while (i < control.size() && std::isdigit(static_cast<unsigned char>(control[i])))
+                ++i;
+            ++j;
+        } else if (row[j] == control[i]) {
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return i == control.size() && j == row.size();
+}
+
+inline bool meets(const PressSeen& s, const std::string& want)
+{
+    const std::string seen = "|" + s.follows() + "|";
+    size_t from = 0;
+    while (from <= want.size()) {
+        const auto bar = want.find('|', from);
+        const auto one = want.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        if (!one.empty() && seen.find("|" + one + "|") != std::string::npos)
+            return true;
+        if (bar == std::string::npos)
+            break;
+        from = bar + 1;
+    }
+    return false;
+}
+
+inline void pressAll(const std::string& device, std::vector<PressStop> stops, const char* edition,
+                     const std::vector<Expected>& table)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
+    BVTempDir data, keys;
+    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
+    PressAll p;
+    p.stops = std::move(stops);
+    p.seconds = 840;
+    if (const char* shots = std::getenv("BV_PRESS_SHOTS"); shots && *shots)
+        p.shots = std::filesystem::path(shots) / device;
+    Host::BVHostOptions o;
+    o.edition = edition;
+    o.device = device;
+    o.dataFolder = data.path();
+    o.keyFolder = keys.path();
+    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
+    o.trust = data.path().string() + ".ca.pem"; // the service's own CA, for its https hosts
+    o.window = true;
+    o.seconds = 900; // a guard only: the presses end the run
+    o.onLog = [&p](const std::string& entry) { p.sent.hear(entry); };
+    Host::BVHost* running = nullptr;
+    o.onFrame = [&p, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
+        p.frame(scene, window, *running);
+    };
+    Host::BVHost host(o);
+    running = &host;
+    host.run();
+    service.stop();
+
+    std::string notes;
+    for (auto& n : p.notes)
+        notes += "  " + n + "\n";
+    EXPECT_TRUE(p.failure.empty()) << p.failure << "\n" << notes;
+    EXPECT_TRUE(p.finished()) << "the run ended before every stop was pressed through\n" << notes;
+    for (auto& stop : p.unreached)
+        ADD_FAILURE() << device << ": the road to " << stop << " could not be walked\n" << notes;
+    std::cout << "What each control does (" << device << "):\n" << p.table() << notes;
+    for (auto& c : p.covered)
+        std::cout << "  no click reaches " << c << "\n";
+    for (auto& s : p.seen) {
+        const Expected* row = nullptr;
+        for (auto& e : table)
+            if (!row && s.stop == e.stop && named(s.control, e.control))
+                row = &e;
+        if (s.dead())
+            ADD_FAILURE() << device << ": " << s.stop << " / " << s.control << ": a press does nothing";
+        else if (row && !meets(s, row->follows))
+            ADD_FAILURE() << device << ": " << s.stop << " / " << s.control << ": " << s.follows() << ", not "
+                          << row->follows << " (" << s.detail << ")";
+        else if (!row)
+            std::cout << "  not in the table: {\"" << s.stop << "\", \"" << s.control << "\", \"" << s.follows()
+                      << "\"},\n";
+    }
+    // What must be there is there, on every stop that ran.
+    for (auto& e : table) {
+        if (!e.must)
+            continue;
+        bool ran = false;
+        for (auto& stop : p.stops)
+            ran = ran || stop.name == e.stop;
+        if (!ran)
+            continue;
+        bool found = false;
+        for (auto& s : p.seen)
+            found = found || (s.stop == e.stop && named(s.control, e.control));
+        EXPECT_TRUE(found) << device << ": " << e.stop << " / " << e.control << " is not there to press";
+    }
+}
+
+} // namespace BV::Test::More
+
+#endif
