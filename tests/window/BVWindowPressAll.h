@@ -455,6 +455,11 @@ public:
                 }
             seen.push_back(s);
             m_backs = 0;
+            // The last control of the stop: nothing to come back for.
+            if (m_next >= m_todo.size()) {
+                nextStop("");
+                return;
+            }
             const bool walked = !stops[m_stop].route.empty();
             // What a press opened is closed again by the back key; whether the stop it leaves is
             // the one pressed on is judged once it is back.
@@ -1066,7 +1071,7 @@ private:
     bool m_waitSeen = false; // a waited-out window of the route has shown
     int64_t m_stopStart = 0;
     int64_t m_pressWaitFrom = 0;
-    static constexpr int64_t kShowWaitMs = 20000;
+    static constexpr int64_t kShowWaitMs = 10000;
     int m_shot = 0, m_looks = 0, m_still = 0, m_routeWaits = 0, m_pressWaits = 0;
     std::set<std::string> m_lastLook;
     int32_t m_topBefore = 0, m_modalsBefore = 0;
