@@ -47,7 +47,8 @@ namespace BV::Test {
 // "@name" for the first shown node of that name, "%name" the same with the list under the
 // middle of the window scrolled down by the wheel until one shows, "/a/b" for the first shown
 // node whose path ends so, or "*name" for the first whose name is that or ends in "." and that,
-// as a lobby cell's is) one after the other.
+// as a lobby cell's is) one after the other; "!name" waits until a window of that name has come
+// and gone by itself, "=name" until that screen is on top.
 struct PressStop {
     std::string name;               // as the table names it
     std::vector<std::string> route; // empty: the lobby itself
@@ -193,6 +194,9 @@ public:
         switch (m_phase) {
         case Phase::toLobby:
             if (top() == "BVSLobby" && modals() == 0) {
+                ++m_walks;
+                if (m_stopStart == 0)
+                    m_stopStart = Common::BVCommon::now();
                 m_at = 0;
                 m_phase = Phase::route;
                 return;
@@ -211,6 +215,31 @@ public:
             return;
         case Phase::route: {
             auto& route = stops[m_stop].route;
+            if (m_at < route.size() && route[m_at].rfind("=", 0) == 0) {
+                // A screen the step before asked the server for: waited for, and the step
+                // pressed again now and then (a screen still filling lets a click go by).
+                if (top() != route[m_at].substr(1) && ++m_routeWaits < 60) {
+                    if (m_routeWaits % 8 == 0 && m_at > 0)
+                        if (auto before = find(scene, route[m_at - 1]); before && mouse.clickPoint(before))
+                            mouse.click(before);
+                    return;
+                }
+                m_routeWaits = 0;
+                ++m_at;
+                return;
+            }
+            if (m_at < route.size() && route[m_at].rfind("!", 0) == 0) {
+                // A window the stop opens by itself and closes by itself (a first roll): waited
+                // out, not pressed.
+                const bool there = findNamed(scene.root(), route[m_at].substr(1)) != nullptr;
+                m_waitSeen = m_waitSeen || there;
+                if ((there || !m_waitSeen) && ++m_routeWaits < (m_waitSeen ? 80 : 20))
+                    return;
+                m_routeWaits = 0;
+                m_waitSeen = false;
+                ++m_at;
+                return;
+            }
             if (m_at < route.size()) {
                 auto node = find(scene, route[m_at]);
                 // What a screen loads after it opens (a room's tables) comes within a few seconds;
@@ -219,8 +248,8 @@ public:
                     if (route[m_at].rfind("%", 0) == 0 && m_routeWaits % 20 == 0)
                         wheelDown(scene, *window);
                     // The step before took no click (a table busy dealing lets none through):
-                    // once more.
-                    if (m_routeWaits == 100 && m_at > 0)
+                    // once more, every few seconds.
+                    if (m_routeWaits % 16 == 0 && m_at > 0)
                         if (auto before = find(scene, route[m_at - 1]); before && mouse.clickPoint(before))
                             mouse.click(before);
                     return;
@@ -245,7 +274,15 @@ public:
                 ++m_at;
                 return;
             }
-            m_here = {top(), modals()};
+            // A window stop whose last click was let through by nobody (a table busy dealing):
+            // once more.
+            if (stops[m_stop].modal && modals() == 0 && m_reopens < 4) {
+                ++m_reopens;
+                if (auto again = find(scene, route.back()); again && mouse.click(again))
+                    return;
+            }
+            m_reopens = 0;
+            m_here = {top(), modals(), topModalPath()};
             if (!m_listed) {
                 // What the stop loads as it opens has come: the scene holds still (its shown
                 // nodes, texts and pictures) for a settled look, or six looks have gone.
@@ -261,6 +298,7 @@ public:
             if (!m_listed) {
                 list(scene);
                 m_listed = true;
+                notes.push_back(stopName() + ": " + std::to_string(m_todo.size()) + " controls to press" + since());
                 m_noiseFrom = signature(scene);
                 m_noiseFrames = 0;
                 m_noiseStart = Common::BVCommon::now();
@@ -307,6 +345,10 @@ public:
                 return;
             }
             auto node = find(scene, m_todo[m_next].path);
+            // A list's second row may be gone on a stop walked to afresh (another table's seats):
+            // its first row then.
+            if (!node && !m_todo[m_next].first.empty())
+                node = find(scene, m_todo[m_next].first);
             PressSeen s;
             s.stop = stops[m_stop].name;
             s.control = m_todo[m_next].key;
@@ -321,7 +363,9 @@ public:
                 }
                 // Walked to afresh: what the stop builds after it opens (a game window's settings)
                 // may come a few seconds later on a loaded machine.
-                if (++m_pressWaits < 300) {
+                if (m_pressWaits++ == 0)
+                    m_pressWaitFrom = Common::BVCommon::now();
+                if (Common::BVCommon::now() - m_pressWaitFrom < kShowWaitMs) {
                     --m_next;
                     return;
                 }
@@ -354,6 +398,7 @@ public:
             m_openedBefore = opened();
             m_topBefore = topId();
             m_modalsBefore = modals();
+            m_topModalBefore = topModal();
             m_soundBefore = soundOn();
             if (!shots.empty()) {
                 std::error_code ec;
@@ -395,9 +440,11 @@ public:
                 s.sound = true;
                 tell(std::string("sound ") + (now ? "on" : "off"));
             }
-            if (modals() != m_modalsBefore) {
+            if (modals() != m_modalsBefore || topModal() != m_topModalBefore) {
+                // One window closed and another opened in its place counts as well.
                 s.modal = true;
-                tell("modals " + std::to_string(m_modalsBefore) + " -> " + std::to_string(modals()));
+                tell("modals " + std::to_string(m_modalsBefore) + " -> " + std::to_string(modals()) +
+                     (modals() == m_modalsBefore ? " (another on top)" : ""));
             }
             for (auto& [k, what] : differing(m_before, signature(scene)))
                 if (!noisy(k)) {
@@ -408,20 +455,80 @@ public:
                 }
             seen.push_back(s);
             m_backs = 0;
-            // A stop changed by the press opens afresh for the next one (a walked stop: from the lobby).
-            if (s.change && !stops[m_stop].route.empty()) {
-                m_phase = Phase::toLobby;
+            // The last control of the stop: nothing to come back for.
+            if (m_next >= m_todo.size()) {
+                nextStop("");
+                return;
+            }
+            const bool walked = !stops[m_stop].route.empty();
+            // What a press opened is closed again by the back key; whether the stop it leaves is
+            // the one pressed on is judged once it is back.
+            if (walked && (s.screen || s.modal)) {
+                m_judge = true;
+                m_phase = Phase::restore;
+                return;
+            }
+            // A stop changed in place by the press opens afresh for the next one (from the lobby).
+            if (walked && s.change) {
+                rewalk("changed by " + s.control);
                 return;
             }
             m_phase = atStop() ? Phase::press : Phase::restore;
             return;
         }
         case Phase::restore: {
+            // A window stop whose window a press closed (or replaced, and the back key closed):
+            // its route's last step opens it again over the same screen.
+            if (stops[m_stop].modal && !stops[m_stop].route.empty() && top() == m_here.top &&
+                modals() < m_here.modals && m_reopens < 3) {
+                ++m_reopens;
+                if (auto again = find(scene, stops[m_stop].route.back()); again && mouse.click(again))
+                    return;
+            }
             if (atStop()) {
+                m_reopens = 0;
+                if (m_judge) {
+                    // Anything left changed beyond the stop's own noise: the next press starts
+                    // from the stop as it opens. What changes again by itself over a second
+                    // look is noise too (a clock that started while the window was open).
+                    auto now = signature(scene);
+                    std::string left;
+                    for (auto& [k, what] : differing(m_before, now))
+                        if (!noisyNear(k)) {
+                            left = what;
+                            break;
+                        }
+                    if (!left.empty() && m_judgeLook.empty()) {
+                        m_judgeLook = std::move(now);
+                        m_judgeAt = Common::BVCommon::now();
+                        return;
+                    }
+                    if (!left.empty() && Common::BVCommon::now() - m_judgeAt < kSecondLookMs)
+                        return;
+                    if (!left.empty()) {
+                        for (auto& [k, what] : differing(m_judgeLook, now))
+                            m_noise.insert(k);
+                        left.clear();
+                        for (auto& [k, what] : differing(m_before, now))
+                            if (!noisyNear(k)) {
+                                left = what;
+                                break;
+                            }
+                    }
+                    m_judge = false;
+                    m_judgeLook.clear();
+                    if (!left.empty()) {
+                        rewalk("left changed: " + left);
+                        return;
+                    }
+                }
                 m_phase = Phase::press;
                 return;
             }
             if (top() == "BVSLobby" && modals() == 0) {
+                m_judge = false;
+                m_judgeLook.clear();
+                ++m_walks;
                 m_at = 0;
                 m_phase = Phase::route;
                 return;
@@ -485,7 +592,8 @@ public:
         for (const auto& c : from->children()) {
             if (!c->activeInHierarchy())
                 continue;
-            const auto p = c->path();
+            // '#' in the tail stands for a row's number.
+            const auto p = tail.find('#') == std::string::npos ? c->path() : rowless(c->path());
             if (p.size() >= tail.size() && p.compare(p.size() - tail.size(), std::string::npos, tail) == 0)
                 return c;
             if (auto deeper = pathEndingIn(c, tail))
@@ -530,10 +638,12 @@ private:
     struct Todo {
         std::string path, key;
         bool second = false;
+        std::string first; // the first row's path, where `path` is the second's
     };
     struct Where {
         std::string top;
         int32_t modals = 0;
+        std::string modal; // a window stop's window
     };
 
 public:
@@ -549,6 +659,13 @@ private:
         auto* screen = nav ? nav->LastSceneInStack() : nullptr;
         return screen ? screen->uniqueId() : 0;
     }
+    // The window on top, by its node: nothing where none is open.
+    static const void* topModal()
+    {
+        auto m = Views::BVVModalManager::manager();
+        auto top = m && m->modalCount() > 0 ? m->modalGet(m->modalCount() - 1) : nullptr;
+        return top ? static_cast<const void*>(top->node().get()) : nullptr;
+    }
     static int32_t modals()
     {
         auto m = Views::BVVModalManager::manager();
@@ -557,7 +674,18 @@ private:
     // A table's own windows (its start vote) may close by themselves: fewer is still the stop.
     bool atStop() const
     {
-        return top() == m_here.top && (live() ? modals() <= m_here.modals : modals() == m_here.modals);
+        if (top() != m_here.top)
+            return false;
+        // A window stop: its own window on top (not a question it opened in its place).
+        if (m_stop < stops.size() && stops[m_stop].modal)
+            return modals() == m_here.modals && topModalPath() == m_here.modal;
+        return live() ? modals() <= m_here.modals : modals() == m_here.modals;
+    }
+    static std::string topModalPath()
+    {
+        auto m = Views::BVVModalManager::manager();
+        auto top = m && m->modalCount() > 0 ? m->modalGet(m->modalCount() - 1) : nullptr;
+        return top && top->node() ? top->node()->path() : std::string();
     }
     // The sound setting the client's player holds: none while no player is reached.
     static std::optional<bool> soundOn()
@@ -584,6 +712,23 @@ private:
         for (auto& n : m_noise)
             if (parent(n) == mine || key.rfind(n + "/", 0) == 0)
                 return true;
+        return false;
+    }
+
+    // Whether the stop is still the one pressed on: at a table, what stands beside a noisy node's
+    // parent goes with it too (a clock's face, its colour and its hand).
+    bool noisyNear(const std::string& key) const
+    {
+        if (noisy(key))
+            return true;
+        if (!live())
+            return false;
+        for (auto& n : m_noise) {
+            auto at = n.rfind('/');
+            at = at == std::string::npos || at == 0 ? std::string::npos : n.rfind('/', at - 1);
+            if (at != std::string::npos && key.rfind(n.substr(0, at + 1), 0) == 0)
+                return true;
+        }
         return false;
     }
 
@@ -639,10 +784,35 @@ private:
         return false;
     }
 
+    std::string since() const
+    {
+        return m_stopStart ? " (at " + std::to_string((Common::BVCommon::now() - m_stopStart) / 1000) + " s)" : "";
+    }
+
+    void rewalk(const std::string& why)
+    {
+        if (why.size() > 240)
+            notes.push_back(stopName() + ": walked afresh" + since() + ", ..." + why.substr(why.size() - 240));
+        else
+            notes.push_back(stopName() + ": walked afresh" + since() + ", " + why);
+        m_judge = false;
+        m_judgeLook.clear();
+        m_reopens = 0;
+        m_phase = Phase::toLobby;
+    }
+
     void nextStop(const std::string& why)
     {
         if (!why.empty())
             notes.push_back(stopName() + ": " + why);
+        if (m_stopStart != 0)
+            notes.push_back(stopName() + ": walked to " + std::to_string(m_walks) + " times, pressed through in " +
+                            std::to_string((Common::BVCommon::now() - m_stopStart) / 1000) + " s");
+        m_walks = 0;
+        m_stopStart = 0;
+        m_judge = false;
+        m_judgeLook.clear();
+        m_reopens = 0;
         ++m_stop;
         m_listed = false;
         m_todo.clear();
@@ -690,6 +860,7 @@ private:
                 // A list's second row, where it has one: the first is often the one shown already.
                 for (auto& t : m_todo)
                     if (t.key == key && !t.second) {
+                        t.first = t.path;
                         t.path = path;
                         t.second = true;
                     }
@@ -699,10 +870,15 @@ private:
         }
         // What is on the page first, then the tabs that change the page, then the bars that
         // leave it: fewer walks back to a fresh stop.
+        // At a table, a free seat's Join and the back arrow change or leave it: pressed last.
         auto rank = [](const Todo& t) {
+            const auto name = t.key.substr(t.key.rfind('/') + 1);
+            if (name == "BackButton")
+                return 4;
+            if (name == "Join")
+                return 3;
             if (t.key.rfind("bar/", 0) == 0)
                 return 2;
-            const auto name = t.key.substr(t.key.rfind('/') + 1);
             return name.find("Tab") != std::string::npos || name.find("tab") != std::string::npos ? 1 : 0;
         };
         std::stable_sort(m_todo.begin(), m_todo.end(), [&rank](const Todo& a, const Todo& b) { return rank(a) < rank(b); });
@@ -886,9 +1062,20 @@ private:
     int64_t m_sentBefore = 0, m_pressedAt = 0;
     size_t m_openedBefore = 0;
     bool m_rewalked = false;
+    bool m_judge = false; // back from what a press opened: is the stop as it was?
+    std::map<std::string, std::string> m_judgeLook; // the first look of that judgement
+    int64_t m_judgeAt = 0;
+    static constexpr int64_t kSecondLookMs = 1500;
+    int m_walks = 0;      // walks to this stop, the first one too
+    int m_reopens = 0;    // a window stop's window opened again in place
+    bool m_waitSeen = false; // a waited-out window of the route has shown
+    int64_t m_stopStart = 0;
+    int64_t m_pressWaitFrom = 0;
+    static constexpr int64_t kShowWaitMs = 10000;
     int m_shot = 0, m_looks = 0, m_still = 0, m_routeWaits = 0, m_pressWaits = 0;
     std::set<std::string> m_lastLook;
     int32_t m_topBefore = 0, m_modalsBefore = 0;
+    const void* m_topModalBefore = nullptr;
     std::optional<bool> m_soundBefore;
     std::optional<int64_t> m_escapeAt;
 };

@@ -45,7 +45,28 @@ void BVVPokerRoll::adjust(int64_t begin, int64_t end, int64_t step)
     }
     if (m_middle && m_middle->node())
         m_middle->node()->setActive(static_cast<int64_t>(step) != static_cast<int64_t>(end) - begin);
+    keysAble();
     knobPlace();
+}
+
+int64_t BVVPokerRoll::reach(int64_t value) const
+{
+    const int64_t p = std::max(m_begin, std::min(value, m_end));
+    const int64_t k = m_step == 0 ? 0 : (p - m_begin) / m_step;
+    return std::min<int64_t>(m_end, m_begin + m_step * k);
+}
+
+int64_t BVVPokerRoll::middle() const
+{
+    const int64_t m = (m_begin + m_end) / 2;
+    return m + (m_step == 0 ? m : m % m_step);
+}
+
+void BVVPokerRoll::keysAble()
+{
+    able(m_min, reach(m_begin) != m_pos);
+    able(m_max, reach(m_end) != m_pos);
+    able(m_middle, reach(middle()) != m_pos);
 }
 
 void BVVPokerRoll::knobPlace()
@@ -86,15 +107,14 @@ void BVVPokerRoll::positionSet(int64_t value, bool isRedraw)
         able(m_inc, false);
     if (isRedraw && m_slider)
         m_slider->setValue(static_cast<float>(m_pos));
+    keysAble();
     knobPlace();
     eventSend(eventRollChange, std::make_shared<BVVPokerRollPosition>(m_pos), 0);
 }
 
 void BVVPokerRoll::onMiddle()
 {
-    const int64_t m = (m_begin + m_end) / 2;
-    const int64_t r = m_step == 0 ? m : m % m_step;
-    positionSet(m + r, true);
+    positionSet(middle(), true);
 }
 
 void BVVPokerRoll::onValue()

@@ -58,6 +58,11 @@ public:
 
 private:
     void connect();
+    // Where a key would take the amount (clamped and on the grid), and the keys that would not
+    // move it drawn disabled.
+    int64_t reach(int64_t value) const;
+    int64_t middle() const;
+    void keysAble();
     bool m_connected = false;
 };
 

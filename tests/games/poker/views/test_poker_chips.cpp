@@ -271,6 +271,41 @@ TEST_F(Chips, TheSliderSnapsOntoItsGrid)
     EXPECT_FALSE(roll.m_middle->node()->activeSelf());
 }
 
+// A key that would not move the amount (the lowest to the lowest, the highest to the highest,
+// the middle where it stands) is drawn disabled, and live again once the amount moves away.
+TEST_F(Chips, TheSlidersKeysThatWouldNotMoveTheAmountAreDrawnDisabled)
+{
+    auto& roll = *table->m_roll;
+    table->m_roll->node()->setActive(true);
+    probe.step();
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        bool min, middle, max;
+    };
+    const Case cases[] = {
+        {"offered", [] {}, false, true, true},
+        {"at the highest", [&] { roll.onMax(); }, true, true, false},
+        {"in the middle", [&] { roll.onMiddle(); }, true, false, true},
+        {"at the lowest", [&] { roll.onMin(); }, false, true, true},
+        {"one up", [&] { roll.onInc(); }, true, true, true},
+    };
+    roll.adjust(200, 1050, 100);
+    for (auto& c : cases) {
+        c.press();
+        EXPECT_EQ(roll.m_min->interactable(), c.min) << c.what;
+        EXPECT_EQ(roll.m_middle->interactable(), c.middle) << c.what;
+        EXPECT_EQ(roll.m_max->interactable(), c.max) << c.what;
+    }
+    // The highest off the grid: the last grid point is the highest reached.
+    roll.onMax();
+    EXPECT_EQ(roll.position(), 1000);
+    EXPECT_FALSE(roll.m_max->interactable());
+    // A range of one amount: nothing to choose.
+    roll.adjust(300, 300, 100);
+    EXPECT_FALSE(roll.m_min->interactable() || roll.m_max->interactable());
+}
+
 TEST_F(Chips, TheTipFadesOverOnePointTwoSecondsAfterItsTime)
 {
     auto n = Platform::BVNode::make("Tip");
