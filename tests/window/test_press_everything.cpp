@@ -9,7 +9,7 @@
 #include "platform/image/BVImageCodec.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
-#include "tests/window/BVWindowPressAll.h"
+#include "tests/window/BVWindowPressRun.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -26,13 +26,6 @@ namespace {
 // (one opened or closed), "address" (handed to the system's browser), "change" (a visible change),
 // "disabled" or "selected" (drawn so: the tab or cell shown now); several joined by '|' where any
 // of them will do. A row marked `must` has to be found on its stop, in every profile.
-struct Expected {
-    const char* stop;
-    const char* control;
-    const char* follows;
-    bool must = false;
-};
-
 const Expected kTable[] = {
     {"lobby", "GridLayOutGroup/cards", "screen"},
     {"lobby", "GridLayOutGroup/bank", "screen"},
@@ -306,129 +299,9 @@ const Expected kFoundDeadNotMended[] = {
     {"", "", ""}, // none now
 };
 
-// A control's name against a row's: '#' in the row stands for any number.
-bool named(const std::string& control, const std::string& row)
-{
-    size_t i = 0, j = 0;
-    while (i < control.size() && j < row.size()) {
-        if (row[j] == '#' && std::isdigit(static_cast<unsigned char>(control[i]))) {
-            while (i < control.size() && std::isdigit(static_cast<unsigned char>(control[i])))
-                ++i;
-            ++j;
-        } else if (row[j] == control[i]) {
-            ++i;
-            ++j;
-        } else {
-            return false;
-        }
-    }
-    return i == control.size() && j == row.size();
-}
-
-const Expected* lookUp(const PressSeen& s, const Expected* begin, const Expected* end)
-{
-    for (auto* e = begin; e != end; ++e)
-        if (s.stop == e->stop && named(s.control, e->control))
-            return e;
-    return nullptr;
-}
-
-bool meets(const PressSeen& s, const std::string& want)
-{
-    std::string seen = "|" + s.follows() + "|";
-    size_t from = 0;
-    while (from <= want.size()) {
-        auto bar = want.find('|', from);
-        auto one = want.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
-        if (!one.empty() && seen.find("|" + one + "|") != std::string::npos)
-            return true;
-        if (bar == std::string::npos)
-            break;
-        from = bar + 1;
-    }
-    return false;
-}
-
-std::string photoPng()
-{
-    auto bytes = Platform::BVImageCodec::encodePng(Platform::BVDesktopCamera::picture(64, 64));
-    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-}
-
 void pressAll(const std::string& device, std::vector<PressStop> stops, const char* edition = "durak")
 {
-    if (!haveDisplay())
-        GTEST_SKIP() << "no display (DISPLAY unset): the window tests run under xvfb-run";
-    BVTempDir data, keys;
-    // A picture in the desktop gallery's folder, for the profile's album button to bring back.
-    data.write("pictures/photo.png", photoPng());
-    auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
-    ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
-    PressAll p;
-    p.stops = std::move(stops);
-    p.seconds = 840;
-    if (const char* shots = std::getenv("BV_PRESS_SHOTS"); shots && *shots)
-        p.shots = std::filesystem::path(shots) / device; // to look at: the window before each press
-    Host::BVHostOptions o;
-    o.edition = edition;
-    o.device = device;
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem"; // the service's own CA, for its https hosts
-    o.window = true;
-    o.seconds = 900; // a guard only: the presses end the run (sanitized, a screen takes minutes)
-    o.onLog = [&p](const std::string& entry) { p.sent.hear(entry); };
-    Host::BVHost* running = nullptr;
-    o.onFrame = [&p, &running](Platform::BVScene& scene, Platform::BVWindow* window) {
-        p.frame(scene, window, *running);
-    };
-    Host::BVHost host(o);
-    running = &host;
-    host.run();
-    service.stop();
-
-    std::string notes;
-    for (auto& n : p.notes)
-        notes += "  " + n + "\n";
-    EXPECT_TRUE(p.failure.empty()) << p.failure << "\n" << notes;
-    EXPECT_TRUE(p.finished()) << "the run ended before every stop was pressed through\n" << notes;
-    for (auto& stop : p.unreached)
-        ADD_FAILURE() << device << ": the road to " << stop << " could not be walked\n" << notes;
-    std::cout << "What each control does (" << device << "):\n" << p.table() << notes;
-    for (auto& c : p.covered)
-        std::cout << "  no click reaches " << c << "\n";
-    for (auto& s : p.seen) {
-        auto later = lookUp(s, std::begin(kFoundDeadNotMended), std::end(kFoundDeadNotMended));
-        auto row = later ? later : lookUp(s, std::begin(kTable), std::end(kTable));
-        if (later && !meets(s, later->follows)) {
-            std::cout << "  not mended here yet: " << s.stop << " / " << s.control << " (" << s.follows() << ", not "
-                      << later->follows << ")\n";
-            continue;
-        }
-        if (s.dead())
-            ADD_FAILURE() << device << ": " << s.stop << " / " << s.control << ": a press does nothing";
-        else if (row && !meets(s, row->follows))
-            ADD_FAILURE() << device << ": " << s.stop << " / " << s.control << ": " << s.follows() << ", not "
-                          << row->follows << " (" << s.detail << ")";
-        else if (!row)
-            std::cout << "  not in the table: {\"" << s.stop << "\", \"" << s.control << "\", \"" << s.follows()
-                      << "\"},\n";
-    }
-    // What must be there is there, on every stop that ran.
-    for (auto& e : kTable) {
-        if (!e.must)
-            continue;
-        bool ran = false;
-        for (auto& stop : p.stops)
-            ran = ran || stop.name == e.stop;
-        if (!ran)
-            continue;
-        bool found = false;
-        for (auto& s : p.seen)
-            found = found || (s.stop == e.stop && s.control == e.control);
-        EXPECT_TRUE(found) << device << ": " << e.stop << " / " << e.control << " is not there to press";
-    }
+    Test::pressAll(device, std::move(stops), edition, kTable, kFoundDeadNotMended);
 }
 
 const std::vector<PressStop> kLobby{

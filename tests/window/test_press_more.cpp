@@ -3,7 +3,7 @@
 // mouse on the screen as it opens, against the local game service, in two device profiles. What each does is kept in the table below; a
 // control after which nothing follows fails by its name unless it is drawn disabled.
 
-#include "tests/window/Screens/PressMoreRun.h"
+#include "tests/window/BVWindowPressRun.h"
 
 #include <cctype>
 #include <ostream>
