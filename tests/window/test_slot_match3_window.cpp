@@ -10,7 +10,7 @@
 #include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "game/slots/server/match3/BVMMatch3Moves.h"
-#include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVSlotMatch3Side.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "platform/scene/BVGraphics.h"
 #include "game/slots/server/match3/MState.h"

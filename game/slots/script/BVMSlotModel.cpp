@@ -1,19 +1,15 @@
 #include "game/slots/script/BVMSlotModel.h"
 
-#include "common/file/BVFileString.h"
 #include "core/BVCommon.h"
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/framework/IBVGameHost.h"
 #include "game/slots/kit/BVES.h"
 #include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/kit/BVSlotValue.h"
-#include "platform/engine/BVRandom.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <set>
 
 namespace BV::Game::Slots {
 
@@ -35,7 +31,7 @@ float parseFloat(std::string_view s)
 bool BVMSlotModel::isGambleID(int32_t id) { return id == 1 || id == 2 || id == 4 || id == 20 || id == 22; }
 bool BVMSlotModel::isBonusID(int32_t id) { return id > 0 && !isGambleID(id); }
 
-BVMSlotModel::BVMSlotModel(std::string handle) : BVObject("BVMSlotModel"), m_handle(std::move(handle)) {}
+BVMSlotModel::BVMSlotModel(std::string handle) : BVMSlotModelBase(std::move(handle)) {}
 
 bool BVMSlotModel::onCreate()
 {
@@ -58,29 +54,16 @@ void BVMSlotModel::clear()
     eventUnsign(BVGameCentralizedSlot::eventTurnRecv, &BVMSlotModel::onTurnMake);
 }
 
-int64_t BVMSlotModel::balanceHundredths() const
-{
-    if (m_balance)
-        return m_balance();
-    auto host = IBVGameHost::current();
-    return host ? host->balance() : 0;
-}
-
-bool BVMSlotModel::refuse(const std::string& why)
-{
-    logErr("slot configuration of " + m_handle + " refused: " + why);
-    return false;
-}
-
 bool BVMSlotModel::init(const BVDataPtr& root)
 {
+    m_isInit = false;
     if (!root)
         return refuse("no resource");
-    m_root = root;
+    m_data = root;
     readLines(root->node("lines"));
     if (!readPositions(root->node("positions")) || !readGroups(root->node("groups")))
         return false;
-    groupStart();
+    groupRestore();
     if (!readDrums(root->node("drums")))
         return false;
     m_scatterIndex = -1;
@@ -93,17 +76,7 @@ bool BVMSlotModel::init(const BVDataPtr& root)
     eventSend(BVES::eLevelSet);
     if (!readCombinations(root->node("combinations")) || !readGames(root->node("games")))
         return false;
-    m_symbolBonusCount = m_symbolScatterCount = 0;
-    for (const auto& [id, s] : m_symbols) {
-        m_symbolBonusCount += s.isBonus && !s.isJackpot;
-        m_symbolScatterCount += s.isScatter && !s.isJackpot;
-    }
-    m_coords.clear();
-    int32_t rc = reelCount();
-    for (const auto& [r, reel] : m_reels)
-        for (int32_t i = 0; i < reel.window; ++i)
-            m_coords.push_back({r, reel.window - i, r + rc * i});
-    m_isInit = true;
+    initFinish();
     return true;
 }
 
@@ -130,13 +103,7 @@ void BVMSlotModel::readLines(const BVDataPtr& node)
                 logWrn("slot line " + std::to_string(line.id) + ": colour text not readable");
         }
         line.cap = slotAttrText(c, "cap");
-        int32_t count = 0;
-        for (int32_t i = 0; i < c->attrCount(); ++i) {
-            const auto& name = c->attrName(i);
-            if (name.rfind("t_", 0) == 0)
-                if (auto n = slotParseInt(std::string_view(name).substr(2)); n && *n > count)
-                    count = std::min(*n, 10000);
-        }
+        const int32_t count = std::min(linePointCount(c), 10000);
         for (int32_t i = 0; i < count; ++i) {
             auto t = slotAttrText(c, "t_" + std::to_string(i + 1));
             auto comma = t.find(',');
@@ -160,8 +127,7 @@ bool BVMSlotModel::readPositions(const BVDataPtr& node)
             return refuse("position " + std::to_string(p.id) + " has a malformed coords list");
         p.coords = std::move(*coords);
         p.isTotalBet = slotAttrText(c, "totalbet") == "yes";
-        m_positionIndex.emplace(p.id, m_positions.size());
-        m_positions.push_back(std::move(p));
+        positionAdd(std::move(p));
     }
     return true;
 }
@@ -260,18 +226,11 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
         BVMSlotCombination cb;
         cb.id = c->attrInt("id");
         std::string idText = "combination " + std::to_string(cb.id);
-        auto pay = slotAttrText(c, "pay");
-        auto colon = pay.find(':');
-        if (colon == std::string::npos)
-            return refuse(idText + " has no free-games field in its pay");
-        auto colon2 = pay.find(':', colon + 1);
-        auto p1 = slotParseInt(std::string_view(pay).substr(0, colon));
-        auto p2 = slotParseInt(std::string_view(pay).substr(colon + 1, colon2 == std::string::npos ? std::string::npos
-                                                                                                  : colon2 - colon - 1));
-        if (!p1 || !p2)
-            return refuse(idText + " has a malformed pay");
-        cb.pay = *p1;
-        cb.freeGames = *p2;
+        auto pay = payRead(slotAttrText(c, "pay"));
+        if (!pay)
+            return refuse(idText + " has a malformed pay or no free-games field in it");
+        cb.pay = pay->first;
+        cb.freeGames = pay->second;
 
         std::string why;
         if (!slotReadSymbolCounts(slotAttrText(c, "symbols"), 1000, [this](int32_t id) { return symbolObject(id) != nullptr; },
@@ -287,26 +246,9 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
         cb.isShowInTurn = slotAttrText(c, "show") == "in_turn";
         cb.isMulti = c->isAttr("multi") || c->isAttr("double") || c->isAttr("triple");
         cb.accum = slotAttrText(c, "accum");
-        if (cb.positions.size() == 1)
-            if (auto p = position(cb.positions[0])) {
-                cb.isTotalBet = p->isTotalBet;
-                if (p->coordCount() == m_windowCount) {
-                    cb.isScatter = true;
-                    for (int32_t id : cb.symbols)
-                        m_symbols[id].isScatter = true;
-                }
-            }
         if (m_combs.count(cb.id))
             return refuse(idText + " appears twice");
-        cb.positionsSorted = cb.positions;
-        std::sort(cb.positionsSorted.begin(), cb.positionsSorted.end());
-        if (!cb.symbols.empty() && cb.symbols.front() == cb.symbols.back()) {
-            auto& pays = m_symbols[cb.symbols.front()].pays;
-            size_t at = cb.symbols.size() - 1;
-            if (pays.size() <= at)
-                pays.resize(at + 1, 0);
-            pays[at] = cb.pay;
-        }
+        combinationDerive(cb);
         m_combSort.push_back(cb.id);
         m_combs[cb.id] = std::move(cb);
     }
@@ -343,45 +285,11 @@ bool BVMSlotModel::readGames(const BVDataPtr& node)
                 logWrn("slot game " + std::to_string(rec->id) + " names unknown combination " + std::to_string(id));
                 continue;
             }
-            it->second.bonusParam = rec;
-            if (isBonusID(rec->id)) {
-                it->second.isBonus = true;
-                it->second.bonusId = rec->id;
-                for (int32_t s : it->second.symbols)
-                    m_symbols[s].isBonus = true;
-            }
+            gameAttach(rec, it->second, isBonusID(rec->id));
         }
         m_bonusParams.push_back(rec);
     }
     return true;
-}
-
-std::optional<int32_t> BVMSlotModel::stored(const std::string& key) const
-{
-    std::string path = m_handle + "/" + key;
-    if (!Common::File::BVFile::isExist(path))
-        return std::nullopt;
-    Common::File::BVFileString file;
-    if (!file.load(path) || !file.contentString())
-        return std::nullopt;
-    return slotParseInt(*file.contentString()).value_or(0);
-}
-
-void BVMSlotModel::store(const std::string& key, int32_t value) const
-{
-    Common::File::BVFileString file;
-    file.contentStringSet(std::to_string(value));
-    if (!file.save(m_handle + "/" + key))
-        logWrn("slot value not stored: " + m_handle + "/" + key);
-}
-
-void BVMSlotModel::groupStart()
-{
-    auto v = stored("group_current");
-    if (!v)
-        m_groupCurrent = groupCount();
-    else
-        m_groupCurrent = std::min(std::max(*v, 1), std::max(groupCount(), 1));
 }
 
 void BVMSlotModel::coinStart()
@@ -402,51 +310,9 @@ void BVMSlotModel::coinStart()
     }
 }
 
-const BVMSlotPosition* BVMSlotModel::position(int32_t id) const
-{
-    auto it = m_positionIndex.find(id);
-    return it != m_positionIndex.end() ? &m_positions[it->second] : nullptr;
-}
-
 const BVMSlotPosition* BVMSlotModel::positionScatter() const
 {
     return m_scatterIndex >= 0 ? &m_positions[m_scatterIndex] : nullptr;
-}
-
-const BVMSlotGroup* BVMSlotModel::group(int32_t id) const
-{
-    for (const auto& g : m_groups)
-        if (g.id == id)
-            return &g;
-    return nullptr;
-}
-
-const BVMSlotReel* BVMSlotModel::reel(int32_t id) const
-{
-    auto it = m_reels.find(id);
-    return it != m_reels.end() ? &it->second : nullptr;
-}
-
-std::optional<BVMSlotSymbolCoord> BVMSlotModel::windowToPair(int32_t cell) const
-{
-    for (const auto& c : m_coords)
-        if (c.id == cell)
-            return c;
-    return std::nullopt;
-}
-
-int32_t BVMSlotModel::pairToPos(int32_t reel, int32_t row) const
-{
-    for (const auto& c : m_coords)
-        if (c.x == reel && c.y == row)
-            return c.id;
-    return 0;
-}
-
-const BVMSlotSymbol* BVMSlotModel::symbolObject(int32_t id) const
-{
-    auto it = m_symbols.find(id);
-    return it != m_symbols.end() ? &it->second : nullptr;
 }
 
 int32_t BVMSlotModel::symbolBonus(int32_t n) const
@@ -460,37 +326,12 @@ int32_t BVMSlotModel::symbolBonus(int32_t n) const
     return 0;
 }
 
-const BVMSlotCombination* BVMSlotModel::comb(int32_t id) const
-{
-    auto it = m_combs.find(id);
-    return it != m_combs.end() ? &it->second : nullptr;
-}
-
 const BVMSlotCombination* BVMSlotModel::combSort(int32_t i) const
 {
     return i >= 0 && i < static_cast<int32_t>(m_combSortPtr.size()) ? m_combSortPtr[i] : nullptr;
 }
 
-const BVMSlotCoin* BVMSlotModel::coin(int32_t id) const
-{
-    return id >= 1 && id <= coinCount() ? &m_coins[id - 1] : nullptr;
-}
-
-std::shared_ptr<BVMSlotBonusParam> BVMSlotModel::bonusParamFromId(int32_t id) const
-{
-    for (const auto& b : m_bonusParams)
-        if (b->id == id)
-            return b;
-    return nullptr;
-}
-
 // ---------------------------------------------------------------- bet and lines
-
-int32_t BVMSlotModel::betLineCurrent() const
-{
-    auto c = coin(m_coinCurrent);
-    return c ? c->price : 0;
-}
 
 int32_t BVMSlotModel::bankCurrent() const
 {
@@ -508,49 +349,6 @@ void BVMSlotModel::levelCurrentSet(int32_t n)
 {
     if (m_coinCurrent >= 1 && m_coinCurrent <= coinCount())
         m_coins[m_coinCurrent - 1].level = n;
-}
-
-int32_t BVMSlotModel::linesCurrent() const
-{
-    auto g = group(m_groupCurrent);
-    return g ? g->count() : 0;
-}
-
-std::vector<int32_t> BVMSlotModel::groupCurrentList() const
-{
-    auto g = group(m_groupCurrent);
-    return g ? g->positions : std::vector<int32_t>{};
-}
-
-bool BVMSlotModel::isLine(int32_t positionId) const
-{
-    auto list = groupCurrentList();
-    return std::find(list.begin(), list.end(), positionId) != list.end();
-}
-
-int32_t BVMSlotModel::betCurrent() const
-{
-    auto g = group(m_groupCurrent);
-    if (g && g->isBet())
-        return betLineCurrent() * g->bet;
-    return betLineCurrent() * linesCurrent();
-}
-
-void BVMSlotModel::coinCurrentPlus() { coinCurrentSet(std::min(m_coinCurrent + 1, std::max(coinCount(), 1))); }
-void BVMSlotModel::coinCurrentMinus() { coinCurrentSet(std::max(m_coinCurrent - 1, 1)); }
-
-void BVMSlotModel::coinCurrentSet(int32_t id)
-{
-    m_coinCurrent = id;
-    store("coin_current", id);
-}
-
-void BVMSlotModel::groupCurrentSet(int32_t id)
-{
-    if (id == m_groupCurrent)
-        return;
-    m_groupCurrent = std::min(std::max(id, 1), std::max(groupCount(), 1));
-    store("group_current", m_groupCurrent);
 }
 
 void BVMSlotModel::betLineSet(int32_t betline)
@@ -611,11 +409,7 @@ void BVMSlotModel::freeroundAdd(int32_t n)
 
 bool BVMSlotModel::isBigwin() const
 {
-    if (!m_result)
-        return false;
-    int64_t w = m_result->win(), b = betCurrent();
-    int32_t l = linesCurrent();
-    return (l >= 20 && w >= 8 * b) || (l >= 9 && w >= 10 * b) || (l >= 5 && w >= 20 * b) || (l >= 1 && w >= 50 * b);
+    return m_result && isBigwinFor(m_result->win(), betCurrent(), linesCurrent());
 }
 
 void BVMSlotModel::jackpotMegaSet(int64_t v)

@@ -33,12 +33,6 @@ double uniform01()
 
 // ---------------------------------------------------------------- identity and script
 
-std::string BVMSlotModel::name() const
-{
-    const std::string_view title = slotMachine(m_handle).title;
-    return title.empty() ? "Slot Game" : std::string(title);
-}
-
 std::string BVMSlotModel::scriptUrlFor(const std::string& hostIn, const std::string& handle)
 {
     std::string host = hostIn;
@@ -498,100 +492,6 @@ int32_t BVMSlotModel::playSpinSound()
     if (m_freeround > 0)
         return 0;
     return slotMachine(m_handle).randomSpinSound ? playSpinRandomSheme() : playSpinEmotionSheme();
-}
-
-void BVMSlotModel::statisticsUpdate()
-{
-    historyRecord(m_win, betCurrent(), linesCurrent());
-}
-
-void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
-{
-    auto rec = e ? e->dataAs<BVMSlotBonusOrGambleResult>() : nullptr;
-    if (!rec)
-        return;
-    int64_t w = rec->win();
-    if (m_wins.empty())
-        m_wins.push_front(0);
-    m_wins[0] = w;
-    double b = m_bets.empty() ? 0 : static_cast<double>(m_bets[0]);
-    auto set0 = [](std::deque<bool>& list, bool v) {
-        if (list.empty())
-            list.push_front(v);
-        else
-            list[0] = v;
-    };
-    if (w >= 2.5 * b) {
-        push(m_isUniqueWinList, true);
-        set0(m_isBigWinList, true);
-        set0(m_isNormalWinList, false);
-        set0(m_isLossList, false);
-    } else if (w >= 2 * b) {
-        set0(m_isUniqueWinList, false);
-        set0(m_isBigWinList, true);
-        set0(m_isNormalWinList, false);
-        set0(m_isLossList, false);
-    } else if (w >= b) {
-        set0(m_isBigWinList, false);
-        set0(m_isNormalWinList, true);
-        set0(m_isLossList, false);
-    }
-}
-
-void BVMSlotSpinHistory::historyRecord(int32_t win, int32_t bet, int32_t lines)
-{
-    double w = win, b = bet;
-    int32_t l = lines;
-    push(m_isLossList, win == 0);
-    bool big = l >= 15 ? w >= 2.5 * b : l >= 5 ? w >= 4 * b : w >= 15 * b;
-    push(m_isBigWinList, big);
-    push(m_isNormalWinList, w >= 0.7 * b);
-    if (w < b)
-        push(m_isUniqueWinList, false);
-    push(m_wins, static_cast<int64_t>(win));
-    push(m_bets, static_cast<int64_t>(bet));
-}
-
-std::optional<int32_t> BVMSlotSpinHistory::historyEmotion(int32_t lines) const
-{
-    auto at = [](const std::deque<bool>& l, size_t i) { return i < l.size() && l[i]; };
-    auto any = [&](const std::deque<bool>& l, size_t from, size_t to) {
-        for (size_t i = from; i <= to; ++i)
-            if (at(l, i))
-                return true;
-        return false;
-    };
-    auto all = [&](const std::deque<bool>& l, size_t from, size_t to) {
-        for (size_t i = from; i <= to; ++i)
-            if (!at(l, i))
-                return false;
-        return true;
-    };
-    const auto &u = m_isUniqueWinList, &big = m_isBigWinList, &n = m_isNormalWinList, &loss = m_isLossList;
-    int32_t l = lines;
-    if (any(u, 0, 4))
-        return 4;
-    if (at(big, 0) || at(big, 1))
-        return 3;
-    if (at(big, 2) && any(n, 0, 2))
-        return 3;
-    if (at(big, 3) && (at(n, 0) || at(n, 1)))
-        return 3;
-    if (l >= 20 && all(loss, 0, 3))
-        return 5;
-    if (l >= 15 && all(loss, 0, 4))
-        return 5;
-    if (l <= 14 && all(loss, 0, 5))
-        return 5;
-    if (l >= 15 && at(loss, 0) && at(loss, 1) && (at(loss, 2) || at(loss, 3)))
-        return 1;
-    if (l >= 5 && all(loss, 0, 2))
-        return 1;
-    if (all(loss, 0, 3))
-        return 1;
-    if (any(n, 0, 3))
-        return 2;
-    return std::nullopt;
 }
 
 int32_t BVMSlotModel::playSpinEmotionSheme()

@@ -19,18 +19,6 @@ namespace BV::Game::Slots {
 
 // ---------------------------------------------------------------- spin result
 
-bool BVMSlotSpinResultComb::isCell(int32_t cell) const
-{
-    return std::find(cells.begin(), cells.end(), cell) != cells.end();
-}
-
-const std::vector<int32_t>& BVMSlotSpinResultBase::reel(int32_t id) const
-{
-    static const std::vector<int32_t> none;
-    auto it = m_reels.find(id);
-    return it != m_reels.end() ? it->second : none;
-}
-
 std::vector<int32_t> BVMSlotSpinResult::reelTopDown(int32_t id) const
 {
     auto r = reel(id);
@@ -43,31 +31,6 @@ int64_t BVMSlotSpinResult::modelBet() const { return m_model ? m_model->betCurre
 int32_t BVMSlotSpinResult::symbol(int32_t cell) const
 {
     return cell >= 1 && cell <= static_cast<int32_t>(m_window.size()) ? m_window[cell - 1] : 0;
-}
-
-const BVMSlotSpinResultComb* BVMSlotSpinResultBase::combination(int32_t i) const
-{
-    return i >= 0 && i < combinationCount() ? &m_combinations[i] : nullptr;
-}
-
-int32_t BVMSlotSpinResultBase::posDouble(int32_t i) const
-{
-    return i >= 0 && i < static_cast<int32_t>(m_posDouble.size()) ? m_posDouble[i] : 0;
-}
-
-int32_t BVMSlotSpinResultBase::posTriple(int32_t i) const
-{
-    return i >= 0 && i < static_cast<int32_t>(m_posTriple.size()) ? m_posTriple[i] : 0;
-}
-
-bool BVMSlotSpinResultBase::isPosDouble(int32_t cell) const
-{
-    return std::find(m_posDouble.begin(), m_posDouble.end(), cell) != m_posDouble.end();
-}
-
-bool BVMSlotSpinResultBase::isPosTriple(int32_t cell) const
-{
-    return std::find(m_posTriple.begin(), m_posTriple.end(), cell) != m_posTriple.end();
 }
 
 const BVMSlotSymbol* BVMSlotSpinResult::symbolAt(int32_t r, int32_t index) const

@@ -51,7 +51,7 @@
 #include "session/BVSession.h"
 #include "ui/style/BVVKit.h"
 #include "ui/view/BVVTimed.h"
-#include "game/slots/script/BVWSlotControls.h"
+#include "game/slots/script/BVWSlotScriptControls.h"
 
 namespace BV::Game::Slots {
 

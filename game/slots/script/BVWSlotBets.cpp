@@ -33,7 +33,7 @@
 #include "platform/scene/BVNode.h"
 #include "ui/style/BVVKit.h"
 #include "ui/view/BVVTimed.h"
-#include "game/slots/script/BVWSlotControls.h"
+#include "game/slots/script/BVWSlotScriptControls.h"
 
 namespace BV::Game::Slots {
 

@@ -3,7 +3,7 @@
 #include "core/BVEvent.h"
 #include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
-#include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVSlotMatch3Side.h"
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/slots/server/match3/MState.h"
 #include "game/match3/engine/BVMMatch3Combination.h"

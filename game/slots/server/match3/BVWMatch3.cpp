@@ -6,7 +6,7 @@
 #include "game/slots/server/match3/BVMatch3Events.h"
 #include "game/slots/server/match3/BVVMatch3Boosters.h"
 #include "game/slots/server/match3/BVVMatch3Progress.h"
-#include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVSlotMatch3Side.h"
 #include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 #include "game/slots/server/match3/BVVMatch3Titles.h"

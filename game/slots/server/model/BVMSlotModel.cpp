@@ -1,9 +1,7 @@
 #include "game/slots/server/model/BVMSlotModel.h"
 
-#include "common/file/BVFileString.h"
 #include "core/BVEvent.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/framework/IBVGameHost.h"
 #include "game/slots/kit/BVES.h"
 #include "game/slots/BVSlotMachines.h"
 #include "game/slots/kit/BVSlotValue.h"
@@ -122,11 +120,7 @@ bool BVMSlotModel::isBonusID(int32_t id) { return id > 0 && !isGambleID(id); }
 
 // ---------------------------------------------------------------- model
 
-BVMSlotModel::BVMSlotModel(std::string handle) : BVObject("BVMSlotModel"), m_handle(std::move(handle))
-{
-    const std::string_view title = Game::Slots::slotMachine(m_handle).title;
-    m_name = title.empty() ? "Slot Game" : std::string(title);
-}
+BVMSlotModel::BVMSlotModel(std::string handle) : BVMSlotModelBase(std::move(handle)) {}
 
 bool BVMSlotModel::onCreate()
 {
@@ -143,43 +137,7 @@ bool BVMSlotModel::onCreate()
 
 void BVMSlotModel::clear() { eventUnsignAll(); }
 
-int64_t BVMSlotModel::balanceHundredths() const
-{
-    if (m_balance)
-        return m_balance();
-    auto host = Game::IBVGameHost::current();
-    return host ? host->balance() : 0;
-}
-
-bool BVMSlotModel::refuse(const std::string& why)
-{
-    logErr("slot configuration of " + m_handle + " refused: " + why);
-    m_isInit = false;
-    return false;
-}
-
 // ---------------------------------------------------------------- configuration queries
-
-const BVMSlotPosition* BVMSlotModel::position(int32_t id) const
-{
-    for (const auto& p : m_positions)
-        if (p.id == id)
-            return &p;
-    return nullptr;
-}
-
-const BVMSlotGroup* BVMSlotModel::group(int32_t id) const
-{
-    for (const auto& g : m_groups)
-        if (g.id == id)
-            return &g;
-    return nullptr;
-}
-
-const BVMSlotCoin* BVMSlotModel::coin(int32_t n) const
-{
-    return n >= 1 && n <= coinCount() ? &m_coins[n - 1] : nullptr;
-}
 
 std::vector<int32_t> BVMSlotModel::symbolIds() const
 {
@@ -187,12 +145,6 @@ std::vector<int32_t> BVMSlotModel::symbolIds() const
     for (const auto& [id, symbol] : m_symbols)
         ids.push_back(id);
     return ids;
-}
-
-const BVMSlotSymbol* BVMSlotModel::symbolObject(int32_t id) const
-{
-    auto it = m_symbols.find(id);
-    return it != m_symbols.end() ? &it->second : nullptr;
 }
 
 int32_t BVMSlotModel::symbolBonus(int32_t n) const
@@ -204,143 +156,7 @@ int32_t BVMSlotModel::symbolBonus(int32_t n) const
     return 0;
 }
 
-const BVMSlotReel* BVMSlotModel::reel(int32_t n) const
-{
-    auto it = m_reels.find(n - 1);
-    return it != m_reels.end() ? &it->second : nullptr;
-}
-
-const BVMSlotCombination* BVMSlotModel::comb(int32_t id) const
-{
-    auto it = m_combinations.find(id - 1);
-    return it != m_combinations.end() ? &it->second : nullptr;
-}
-
-std::shared_ptr<BVMSlotBonusParam> BVMSlotModel::bonusParamFromId(int32_t id) const
-{
-    for (const auto& p : m_bonusParams)
-        if (p->id == id)
-            return p;
-    return nullptr;
-}
-
-std::optional<BVMSlotSymbolCoord> BVMSlotModel::windowToPair(int32_t cell) const
-{
-    auto it = m_window.find(cell - 1);
-    if (it == m_window.end())
-        return std::nullopt;
-    return it->second;
-}
-
-int32_t BVMSlotModel::pairToPos(int32_t reelId, int32_t row) const
-{
-    for (const auto& [key, c] : m_window)
-        if (c.x == reelId && c.y == row)
-            return c.id;
-    return 0;
-}
-
 // ---------------------------------------------------------------- line group and coin
-
-namespace {
-
-std::optional<int32_t> readStored(const std::string& path)
-{
-    if (!Common::File::BVFile::isExist(path))
-        return std::nullopt;
-    Common::File::BVFileString file;
-    if (!file.load(path) || !file.contentString())
-        return std::nullopt;
-    return slotParseInt(*file.contentString()).value_or(0);
-}
-
-void writeStored(const std::string& path, int32_t value)
-{
-    Common::File::BVFileString file;
-    file.contentStringSet(std::to_string(value));
-    if (!file.save(path))
-        file.logWrn("slot choice not stored: " + path);
-}
-
-} // namespace
-
-std::vector<int32_t> BVMSlotModel::groupCurrentList() const
-{
-    auto g = group(m_groupCurrent);
-    return g ? g->positions : std::vector<int32_t>{};
-}
-
-int32_t BVMSlotModel::linesCurrent() const
-{
-    auto g = group(m_groupCurrent);
-    return g ? g->count() : 0;
-}
-
-bool BVMSlotModel::isLine(int32_t id) const
-{
-    auto list = groupCurrentList();
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-void BVMSlotModel::groupCurrentSet(int32_t id)
-{
-    if (id == m_groupCurrent)
-        return;
-    if (id >= groupCount())
-        id = groupCount();
-    if (id < 2)
-        id = 1;
-    m_groupCurrent = id;
-    writeStored(prefGroupCurrent(), m_groupCurrent);
-}
-
-void BVMSlotModel::coinCurrentPlus()
-{
-    m_coinCurrent = std::min(m_coinCurrent + 1, coinCount());
-    saveCoinCurrent();
-}
-
-void BVMSlotModel::coinCurrentMinus()
-{
-    m_coinCurrent = std::max(m_coinCurrent - 1, 1);
-    saveCoinCurrent();
-}
-
-void BVMSlotModel::coinCurrentSet(int32_t n)
-{
-    m_coinCurrent = n;
-    saveCoinCurrent();
-}
-
-void BVMSlotModel::saveCoinCurrent() const { writeStored(prefCoinCurrent(), m_coinCurrent); }
-
-int32_t BVMSlotModel::betLineCurrent() const
-{
-    auto c = coin(m_coinCurrent);
-    return c ? c->price : 0;
-}
-
-int32_t BVMSlotModel::betCurrent() const
-{
-    auto g = group(m_groupCurrent);
-    int64_t bet = static_cast<int64_t>(betLineCurrent()) * (g && g->isBet() ? g->bet : linesCurrent());
-    return static_cast<int32_t>(std::clamp<int64_t>(bet, 0, INT32_MAX));
-}
-
-void BVMSlotModel::groupRestore()
-{
-    auto v = readStored(prefGroupCurrent());
-    if (!v) {
-        m_groupCurrent = groupCount();
-        return;
-    }
-    int32_t g = *v;
-    if (g <= 0)
-        g = 1;
-    if (g > groupCount())
-        g = groupCount();
-    m_groupCurrent = g;
-}
 
 void BVMSlotModel::coinStart()
 {
@@ -652,13 +468,7 @@ void BVMSlotModel::onMatch3GambleResult(const Common::BVEventPtr& e)
     eventSend(BVES::eGambleEnd, std::make_shared<BVMSlotBonusOrGambleResult>(GAMBLE_TYPE_MATCH3, win));
 }
 
-bool BVMSlotModel::isBigwin() const
-{
-    int64_t w = m_result ? m_result->win() : 0;
-    int64_t b = betCurrent();
-    int32_t l = linesCurrent();
-    return (w >= 8 * b && l >= 20) || (w >= 10 * b && l >= 9) || (w >= 20 * b && l >= 5) || (w >= 50 * b && l >= 1);
-}
+bool BVMSlotModel::isBigwin() const { return isBigwinFor(m_result ? m_result->win() : 0, betCurrent(), linesCurrent()); }
 
 // ---------------------------------------------------------------- spin sound
 
@@ -675,41 +485,6 @@ void BVMSlotModel::onSpinStart(const Common::BVEventPtr&)
 int32_t BVMSlotModel::playSpinSound()
 {
     return Game::Slots::slotMachine(m_handle).randomSpinSound ? playSpinRandomSheme() : playSpinEmotionSheme();
-}
-
-void BVMSlotModel::statisticsUpdate()
-{
-    historyRecord(m_win, betCurrent(), linesCurrent());
-}
-
-void BVMSlotModel::onBonusOrGambleEnd(const Common::BVEventPtr& e)
-{
-    auto res = e ? std::dynamic_pointer_cast<BVMSlotBonusOrGambleResult>(e->m_data) : nullptr;
-    if (!res)
-        return;
-    int64_t w = res->win();
-    if (!m_wins.empty())
-        m_wins.front() = w;
-    double b0 = m_bets.empty() ? 0 : static_cast<double>(m_bets.front());
-    auto setFront = [](std::deque<bool>& list, bool v) {
-        if (!list.empty())
-            list.front() = v;
-    };
-    if (w >= 2.5 * b0) {
-        push(m_isUniqueWinList, true);
-        setFront(m_isBigWinList, true);
-        setFront(m_isNormalWinList, false);
-        setFront(m_isLossList, false);
-    } else if (w >= 2 * b0) {
-        setFront(m_isUniqueWinList, false);
-        setFront(m_isBigWinList, true);
-        setFront(m_isNormalWinList, false);
-        setFront(m_isLossList, false);
-    } else if (w >= b0) {
-        setFront(m_isBigWinList, false);
-        setFront(m_isNormalWinList, true);
-        setFront(m_isLossList, false);
-    }
 }
 
 int32_t BVMSlotModel::playSpinEmotionSheme()

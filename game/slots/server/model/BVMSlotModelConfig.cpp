@@ -62,19 +62,7 @@ bool BVMSlotModel::init(const BVDataPtr& root)
     coinStart();
     if (!readCombinations(root->node("combinations")) || !readGames(root->node("games")))
         return false;
-    m_bonusSymbolCount = m_scatterSymbolCount = 0;
-    for (const auto& [id, s] : m_symbols) {
-        m_bonusSymbolCount += s.isBonus;
-        m_scatterSymbolCount += s.isScatter;
-    }
-    m_window.clear();
-    int32_t rc = reelCount();
-    for (const auto& [key, r] : m_reels)
-        for (int32_t i = 0; i < r.window; ++i) {
-            int32_t cell = r.id + rc * i;
-            m_window[cell - 1] = BVMSlotSymbolCoord{r.id, r.window - i, cell};
-        }
-    m_isInit = true;
+    initFinish();
     return true;
 }
 
@@ -99,13 +87,7 @@ bool BVMSlotModel::readLines(const BVDataPtr& node)
             line.isColor = true;
         }
         line.cap = slotAttrText(c, "cap");
-        int32_t count = 0;
-        for (int32_t i = 0; i < c->attrCount(); ++i) {
-            const auto& name = c->attrName(i);
-            if (name.rfind("t_", 0) == 0)
-                if (auto n = slotParseInt(std::string_view(name).substr(2)); n && *n > count)
-                    count = *n;
-        }
+        const int32_t count = linePointCount(c);
         if (count > 1000)
             return refuse("line " + std::to_string(line.id) + " has too many points");
         for (int32_t i = 1; i <= count; ++i) {
@@ -126,6 +108,7 @@ bool BVMSlotModel::readLines(const BVDataPtr& node)
 bool BVMSlotModel::readPositions(const BVDataPtr& node)
 {
     m_positions.clear();
+    m_positionIndex.clear();
     for (const auto& c : slotChildren(node)) {
         BVMSlotPosition p;
         auto id = intAttr(c, "id");
@@ -134,7 +117,7 @@ bool BVMSlotModel::readPositions(const BVDataPtr& node)
             return refuse("a position with a malformed id or coords");
         p.id = *id;
         p.coords = std::move(*coords);
-        m_positions.push_back(std::move(p));
+        positionAdd(std::move(p));
     }
     return true;
 }
@@ -171,13 +154,13 @@ bool BVMSlotModel::readDrums(const BVDataPtr& node)
         r.id = *id;
         r.window = *window;
         r.symbols = std::move(*list);
-        if (m_reels.count(r.id - 1))
+        if (m_reels.count(r.id))
             return refuse("reel " + std::to_string(r.id) + " appears twice");
         m_windowCount += r.window;
-        m_reels[r.id - 1] = std::move(r);
+        m_reels[r.id] = std::move(r);
     }
     // Cells are numbered across reels 1..n: a gap would put two cells on one number.
-    int32_t expect = 0;
+    int32_t expect = 1;
     for (const auto& [key, r] : m_reels)
         if (key != expect++)
             return refuse("reels are not numbered 1, 2, ...");
@@ -220,7 +203,7 @@ bool BVMSlotModel::readCoins(const BVDataPtr& node)
 
 bool BVMSlotModel::readCombinations(const BVDataPtr& node)
 {
-    m_combinations.clear();
+    m_combs.clear();
     for (const auto& c : slotChildren(node)) {
         BVMSlotCombination cb;
         auto id = intAttr(c, "id");
@@ -228,17 +211,10 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
             return refuse("a combination with a malformed id");
         cb.id = *id;
         std::string idText = "combination " + std::to_string(cb.id);
-        auto pay = slotAttrText(c, "pay");
-        auto colon = pay.find(':');
-        if (colon == std::string::npos)
-            return refuse(idText + " has a pay without its second field");
-        auto colon2 = pay.find(':', colon + 1);
-        auto p1 = slotParseInt(std::string_view(pay).substr(0, colon));
-        auto p2 = slotParseInt(std::string_view(pay).substr(
-            colon + 1, colon2 == std::string::npos ? std::string::npos : colon2 - colon - 1));
-        if (!p1 || !p2)
-            return refuse(idText + " has a malformed pay");
-        cb.pay = *p1;
+        auto pay = payRead(slotAttrText(c, "pay"));
+        if (!pay)
+            return refuse(idText + " has a malformed pay or a pay without its second field");
+        cb.pay = pay->first;
 
         std::string why;
         if (!slotReadSymbolCounts(slotAttrText(c, "symbols"), 100, [this](int32_t s) { return symbolObject(s) != nullptr; },
@@ -246,29 +222,13 @@ bool BVMSlotModel::readCombinations(const BVDataPtr& node)
             !slotReadPositions(slotAttrText(c, "positions"), static_cast<int32_t>(m_positions.size()) - 1, true,
                                [this](int32_t p) { return position(p) != nullptr; }, cb.positions, why))
             return refuse(idText + why);
-        cb.positionsSorted = cb.positions;
-        std::sort(cb.positionsSorted.begin(), cb.positionsSorted.end());
-
-        if (cb.positions.size() == 1)
-            if (auto p = position(cb.positions[0]); p && p->coordCount() == m_windowCount) {
-                cb.isScatter = true;
-                for (int32_t s : cb.symbols)
-                    m_symbols[s].isScatter = true;
-            }
         auto booster = intAttr(c, "booster");
         if (!booster)
             return refuse(idText + " has a malformed booster");
         cb.booster = *booster;
         cb.isMulti = c->isAttr("multi") || c->isAttr("double") || c->isAttr("triple");
-
-        if (!cb.symbols.empty() && cb.symbols.front() == cb.symbols.back()) {
-            auto& pays = m_symbols[cb.symbols.front()].pays;
-            size_t at = cb.symbols.size() - 1;
-            if (pays.size() <= at)
-                pays.resize(at + 1, 0);
-            pays[at] = cb.pay;
-        }
-        m_combinations[cb.id - 1] = std::move(cb);
+        combinationDerive(cb);
+        m_combs[cb.id] = std::move(cb);
     }
     return true;
 }
@@ -290,17 +250,10 @@ bool BVMSlotModel::readGames(const BVDataPtr& node)
         param->combinations = *list;
         param->data = c;
         for (int32_t cid : *list) {
-            auto it = m_combinations.find(cid - 1);
-            if (it == m_combinations.end())
+            auto it = m_combs.find(cid);
+            if (it == m_combs.end())
                 return refuse("game " + std::to_string(param->id) + " names unknown combination " + std::to_string(cid));
-            auto& cb = it->second;
-            cb.bonusParam = param;
-            if (isBonusID(param->id)) {
-                cb.isBonus = true;
-                cb.bonusId = param->id;
-                for (int32_t s : cb.symbols)
-                    m_symbols[s].isBonus = true;
-            }
+            gameAttach(param, it->second, isBonusID(param->id));
         }
         m_bonusParams.push_back(param);
     }

@@ -67,6 +67,35 @@ TEST_F(SlotModelState, StartGroupComesFromTheStoredValue)
     }
 }
 
+TEST_F(SlotModelState, TotalBetBeyondThirtyTwoBitsStopsAtTheLargest)
+{
+    // The resource's price times the lines, or times a group's fixed bet: a product past 32 bits
+    // is the largest amount, never a wrapped (negative) one.
+    struct Case {
+        const char* name;
+        const char* group;
+        int32_t want;
+    } cases[] = {
+        {"two lines of 1,000,000,000", "<g id=\"1\" positions=\"1,2\"/>", 2000000000},
+        {"three lines of 1,000,000,000", "<g id=\"1\" positions=\"1,2,3\"/>", INT32_MAX},
+        {"a fixed bet of 25", "<g id=\"1\" positions=\"1\" bet=\"25\"/>", INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        Common::File::BVFile::deleteDir("slots_meadow/x");
+        balanceValue = 0;
+        std::string x = "<m><positions>";
+        for (int i = 1; i <= 3; ++i)
+            x += "<p id=\"" + std::to_string(i) + "\" coords=\"6,7,8,9,10\"/>";
+        x += std::string("</positions><groups>") + c.group + "</groups><drums>";
+        for (int r = 1; r <= 5; ++r)
+            x += "<d id=\"" + std::to_string(r) + "\" window=\"3\" symbols=\"1\"/>";
+        x += "</drums><symbols><s id=\"1\"/></symbols><coins><c id=\"1\" price=\"1000000000\"/></coins></m>";
+        auto m = fromText(x);
+        ASSERT_TRUE(m->isInit()) << c.name;
+        EXPECT_EQ(m->betCurrent(), c.want) << c.name;
+    }
+}
+
 TEST_F(SlotModelState, StartCoinFollowsTheBalance)
 {
     struct Case {

@@ -17,7 +17,7 @@
 #include "game/slots/server/match3/BVMMatch3Model.h"
 #include "game/slots/server/match3/BVMMatch3Moves.h"
 #include "game/slots/server/match3/BVMatch3Events.h"
-#include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVSlotMatch3Side.h"
 #include "game/slots/server/match3/BVVMatch3Progress.h"
 #include "game/slots/server/match3/BVVMatch3Titles.h"
 #include "game/slots/server/match3/BVWMatch3.h"

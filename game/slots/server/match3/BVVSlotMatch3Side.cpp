@@ -1,4 +1,4 @@
-#include "game/slots/server/match3/BVVMatch3Side.h"
+#include "game/slots/server/match3/BVVSlotMatch3Side.h"
 
 #include "core/BVEvent.h"
 #include "game/slots/kit/BVMSlotUtil.h"

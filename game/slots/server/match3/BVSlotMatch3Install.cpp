@@ -1,4 +1,4 @@
-#include "game/slots/server/match3/BVMatch3Install.h"
+#include "game/slots/server/match3/BVSlotMatch3Install.h"
 
 #include "game/slots/server/match3/BVWMatch3.h"
 #include "game/match3/views/BVVMatch3FieldTemplates.h"
