@@ -9,6 +9,7 @@
 #include "platform/image/BVImageCodec.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
+#include "tests/window/BVLobbyWalk.h"
 #include "tests/window/BVWindowPressAll.h"
 
 #include <cctype>
@@ -94,14 +95,7 @@ inline void pressAll(const std::string& device, std::vector<PressStop> stops, co
     p.seconds = 840;
     if (const char* shots = std::getenv("BV_PRESS_SHOTS"); shots && *shots)
         p.shots = std::filesystem::path(shots) / device;
-    Host::BVHostOptions o;
-    o.edition = edition;
-    o.device = device;
-    o.dataFolder = data.path();
-    o.keyFolder = keys.path();
-    o.resources = std::string(BV_SOURCE_DIR) + "/resources";
-    o.trust = data.path().string() + ".ca.pem"; // the service's own CA, for its https hosts
-    o.window = true;
+    auto o = serviceWindowOptions(edition, device, data, keys);
     o.seconds = 900; // a guard only: the presses end the run
     o.onLog = [&p](const std::string& entry) { p.sent.hear(entry); };
     Host::BVHost* running = nullptr;
