@@ -135,6 +135,7 @@ public:
         if (!m_road)
             m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
         if (++m_frames > kMostFrames) {
+            shoot(*window, "stuck");
             failure = "stuck after: " + steps + (m_last.empty() ? "" : " (" + m_last + ")");
             host.requestStop();
             return;
@@ -219,6 +220,9 @@ public:
                 return;
             }
             m_last = m_case.shown(*view);
+            // The loading area (and its bars) goes once the table shows.
+            if (m_last.empty() && findNamed(findNamed(root, "BVVGameWindow"), "BackLoad"))
+                m_last = "the loading area is still over the table";
             if (!m_last.empty()) {
                 m_still = 0;
                 return;
