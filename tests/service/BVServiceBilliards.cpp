@@ -64,9 +64,10 @@ std::string BVServiceBilliards::defaultConvention(const std::string& handle)
            R"(swapsides="1" cursor="1")" + (handle == "snooker" ? R"( safety="0" custom="6,100")" : "") + "/>";
 }
 
-BVServiceBilliards::BVServiceBilliards(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle)
+BVServiceBilliards::BVServiceBilliards(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                                       Creator creator)
     : BVServiceBoardTable(service, joins, handle, Models::BVGameHandles::gameId(handle), kOther,
-                          defaultConvention(handle)),
+                          defaultConvention(handle), creator),
       m_game(handle)
 {
 }

@@ -40,7 +40,8 @@ public:
     // Games end by their scores after `n` shots (at least 1, at most the rules' own limit).
     void shotLimit(int32_t n) { m_game.shotLimit = n < 1 ? 1 : n > Billiards::BilliardsGame::kShotLimit ? Billiards::BilliardsGame::kShotLimit : n; }
 
-    BVServiceBilliards(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle);
+    BVServiceBilliards(BVPackPeer& service, BVPackPeerTableJoin& joins, const std::string& handle,
+                       Creator creator = Creator::Service);
     // The script of a table with clients at both seats, for the several-seats harness.
     BVServiceBilliards(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
     static std::string defaultConvention(const std::string& handle);

@@ -82,16 +82,22 @@ void backgammon(const std::string& handle, BVRefereeSetup& s)
 
 void billiards(const std::string& handle, BVRefereeSetup& s)
 {
-    auto& table = s.keep(std::make_shared<BVServiceBilliards>(s.service, s.joins, handle));
-    table.print(true); // the window tests wait for its lines
-    table.pace(true);  // a person sees each shot before the next
-    if (s.billiardsShots > 0)
-        table.shotLimit(s.billiardsShots);
-    // The table's own player, once the last shot has been shown; a player whose time has run out loses.
-    s.ticks.push_back([&table] {
-        table.tick();
-        table.expire();
-    });
+    // The room's own table, and the one its Create hands out (the creator's settings first).
+    auto& own = s.keep(std::make_shared<BVServiceBilliards>(s.service, s.joins, handle));
+    auto& created = s.keep(std::make_shared<BVServiceBilliards>(s.service, s.joins, handle, byClient));
+    created.serveCreate(s.joins);
+    created.printSettings(true);
+    for (auto* table : {&own, &created}) {
+        table->print(true); // the window tests wait for its lines
+        table->pace(true);  // a person sees each shot before the next
+        if (s.billiardsShots > 0)
+            table->shotLimit(s.billiardsShots);
+        // The table's own player, once the last shot has been shown; a player whose time has run out loses.
+        s.ticks.push_back([table] {
+            table->tick();
+            table->expire();
+        });
+    }
 }
 
 } // namespace

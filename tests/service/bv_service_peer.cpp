@@ -326,6 +326,14 @@ int main(int argc, char** argv)
         BV::Test::BVPackPeerKinds kinds(service, [](const std::string& path, const std::string& line) {
             std::cout << "service: " << path << " " << line << std::endl; // the window tests wait for it
         });
+        // Poker's Create hands out a new table of its own, dealt like the room's first once its
+        // creator's settings are in.
+        {
+            auto& created = kinds.addPokerTable(BV::Test::ServiceLobby::kCreatedTable);
+            created.admitOnly(joins.admission());
+            joins.addTable(created.path());
+            BV::Test::ServiceLobby::serveCreate(joins, created);
+        }
         // The match-3 tables, made after their plain ones; their script server on the kinds'
         // node host, which the locator names.
         BV::Test::BVServiceMatch3::Config match3Config{balance};

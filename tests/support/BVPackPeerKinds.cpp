@@ -382,6 +382,14 @@ private:
     std::string m_cardsMore[3];
 };
 
+// The poker table prices a chip at 1.00 and plays blinds of one and two chips.
+BVPackPeerTable::Config pokerTable()
+{
+    auto config = kindTable("pokers_texas", 6);
+    config.convention->insert(config.convention->find("/>"), " chpr=\"100\" chcn=\"50\" ante=\"2\"");
+    return config;
+}
+
 // Returns what closes the table's hands.
 std::function<void()> servePoker(BVPackPeer& service, BVPackPeerTable& table, BVPackPeerKinds::Told told)
 {
@@ -398,16 +406,14 @@ std::function<void()> servePoker(BVPackPeer& service, BVPackPeerTable& table, BV
 
 } // namespace
 
-BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service, Told told) : m_node(std::make_unique<BVPackPeerNode>())
+BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service, Told told)
+    : m_node(std::make_unique<BVPackPeerNode>()), m_told(told), m_service(&service)
 {
     for (auto [handle, places] : {std::pair<const char*, int32_t>{"pokers_texas", 6}, {"slots_alaska", 1}}) {
-        auto config = kindTable(handle, places);
-        // The poker table prices a chip at 1.00 and plays blinds of one and two chips.
-        if (std::string(handle) == "pokers_texas")
-            config.convention->insert(config.convention->find("/>"), " chpr=\"100\" chcn=\"50\" ante=\"2\"");
+        auto config = std::string(handle) == "pokers_texas" ? pokerTable() : kindTable(handle, places);
         m_tables.push_back(std::make_unique<BVPackPeerTable>(service, config));
         if (std::string(handle) == "pokers_texas")
-            m_closePoker = servePoker(service, *m_tables.back(), told);
+            m_closePoker.push_back(servePoker(service, *m_tables.back(), told));
         else
             serveTurns(service, *m_tables.back());
     }
@@ -444,8 +450,17 @@ BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service, Told told) : m_node(std::m
 
 BVPackPeerKinds::~BVPackPeerKinds()
 {
-    if (m_closePoker)
-        m_closePoker();
+    for (const auto& close : m_closePoker)
+        close();
+}
+
+BVPackPeerTable& BVPackPeerKinds::addPokerTable(int32_t id)
+{
+    auto config = pokerTable();
+    config.id = id;
+    m_tables.push_back(std::make_unique<BVPackPeerTable>(*m_service, config));
+    m_closePoker.push_back(servePoker(*m_service, *m_tables.back(), m_told));
+    return *m_tables.back();
 }
 
 } // namespace BV::Test

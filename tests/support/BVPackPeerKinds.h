@@ -33,11 +33,15 @@ public:
     ~BVPackPeerKinds();
 
     BVPackPeerNode& node() { return *m_node; }
+    // Another poker table of the room, table `id`, dealt the same way (before any client comes).
+    BVPackPeerTable& addPokerTable(int32_t id);
 
 private:
     std::vector<std::unique_ptr<BVPackPeerTable>> m_tables;
     std::unique_ptr<BVPackPeerNode> m_node;
-    std::function<void()> m_closePoker;
+    std::vector<std::function<void()>> m_closePoker;
+    Told m_told;
+    BVPackPeer* m_service;
 };
 
 } // namespace BV::Test

@@ -17,12 +17,17 @@
 #include "game/conventions/BVVGameQuickConvention.h"
 #include "game/framework/BVMGame.h"
 #include "game/views/BVVGame.h"
+#include "game/views/BVVGameVote.h"
 #include "games/backgammon/BVMNardiConvention.h"
+#include "games/billiards/BVMBilliardsConvention.h"
+#include "games/billiards/views/BVVBilliards.h"
 #include "games/backgammon/views/BVVNardi.h"
 #include "games/backgammon/views/BVVNardiBoard.h"
 #include "games/checkers/BVMShashkiConvention.h"
 #include "games/checkers/views/BVVShashki.h"
 #include "games/checkers/views/BVVShashkiBoard.h"
+#include "games/poker/BVMPokerConvention.h"
+#include "games/poker/views/BVVPoker.h"
 #include "host/BVHost.h"
 #include "host/BVScreenShots.h"
 #include "lobby/rooms/BVSCategory.h"
@@ -65,12 +70,16 @@ struct CreateCase {
     const char* name;
     const char* edition;
     const char* handle;
+    // The lobby's category that holds the game.
+    const char* category;
     // The room's button that opens the settings screen: "CreateButton", or a quick-play choice.
     const char* roomButton;
     std::vector<Choice> choices;
     // The settings the service's game begins with: attribute -> value.
     std::map<std::string, std::string> played;
     TableCheck shown;
+    // Then the table's own back arrow is clicked: it asks whether to leave (or leaves).
+    bool leaveByBack = false;
 };
 
 void PrintTo(const CreateCase& c, std::ostream* os)
@@ -111,6 +120,7 @@ public:
     std::string steps;
     bool pressed = false; // the settings screen's own button
     bool showed = false;  // the table shows the chosen settings
+    bool left = false;    // the table's back arrow asked to leave, or left
 
     void frame(Platform::BVScene& scene, Platform::BVWindow* window, Host::BVHost& host)
     {
@@ -125,6 +135,7 @@ public:
         if (!m_road)
             m_road = std::make_unique<Modules::BVApplicationLobbyRoad>(scene, Modules::BVApplicationLobbyRoad::Goal::signIn);
         if (++m_frames > kMostFrames) {
+            shoot(*window, "stuck");
             failure = "stuck after: " + steps + (m_last.empty() ? "" : " (" + m_last + ")");
             host.requestStop();
             return;
@@ -209,22 +220,58 @@ public:
                 return;
             }
             m_last = m_case.shown(*view);
+            // The loading area (and its bars) goes once the table shows.
+            if (m_last.empty() && findNamed(findNamed(root, "BVVGameWindow"), "BackLoad"))
+                m_last = "the loading area is still over the table";
             if (!m_last.empty()) {
                 m_still = 0;
                 return;
             }
             // Shown for a moment, not only on one frame.
             if (++m_still > 30) {
+                shoot(*window, "table");
                 showed = true;
-                host.requestStop();
+                if (!m_case.leaveByBack) {
+                    host.requestStop();
+                    return;
+                }
+                m_step = Step::leave;
+                m_still = 0;
             }
+            return;
+        }
+        case Step::leave: {
+            auto view = root->componentInChildren<Game::BVVGame>(false);
+            auto question = root->componentInChildren<Game::BVVGameVoteExit>(false);
+            if ((question && shown(question) && question->isShowModal()) || (m_backs > 0 && (!view || !shown(view)))) {
+                shoot(*window, "leave");
+                left = true;
+                host.requestStop();
+                return;
+            }
+            if (!settled() || ++m_still < 30)
+                return;
+            // The table's own bar, not the loading or settings area's.
+            auto back = findNamed(findNamed(findNamed(root, "BVVGameWindow"), "Game"), "BackButton");
+            if (!back) {
+                m_last = "the table has no back arrow";
+                return;
+            }
+            if (!mouse.click(back)) {
+                m_last = "the table's back arrow takes no click (something lies over it)";
+                return;
+            }
+            steps += "back ";
+            ++m_backs;
+            m_still = 0;
+            m_wait = 30;
             return;
         }
         }
     }
 
 private:
-    enum class Step { signIn, lobby, room, screen, table };
+    enum class Step { signIn, lobby, room, screen, table, leave };
     static constexpr int32_t kMostFrames = 60 * 150;
 
     // The window as NAME-WHAT.png under BV_WINDOW_SHOTS, when it is set.
@@ -263,7 +310,7 @@ private:
         if (!grid)
             return;
         const std::string handle = m_case.handle;
-        for (const std::string& want : {handle + ".1", handle, std::string("board")})
+        for (const std::string& want : {handle + ".1", handle, std::string(m_case.category)})
             for (const auto& cell : grid->children()) {
                 const std::string& name = cell->name();
                 const bool match = name == want || (name.size() > want.size() &&
@@ -276,7 +323,9 @@ private:
                     return;
                 }
             }
-        m_last = "no lobby cell leads to the room";
+        m_last = "no lobby cell leads to the room among:";
+        for (const auto& cell : grid->children())
+            m_last += " " + cell->name();
     }
 
     const CreateCase& m_case;
@@ -285,7 +334,7 @@ private:
     std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
     Step m_step = Step::signIn;
     size_t m_choice = 0;
-    int32_t m_frames = 0, m_still = 0, m_wait = 0, m_drags = 0;
+    int32_t m_frames = 0, m_still = 0, m_wait = 0, m_drags = 0, m_backs = 0;
     std::string m_last;
 };
 
@@ -341,14 +390,41 @@ std::string nardikDoubling(Game::BVVGame& g)
     return {};
 }
 
+// Poker: a table of two seats, as chosen.
+std::string pokerTwoSeats(Game::BVVGame& g)
+{
+    auto settings = settingsOf<Game::Poker::Convention::BVMPokerConvention>(g);
+    if (!dynamic_cast<Game::Poker::BVVPoker*>(&g) || !settings)
+        return "no poker settings on the table";
+    if (settings->m_placeCount != 2)
+        return "the table has " + std::to_string(settings->m_placeCount) + " seats";
+    return {};
+}
+
+// Pool: the sides keep their colours from game to game.
+std::string poolNoSwap(Game::BVVGame& g)
+{
+    auto settings = settingsOf<Game::Billiards::BVMBilliardsConvention>(g);
+    if (!dynamic_cast<Game::Billiards::BVVBilliards*>(&g) || !settings)
+        return "no pool settings on the table";
+    if (settings->m_swapSides)
+        return "the table swaps the sides";
+    return {};
+}
+
 const CreateCase kCases[] = {
-    {"checkers_create_black", "shashki", "shashki", "CreateButton", {{"VyborCveta", "2"}}, {{"color", "2"}},
+    {"checkers_create_black", "shashki", "shashki", "board", "CreateButton", {{"VyborCveta", "2"}}, {{"color", "2"}},
      checkersBlack},
-    {"backgammon_create_to_five", "nardi", "nardik", "CreateButton", {{"Maxscore", "5"}, {"ChangeType", "1"}},
+    {"backgammon_create_to_five", "nardi", "nardik", "board", "CreateButton", {{"Maxscore", "5"}, {"ChangeType", "1"}},
      {{"maxscore", "5"}, {"type", "1"}}, nardikToFive},
     // The quick choice "without doubling", then the doubling switched on and "off" off.
-    {"backgammon_quick_with_doubling", "nardi", "nardik", "PlayQuick2Button", {{"Dave", "1"}, {"Dave", "0"}},
+    {"backgammon_quick_with_doubling", "nardi", "nardik", "board", "PlayQuick2Button", {{"Dave", "1"}, {"Dave", "0"}},
      {{"upstake", "1"}}, nardikDoubling},
+    // Poker's service prints no settings line: the table's own settings are the check.
+    {"poker_create_two_seats", "poker", "pokers_texas", "casino", "CreateButton", {{"Places", "2"}}, {}, pokerTwoSeats,
+     true},
+    {"pool_create_no_swap", "pool", "pool_8", "billiards", "CreateButton", {{"SwapSides", "2"}}, {{"swapsides", "0"}},
+     poolNoSwap, true},
 };
 
 class BoardCreateWindow : public testing::TestWithParam<CreateCase> {};
@@ -360,6 +436,11 @@ TEST_P(BoardCreateWindow, TheTablePlayedHasTheSettingsChosenByMouse)
     const auto& c = GetParam();
     BVTempDir data, keys;
     auto service = Child::start({BV_SERVICE_BIN, "--port", "0", "--data", data.path().string(), "--ping", "30"}, false);
+    // The service goes with the test, also when an assertion ends it early.
+    struct StopAtEnd {
+        Child& child;
+        ~StopAtEnd() { child.stop(); }
+    } stopAtEnd{service};
     ASSERT_TRUE(service.waitFor("listening ", 30)) << service.text;
     CreateDriver d(c);
     Host::BVHostOptions o;
@@ -379,6 +460,11 @@ TEST_P(BoardCreateWindow, TheTablePlayedHasTheSettingsChosenByMouse)
     host.run();
     ASSERT_TRUE(d.pressed) << d.failure;
     EXPECT_TRUE(d.showed) << d.failure;
+    if (c.leaveByBack) {
+        EXPECT_TRUE(d.left) << d.failure;
+    }
+    if (c.played.empty())
+        return;
     // The settings the service's new table plays with.
     const std::string line = std::string("service: /") + c.handle + "/1/15 plays ";
     ASSERT_TRUE(service.waitFor(line, 20)) << "the service began no game at the created table: " << service.text;

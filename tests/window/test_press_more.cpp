@@ -70,6 +70,14 @@ std::vector<Expected> table()
                 {"TimeGameDropdownShashki/On", "disabled"}, {"TimeTurnDropdownShashki/Back", "disabled"},
                 {"TimeTurnDropdownShashki/On", "disabled"}, {"VyborCveta/Option0", "selected"},
                 {"VyborCveta/Option1", "change"}});
+    // Poker's and pool's own settings screens (their rooms' Create opened none before).
+    createRows(t, "create: poker", "BVVPokerConvention",
+               {{"Places/Option#", "change|selected"}, {"Bet/Back", "change"}, {"Bet/On", "change"},
+                {"Time/Back", "change"}, {"Time/On", "change"}, {"TypeBet/Option#", "change|selected"}});
+    // Pool's clock starts at its longest: the step up is drawn disabled.
+    createRows(t, "create: pool", "BVVPool8Convention",
+               {{"Bet/Back", "disabled"}, {"Bet/On", "change"}, {"Time/Back", "change"}, {"Time/On", "disabled"},
+                {"SwapSides/Option0", "selected"}, {"SwapSides/Option1", "change"}});
     // My bid: the step down from the lowest bid is drawn disabled, up raises it, Pass and Bet
     // send the turn; the bar's back arrow over the window does what Escape does (asks whether
     // to leave).
@@ -123,6 +131,8 @@ const GameStop kStops[] = {
     {"tysacha", {"create: thousand", then(room("cards", "thousand"), {"@CreateButton"})}},
     {"pref", {"create: preference", then(room("cards", "preference"), {"@CreateButton"})}},
     {"shashki", {"create: corners", then(room("board", "ugolki"), {"@CreateButton"})}},
+    {"poker", {"create: poker", then(room("casino", "pokers_texas"), {"@CreateButton"})}},
+    {"pool", {"create: pool", then(room("billiards", "pool_8"), {"@CreateButton"})}},
     // Seated by the room's Play: Thousand's deal opens on my bid.
     {"tysacha", {"table: thousand", then(room("cards", "thousand"), {"@PlayQuickButton"}), false, true}},
     {"domino", {"table: domino", then(room("domino", "domino_classical"), {"@PlayQuickButton"}), false, true}},
