@@ -361,7 +361,7 @@ const GameStop kGameStops[] = {
     {"shahmati", {"table: chess", {"@board", "*shahmati", "*shahmati.1", "@CreateButton", "@CreateButton"}, false, true}},
     // Backgammon first rolls for the first move in a window of its own, which goes by itself.
     {"nardi", {"table: backgammon", {"@board", "*nardik", "*nardik.1", "@CreateButton", "@CreateButton", "!BVVNardiFirstDice"}, false, true}},
-    {"poker", {"menu: poker", {"@casino", "@pokers_texas", "*pokers_texas.1", "@CreateButton", "=BVSGame", "/Game/NavbarPlace/BVVGameNavBar/InfoButton"}, true, true}},
+    {"poker", {"menu: poker", {"@casino", "@pokers_texas", "*pokers_texas.1", "@CreateButton", "@CreateButton", "=BVSGame", "/Game/NavbarPlace/BVVGameNavBar/InfoButton"}, true, true}},
     // A slot machine, seated from its room's cell.
     {"slots", {"slot: m3xmas", {"@slots", "@slots_m3xmas", "/GridLayOutGroup/slots_m3xmas.#", "=BVSGame"}, false, true}},
     // The table menu's entries, the menu opened again after each.

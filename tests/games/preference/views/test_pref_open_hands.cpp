@@ -233,10 +233,12 @@ TEST_P(PrefOpenHands, AtWhistTheOpenHandsStandClearOfTheTrickAndMyHand)
 // tablet's) has no band on the felt the score button's height: it stands in the window's bar
 // beside the menu, the caption left room, and covers no card; on a taller table it is back on
 // the felt.
-TEST_P(PrefOpenHands, InAShortWindowTheScoreButtonStandsInTheBar)
+// Its cases are the short desktop windows only.
+struct PrefShortWindow : PrefOpenHands {};
+
+TEST_P(PrefShortWindow, InAShortWindowTheScoreButtonStandsInTheBar)
 {
-    if (!GetParam().window() || GetParam().desktopHeight > 700.0f)
-        GTEST_SKIP() << "a short desktop window only";
+    ASSERT_TRUE(GetParam().window() && GetParam().desktopHeight <= 700.0f) << "a short desktop window's case";
     namespace Kit = Views::Kit;
     // The window's navigation bar as it stands over the table: back, caption, menu.
     auto place = gamePlace->addChild("NavbarPlace");
@@ -410,6 +412,13 @@ INSTANTIATE_TEST_SUITE_P(Upright, PrefOpenHands,
                                            OpenCase{"tablet-portrait", true, 1280.0f, 644.0f},
                                            OpenCase{"phone-portrait", true}, OpenCase{"tablet-portrait", true},
                                            OpenCase{"phone-portrait", false}, OpenCase{"tablet-portrait", false}),
+                         openCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Upright, PrefShortWindow,
+                         ::testing::Values(OpenCase{"phone-portrait", true, 1280.0f, 689.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 689.0f},
+                                           OpenCase{"phone-portrait", true, 1280.0f, 644.0f},
+                                           OpenCase{"tablet-portrait", true, 1280.0f, 644.0f}),
                          openCaseName);
 
 // Held sideways the open hands stand in the middle block above the round's field.
