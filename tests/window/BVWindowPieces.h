@@ -2,7 +2,7 @@
 // The check of a card or domino table in the window that no piece at rest lies over a piece of
 // another pile: a card of the trick over the stock, a fan over the led card, the line under the
 // stock. Pieces of one pile (a fan, the stock, a trick) overlap as they are laid; the trump card
-// lies under the stock by design. Include after BVWindowMouse.h.
+// lies under the stock by design.
 
 #include "game/cards/BVBoneViews.h"
 #include "game/cards/BVCardViews.h"
@@ -14,6 +14,10 @@
 #include "game/cards/views/BVVCardCollection.h"
 #include "game/cards/views/BVVCardDeck.h"
 #include "game/cards/views/BVVCardTrump.h"
+#include "platform/scene/BVGeometry.h"
+#include "platform/scene/BVGraphics.h"
+#include "platform/scene/BVNode.h"
+#include "platform/scene/BVTween.h"
 #include "tests/support/BVTableSpots.h"
 
 #include <algorithm>
@@ -25,9 +29,12 @@
 
 namespace BV::Test {
 
-// Each call counts only the pieces that stood where they were at the call before (a card in
-// flight passes over others); a line for each piece that covers a third or more of a piece of
-// another pile drawn before it, empty when there is none.
+// Each call counts only the pieces at rest: standing where they were at the call before, with
+// no move, turn or scaling under way on the piece or up to its pile (a card in flight passes
+// over others, and an eased flight's first frames move it less than half a point, so its place
+// alone does not tell it has left; a flight that has stood still for kStalled calls in a row
+// counts as rest). A line for each piece that covers a third or more of a piece of another pile
+// drawn before it, empty when there is none.
 class PiecesOverPieces {
 public:
     std::string operator()(const Platform::BVNodePtr& root)
@@ -42,16 +49,18 @@ public:
         };
         std::vector<Piece> pieces; // in the order of drawing
         std::unordered_map<const Platform::BVNode*, Platform::BVRect> now;
+        std::unordered_map<const Platform::BVNode*, int> stalled;
         std::function<void(const Platform::BVNodePtr&)> walk = [&](const Platform::BVNodePtr& n) {
             if (!n->activeSelf())
                 return;
             const void* pile = nullptr;
+            Platform::BVNodePtr holder;
             bool deck = false, trump = false, gap = true;
             auto card = n->component<Game::Cards::Card::IBVVCard>();
             auto bone = card ? nullptr : n->component<Game::Cards::Bone::IBVVBone>();
             if ((card && card->model()) || (bone && bone->model())) {
                 // The pile is the collection view that lays the piece out (its node's nearest holder).
-                auto holder = n->parent();
+                holder = n->parent();
                 while (holder && !holder->component<Game::Cards::Card::BVVCardCollection>() &&
                        !holder->component<Game::Cards::Bone::BVVBoneCollection>())
                     holder = holder->parent();
@@ -74,8 +83,16 @@ public:
                 if (!gap && image && !image->culled() && image->effectiveAlpha() >= 0.5f) {
                     const auto r = Platform::boundsOf(n->worldCorners());
                     now[n.get()] = r;
-                    if (auto was = m_last.find(n.get()); was != m_last.end() && same(was->second, r))
-                        pieces.push_back({pile, deck, trump, r, n->path()});
+                    auto was = m_last.find(n.get());
+                    if (was != m_last.end() && same(was->second, r)) {
+                        // The calls in a row it has stood still in flight (none at rest): a
+                        // flight that stays put call after call (a move begun anew every frame)
+                        // holds the piece there all the same.
+                        const int held = moving(n, holder) ? stalledWas(n.get()) + 1 : 0;
+                        stalled[n.get()] = held;
+                        if (held == 0 || held >= kStalled)
+                            pieces.push_back({pile, deck, trump, r, n->path()});
+                    }
                 }
                 return;
             }
@@ -84,6 +101,7 @@ public:
         };
         walk(root);
         m_last = std::move(now);
+        m_stalled = std::move(stalled);
         auto area = [](const Platform::BVRect& r) { return std::max(r.width, 0.0f) * std::max(r.height, 0.0f); };
         std::string out;
         for (size_t i = 0; i < pieces.size(); ++i)
@@ -106,7 +124,29 @@ public:
     }
 
 private:
+    // Calls in a row that a piece in flight stood still, after which it counts as at rest: far
+    // more than an eased flight's first frames, far fewer than a second of frames.
+    static constexpr int kStalled = 30;
     std::unordered_map<const Platform::BVNode*, Platform::BVRect> m_last;
+    std::unordered_map<const Platform::BVNode*, int> m_stalled;
+    int stalledWas(const Platform::BVNode* n) const
+    {
+        auto it = m_stalled.find(n);
+        return it == m_stalled.end() ? 0 : it->second;
+    }
+    // A tween under way (or waiting out its delay) on the piece or a node up to its pile.
+    static bool moving(const Platform::BVNodePtr& piece, const Platform::BVNodePtr& pile)
+    {
+        using Kind = Platform::BVTween::Kind;
+        for (auto n = piece; n; n = n->parent()) {
+            for (auto kind : {Kind::Position, Kind::Rotation, Kind::Scale})
+                if (auto t = Platform::BVTween::of(n, kind); t && t->isEnabled() && t->isRunning())
+                    return true;
+            if (n == pile)
+                break;
+        }
+        return false;
+    }
     static bool same(const Platform::BVRect& a, const Platform::BVRect& b)
     {
         return std::fabs(a.x - b.x) < 0.5f && std::fabs(a.y - b.y) < 0.5f && std::fabs(a.width - b.width) < 0.5f &&
