@@ -64,9 +64,6 @@ struct Case {
     // Each offered card dragged from the hand towards the table's middle and let go there, in
     // place of the two clicks.
     bool byDrag = false;
-    // No piece at rest lies over a piece of another pile (off where one still does, each case
-    // saying what lies under what).
-    bool piecesClear = true;
 };
 
 std::string caseName(const testing::TestParamInfo<Case>& info)
@@ -341,7 +338,7 @@ public:
             player.failure = "another seat's texts under a piece: " + fault;
             return false;
         }
-        if (auto fault = c.piecesClear ? piecesOver(scene.root()) : std::string(); !fault.empty()) {
+        if (auto fault = piecesOver(scene.root()); !fault.empty()) {
             player.shoot(*player.mouse.window, "pieces");
             player.failure = "a piece over a piece of another pile: " + fault;
             return false;
@@ -617,17 +614,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"thousand", "tablet-landscape", {"Bet", "Continue"}},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}},
                     Case{"joker", "phone-portrait", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
-                    // A card of the trick rests under a seat's fan, as the fan holds it (now
-                    // and then; as Devatka's upright on a phone).
-                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, false, false},
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
                     Case{"debertz", "phone-portrait", {"Pass", "Continue", "Bet"}},
-                    // Another seat's played card rests under that seat's fan, as in Devatka
-                    // (now and then; seen in the sanitized run).
-                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}, {}, false, false},
+                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}},
                     Case{"preference", "tablet-portrait", {"Pass", "Button1"}},
-                    // A card another seat played rests under that seat's fan, as the fan held
-                    // it, instead of going to the layout (now and then).
-                    Case{"devatka", "phone-portrait", {}, {}, false, false}, Case{"devatka", "tablet-landscape", {}},
+                    Case{"devatka", "phone-portrait", {}}, Case{"devatka", "tablet-landscape", {}},
                     Case{"devatka", "tablet-portrait", {}}, Case{"devatka", "phone-landscape", {}},
                     Case{"thousand", "tablet-portrait", {"Bet", "Continue"}, {"Pass"}},
                     Case{"joker", "phone-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}},
@@ -635,9 +626,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // By drag.
                     Case{"preference", "tablet-landscape", {"Pass", "Button1"}, {}, true},
                     Case{"thousand", "phone-landscape", {"Bet", "Continue"}, {"Pass"}, true},
-                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, true, false},
-                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}, {}, true, false},
-                    Case{"devatka", "phone-portrait", {}, {}, true, false}),
+                    Case{"joker", "tablet-landscape", {"Bet", "Pass", "Top", "Trump", "Suit1"}, {}, true},
+                    Case{"debertz", "tablet-landscape", {"Pass", "Continue", "Bet"}, {}, true},
+                    Case{"devatka", "phone-portrait", {}, {}, true}),
     caseName);
 
 } // namespace
