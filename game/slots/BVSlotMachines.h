@@ -83,7 +83,7 @@ struct BVSlotMachine {
     std::string_view soundSet;
 };
 
-// Every machine, in the server's order.
+// Every machine: the server's in its order, then the retired and the sample ones.
 std::span<const BVSlotMachine> slotMachines();
 // The row of `handle`; the defaults (with an empty handle) when it has none.
 const BVSlotMachine& slotMachine(std::string_view handle);
