@@ -1,11 +1,11 @@
-// The game table: handles, ids, help keys, the editions that carry each game and its kind.
+// The game table: handles, ids, help keys, the editions that carry each game and its kind, read
+// from the rows the games and the slot machines declare in their folders.
 
 #include "app/BVConfig.h"
 
 #include "core/BVGameRows.h"
 #include "game/framework/BVGames.h"
 
-#include <array>
 #include <optional>
 
 namespace BV::Config {
@@ -27,15 +27,6 @@ struct Game {
     bool surrender;
 };
 
-constexpr bool Y = true;
-constexpr bool N = false;
-
-// The games the editions name without a game here. The games' and the slot machines' own rows
-// come from their folders.
-constexpr std::array<Game, 1> kGames{{
-    {60, "piramida_amer", "pyramid", Rule::none, "", Kind::standard, N, Y},
-}};
-
 std::optional<Game> fromRow(const Common::BVGameRow* row)
 {
     if (!row || !row->listed)
@@ -45,14 +36,7 @@ std::optional<Game> fromRow(const Common::BVGameRow* row)
 
 std::optional<Game> byHandle(std::string_view handle)
 {
-    if (handle.empty())
-        return std::nullopt;
-    if (auto game = fromRow(Common::gameRow(handle)))
-        return game;
-    for (const auto& row : kGames)
-        if (row.handle == handle)
-            return row;
-    return std::nullopt;
+    return fromRow(Common::gameRow(handle));
 }
 
 std::optional<Game> byId(int32_t id)
@@ -60,9 +44,6 @@ std::optional<Game> byId(int32_t id)
     for (const auto& row : Common::gameRows())
         if (row.listed && row.id == id)
             return fromRow(&row);
-    for (const auto& row : kGames)
-        if (row.id == id)
-            return row;
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One row a slot machine: everything in which a machine differs from its family's way of
-// playing. The install, both families and the bonus games read a machine's row; none of them
-// names a handle. A handle with no row plays by the defaults (the kit's machine and timings).
+// One row a slot machine: where its handle is known (id, editions, top) and everything in which
+// it differs from its family's way of playing. The rows are one table (BVSlotsRows.h); the game
+// registry, the install, both families and the bonus games read it, none of them names a handle.
+// A handle with no row plays by the defaults (the kit's machine and timings).
 
 #include <cstdint>
 #include <span>
@@ -19,11 +20,25 @@ enum class BVSlotReelStops {
     BonusHold,  // a bonus symbol on reel 2 holds reel 4 on for long, with a sound halfway
 };
 
+// Where the machine's handle stands beyond the kit.
+enum class BVSlotListing {
+    Edition, // the slot editions carry it, by its id and help key
+    Service, // only in the service's table of handles (its id 0)
+    Retired, // the editions name its id without a machine: no edition carries it, the service does not hold it
+    Sample,  // a machine of the shipped data alone: no row in the game registry
+};
+
 struct BVSlotMachine {
     std::string_view handle;
+    BVSlotListing listing = BVSlotListing::Edition;
+    int32_t id = 0;
+    // The edition table's help key.
+    std::string_view help = "slots";
+    // A top of its own on the competition screen.
+    bool tops = true;
     BVSlotFamily family = BVSlotFamily::Kit;
-    // One of the handles the slots' own game entry plays.
-    bool ownEntry = false;
+    // Its place among the handles the slots' own game entry plays (1 first); 0: not one of them.
+    int32_t entry = 0;
     // The name shown for the machine when its text has none; empty: "Slot Game".
     std::string_view title;
     // The symbol the lobby shows for the machine; empty: the lobby's default picture.
@@ -68,7 +83,7 @@ struct BVSlotMachine {
     std::string_view soundSet;
 };
 
-// Every machine that differs from the defaults, the entry's own first, in the host's order.
+// Every machine: the server's in its order, then the retired and the sample ones.
 std::span<const BVSlotMachine> slotMachines();
 // The row of `handle`; the defaults (with an empty handle) when it has none.
 const BVSlotMachine& slotMachine(std::string_view handle);

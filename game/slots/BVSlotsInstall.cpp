@@ -9,14 +9,21 @@
 #include "game/slots/server/machine/BVWSlot.h"
 #include "ui/templates/BVVPrefabStorage.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace BV::Game::Slots {
 
 BVGameEntry gameEntry()
 {
     BVGameEntry e;
+    std::vector<const BVSlotMachine*> own;
     for (const auto& m : slotMachines())
-        if (m.ownEntry)
-            e.handles.emplace_back(m.handle);
+        if (m.entry > 0)
+            own.push_back(&m);
+    std::stable_sort(own.begin(), own.end(), [](auto* a, auto* b) { return a->entry < b->entry; });
+    for (const BVSlotMachine* m : own)
+        e.handles.emplace_back(m->handle);
     e.registerControllers = [] { BVASlotTemplate::registerController(); };
     e.describe = [](const std::string& handle, Views::BVGame& d) {
         d.m_gameAdapterName = BVASlotTemplate::kClassName;

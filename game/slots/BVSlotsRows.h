@@ -1,77 +1,93 @@
 #pragma once
-// The slot machines' rows: each machine's handle, id, the editions that carry it and its top on
-// the competition screen, one line a machine, in the server's order. Read through
-// core/BVGameRows.h; the build lists this file beside the games' rows (it stands on core alone).
-// Where a machine plays or looks unlike the kit's defaults, that is its row in BVSlotMachines.
+// The slot machines' table: one row a machine, in the server's order, with all that is keyed on
+// its handle (where it is listed, its id and top, its family and everything it plays or shows
+// unlike the kit's defaults). The game registry reads it through gameRows() (core/BVGameRows.h;
+// the build lists this file beside the games' rows, so it stands on core and the row type alone);
+// the kit reads it through slotMachine() (BVSlotMachines.h). A new machine is one row here.
 
 #include "core/BVGameRows.h"
+#include "game/slots/BVSlotMachines.h"
 
 namespace BV::Game::Slots {
+
+namespace Rows {
+using F = BVSlotFamily;
+using L = BVSlotListing;
+using R = BVSlotReelStops;
+constexpr bool noTop = false;
+
+// Fields in the order of their declaration; what a row leaves out is the default.
+inline constexpr BVSlotMachine kMachines[] = {
+    {.handle = "slots_z3ivazuru", .id = 73, .help = "match3", .tops = noTop, .reelStops = R::BonusHold},
+    {.handle = "slots_alaska", .id = 93},
+    {.handle = "slots_argonauts", .listing = L::Service},
+    {.handle = "slots_aztecs", .id = 92, .title = "Aztec Temple"},
+    {.handle = "slots_dinosaurus", .listing = L::Service},
+    {.handle = "slots_dragons", .listing = L::Service},
+    {.handle = "slots_fivelines", .listing = L::Service},
+    {.handle = "slots_fruitmachine", .listing = L::Service},
+    {.handle = "slots_fruitomania", .listing = L::Service},
+    {.handle = "slots_mroute", .listing = L::Service, .payTableFreeGames = 15},
+    {.handle = "slots_poker", .listing = L::Service},
+    {.handle = "slots_rusbath", .listing = L::Service},
+    {.handle = "slots_stripbar", .listing = L::Service},
+    {.handle = "slots_treasuryfind", .id = 89, .title = "Treasure Hunt"},
+    {.handle = "slots_treasuryisland", .listing = L::Service},
+    {.handle = "slots_paradise", .id = 123, .family = F::Script, .entry = 1, .title = "Paradise Island",
+     .lobbyPicture = "slot_paradise_wild", .largerOnNarrow = true, .soundSet = "paradise"},
+    {.handle = "slots_kingocean", .id = 111, .family = F::Server, .entry = 3, .title = "King of the Ocean",
+     .lobbyPicture = "slot_symbol_7", .soundSet = "kingocean"},
+    {.handle = "slots_sphinx", .id = 112, .title = "Sphinx Gold"},
+    {.handle = "slots_wd", .id = 113, .title = "Wild Desert", .bonusPauseMs = 4000, .gambleDoubledPoints = true},
+    {.handle = "slots_snowqueen", .id = 122, .title = "Snow Queen", .frozenFreeGames = true},
+    {.handle = "slots_gnomes", .id = 114, .title = "Gnome Mine"},
+    {.handle = "slots_maya", .id = 75},
+    {.handle = "slots_mystery", .id = 115, .title = "Mystery House"},
+    {.handle = "slots_gusar", .id = 117, .title = "Hussar", .popupBonusWin = true, .bonusEndWait = 4.5},
+    {.handle = "slots_piracyattack", .id = 116, .title = "Pirate Raid"},
+    {.handle = "slots_pirates", .id = 110, .tops = noTop, .firstFreeSpinIntro = 3.5},
+    {.handle = "slots_m3modern", .id = 124, .tops = noTop, .jackpotStopAnyReel = true},
+    {.handle = "slots_m3xmas", .id = 125, .tops = noTop, .entry = 2},
+    {.handle = "slots_m3elixir", .id = 126, .tops = noTop, .family = F::Elixir, .entry = 4, .soundSet = "elixir"},
+    {.handle = "slots_cleo", .id = 127, .title = "Queen of the Nile", .bonusPauseMs = 100, .popupBonusWin = true,
+     .repeatWinCells = true},
+    {.handle = "slots_m3forest", .id = 128, .tops = noTop},
+    {.handle = "slots_m3roridu", .id = 129, .tops = noTop, .reelStops = R::BonusHurry, .randomSpinSound = true,
+     .bonusLineOwnPause = true, .bankRounds = true},
+    {.handle = "slots_bogatyrs", .listing = L::Retired, .id = 118},
+    {.handle = "slots_viking", .listing = L::Retired, .id = 121},
+    {.handle = "slots_meadow", .listing = L::Sample, .title = "Meadow"},
+    {.handle = "slots_orchard", .listing = L::Sample, .title = "Orchard"},
+};
+} // namespace Rows
 
 inline std::vector<Common::BVGameRow> gameRows()
 {
     using namespace Common;
-    struct Line {
-        const char* handle;
-        int32_t id;        // 0: only in the service's table of handles
-        const char* help;  // the edition table's help key
-        bool tops;
-    };
-    // A machine with an id is one the slot editions carry; the rest are the service's handles.
-    auto row = [](const Line& l) {
-        BVGameRow r{.handle = l.handle, .id = l.id, .tops = l.tops, .lobbyIcon = "lobby_slots"};
-        if (l.id != 0) {
+    std::vector<BVGameRow> rows;
+    for (const BVSlotMachine& m : Rows::kMachines) {
+        if (m.listing == BVSlotListing::Sample)
+            continue;
+        BVGameRow r{.handle = std::string(m.handle), .tops = m.tops, .lobbyIcon = "lobby_slots"};
+        switch (m.listing) {
+        case BVSlotListing::Edition:
+            r.id = m.id;
             r.listed = true;
-            r.help = l.help;
+            r.help = m.help;
             r.editions = BVGameEditions::slots;
             r.kind = BVGameKind::slot;
+            break;
+        case BVSlotListing::Retired:
+            r.id = m.id;
+            r.wire = false;
+            r.listed = true;
+            break;
+        case BVSlotListing::Service:
+        case BVSlotListing::Sample:
+            break;
         }
-        return r;
-    };
-    // Named by the editions without a machine of theirs: no edition carries them and the
-    // service's table does not hold them.
-    auto retired = [](const char* handle, int32_t id) {
-        return BVGameRow{.handle = handle, .id = id, .wire = false, .listed = true, .lobbyIcon = "lobby_slots"};
-    };
-    constexpr bool top = true, noTop = false;
-    std::vector<BVGameRow> rows;
-    for (const Line& l : std::initializer_list<Line>{
-             {"slots_z3ivazuru", 73, "match3", noTop},
-             {"slots_alaska", 93, "slots", top},
-             {"slots_argonauts", 0, "", top},
-             {"slots_aztecs", 92, "slots", top},
-             {"slots_dinosaurus", 0, "", top},
-             {"slots_dragons", 0, "", top},
-             {"slots_fivelines", 0, "", top},
-             {"slots_fruitmachine", 0, "", top},
-             {"slots_fruitomania", 0, "", top},
-             {"slots_mroute", 0, "", top},
-             {"slots_poker", 0, "", top},
-             {"slots_rusbath", 0, "", top},
-             {"slots_stripbar", 0, "", top},
-             {"slots_treasuryfind", 89, "slots", top},
-             {"slots_treasuryisland", 0, "", top},
-             {"slots_paradise", 123, "slots", top},
-             {"slots_kingocean", 111, "slots", top},
-             {"slots_sphinx", 112, "slots", top},
-             {"slots_wd", 113, "slots", top},
-             {"slots_snowqueen", 122, "slots", top},
-             {"slots_gnomes", 114, "slots", top},
-             {"slots_maya", 75, "slots", top},
-             {"slots_mystery", 115, "slots", top},
-             {"slots_gusar", 117, "slots", top},
-             {"slots_piracyattack", 116, "slots", top},
-             {"slots_pirates", 110, "slots", noTop},
-             {"slots_m3modern", 124, "slots", noTop},
-             {"slots_m3xmas", 125, "slots", noTop},
-             {"slots_m3elixir", 126, "slots", noTop},
-             {"slots_cleo", 127, "slots", top},
-             {"slots_m3forest", 128, "slots", noTop},
-             {"slots_m3roridu", 129, "slots", noTop},
-         })
-        rows.push_back(row(l));
-    rows.push_back(retired("slots_bogatyrs", 118));
-    rows.push_back(retired("slots_viking", 121));
+        rows.push_back(std::move(r));
+    }
     return rows;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The billiards games' rows (pool and snooker): what the client keys on their handles (ids,
+// The billiards games' rows (pool, snooker and the Russian pyramid): what the client keys on their handles (ids,
 // editions, seats and prices, table-information lines, snooker's strength range). The build
 // lists this file.
 
@@ -42,6 +42,13 @@ inline std::vector<Common::BVGameRow> gameRows()
                   .surrender = true,
                   .lobbyIcon = "lobby_billiards",
                   .info = pool},
+        // The Russian pyramid: its id and help key, no edition carries it.
+        BVGameRow{.handle = "piramida_amer",
+                  .id = 60,
+                  .listed = true,
+                  .help = "pyramid",
+                  .surrender = true,
+                  .lobbyIcon = "lobby_billiards"},
         BVGameRow{
             .handle = "snooker",
             .id = 70,

@@ -10,47 +10,41 @@ namespace BV::Models {
 
 namespace {
 
-struct Handle {
-    std::string_view name;
-    int32_t id; // each has a top on the competition screen
+// The handles no game folder of this build declares, alphabetical, each with a top on the
+// competition screen and no id. The games' and the slot machines' own handles come from their rows.
+constexpr std::array<std::string_view, 31> kHandles{
+    "bkozel",
+    "bridge",
+    "dicewars",
+    "go",
+    "hearts",
+    "kamnozbum",
+    "keno_eighty",
+    "keno_hundred",
+    "krestiki",
+    "liar",
+    "monopoly",
+    "morboi",
+    "poker_caribbean",
+    "poker_russian",
+    "poker_texas",
+    "poker_threecard",
+    "pokers_draw",
+    "pokers_draw_tur",
+    "pokers_omaha",
+    "pokers_stud",
+    "pokers_texas_tur",
+    "renju",
+    "reversi",
+    "tochki",
+    "videopoker_deuceswild",
+    "videopoker_jacksorbetter",
+    "videopoker_jacksorbetterfive",
+    "videopoker_jokerpoker",
+    "videopoker_tensorbetter",
+    "xonix",
+    "zmeyka",
 };
-
-// The handles no game folder of this build declares, alphabetical. The games' and the slot
-// machines' own handles come from their rows.
-constexpr std::array<Handle, 32> kHandles{{
-    {"bkozel", 0},
-    {"bridge", 0},
-    {"dicewars", 0},
-    {"go", 0},
-    {"hearts", 0},
-    {"kamnozbum", 0},
-    {"keno_eighty", 0},
-    {"keno_hundred", 0},
-    {"krestiki", 0},
-    {"liar", 0},
-    {"monopoly", 0},
-    {"morboi", 0},
-    {"piramida_amer", 60},
-    {"poker_caribbean", 0},
-    {"poker_russian", 0},
-    {"poker_texas", 0},
-    {"poker_threecard", 0},
-    {"pokers_draw", 0},
-    {"pokers_draw_tur", 0},
-    {"pokers_omaha", 0},
-    {"pokers_stud", 0},
-    {"pokers_texas_tur", 0},
-    {"renju", 0},
-    {"reversi", 0},
-    {"tochki", 0},
-    {"videopoker_deuceswild", 0},
-    {"videopoker_jacksorbetter", 0},
-    {"videopoker_jacksorbetterfive", 0},
-    {"videopoker_jokerpoker", 0},
-    {"videopoker_tensorbetter", 0},
-    {"xonix", 0},
-    {"zmeyka", 0},
-}};
 
 // The table's order: alphabetical, the slot machines one block in the server's order.
 std::string_view orderKey(std::string_view handle)
@@ -64,8 +58,8 @@ std::vector<std::string> BVGameHandles::games()
 {
     static const std::vector<std::string> ordered = [] {
         std::vector<std::string> all;
-        for (const auto& h : kHandles)
-            all.emplace_back(h.name);
+        for (const auto h : kHandles)
+            all.emplace_back(h);
         for (const auto& row : Common::gameRows())
             if (row.wire)
                 all.push_back(row.handle);
@@ -90,12 +84,8 @@ std::vector<std::string> BVGameHandles::tops()
 
 int32_t BVGameHandles::gameId(std::string_view handle)
 {
-    if (const Common::BVGameRow* row = Common::gameRow(handle))
-        return row->wire ? row->id : 0;
-    for (const auto& h : kHandles)
-        if (h.name == handle)
-            return h.id;
-    return 0;
+    const Common::BVGameRow* row = Common::gameRow(handle);
+    return row && row->wire ? row->id : 0;
 }
 
 } // namespace BV::Models

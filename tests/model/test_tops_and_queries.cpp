@@ -125,6 +125,15 @@ TEST_F(ModelTest, GameRowsNameEachHandleAndIdOnce)
     }
 }
 
+// A handle's id comes from its game's row: the model's own table holds only handles without one.
+TEST_F(ModelTest, EveryHandleWithAnIdHasItsGamesRow)
+{
+    for (const auto& h : BVGameHandles::games())
+        if (BVGameHandles::gameId(h) != 0) {
+            EXPECT_TRUE(BV::Common::gameRow(h)) << h << " has an id but no row";
+        }
+}
+
 TEST_F(ModelTest, GameHandleTable)
 {
     auto games = BVGameHandles::games();

@@ -45,7 +45,6 @@ public:
     // The script of a table with clients at both seats, for the several-seats harness.
     BVServiceBilliards(const std::string& handle, const std::string& tablePath, std::vector<int32_t> players);
     static std::string defaultConvention(const std::string& handle);
-    static bool serves(const std::string& handle) { return handle == "pool_8" || handle == "snooker"; }
     // Each shot and each game's end as a "service:" line on the standard output.
     void print(bool on);
     // The service's player takes its time: each of its placements and shots comes once the

@@ -6,6 +6,7 @@
 #include "model/cache/BVGameHandles.h"
 #include "game/match3/engine/BVMMatch3Model.h"
 #include "game/match3/engine/BVMMatch3Settings.h"
+#include "game/match3/exchange/BVMatch3Tables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +19,6 @@ using Game::Match3::BVMMatch3Model;
 
 namespace {
 
-const char* const kHandles[] = {"slots_m3goldbag", "slots_m3goldbag2", "slots_m3dragon"};
 constexpr int32_t kPointWin = 100;
 constexpr int32_t kRingLength = 150;
 
@@ -145,13 +145,14 @@ BVServiceMatch3::BVServiceMatch3(BVPackPeer& service, BVPeer& scriptHost, Config
     if (!m_config.balance)
         m_config.balance = std::make_shared<std::atomic<int64_t>>(BVPackPeer::kBalance);
     uint32_t n = 0;
-    for (const char* h : kHandles) {
-        const std::string handle = h;
+    // The tables' rows (read as data: the service links the engine alone).
+    for (const auto& t : ::BV::Game::Match3::kMatch3Tables) {
+        const std::string handle(t.handle);
         auto g = std::make_unique<Game>();
         g->handle = handle;
         g->path = tablePath(handle);
-        g->superGame = handle == "slots_m3goldbag2";
-        g->oneStep = handle == "slots_m3dragon";
+        g->superGame = t.superGame;
+        g->oneStep = t.oneStep;
         g->steps = g->oneStep ? 1 : 5;
         g->rng.seed(m_config.seed * 7919u + ++n);
         m_games[handle] = std::move(g);

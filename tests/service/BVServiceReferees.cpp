@@ -14,25 +14,19 @@
 #include "tests/service/BVServiceSlots.h"
 #include "tests/service/BVServiceThousand.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include "game/slots/BVSlotMachines.h"
+
+#include <map>
 
 namespace BV::Test {
 
 namespace {
 
-std::function<bool(const std::string&)> among(std::initializer_list<const char*> handles)
-{
-    return [list = std::vector<std::string>(handles.begin(), handles.end())](const std::string& handle) {
-        return std::find(list.begin(), list.end(), handle) != list.end();
-    };
-}
-
 // A game whose referee is one table the service makes with the joins.
 template <class Referee>
 BVReferee single(const char* handle)
 {
-    return {among({handle}),
+    return {{handle},
             [](const std::string&, BVRefereeSetup& s) { s.keep(std::make_shared<Referee>(s.service, s.joins)); },
             true};
 }
@@ -100,6 +94,20 @@ void billiards(const std::string& handle, BVRefereeSetup& s)
     }
 }
 
+// The machines the slots' own entry plays: the server family's table, or the script table
+// (which waits for its script server's host).
+void slotMachines(std::vector<BVReferee>& rows)
+{
+    using Game::Slots::BVSlotFamily;
+    BVReferee script{{}, [](const std::string& h, BVRefereeSetup& s) { s.slotHandles.push_back(h); }};
+    BVReferee server{{}, [](const std::string& h, BVRefereeSetup& s) { s.serverMachine(h); }};
+    for (const auto& m : Game::Slots::slotMachines())
+        if (m.entry > 0)
+            (m.family == BVSlotFamily::Server ? server : script).handles.emplace_back(m.handle);
+    rows.push_back(std::move(script));
+    rows.push_back(std::move(server));
+}
+
 } // namespace
 
 BVRefereeSetup::~BVRefereeSetup()
@@ -111,36 +119,42 @@ BVRefereeSetup::~BVRefereeSetup()
 
 const std::vector<BVReferee>& referees()
 {
-    static const std::vector<BVReferee> rows{
-        // Durak and Bura: the plain table, whose other players are the service's bots.
-        {among({"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p", "bura",
-                "bkozel2"}),
-         [](const std::string& h, BVRefereeSetup& s) { s.plainTable(h); }, true},
-        single<BVServicePref>("preference"),
-        single<BVServiceThousand>("thousand"),
-        single<BVServiceDominoOsel>("domino_osel"),
-        single<BVServiceDominoClassical>("domino_classical"),
-        single<BVServiceDominoKozel>("domino_kozel"),
-        single<BVServiceDebertz>("debertz"),
-        single<BVServiceDevatka>("devatka"),
-        single<BVServiceJoker>("joker"),
-        {among({"shashki", "poddavki", "ugolki"}), checkers},
-        {among({"shahmati"}), chess},
-        {among({"nardid", "nardik"}), backgammon},
-        // The script machines wait for their script server's host.
-        {BVServiceSlots::serves, [](const std::string& h, BVRefereeSetup& s) { s.slotHandles.push_back(h); }},
-        {among({"slots_kingocean"}), [](const std::string& h, BVRefereeSetup& s) { s.serverMachine(h); }},
-        {BVServiceBilliards::serves, billiards},
-    };
+    static const std::vector<BVReferee> rows = [] {
+        std::vector<BVReferee> r{
+            // Durak and Bura: the plain table, whose other players are the service's bots.
+            {{"durak2_podkidnoy", "durak2_perevodnoy", "durak2_dozavala", "durak2_teams", "durak2_teams_p", "bura",
+              "bkozel2"},
+             [](const std::string& h, BVRefereeSetup& s) { s.plainTable(h); }, true},
+            single<BVServicePref>("preference"),
+            single<BVServiceThousand>("thousand"),
+            single<BVServiceDominoOsel>("domino_osel"),
+            single<BVServiceDominoClassical>("domino_classical"),
+            single<BVServiceDominoKozel>("domino_kozel"),
+            single<BVServiceDebertz>("debertz"),
+            single<BVServiceDevatka>("devatka"),
+            single<BVServiceJoker>("joker"),
+            {{"shashki", "poddavki", "ugolki"}, checkers},
+            {{"shahmati"}, chess},
+            {{"nardid", "nardik"}, backgammon},
+            {{"pool_8", "snooker"}, billiards},
+        };
+        slotMachines(r);
+        return r;
+    }();
     return rows;
 }
 
 const BVReferee* refereeOf(const std::string& handle)
 {
-    for (const auto& row : referees())
-        if (row.serves(handle))
-            return &row;
-    return nullptr;
+    static const std::map<std::string, const BVReferee*, std::less<>> byHandle = [] {
+        std::map<std::string, const BVReferee*, std::less<>> out;
+        for (const auto& row : referees())
+            for (const auto& h : row.handles)
+                out.emplace(h, &row);
+        return out;
+    }();
+    const auto it = byHandle.find(handle);
+    return it == byHandle.end() ? nullptr : it->second;
 }
 
 bool startReferee(const std::string& handle, BVRefereeSetup& setup)

@@ -1,7 +1,9 @@
 #pragma once
-// BVServiceReferees: the local service's referee of each game, one row a game: the handles it
-// referees and what it sets up for each (its tables, created tables, bots and result lines). A
-// handle no row serves gets the plain table that only seats the client and relays its seats.
+// BVServiceReferees: the local service's referee of each game, one row a game keyed by the
+// handles it referees, with what it sets up for each (its tables, created tables, bots and result
+// lines); the slot machines' rows come from the machines' own table (their family says which
+// table serves them). A handle no row serves gets the plain table that only seats the client and
+// relays its seats.
 // The set-up holds what the rows make for the service's life; its ticks run once a second on the
 // service's changer thread (the clocks of the timed games).
 
@@ -47,13 +49,13 @@ struct BVRefereeSetup {
 };
 
 struct BVReferee {
-    std::function<bool(const std::string& handle)> serves;
+    std::vector<std::string> handles;
     std::function<void(const std::string& handle, BVRefereeSetup& setup)> start;
     // The game's first room hands out a new table on Create (the service's plain created table).
     bool createsTable = false;
 };
 
-// The rows, in the order they are asked: the first that serves a handle referees it.
+// The rows; no handle stands in two of them.
 const std::vector<BVReferee>& referees();
 
 // The row that referees `handle`, or null.

@@ -5,6 +5,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
+#include "game/slots/BVSlotMachines.h"
 #include "game/slots/script/BVMSlotModel.h"
 
 #include <algorithm>
@@ -47,11 +48,6 @@ std::optional<int64_t> number(const std::string& text)
 std::string scriptError(const std::string& why) { return "<data><error text=\"" + why + "\"/></data>"; }
 } // namespace
 
-bool BVServiceSlots::serves(const std::string& handle)
-{
-    return handle == "slots_paradise" || handle == "slots_m3xmas" || handle == "slots_m3elixir";
-}
-
 std::string BVServiceSlots::modelText(const std::string& root, const std::string& handle)
 {
     std::ifstream in(root + "/resources/xml/slots/" + handle + "_model.xml");
@@ -69,7 +65,7 @@ BVServiceSlots::BVServiceSlots(BVPackPeer& service, BVPackPeerTableJoin& joins, 
     m_table = std::move(t.table);
     m_base = t.base;
     m_self = t.self;
-    if (handle == "slots_m3elixir")
+    if (Game::Slots::slotMachine(handle).family == Game::Slots::BVSlotFamily::Elixir)
         m_accum = Accum{};
     m_answers = respondSlotTurns(
         service, m_base, m_mutex, [this] { return offer(); },

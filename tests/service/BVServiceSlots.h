@@ -76,8 +76,6 @@ public:
         int32_t refuseJackpotSpins = 0;
     };
 
-    // The handles served so; the rest of the slot handles keep the plain table.
-    static bool serves(const std::string& handle);
     // The configuration text of a served handle, read from the resources under `root`.
     static std::string modelText(const std::string& root, const std::string& handle);
 

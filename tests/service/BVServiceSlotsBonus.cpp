@@ -9,7 +9,7 @@
 #include "core/BVCommon.h"
 #include "core/BVData.h"
 #include "core/BVRuntime.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/bonus/BVVSlotBonusBlackjack.h"
 #include "game/slots/bonus/triplets/BVMCachedColors.h"

@@ -22,6 +22,10 @@
 
 namespace BV::Game::Cards {
 
+namespace Card {
+struct BVVCardTouch;
+}
+
 // Layout options by field name ("m_straight", ...); a yes/no option is on above 0; unknown
 // names are ignored; empty for the defaults.
 using BVVLayoutOptions = std::map<std::string, int32_t>;
@@ -164,10 +168,10 @@ protected:
     ViewPtr pieceUnder(Platform::BVVector2 point) const;
     // The touch point in the table view's space.
     Platform::BVVector2 inGame(Platform::BVVector2 point) const;
-    void enlarge(View& v);
     void shrink(View& v, float time);
 
     std::shared_ptr<BVVTouchReceiver> m_receiver;
+    friend struct Card::BVVCardTouch;
 };
 
 // The click variant: select, then play by a second touch or a touch on a marked place.

@@ -2,6 +2,7 @@
 // The bodies of the hand templates of BVVPieceHand.h, included by the card and bone hands'
 // sources only. BVVHandTraits<K> holds what differs between the two kinds.
 
+#include "game/cards/hands/BVVCardTouch.h"
 #include "game/cards/hands/BVVHandParts.h"
 #include "game/cards/hands/BVVPieceHand.h"
 
@@ -393,12 +394,6 @@ Platform::BVVector2 BVVPieceHandActive<K, Base>::inGame(Platform::BVVector2 poin
 }
 
 template <class K, class Base>
-void BVVPieceHandActive<K, Base>::enlarge(View& v)
-{
-    v.scaleTo(1.46f, 1.47f, 0.35f, 0.0f, 3);
-}
-
-template <class K, class Base>
 void BVVPieceHandActive<K, Base>::shrink(View& v, float time)
 {
     auto tmpl = this->m_pieceTemplate.lock();
@@ -428,36 +423,13 @@ void BVVPieceHandActive<K, Base>::arrange()
 template <class K, class Base>
 void BVVPieceHandActive<K, Base>::touchesBegan(Platform::BVVector2 point)
 {
-    if (m_recognizer)
-        m_recognizer->touchesBegan(point);
-    auto* g = this->game();
-    if (m_current || !g || !g->isTouchesAvailable())
-        return;
-    this->logMsg(std::string(BVVHandTraits<K>::activeName) + " Touches began" + pointText(point));
-    auto v = pieceUnder(point);
-    if (!v || !ownPiece(BVVPieceTouch::find(v->node()).get()))
-        return;
-    if (auto t = BVVPieceTouch::find(v->node()))
-        t->touchesBegan(point);
+    Card::BVVCardTouch::beganOver(*this, point, BVVHandTraits<K>::activeName);
 }
 
 template <class K, class Base>
 void BVVPieceHandActive<K, Base>::touchesBegan(BVVActiveObject* object, Platform::BVVector2 point)
 {
-    auto v = ownPiece(object);
-    if (!v)
-        return;
-    m_current = v;
-    m_interfaceState = 1;
-    m_willSwipe = pieceGameOf(this->game()).setAvailablePlaces(v->model() ? v->model()->id() : 0);
-    if (!m_willSwipe && m_recognizer)
-        m_recognizer->touchesEnded(point);
-    m_correct = false;
-    m_targetOld = inGame(point);
-    m_currentIsSelected = true;
-    if (!m_scale)
-        enlarge(*v);
-    m_currentOld = {v->x(), v->y()};
+    Card::BVVCardTouch::beganOn(*this, object, point);
 }
 
 template <class K, class Base>

@@ -3,7 +3,7 @@
 #include "game/slots/bonus/BVVSlotBonusBoxes.h"
 
 #include "game/slots/kit/BVES.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/bonus/BVSlotLampRunner.h"

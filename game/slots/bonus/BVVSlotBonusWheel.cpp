@@ -2,7 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "game/slots/kit/BVES.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/kit/BVSlotWidgets.h"

@@ -6,7 +6,7 @@
 // texts) and keeps its own turns, results and spin sound. Main thread.
 
 #include "game/slots/BVSlotBonusIds.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 
 #include "core/BVObject.h"
 

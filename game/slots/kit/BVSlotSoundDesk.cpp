@@ -2,7 +2,7 @@
 
 #include "common/file/BVFileString.h"
 #include "game/slots/kit/BVES.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 
 #include <utility>
 

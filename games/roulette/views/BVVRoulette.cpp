@@ -340,12 +340,13 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
         arrangeBoard(board, cw, ch);
     rect(c->find("PlacerMy"), bx + boardFullW - Style::touchMin, bandH + buttonsH + g, Style::touchMin, coinsH);
     auto history = wld->find("History");
+    const auto wheel = wld->find("Wheel");
     int32_t rows = 9;
     if (compact) {
         // The wheel in the room beside my seat, the drawn number over the board, the history
         // beside it.
         s = std::max(40.0f, std::min(x1 - myRight - 2.0f * g, myTop - g));
-        rect(wld->find("Wheel"), w - s, -(myTop + g) + (myTop - s) / 2.0f, s, s);
+        rect(wheel, w - s, -(myTop + g) + (myTop - s) / 2.0f, s, s);
         const float top = std::max(kHistoryLine, h - (boardY + boardH + g));
         rect(wld->find("Result"), 0.0f, h - top, std::min(100.0f, w / 3.0f), top);
         rect(history, w / 3.0f + g, h - top, w - w / 3.0f - g, top);
@@ -353,21 +354,20 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
     } else if (!side) {
         const float top = h - (boardY + boardH + g);
         s = std::max(60.0f, std::min(top, w * 0.55f));
-        rect(wld->find("Wheel"), (w - s - g - 150.0f) / 2.0f > 0.0f ? (w - s - 150.0f - g) / 2.0f : 0.0f, h - s, s, s);
-        auto wheel = wld->find("Wheel");
+        rect(wheel, std::max(0.0f, (w - s - 150.0f - g) / 2.0f), h - s, s, s);
         const float hx = wheel->transform().anchoredPosition().x + s + g;
         rect(wld->find("Result"), hx, h - 36.0f, std::max(60.0f, w - hx), 36.0f);
         const float hh = std::max(kHistoryLine, s - 36.0f - g);
         rect(history, hx, h - s, std::min(150.0f, std::max(60.0f, w - hx)), hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     } else {
-        rect(wld->find("Wheel"), (colW - s) / 2.0f, h - s, s, s);
+        rect(wheel, (colW - s) / 2.0f, h - s, s, s);
         rect(wld->find("Result"), 0.0f, h - s - g - 36.0f, colW, 36.0f);
         const float hh = std::max(kHistoryLine, h - s - 3.0f * g - 36.0f - panelsH);
         rect(history, 0.0f, panelsH + g, colW, hh);
         rows = std::max(1, static_cast<int32_t>(hh / kHistoryLine));
     }
-    const auto wheelAt = wld->find("Wheel")->transform().anchoredPosition();
+    const auto wheelAt = wheel->transform().anchoredPosition();
     rect(wld->find("Casino"), wheelAt.x + s / 2.0f - 4.0f, wheelAt.y + s / 2.0f - 4.0f, 8.0f, 8.0f);
     if (history) {
         const auto size = history->transform().sizeDelta();
@@ -382,10 +382,9 @@ void arrange(const BVNodePtr& layer, const Shape& shape)
                 ws->fillHistory();
         }
     }
-    arrangeWheel(wld->find("Wheel"), s);
+    arrangeWheel(wheel, s);
     // The camera's frame: the felt's part, and the wheel beside my seat where it stands there.
-    auto wheelNode = wld->find("Wheel");
-    const auto wp = wheelNode->transform().anchoredPosition();
+    const auto wp = wheel->transform().anchoredPosition();
     const float ux0 = std::min(0.0f, wp.x), uy0 = std::min(0.0f, wp.y);
     const float ux1 = std::max(w, wp.x + s), uy1 = std::max(h, wp.y + s);
     // Where the spinning wheel may grow: above the buttons and the chips, clear of my seat and

@@ -8,7 +8,7 @@
 // label is optional. The machine shows and hides them; page buttons of the template turn the
 // pages. Main thread only.
 
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/kit/BVSlotWidgets.h"
 #include "ui/view/BVVObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/BVCommon.h"
 #include "game/framework/BVGameCentralizedSlot.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/server/machine/BVVSlotSounds.h"
 #include "game/slots/server/machine/BVWSlot.h"
 #include "platform/scene/BVNode.h"

@@ -1,7 +1,7 @@
 #include "game/slots/server/games/BVVSlotBonusRace.h"
 
 #include "core/BVCommon.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/kit/BVMSlotUtil.h"
 #include "game/slots/kit/BVSlotWidgets.h"
 #include "game/slots/server/games/BVSlotServerBonusKit.h"

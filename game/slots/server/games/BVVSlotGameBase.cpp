@@ -4,7 +4,7 @@
 #include "game/framework/BVGameCentralizedSlot.h"
 #include "game/slots/kit/BVASlotTemplate.h"
 #include "game/slots/kit/BVES.h"
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/bonus/BVSlotLampRunner.h"
 #include "game/slots/kit/BVSlotValue.h"

@@ -4,7 +4,7 @@
 // update, a sector off the wheel, a reply without information and a retirement mid-game.
 #include "tests/game/slots/bonus/BVSlotBonusFixture.h"
 
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 #include "game/slots/kit/BVSlotWheelMotion.h"
 #include "game/slots/bonus/BVVSlotBonusWheel.h"
 #include "game/slots/kit/BVMSlotUtil.h"

@@ -2,6 +2,7 @@
 // the name both families' models show for a machine whose text is missing.
 #include "game/slots/script/BVMSlotModel.h"
 #include "game/slots/BVSlotMachines.h"
+#include "game/slots/BVSlotsRows.h"
 #include "game/slots/server/model/BVMSlotModel.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(SlotMachines, EachTraitBelongsToItsMachinesOnly)
          {"slots_kingocean"}},
         {"played by the elixir machine", [](const auto& m) { return m.family == BVSlotFamily::Elixir; },
          {"slots_m3elixir"}},
-        {"listed by the slots' entry", [](const auto& m) { return m.ownEntry; },
+        {"listed by the slots' entry", [](const auto& m) { return m.entry > 0; },
          {"slots_paradise", "slots_m3xmas", "slots_kingocean", "slots_m3elixir"}},
         {"a lobby picture of its own", [](const auto& m) { return !m.lobbyPicture.empty(); },
          {"slots_paradise", "slots_kingocean"}},
@@ -94,6 +95,40 @@ TEST(SlotMachines, TimingsAndCountsByMachine)
         EXPECT_FALSE(m.handle.empty());
         EXPECT_TRUE(seen.insert(m.handle).second) << "a second row for " << m.handle;
     }
+}
+
+// A machine's registry row (handle, id, editions, top) and its playing row are one row: every
+// machine the registry lists is one the kit knows, and each listing makes its own kind of row.
+TEST(SlotMachines, TheRegistryRowsAreTheMachinesRows)
+{
+    using Game::Slots::BVSlotListing;
+    const auto rows = Game::Slots::gameRows();
+    std::set<std::string> registered;
+    for (const auto& row : rows) {
+        EXPECT_EQ(slotMachine(row.handle).handle, row.handle) << row.handle << " has no machine row";
+        registered.insert(row.handle);
+    }
+    for (const auto& m : Game::Slots::slotMachines()) {
+        const std::string h(m.handle);
+        const auto* row = [&]() -> const Common::BVGameRow* {
+            for (const auto& r : rows)
+                if (r.handle == h)
+                    return &r;
+            return nullptr;
+        }();
+        if (m.listing == BVSlotListing::Sample) {
+            EXPECT_FALSE(row) << h << ": a sample machine has no registry row";
+            continue;
+        }
+        ASSERT_TRUE(row) << h;
+        EXPECT_EQ(row->id, m.listing == BVSlotListing::Service ? 0 : m.id) << h;
+        EXPECT_EQ(row->listed, m.listing != BVSlotListing::Service) << h;
+        EXPECT_EQ(row->wire, m.listing != BVSlotListing::Retired) << h;
+        EXPECT_EQ(row->kind == Common::BVGameKind::slot, m.listing == BVSlotListing::Edition) << h;
+        EXPECT_EQ(row->tops, m.tops) << h;
+        EXPECT_EQ(row->lobbyIcon, "lobby_slots") << h;
+    }
+    EXPECT_EQ(registered.size(), rows.size()) << "a handle registered twice";
 }
 
 TEST(SlotMachines, BothFamiliesNameAMachineByItsRow)

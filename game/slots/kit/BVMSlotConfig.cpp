@@ -1,4 +1,4 @@
-#include "game/slots/script/BVMSlotConfig.h"
+#include "game/slots/kit/BVMSlotConfig.h"
 
 #include <algorithm>
 #include <charconv>

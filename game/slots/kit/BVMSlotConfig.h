@@ -1,7 +1,8 @@
 #pragma once
-// The records of a script-family machine's configuration resource: pay lines, line groups,
-// reels, symbols, coins, combinations, bonus and gamble games, and the pay-line drawing. They
-// are read once by the machine model and then only queried. Plain values, main thread.
+// The records of a machine's configuration resource: pay lines, line groups, reels, symbols,
+// coins, combinations, bonus and gamble games, and the pay-line drawing. Both families' models
+// read them once, then they are only queried (also by the pay table and the bonus games). Plain
+// values, main thread.
 
 #include "core/BVData.h"
 
