@@ -134,6 +134,32 @@ private:
     std::string m_last;
 };
 
+// What a person sees of one node: its text, picture, switch, slider value, whether it takes
+// presses, and where it stands (each empty where the node has none).
+struct Look {
+    std::string text, sprite, toggle, value, live, rect;
+    bool operator==(const Look&) const = default;
+    std::string str() const { return text + sprite + toggle + value + live + rect; }
+    // The ways `other` differs from this look.
+    std::set<std::string> aspects(const Look& other) const
+    {
+        std::set<std::string> out;
+        if (text != other.text)
+            out.insert("text");
+        if (sprite != other.sprite)
+            out.insert("sprite");
+        if (toggle != other.toggle)
+            out.insert("toggle");
+        if (value != other.value)
+            out.insert("value");
+        if (live != other.live)
+            out.insert("live");
+        if (rect != other.rect)
+            out.insert("rect");
+        return out;
+    }
+};
+
 class PressAll {
 public:
     std::vector<PressStop> stops;
@@ -321,8 +347,7 @@ public:
             // press's doing. A table is watched longer, frame to frame: its clocks tick once a
             // second and its seats move in turns.
             auto now = signature(scene);
-            for (auto& [k, what] : differing(m_noiseFrom, now))
-                m_noise.insert(k);
+            learnNoise(m_noiseFrom, now);
             ++m_noiseFrames;
             if (live()) {
                 m_noiseFrom = std::move(now);
@@ -414,6 +439,7 @@ public:
             }
             away(*window);
             m_current = s;
+            m_pressedPath = node->path();
             m_pressedAt = Common::BVCommon::now();
             m_watch = 0;
             m_phase = Phase::observe;
@@ -446,12 +472,20 @@ public:
                 tell("modals " + std::to_string(m_modalsBefore) + " -> " + std::to_string(modals()) +
                      (modals() == m_modalsBefore ? " (another on top)" : ""));
             }
-            for (auto& [k, what] : differing(m_before, signature(scene)))
+            const auto now = signature(scene);
+            for (auto& [k, what] : differing(m_before, now))
                 if (!noisy(k)) {
                     s.change = true;
                     if (!s.request && !s.screen && !s.modal)
                         tell(what);
                     break;
+                }
+            // Where the stop's own changes hide it, what the press made of the control's own group.
+            if (!s.change)
+                if (auto own = ownChange(m_before, now); !own.empty() || !(own = newPanel(m_before, now)).empty()) {
+                    s.change = true;
+                    if (!s.request && !s.screen && !s.modal)
+                        tell("its own " + own);
                 }
             seen.push_back(s);
             m_backs = 0;
@@ -468,8 +502,11 @@ public:
                 m_phase = Phase::restore;
                 return;
             }
-            // A stop changed in place by the press opens afresh for the next one (from the lobby).
-            if (walked && s.change) {
+            // A stop changed in place by the press opens afresh for the next one (from the lobby);
+            // at a table, where a walk afresh is a new table, not when all it changed is the
+            // pressed control's own group (a stepper's value, a chip's mark): the next control
+            // is pressed on the table as it stands.
+            if (walked && s.change && !(live() && !s.request && withinGroup(m_before, now))) {
                 rewalk("changed by " + s.control);
                 return;
             }
@@ -506,8 +543,7 @@ public:
                     if (!left.empty() && Common::BVCommon::now() - m_judgeAt < kSecondLookMs)
                         return;
                     if (!left.empty()) {
-                        for (auto& [k, what] : differing(m_judgeLook, now))
-                            m_noise.insert(k);
+                        learnNoise(m_judgeLook, now);
                         left.clear();
                         for (auto& [k, what] : differing(m_before, now))
                             if (!noisyNear(k)) {
@@ -775,7 +811,8 @@ private:
                 if (!n->activeInHierarchy())
                     continue;
                 const auto& name = n->name();
-                if (name.find("Selection") != std::string::npos || name.find("selection") != std::string::npos)
+                if (name.find("Selection") != std::string::npos || name.find("selection") != std::string::npos ||
+                    name == "Selected")
                     return true;
             }
             for (auto& c : n->children())
@@ -818,6 +855,8 @@ private:
         m_todo.clear();
         m_next = 0;
         m_noise.clear();
+        m_noiseHow.clear();
+        m_noiseRoots.clear();
         m_rewalked = false;
         m_at = 0;
         m_backs = 0;
@@ -902,9 +941,9 @@ private:
 
     // What a person sees of the scene: the shown nodes, their texts, pictures, toggles, whether
     // their controls take presses, and where they stand.
-    static std::map<std::string, std::string> signature(Platform::BVScene& scene)
+    static std::map<std::string, Look> signature(Platform::BVScene& scene)
     {
-        std::map<std::string, std::string> out;
+        std::map<std::string, Look> out;
         std::map<std::string, int> count;
         std::vector<Platform::BVNodePtr> todo{scene.root()};
         while (!todo.empty()) {
@@ -915,23 +954,23 @@ private:
             std::string key = n->path();
             if (int k = count[key]++; k > 0)
                 key += "[" + std::to_string(k) + "]";
-            std::string v;
+            Look v;
             if (auto l = n->component<Platform::BVLabel>())
-                v += "text=" + l->text() + ";";
+                v.text = "text=" + l->text() + ";";
             if (auto i = n->component<Platform::BVImageGraphic>())
-                v += "sprite=" + (i->sprite() ? i->sprite()->name : std::string()) + ";";
+                v.sprite = "sprite=" + (i->sprite() ? i->sprite()->name : std::string()) + ";";
             if (auto t = n->component<Platform::BVToggle>())
-                v += t->isOn() ? "on;" : "off;";
+                v.toggle = t->isOn() ? "on;" : "off;";
             if (auto s = n->component<Platform::BVSlider>())
-                v += "value=" + std::to_string(static_cast<int>(s->value() * 100)) + ";";
+                v.value = "value=" + std::to_string(static_cast<int>(s->value() * 100)) + ";";
             if (auto s = n->component<Platform::BVSelectable>())
-                v += s->isInteractable() ? "live;" : "dim;";
+                v.live = s->isInteractable() ? "live;" : "dim;";
             const auto r = Platform::boundsOf(n->worldCorners());
-            v += std::to_string(static_cast<int>(std::lround(r.x / 4))) + "," +
-                 std::to_string(static_cast<int>(std::lround(r.y / 4))) + "," +
-                 std::to_string(static_cast<int>(std::lround(r.width / 4))) + "," +
-                 std::to_string(static_cast<int>(std::lround(r.height / 4)));
-            out[key] = v;
+            v.rect = std::to_string(static_cast<int>(std::lround(r.x / 4))) + "," +
+                     std::to_string(static_cast<int>(std::lround(r.y / 4))) + "," +
+                     std::to_string(static_cast<int>(std::lround(r.width / 4))) + "," +
+                     std::to_string(static_cast<int>(std::lround(r.height / 4)));
+            out[key] = std::move(v);
             for (auto& c : n->children())
                 todo.push_back(c);
         }
@@ -947,21 +986,117 @@ private:
     }
 
     // The nodes that differ, each with what changed.
-    static std::vector<std::pair<std::string, std::string>> differing(const std::map<std::string, std::string>& a,
-                                                                     const std::map<std::string, std::string>& b)
+    static std::vector<std::pair<std::string, std::string>> differing(const std::map<std::string, Look>& a,
+                                                                     const std::map<std::string, Look>& b)
     {
         std::vector<std::pair<std::string, std::string>> out;
         for (auto& [k, v] : a) {
             auto it = b.find(k);
             if (it == b.end())
                 out.push_back({k, k + " hidden"});
-            else if (it->second != v)
-                out.push_back({k, k + " " + v + " -> " + it->second});
+            else if (!(it->second == v))
+                out.push_back({k, k + " " + v.str() + " -> " + it->second.str()});
         }
         for (auto& [k, v] : b)
             if (!a.count(k))
                 out.push_back({k, k + " shown"});
         return out;
+    }
+
+    // The ways each node differs between two looks, "shown" for one that came or went.
+    static std::map<std::string, std::set<std::string>> aspectsDiffering(const std::map<std::string, Look>& a,
+                                                                        const std::map<std::string, Look>& b)
+    {
+        std::map<std::string, std::set<std::string>> out;
+        for (auto& [k, v] : a) {
+            auto it = b.find(k);
+            if (it == b.end())
+                out[k].insert("shown");
+            else if (!(it->second == v))
+                out[k] = v.aspects(it->second);
+        }
+        for (auto& [k, v] : b)
+            if (!a.count(k))
+                out[k].insert("shown");
+        return out;
+    }
+
+    // What a stop changes by itself, node by node and in which ways.
+    void learnNoise(const std::map<std::string, Look>& a, const std::map<std::string, Look>& b)
+    {
+        for (auto& [k, how] : aspectsDiffering(a, b)) {
+            m_noise.insert(k);
+            m_noiseHow[k].insert(how.begin(), how.end());
+            // Came or went on its own, not with what holds it.
+            if (how.count("shown") && a.count(parentOf(k)) && b.count(parentOf(k)))
+                m_noiseRoots.insert(k);
+        }
+    }
+
+    // A node the press brought up (a panel, a table of pays) beside what was there, where
+    // neither it nor a row of its kind beside it was ever seen to come or go by itself (a
+    // hand's cards do): what moves elsewhere at a table hides no window that opens on its own.
+    std::string newPanel(const std::map<std::string, Look>& before, const std::map<std::string, Look>& now) const
+    {
+        std::set<std::string> rowsCame;
+        for (auto& k : m_noiseRoots)
+            rowsCame.insert(rowKind(k));
+        for (auto& [k, v] : now)
+            if (!before.count(k) && before.count(parentOf(k)) && !m_noiseRoots.count(k) && !rowsCame.count(rowKind(k)))
+                return k + " (shown)";
+        return {};
+    }
+
+    // A node's place and the kind of row it is: its name without numbers ("Card 7", "Card 12"
+    // and a second "Card" are one kind).
+    static std::string rowKind(const std::string& k)
+    {
+        std::string name = k.substr(k.rfind('/') + 1);
+        if (auto at = name.find('['); at != std::string::npos)
+            name.erase(at);
+        std::erase_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        return parentOf(k) + "/" + name;
+    }
+
+    static std::string parentOf(const std::string& k)
+    {
+        auto at = k.rfind('/');
+        return at == std::string::npos ? std::string() : k.substr(0, at);
+    }
+
+    // Every change beyond the stop's own noise stands in the pressed control's group.
+    bool withinGroup(const std::map<std::string, Look>& before, const std::map<std::string, Look>& now) const
+    {
+        const auto at = m_pressedPath.rfind('/');
+        if (at == std::string::npos || at == 0)
+            return false;
+        const std::string group = m_pressedPath.substr(0, at + 1);
+        for (auto& [k, what] : differing(before, now))
+            if (!noisy(k) && k.rfind(group, 0) != 0)
+                return false;
+        return true;
+    }
+
+    // A change the pressed control made to itself or to what stands beside it (its group's
+    // nodes: a chip's mark, a stepper's value, the keys next to a key), seen in a way that node
+    // was never seen to change by itself. At a table a whole panel comes and goes with the turns,
+    // and that hides nothing here: a panel that only came and went was not seen to change its
+    // values.
+    std::string ownChange(const std::map<std::string, Look>& before, const std::map<std::string, Look>& now) const
+    {
+        const auto at = m_pressedPath.rfind('/');
+        if (at == std::string::npos || at == 0)
+            return {};
+        const std::string group = m_pressedPath.substr(0, at + 1);
+        for (auto& [k, how] : aspectsDiffering(before, now)) {
+            if (k.rfind(group, 0) != 0)
+                continue;
+            auto known = m_noiseHow.find(k);
+            for (auto& a : how)
+                if (known == m_noiseHow.end() || !known->second.count(a))
+                    return k + " (" + a + ")";
+        }
+        return {};
     }
 
     bool settled()
@@ -1054,16 +1189,19 @@ private:
     std::vector<Todo> m_todo;
     std::set<std::string> m_bars;
     std::set<std::string> m_noise;
-    std::map<std::string, std::string> m_noiseFrom, m_before;
+    std::map<std::string, std::set<std::string>> m_noiseHow; // the ways each noisy node changed
+    std::set<std::string> m_noiseRoots; // nodes that came or went by themselves, what held them staying
+    std::map<std::string, Look> m_noiseFrom, m_before;
     int64_t m_noiseStart = 0;
     int m_noiseFrames = 0, m_watch = 0, m_settled = 0, m_busy = 0, m_backs = 0;
     Where m_here;
     PressSeen m_current;
     int64_t m_sentBefore = 0, m_pressedAt = 0;
+    std::string m_pressedPath; // the pressed control's node
     size_t m_openedBefore = 0;
     bool m_rewalked = false;
     bool m_judge = false; // back from what a press opened: is the stop as it was?
-    std::map<std::string, std::string> m_judgeLook; // the first look of that judgement
+    std::map<std::string, Look> m_judgeLook; // the first look of that judgement
     int64_t m_judgeAt = 0;
     static constexpr int64_t kSecondLookMs = 1500;
     int m_walks = 0;      // walks to this stop, the first one too

@@ -88,6 +88,9 @@ public:
     void onBetMax();
     void onLinesPlus();
     void onLinesMinus();
+    // The bet's and the lines' steps, each live while the machine takes bets (`open`) and the
+    // step has somewhere to go.
+    void stepsAble(bool open);
     void onBetChange();
     void onLinesChange();
     bool balanceLowForRoridu();

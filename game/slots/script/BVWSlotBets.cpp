@@ -105,10 +105,7 @@ void BVWSlot::onBetPlus()
     if (!m_modelSlot)
         return;
     m_modelSlot->coinCurrentPlus();
-    if (m_modelSlot->coinCurrent() > 1)
-        enableControl(m_btnBetMinus, true);
-    if (m_modelSlot->coinCurrent() == m_modelSlot->coinCount())
-        enableControl(m_btnBetPlus, false);
+    stepsAble(true);
     onBetChange();
 }
 
@@ -117,10 +114,7 @@ void BVWSlot::onBetMinus()
     if (!m_modelSlot)
         return;
     m_modelSlot->coinCurrentMinus();
-    if (m_modelSlot->coinCurrent() <= 1)
-        enableControl(m_btnBetMinus, false);
-    if (m_modelSlot->coinCurrent() < m_modelSlot->coinCount())
-        enableControl(m_btnBetPlus, true);
+    stepsAble(true);
     onBetChange();
 }
 
@@ -129,10 +123,7 @@ void BVWSlot::onLinesPlus()
     if (!m_modelSlot)
         return;
     m_modelSlot->groupCurrentPlus();
-    if (m_modelSlot->groupCurrent() == m_modelSlot->groupCount())
-        enableControl(m_btnLinesPlus, false);
-    else if (m_modelSlot->groupCurrent() > 1)
-        enableControl(m_btnLinesMinus, true);
+    stepsAble(true);
     onLinesChange();
     onBetChange();
 }
@@ -142,12 +133,20 @@ void BVWSlot::onLinesMinus()
     if (!m_modelSlot)
         return;
     m_modelSlot->groupCurrentMinus();
-    if (m_modelSlot->groupCurrent() <= 1)
-        enableControl(m_btnLinesMinus, false);
-    else if (m_modelSlot->groupCurrent() < m_modelSlot->groupCount())
-        enableControl(m_btnLinesPlus, true);
+    stepsAble(true);
     onLinesChange();
     onBetChange();
+}
+
+void BVWSlot::stepsAble(bool open)
+{
+    // A step with nowhere to go (the least bet, all the lines) is drawn disabled, also as the
+    // machine opens and after each spin.
+    const auto& m = m_modelSlot;
+    enableControl(m_btnBetMinus, open && m && m->coinCurrent() > 1);
+    enableControl(m_btnBetPlus, open && m && m->coinCurrent() < m->coinCount());
+    enableControl(m_btnLinesMinus, open && m && m->groupCurrent() > 1);
+    enableControl(m_btnLinesPlus, open && m && m->groupCurrent() < m->groupCount());
 }
 
 void BVWSlot::onBetMax()
@@ -240,8 +239,8 @@ void BVWSlot::buttonsSet()
     showControl(m_btnSpin, true);
     showControl(m_btnStop, false);
     enableControl(m_btnSpin, !locked);
-    for (const auto& b : {m_btnBetMinus, m_btnBetPlus, m_btnLinesMinus, m_btnLinesPlus, m_btnBetMax})
-        enableControl(b, !locked);
+    stepsAble(!locked);
+    enableControl(m_btnBetMax, !locked);
     for (auto* list : {&m_togglesBet, &m_togglesLines})
         for (auto& t : *list)
             enableControl(t, !locked);

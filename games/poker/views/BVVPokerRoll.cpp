@@ -45,6 +45,9 @@ void BVVPokerRoll::adjust(int64_t begin, int64_t end, int64_t step)
     }
     if (m_middle && m_middle->node())
         m_middle->node()->setActive(static_cast<int64_t>(step) != static_cast<int64_t>(end) - begin);
+    // A range of one amount leaves the slider nothing to choose.
+    if (m_slider)
+        m_slider->setInteractable(end > begin);
     keysAble();
     knobPlace();
 }
@@ -64,6 +67,10 @@ int64_t BVVPokerRoll::middle() const
 
 void BVVPokerRoll::keysAble()
 {
+    // A key that would leave the amount where it is is drawn disabled (the step down at the
+    // lower bound too, from the moment the range is set).
+    able(m_dec, reach(m_pos - m_step) != m_pos);
+    able(m_inc, reach(m_pos + m_step) != m_pos);
     able(m_min, reach(m_begin) != m_pos);
     able(m_max, reach(m_end) != m_pos);
     able(m_middle, reach(middle()) != m_pos);
@@ -90,21 +97,11 @@ void BVVPokerRoll::setActive(bool value)
 
 void BVVPokerRoll::positionSet(int64_t value, bool isRedraw)
 {
-    m_pos = value;
-    if (value >= m_end)
-        m_pos = m_end;
-    able(m_inc, value < m_end);
-    if (value <= m_begin)
-        m_pos = m_begin;
-    able(m_dec, value > m_begin);
+    m_pos = std::max(m_begin, std::min(value, m_end));
     // Onto the grid from the lower bound; 64-bit so that a wide range cannot overflow.
     const int64_t k = m_step == 0 ? 0 : (static_cast<int64_t>(m_pos) - m_begin) / m_step;
     const int64_t snapped = static_cast<int64_t>(m_begin) + static_cast<int64_t>(m_step) * k;
     m_pos = std::min<int64_t>(m_end, snapped);
-    // An increase that could not move the position off the last grid point stays off, also
-    // when the slider reports the snapped value back.
-    if (static_cast<int64_t>(m_pos) + m_step > m_end)
-        able(m_inc, false);
     if (isRedraw && m_slider)
         m_slider->setValue(static_cast<float>(m_pos));
     keysAble();
@@ -124,6 +121,23 @@ void BVVPokerRoll::onValue()
     // Halves go to the even neighbour, as the engine rounds.
     const float v = std::nearbyint(m_slider->value());
     positionSet(static_cast<int64_t>(std::clamp(v, -9.2e18f, 9.2e18f)), false);
+}
+
+void BVVPokerRoll::onTrackPress(float x)
+{
+    auto n = m_slider ? m_slider->node() : nullptr;
+    if (!n || m_end <= m_begin || !m_slider->isInteractable())
+        return;
+    // The knob's centre travels between the band's ends less half a knob on either side.
+    const auto r = n->worldRect();
+    const float knob = m_knob ? m_knob->worldRect().width : 0.0f;
+    const float span = r.width - knob;
+    if (!(span > 0.0f))
+        return;
+    const double t = std::clamp(static_cast<double>(x - r.x - knob / 2.0f) / span, 0.0, 1.0);
+    const double range = static_cast<double>(m_end - m_begin);
+    const int64_t steps = m_step > 0 ? std::llround(t * range / static_cast<double>(m_step)) : 0;
+    positionSet(m_step > 0 ? m_begin + steps * m_step : (t < 0.5 ? m_begin : m_end), true);
 }
 
 void BVVPokerRoll::connect()
@@ -148,8 +162,14 @@ void BVVPokerRoll::connect()
         m_middle->onClick.add(on(&BVVPokerRoll::onMiddle));
     if (m_max)
         m_max->onClick.add(on(&BVVPokerRoll::onMax));
-    if (m_slider)
+    if (m_slider) {
         m_slider->onValueChanged.add([f = on(&BVVPokerRoll::onValue)](float) { f(); });
+        // A press on the track takes the amount where it was pressed; a drag goes on from there.
+        m_slider->onDown.add([token](const Platform::BVPointerEvent& e) {
+            if (auto t = token.lock())
+                static_cast<BVVPokerRoll*>(*t)->onTrackPress(e.position.x);
+        });
+    }
 }
 
 void BVVPokerRoll::onStart()
@@ -163,8 +183,10 @@ void BVVPokerRoll::destroy()
     for (auto& b : {m_dec, m_inc, m_min, m_middle, m_max})
         if (b)
             b->onClick.clear();
-    if (m_slider)
+    if (m_slider) {
         m_slider->onValueChanged.clear();
+        m_slider->onDown.clear();
+    }
     m_connected = false;
 }
 

@@ -45,6 +45,8 @@ public:
     void onInc() { positionSet(m_pos + m_step, true); }
     void onMiddle();
     void onValue();
+    // A press on the slider's band at `x` (world units): the amount on the grid nearest there.
+    void onTrackPress(float x);
     void onStart() override;
     void destroy();
 

@@ -466,6 +466,8 @@ void buildPanels(BVVRoulette& view, const BVNodePtr& root, const BVNodePtr& pane
     view.m_minMaxTable->m_min = column("Min", w * 0.55f, w * 0.25f, A::MiddleRight);
     view.m_minMaxTable->m_max = column("Max", w * 0.78f, 0.0f, A::MiddleRight);
     view.m_minMax->m_minMaxTable = view.m_minMaxTable;
+    // Hidden from the start: shown until the table's entry, it flashed over the table.
+    view.m_minMaxTable->hide();
     // The bet timer: the strip grows over its track as the betting time runs out.
     auto timer = Kit::part(panels, "Timer");
     view.m_timer = timer->addComponent<BVVRouletteTimer>();
@@ -885,9 +887,30 @@ void BVVRoulette::sceneUpdate()
         m_worldGroup->blocksRaycasts = !spinning;
         cutLabels(spinning ? cam : nullptr);
     }
+    controlsAble();
     if (m_tipNode && m_tipNode->activeSelf() &&
         Platform::BVEngineTime::current()->unscaledTime() >= m_tipUntil)
         m_tipNode->setActive(false);
+}
+
+void BVVRoulette::controlsAble()
+{
+    auto m = roulette();
+    if (!m)
+        return;
+    bool staked = false;
+    for (const auto& [id, space] : m_spaces)
+        if (m->stakesMy(id) > 0) {
+            staked = true;
+            break;
+        }
+    // The board takes a stake only while bets are taken, and in the delete mode gives back only
+    // a stake of mine; the delete mode needs one to give back. Drawn disabled otherwise.
+    const bool del = m->m_isDelPosition;
+    if (m_worldGroup)
+        m_worldGroup->interactable = del ? staked && m->isActionDel(true) : m->isActionAdd(true);
+    if (m_delButton && m_delButton->interactable() != (staked && m->isActionDel(true)))
+        m_delButton->setInteractable(staked && m->isActionDel(true));
 }
 
 void BVVRoulette::cutLabels(Platform::BVCamera2D* spinning)

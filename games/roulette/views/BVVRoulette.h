@@ -101,6 +101,8 @@ public:
     void onWheelStop(const Common::BVEventPtr& event);
     void onCoin(int32_t id);
     void onDelMode();
+    // The board and the delete mode drawn disabled while they cannot act (each frame).
+    void controlsAble();
     // The min / max / no-money tip for 3 real seconds.
     void showTip(const std::string& text);
 
