@@ -99,9 +99,12 @@ void tableRows(std::vector<Expected>& t)
     t.push_back({"table: preference, whist", "Canvas/BackPass", "modal", true});
     // Yahtzee: before the throw my dice are drawn disabled and the throw shows them (holding a
     // die and writing a category are the Yahtzee window test's road: each is a walk afresh).
-    const std::string box = game + "GamePlace/BVVYahtzee/SafeArea/Yahtzee/BoxMine/BoxMy/";
-    t.push_back({"table: yahtzee", box + "Dice#", "disabled", true});
-    t.push_back({"table: yahtzee", box + "Throw#", "change|request", true});
+    // My box stands in a row of its own upright and among the boxes sideways.
+    for (const char* place : {"BoxMine", "Boxes"}) {
+        const std::string box = game + "GamePlace/BVVYahtzee/SafeArea/Yahtzee/" + place + "/BoxMy/";
+        t.push_back({"table: yahtzee", box + "Dice#", "disabled"});
+        t.push_back({"table: yahtzee", box + "Throw#", "change|request"});
+    }
     // The table menu: each entry opens what it names; give up and draw ask first where the game
     // has them and are drawn disabled where it has not; the table's own options are none here.
     const std::pair<const char*, bool> menus[] = {{"menu: preference", false}, {"menu: joker", false},
