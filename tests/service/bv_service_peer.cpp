@@ -384,24 +384,40 @@ int main(int argc, char** argv)
                     t.join();
             }
         } later;
-        BV::Test::BVPackPeerYahtzee::Config dice{"/yahtzee/1/1", 2, 1, BV::Test::BVPackPeer::kUser, {1002}, 3};
-        dice.onEnd = [&service, &later](int32_t winner) {
-            std::lock_guard<std::mutex> guard(later.lock);
-            later.threads.emplace_back([&service, winner] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                service.push("/yahtzee/1/1/game_end",
-                             BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002}, winner));
-            });
+        // The dice game of a table on the kinds' node, three categories a seat against the node's
+        // player (user 1002).
+        auto diceGame = [&service, &later](const std::string& path) {
+            BV::Test::BVPackPeerYahtzee::Config dice{path, 2, 1, BV::Test::BVPackPeer::kUser, {1002}, 3};
+            dice.onEnd = [&service, &later, path](int32_t winner) {
+                std::lock_guard<std::mutex> guard(later.lock);
+                later.threads.emplace_back([&service, winner, path] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                    service.push(path + "/game_end", BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002}, winner));
+                });
+            };
+            dice.onGiveUp = [&service, &later, path](int32_t winner) {
+                std::lock_guard<std::mutex> guard(later.lock);
+                later.threads.emplace_back([&service, winner, path] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                    service.push(path + "/game_end", BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002},
+                                                                            winner, "surrender_offer"));
+                });
+            };
+            return dice;
         };
-        dice.onGiveUp = [&service, &later](int32_t winner) {
-            std::lock_guard<std::mutex> guard(later.lock);
-            later.threads.emplace_back([&service, winner] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                service.push("/yahtzee/1/1/game_end", BV::Test::gameEndUsers({BV::Test::BVPackPeer::kUser, 1002},
-                                                                               winner, "surrender_offer"));
-            });
+        BV::Test::BVPackPeerYahtzee yahtzee(kinds.node(), diceGame("/yahtzee/1/1"));
+        // Yahtzee's Create hands out a new table of its own, with its own game on the node; the
+        // settings its creator applied are printed as its game begins (the window tests read them).
+        auto& createdDice = kinds.addYahtzeeTable(BV::Test::ServiceLobby::kCreatedTable);
+        createdDice.admitOnly(joins.admission());
+        joins.addTable(createdDice.path());
+        BV::Test::ServiceLobby::serveCreate(joins, createdDice);
+        auto createdDiceGame = diceGame(createdDice.path());
+        createdDiceGame.onBegin = [&createdDice] {
+            std::cout << "service: " << createdDice.path() << " plays "
+                      << createdDice.config().convention.value_or("<convention/>") << std::endl;
         };
-        BV::Test::BVPackPeerYahtzee yahtzee(kinds.node(), dice);
+        BV::Test::BVPackPeerYahtzee createdYahtzee(kinds.node(), createdDiceGame);
         // After the kinds' node is in the locator's answer, which this changes further.
         BV::Test::serveWhatIsHandedOut(service, true);
         BV::Test::serveServiceNews(service.authPeer());

@@ -417,17 +417,7 @@ BVPackPeerKinds::BVPackPeerKinds(BVPackPeer& service, Told told)
         else
             serveTurns(service, *m_tables.back());
     }
-    // The game node plays the second seat as user 1002: the table seats that user there too, so
-    // that its badge and the result name a player.
-    auto yahtzee = kindTable("yahtzee", 2);
-    yahtzee.players[1002] = 2;
-    m_tables.push_back(std::make_unique<BVPackPeerTable>(service, yahtzee));
-    const std::string dice = m_tables.back()->path();
-    // The main server begins a round as soon as the player is ready; the node then runs it.
-    service.respond(dice + "/game_ready", [dice](const BVPackPeer::Command& c) -> std::optional<std::string> {
-        return BVPackPeer::ok(c) + "<cmd_stc path=\"" + dice + "/game_begin\"/><cmd_stc path=\"" + dice +
-               "/round_begin\"><users/><game state=\"round_run\"><external log_id=\"1\"/></game></cmd_stc>";
-    });
+    const std::string dice = addYahtzeeTable(kTable).path();
     const std::string mine = "<places><place id=\"1\" user_id=\"" + std::to_string(BVPackPeer::kUser) +
                              "\"><timer turntime=\"30\" roundtime=\"300\"/></place></places>";
     m_node->follow("/game_join", [dice, mine](const BVPackPeerNode::Command&) {
@@ -452,6 +442,26 @@ BVPackPeerKinds::~BVPackPeerKinds()
 {
     for (const auto& close : m_closePoker)
         close();
+}
+
+BVPackPeerTable& BVPackPeerKinds::addYahtzeeTable(int32_t id)
+{
+    // The game node plays the second seat as user 1002: the table seats that user there too, so
+    // that its badge and the result name a player (at a created table once its settings are in).
+    auto yahtzee = kindTable("yahtzee", 2);
+    yahtzee.id = id;
+    if (id == kTable)
+        yahtzee.players[1002] = 2;
+    else
+        yahtzee.seatedOnSettings[1002] = 2;
+    m_tables.push_back(std::make_unique<BVPackPeerTable>(*m_service, yahtzee));
+    const std::string dice = m_tables.back()->path();
+    // The main server begins a round as soon as the player is ready; the node then runs it.
+    m_service->respond(dice + "/game_ready", [dice](const BVPackPeer::Command& c) -> std::optional<std::string> {
+        return BVPackPeer::ok(c) + "<cmd_stc path=\"" + dice + "/game_begin\"/><cmd_stc path=\"" + dice +
+               "/round_begin\"><users/><game state=\"round_run\"><external log_id=\"1\"/></game></cmd_stc>";
+    });
+    return *m_tables.back();
 }
 
 BVPackPeerTable& BVPackPeerKinds::addPokerTable(int32_t id)

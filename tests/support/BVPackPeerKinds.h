@@ -35,6 +35,9 @@ public:
     BVPackPeerNode& node() { return *m_node; }
     // Another poker table of the room, table `id`, dealt the same way (before any client comes).
     BVPackPeerTable& addPokerTable(int32_t id);
+    // Another Yahtzee table of the room, table `id`, begun the same way; the node's second
+    // player sits down there once the creator's settings are in.
+    BVPackPeerTable& addYahtzeeTable(int32_t id);
 
 private:
     std::vector<std::unique_ptr<BVPackPeerTable>> m_tables;

@@ -108,16 +108,18 @@ BVPackPeerYahtzee::BVPackPeerYahtzee(BVPackPeerNode& node, Config config)
                                      : (other < m_config.others.size() ? m_config.others[other++] : 900 + id);
         m_seats.push_back(s);
     }
-    node.follow("/game_join", [this](const BVPackPeerNode::Command&) {
+    node.follow(m_config.table + "/game_join", [this](const BVPackPeerNode::Command&) {
         std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_config.onBegin)
+            m_config.onBegin();
         return begin();
     });
-    node.follow("/turn_make", [this](const BVPackPeerNode::Command& c) {
+    node.follow(m_config.table + "/turn_make", [this](const BVPackPeerNode::Command& c) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return onTurn(c.text);
     });
     // A give-up ends the round at once; the main server then tells the table the result.
-    node.follow("/surrender_request", [this](const BVPackPeerNode::Command&) {
+    node.follow(m_config.table + "/surrender_request", [this](const BVPackPeerNode::Command&) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_ended || m_seats.size() < 2)
             return std::string();
@@ -128,14 +130,14 @@ BVPackPeerYahtzee::BVPackPeerYahtzee(BVPackPeerNode& node, Config config)
         return command("/round_end", places(0, ""));
     });
     // The node's players take no draw: the other seat turns the offer down at once.
-    node.follow("/draw_request", [this](const BVPackPeerNode::Command&) {
+    node.follow(m_config.table + "/draw_request", [this](const BVPackPeerNode::Command&) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_ended || m_seats.size() < 2)
             return std::string();
         const Seat& other = m_seats[m_seats.front().id == m_config.mine ? 1 : 0];
         return command("/draw_decline", "<user id=\"" + std::to_string(other.user) + "\"/>");
     });
-    node.respond("/context", [this](const BVPackPeerNode::Command&) -> std::optional<std::string> {
+    node.respond(m_config.table + "/context", [this](const BVPackPeerNode::Command&) -> std::optional<std::string> {
         std::lock_guard<std::mutex> lock(m_mutex);
         return context();
     });

@@ -7,7 +7,8 @@
 // "moving_state" from a small reference scorer here (the client scores nothing); after each
 // seat has written `rounds` categories the round ends. "/context" answers the current state. A
 // give-up ends the round; a draw offer is turned down by the other seat.
-// Dice come from a seeded generator, so a game is the same each run. Thread-safe: the node's
+// The node's commands are told apart by the table's path, so that one node runs the games of
+// several tables. Dice come from a seeded generator, so a game is the same each run. Thread-safe: the node's
 // responders run on its io thread.
 
 #include "tests/support/BVPackPeerNode.h"
@@ -41,6 +42,8 @@ public:
         // Called the same way when the client gives the running game up: the other seat's user
         // (the first after the client's) wins.
         std::function<void(int32_t winner)> onGiveUp;
+        // Called the same way as the client joins the game, before it begins.
+        std::function<void()> onBegin;
     };
     static constexpr int32_t kDice = 5;
     static constexpr int32_t kThrows = 3;

@@ -28,6 +28,9 @@
 #include "games/checkers/views/BVVShashkiBoard.h"
 #include "games/poker/BVMPokerConvention.h"
 #include "games/poker/views/BVVPoker.h"
+#include "games/yahtzee/BVMYahtzeeConvention.h"
+#include "games/yahtzee/views/BVVYahtzee.h"
+#include "games/yahtzee/views/BVVYahtzeeBoxMy.h"
 #include "host/BVHost.h"
 #include "host/BVScreenShots.h"
 #include "lobby/rooms/BVSCategory.h"
@@ -412,6 +415,20 @@ std::string poolNoSwap(Game::BVVGame& g)
     return {};
 }
 
+// Yahtzee: the table plays without the doubling rule, and my first throw is offered.
+std::string yahtzeeNoDoubling(Game::BVVGame& g)
+{
+    auto settings = settingsOf<Game::Yahtzee::Convention::BVMYahtzeeConvention>(g);
+    if (!dynamic_cast<Game::Yahtzee::BVVYahtzee*>(&g) || !settings)
+        return "no Yahtzee settings on the table";
+    if (settings->m_double)
+        return "the table plays with the doubling rule";
+    auto box = g.node() ? g.node()->componentInChildren<Game::Yahtzee::BVVYahtzeeBoxMy>(false) : nullptr;
+    if (!box || !box->m_buttonThrow || !shown(box->m_buttonThrow) || !box->m_buttonThrow->isInteractable())
+        return "no throw offered to me";
+    return {};
+}
+
 const CreateCase kCases[] = {
     {"checkers_create_black", "shashki", "shashki", "board", "CreateButton", {{"VyborCveta", "2"}}, {{"color", "2"}},
      checkersBlack},
@@ -425,6 +442,8 @@ const CreateCase kCases[] = {
      true},
     {"pool_create_no_swap", "pool", "pool_8", "billiards", "CreateButton", {{"SwapSides", "2"}}, {{"swapsides", "0"}},
      poolNoSwap, true},
+    {"yahtzee_create_no_doubling", "yahtzee", "yahtzee", "dice", "CreateButton", {{"Double", "0"}},
+     {{"double", "0"}}, yahtzeeNoDoubling, true},
 };
 
 class BoardCreateWindow : public testing::TestWithParam<CreateCase> {};

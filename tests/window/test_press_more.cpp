@@ -1,7 +1,9 @@
 // Every control does something, on the create-table and quick-play screens of more games and at
-// a trick and a domino table seated (Thousand's bid window over its table): each pressed by the
-// mouse on the screen as it opens, against the local game service, in two device profiles. What each does is kept in the table below; a
-// control after which nothing follows fails by its name unless it is drawn disabled.
+// the trick, domino and Yahtzee tables seated: the windows a deal opens on (bids, trumps, the
+// start vote, the whist question), the tables once they play, Preference's score sheet and each
+// table's menu; each control pressed by the mouse on the screen as it opens, against the local
+// game service, in two device profiles. What each does is kept in the table below; a control
+// after which nothing follows fails by its name unless it is drawn disabled.
 
 #include "tests/window/BVWindowPressRun.h"
 
@@ -31,6 +33,96 @@ void createRows(std::vector<Expected>& out, const std::string& stop, const std::
     // Over the settings the table's chat panel is hidden: the messages screen opens instead.
     out.push_back({stop, bars + "ToolbarPlace/BVVGameToolBar/MessagesButton", "screen"});
     out.push_back({stop, bars + "ToolbarPlace/BVVGameToolBar/BankButton", "modal"});
+}
+
+// The trick tables and Yahtzee's: the windows a deal opens on, the tables once the game runs,
+// and their menus.
+void tableRows(std::vector<Expected>& t)
+{
+    // My bid in Preference: a step that has nowhere to go is drawn disabled, the others change
+    // the bid, Pass and Bid send the turn; the bar's back arrow over the window asks to leave.
+    const std::string pref = "Canvas/ModalPlace/BVVPrefBidBid/SafeArea/Panel/";
+    t.push_back({"table: preference", pref + "Bid/Row/RangDown", "disabled", true});
+    t.push_back({"table: preference", pref + "Bid/Row/RangUp", "change", true});
+    t.push_back({"table: preference", pref + "Suits/Row/SuitDown", "disabled"});
+    t.push_back({"table: preference", pref + "Suits/Row/SuitUp", "change", true});
+    // Misere is open to the first bid only.
+    t.push_back({"table: preference", pref + "Misere/Row/Misere", "disabled|modal|request"});
+    t.push_back({"table: preference", pref + "Misere/Row/MisereNoPrikup", "disabled|modal|request"});
+    t.push_back({"table: preference", pref + "Buttons/Row/Pass", "request", true});
+    t.push_back({"table: preference", pref + "Buttons/Row/Bid", "request", true});
+    t.push_back({"table: preference", "Canvas/BackPass", "modal", true});
+    // My bid in Joker: no fewer than none, Pass and Bet send it.
+    const std::string joker = "Canvas/ModalPlace/BVVJokerBet/SafeArea/Panel/";
+    t.push_back({"table: joker", joker + "Steps/Row/Minus", "disabled", true});
+    t.push_back({"table: joker", joker + "Steps/Row/Plus", "change", true});
+    t.push_back({"table: joker", joker + "Buttons/Row/Pass", "request", true});
+    t.push_back({"table: joker", joker + "Buttons/Row/Bet", "request", true});
+    t.push_back({"table: joker", "Canvas/BackPass", "modal", true});
+    // Debertz's trump: the open card's suit cannot be named (drawn disabled), Pass and Bet send.
+    const std::string debertz = "Canvas/ModalPlace/BVVDebertzBetPass/SafeArea/Panel/";
+    t.push_back({"table: debertz", debertz + "Suits/Row/Suit#", "disabled|request"});
+    t.push_back({"table: debertz", debertz + "Buttons/Row/Pass", "request", true});
+    t.push_back({"table: debertz", debertz + "Buttons/Row/Bet", "request"});
+    t.push_back({"table: debertz", "Canvas/BackPass", "modal", true});
+    // Bura and Kozel open on the start vote: Ok sends the vote, Cancel leaves the table.
+    for (const char* stop : {"table: bura", "table: kozel"}) {
+        const std::string vote = "Canvas/ModalPlace/BVVGameVoteBegin/SafeArea/Panel/Buttons/Row/";
+        t.push_back({stop, vote + "Ok", "request", true});
+        t.push_back({stop, vote + "Cancel", "screen|request", true});
+    }
+    // At a table: the back arrow asks whether to leave, the bar's info opens the table menu,
+    // the toolbar its profile, messages and bank windows, a seat the player's card.
+    const std::string game = "BVVGameWindow/Game/";
+    const std::pair<const char*, const char*> views[] = {
+        {"table: devatka", "BVVDevatka"},         {"table: preference, playing", "BVVPref"},
+        {"table: joker, playing", "BVVJoker"},    {"table: debertz, playing", "BVVDebertz"},
+        {"table: bura, playing", "BVVBuraView"},  {"table: kozel, playing", "BVVBuraView"},
+        {"table: yahtzee", "BVVYahtzee"}};
+    for (auto [stop, view] : views) {
+        for (const char* b : {"NavbarPlace/BVVGameNavBar/BackButton", "NavbarPlace/BVVGameNavBar/InfoButton",
+                              "ToolbarPlace/BVVGameToolBar/ProfileButton",
+                              "ToolbarPlace/BVVGameToolBar/MessagesButton", "ToolbarPlace/BVVGameToolBar/BankButton"})
+            t.push_back({stop, game + b, "modal", true});
+        const std::string seats = game + "GamePlace/" + view + "/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/";
+        t.push_back({stop, seats + "GameSeatBaseMy/User/AvatarFrame", "modal"});
+        t.push_back({stop, seats + "GameSeatBase/User/AvatarFrame", "modal"});
+    }
+    // Preference's score sheet opens from its button on the table.
+    t.push_back({"table: preference, playing",
+                 game + "GamePlace/BVVPref/SafeArea/Table/GameLayer/PulyaButtonPlace/PulyaButton", "modal", true});
+    t.push_back({"sheet: preference", "SafeArea/Panel/Buttons/Row/Close", "modal", true});
+    // Preference after my pass: the whist question's answers each send it.
+    for (const char* b : {"Button1", "Button2"})
+        t.push_back({"table: preference, whist", std::string("Canvas/ModalPlace/BVVPrefVote2/SafeArea/Panel/Buttons/Row/") + b,
+                     "request", true});
+    t.push_back({"table: preference, whist", "Canvas/BackPass", "modal", true});
+    // Yahtzee: before the throw my dice are drawn disabled and the throw shows them (holding a
+    // die and writing a category are the Yahtzee window test's road: each is a walk afresh).
+    // My box stands in a row of its own upright and among the boxes sideways.
+    for (const char* place : {"BoxMine", "Boxes"}) {
+        const std::string box = game + "GamePlace/BVVYahtzee/SafeArea/Yahtzee/" + place + "/BoxMy/";
+        t.push_back({"table: yahtzee", box + "Dice#", "disabled"});
+        t.push_back({"table: yahtzee", box + "Throw#", "change|request"});
+    }
+    // The table menu: each entry opens what it names; give up and draw ask first where the game
+    // has them and are drawn disabled where it has not; the table's own options are none here.
+    const std::pair<const char*, bool> menus[] = {{"menu: preference", false}, {"menu: joker", false},
+                                                  {"menu: debertz", false},    {"menu: devatka", false},
+                                                  {"menu: bura", false},       {"menu: kozel", false},
+                                                  {"menu: yahtzee", true}};
+    for (auto [stop, offers] : menus) {
+        const std::string e = "SafeArea/Panel/Entries/";
+        t.push_back({stop, "SafeArea/Panel/Head/CloseButton", "modal", true});
+        t.push_back({stop, e + "ProfileButton", "modal", true});
+        t.push_back({stop, e + "OptionsButton", "disabled"});
+        t.push_back({stop, e + "HelpButton", "screen|modal", true});
+        t.push_back({stop, e + "SurrenderButton", offers ? "modal" : "disabled", true});
+        t.push_back({stop, e + "DrawButton", offers ? "modal" : "disabled", true});
+        t.push_back({stop, e + "WatchButton", "request", true});
+        t.push_back({stop, e + "ExitButton", "modal", true});
+        t.push_back({stop, e + "TableInfoButton", "screen", true});
+    }
 }
 
 std::vector<Expected> table()
@@ -97,6 +189,27 @@ std::vector<Expected> table()
     const std::string seats = game + "GamePlace/BVVDomino/SafeArea/LayoutP_#/Place#/Place#/Badge/BasePlace/";
     t.push_back({"table: domino", seats + "GameSeatBaseMy/User/AvatarFrame", "modal", true});
     t.push_back({"table: domino", seats + "GameSeatBase/User/AvatarFrame", "modal", true});
+    // The create screens pressed once before and found clean.
+    createRows(t, "create: debertz", "BVVDebertzConvention",
+               {{"Places/Option0", "selected"}, {"Places/Option1", "change"}, {"Bet/Back", "disabled"},
+                {"Bet/On", "change"}, {"Time/Back", "disabled"}, {"Time/On", "change"},
+                {"Kharkov/Option#", "change|selected"}, {"Score/Option#", "change|selected"},
+                {"Multihang/Option#", "change|selected"}});
+    createRows(t, "create: devatka", "BVVDevatkaConvention",
+               {{"Places/Option0", "selected"}, {"Places/Option1", "change"}, {"Bet/Back", "disabled"},
+                {"Bet/On", "change"}, {"Time/Back", "disabled"}, {"Time/On", "change"},
+                {"Deck/Option#", "change|selected"}});
+    // Bura and Kozel share one settings screen.
+    for (const char* stop : {"create: bura", "create: kozel"})
+        createRows(t, stop, "BVVBuraConvention",
+                   {{"Places/Option0", "selected"}, {"Places/Option#", "change"}, {"Bet/Back", "disabled"},
+                    {"Bet/On", "change"}, {"Maxscore/Option0", "selected"}, {"Maxscore/Option#", "change"},
+                    {"Facedown/Option#", "change|selected"}});
+    createRows(t, "create: long backgammon", "BVVNardidConvention",
+               {{"Bet/Back", "disabled"}, {"Bet/On", "change"}, {"Time/Back", "disabled"}, {"Time/On", "change"},
+                {"VyborCveta/Option0", "selected"}, {"VyborCveta/Option1", "change"},
+                {"ChangeColor/Option#", "change|selected"}, {"ChangeMars/Option#", "change|selected"}});
+    tableRows(t);
     return t;
 }
 
@@ -112,6 +225,9 @@ std::vector<std::string> room(const char* category, const char* game)
 {
     return {std::string("@") + category, std::string("*") + game, std::string("*") + game + ".1"};
 }
+
+// The table bar's info button: it opens the table's menu.
+constexpr const char* kMenu = "/Game/NavbarPlace/BVVGameNavBar/InfoButton";
 
 std::vector<std::string> then(std::vector<std::string> route, std::initializer_list<const char*> more)
 {
@@ -136,6 +252,39 @@ const GameStop kStops[] = {
     // Seated by the room's Play: Thousand's deal opens on my bid.
     {"tysacha", {"table: thousand", then(room("cards", "thousand"), {"@PlayQuickButton"}), false, true}},
     {"domino", {"table: domino", then(room("domino", "domino_classical"), {"@PlayQuickButton"}), false, true}},
+    // Create screens pressed once before and found clean, in the run again.
+    {"debertz", {"create: debertz", then(room("cards", "debertz"), {"@CreateButton"})}},
+    {"devatka", {"create: devatka", then(room("cards", "devatka"), {"@CreateButton"})}},
+    {"bura", {"create: bura", then(room("cards", "bura"), {"@CreateButton"})}},
+    {"bura", {"create: kozel", then(room("cards", "bkozel2"), {"@CreateButton"})}},
+    {"nardi", {"create: long backgammon", then(room("board", "nardid"), {"@CreateButton"})}},
+    // The trick tables and Yahtzee's seated by the room's Play: the window the deal opens on
+    // (my bid, the trump, the start vote), the table once it is answered, and the table's menu.
+    // A bid window's lowest step, drawn disabled, is clicked to wait for the window (the click
+    // does nothing), so that a walk afresh finds the stop as the first walk did.
+    {"pref", {"table: preference", then(room("cards", "preference"), {"@PlayQuickButton", "@RangDown"}), false, true}},
+    {"joker", {"table: joker", then(room("cards", "joker"), {"@PlayQuickButton", "@Minus"}), false, true}},
+    {"debertz", {"table: debertz", then(room("cards", "debertz"), {"@PlayQuickButton"}), false, true}},
+    {"bura", {"table: bura", then(room("cards", "bura"), {"@PlayQuickButton"}), false, true}},
+    {"bura", {"table: kozel", then(room("cards", "bkozel2"), {"@PlayQuickButton"}), false, true}},
+    // Preference's deal goes on after my pass with the whist question; passed too, the others play.
+    {"pref", {"table: preference, whist", then(room("cards", "preference"), {"@PlayQuickButton", "@Pass"}), false, true}},
+    {"pref", {"table: preference, playing", then(room("cards", "preference"), {"@PlayQuickButton", "@Pass", "@Button2"}), false, true}},
+    {"joker", {"table: joker, playing", then(room("cards", "joker"), {"@PlayQuickButton", "@Pass"}), false, true}},
+    {"debertz", {"table: debertz, playing", then(room("cards", "debertz"), {"@PlayQuickButton", "@Pass"}), false, true}},
+    {"devatka", {"table: devatka", then(room("cards", "devatka"), {"@PlayQuickButton"}), false, true}},
+    {"bura", {"table: bura, playing", then(room("cards", "bura"), {"@PlayQuickButton", "@Ok"}), false, true}},
+    {"bura", {"table: kozel, playing", then(room("cards", "bkozel2"), {"@PlayQuickButton", "@Ok"}), false, true}},
+    // Yahtzee's table comes after its loading area: its menu opened and closed is the wait.
+    {"yahtzee", {"table: yahtzee", then(room("dice", "yahtzee"), {"@PlayQuickButton", kMenu, "@CloseButton"}), false, true}},
+    {"pref", {"sheet: preference", then(room("cards", "preference"), {"@PlayQuickButton", "@Pass", "@Button2", "@PulyaButton"}), true, true}},
+    {"pref", {"menu: preference", then(room("cards", "preference"), {"@PlayQuickButton", "@Pass", "@Button2", kMenu}), true, true}},
+    {"joker", {"menu: joker", then(room("cards", "joker"), {"@PlayQuickButton", "@Pass", kMenu}), true, true}},
+    {"debertz", {"menu: debertz", then(room("cards", "debertz"), {"@PlayQuickButton", "@Pass", kMenu}), true, true}},
+    {"devatka", {"menu: devatka", then(room("cards", "devatka"), {"@PlayQuickButton", kMenu}), true, true}},
+    {"bura", {"menu: bura", then(room("cards", "bura"), {"@PlayQuickButton", "@Ok", kMenu}), true, true}},
+    {"bura", {"menu: kozel", then(room("cards", "bkozel2"), {"@PlayQuickButton", "@Ok", kMenu}), true, true}},
+    {"yahtzee", {"menu: yahtzee", then(room("dice", "yahtzee"), {"@PlayQuickButton", kMenu}), true, true}},
 };
 
 void PrintTo(const GameStop& g, std::ostream* os)
