@@ -563,8 +563,10 @@ std::string pokerTwoSeats(Game::BVVGame& g)
 TableCheck pokerTwoSeatsClear()
 {
     return [seats = pokerSeatsClear()](Game::BVVGame& g) {
+        // The seats from the first frame the table shows, before its settings are read.
+        auto atSeats = seats(g);
         auto fault = pokerTwoSeats(g);
-        return fault.empty() ? seats(g) : fault;
+        return !atSeats.empty() && atSeats[0] == '!' ? atSeats : fault.empty() ? atSeats : fault;
     };
 }
 
