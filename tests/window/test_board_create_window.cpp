@@ -501,7 +501,9 @@ TableCheck pokerSeatsClear()
             return "no seat of mine";
         const std::string picture = pokerOtherPictureFault(g, *scene);
         seen->pictureFaulty = picture.empty() ? 0 : seen->pictureFaulty + 1;
-        if (seen->pictureFaulty > 20)
+        // A seat's Join shown over a seated player takes a press even for one frame.
+        const bool join = picture.size() > 5 && picture.compare(picture.size() - 5, 5, "/Join") == 0;
+        if (seen->pictureFaulty > 20 || join)
             return "!" + picture;
         bool offered = false;
         for (const auto& b : {seat->m_buttonWhite, seat->m_buttonRed, seat->m_buttonGreen, seat->m_buttonYellow})
