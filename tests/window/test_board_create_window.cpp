@@ -4,6 +4,7 @@
 // presses its Create (or join). The table then played has the chosen settings: the service
 // prints the settings its game begins with, and the client's table holds and shows them.
 
+#include "tests/support/BVDrawnOver.h"
 #include "tests/support/BVTempDir.h"
 #include "tests/window/BVChildProcess.h"
 #include "tests/window/BVWindowFind.h"
@@ -16,6 +17,7 @@
 #include "game/conventions/BVVGameConvention.h"
 #include "game/conventions/BVVGameQuickConvention.h"
 #include "game/framework/BVMGame.h"
+#include "game/framework/BVMGameUser.h"
 #include "game/views/BVVGame.h"
 #include "game/views/BVVGameVote.h"
 #include "games/backgammon/BVMNardiConvention.h"
@@ -26,8 +28,12 @@
 #include "games/checkers/BVMShashkiConvention.h"
 #include "games/checkers/views/BVVShashki.h"
 #include "games/checkers/views/BVVShashkiBoard.h"
+#include "games/poker/BVMPoker.h"
 #include "games/poker/BVMPokerConvention.h"
 #include "games/poker/views/BVVPoker.h"
+#include "games/poker/views/BVVPokerPlace.h"
+#include "game/cards/views/BVVCard.h"
+#include "game/cards/views/BVVCardCollection.h"
 #include "games/yahtzee/BVMYahtzeeConvention.h"
 #include "games/yahtzee/views/BVVYahtzee.h"
 #include "games/yahtzee/views/BVVYahtzeeBoxMy.h"
@@ -83,6 +89,12 @@ struct CreateCase {
     TableCheck shown;
     // Then the table's own back arrow is clicked: it asks whether to leave (or leaves).
     bool leaveByBack = false;
+    // The words the settings screen shows when it opens, or what differs.
+    std::function<std::string(const Platform::BVNodePtr&)> screenWords;
+    // The profile the window presents.
+    const char* device = "phone-portrait";
+    // A check with its own memory, made fresh for each run (in place of `shown`).
+    TableCheck (*makeShown)() = nullptr;
 };
 
 void PrintTo(const CreateCase& c, std::ostream* os)
@@ -117,7 +129,7 @@ std::shared_ptr<Views::BVVSelection> option(const Platform::BVNodePtr& screen, c
 
 class CreateDriver {
 public:
-    explicit CreateDriver(const CreateCase& c) : m_case(c) {}
+    explicit CreateDriver(const CreateCase& c) : m_case(c), m_shown(c.makeShown ? c.makeShown() : c.shown) {}
 
     std::string failure;
     std::string steps;
@@ -177,8 +189,14 @@ public:
                 m_last = "no settings screen shown";
                 return;
             }
-            if (m_choice == 0 && m_drags == 0)
+            if (m_choice == 0 && m_drags == 0) {
                 shoot(*window, "screen");
+                if (m_case.screenWords)
+                    if (auto wrong = m_case.screenWords(screen); !wrong.empty()) {
+                        fail(host, "the settings screen reads " + wrong);
+                        return;
+                    }
+            }
             if (m_choice < m_case.choices.size()) {
                 const auto& c = m_case.choices[m_choice];
                 auto o = option(screen, c);
@@ -222,10 +240,15 @@ public:
                 m_last = "no table shown";
                 return;
             }
-            m_last = m_case.shown(*view);
+            m_last = m_shown(*view);
             // The loading area (and its bars) goes once the table shows.
             if (m_last.empty() && findNamed(findNamed(root, "BVVGameWindow"), "BackLoad"))
                 m_last = "the loading area is still over the table";
+            // A fault that stands fails at once.
+            if (!m_last.empty() && m_last[0] == '!') {
+                fail(host, m_last.substr(1));
+                return;
+            }
             if (!m_last.empty()) {
                 m_still = 0;
                 return;
@@ -333,6 +356,7 @@ private:
 
     const CreateCase& m_case;
     Mouse mouse;
+    TableCheck m_shown;
     Platform::BVWindow* m_window = nullptr;
     std::unique_ptr<Modules::BVApplicationLobbyRoad> m_road;
     Step m_step = Step::signIn;
@@ -393,6 +417,142 @@ std::string nardikDoubling(Game::BVVGame& g)
     return {};
 }
 
+// The words of the first shown label named `name` at or under `from`.
+std::string shownText(const Platform::BVNodePtr& from, const std::string& name)
+{
+    if (!from || !from->activeInHierarchy())
+        return {};
+    if (from->name() == name)
+        if (auto l = from->component<Platform::BVLabel>(); l && l->isEnabled() && !l->text().empty())
+            return l->text();
+    for (const auto& c : from->children())
+        if (auto t = shownText(c, name); !t.empty())
+            return t;
+    return {};
+}
+
+// The other player's seat reads the service's player's name.
+std::string otherSeatNamed(Game::BVVGame& g, const std::string& nick)
+{
+    for (int32_t pid = 1; pid <= 2; ++pid) {
+        auto seat = g.place(pid);
+        auto model = seat ? seat->model() : nullptr;
+        if (!model || !model->m_user || seat->isMyPlace())
+            continue;
+        const std::string shown = shownText(seat->node(), "Nick");
+        if (shown != nick)
+            return "the other seat reads \"" + shown + "\", not \"" + nick + "\"";
+        return {};
+    }
+    return "no other player seated";
+}
+
+// What lies over the other player's picture at a poker table, empty when nothing does.
+std::string pokerOtherPictureFault(Game::BVVGame& g, const Platform::BVScene& scene)
+{
+    for (int32_t pid = 1; pid <= 2; ++pid) {
+        auto other = g.place(pid);
+        if (!other || other->isMyPlace() || !other->model() || !other->model()->m_user)
+            continue;
+        auto avatar = findNamed(other->node(), "AvatarFrame");
+        if (!avatar || !avatar->activeInHierarchy())
+            return "the other seat shows no picture";
+        if (auto over = drawnOver(scene, avatar); !over.empty())
+            return "the other seat's picture lies under " + over;
+    }
+    return {};
+}
+
+// What lies wrong at my seat once my cards are dealt: my two cards one over the other, or
+// something drawn over my seat's badge.
+std::string pokerMySeatFault(Game::Poker::Place::BVVPokerPlaceMy& seat, const Platform::BVScene& scene)
+{
+    auto hand = seat.handView();
+    if (!hand)
+        return "my cards are not dealt";
+    std::vector<Platform::BVRect> cards;
+    for (auto& v : hand->pieces())
+        if (auto card = v.lock(); card && card->model() && card->model()->id() > 0 && shown(card))
+            cards.push_back(Platform::boundsOf(card->node()->worldCorners()));
+    if (cards.size() < 2)
+        return "my cards are not dealt";
+    const auto &a = cards[0], &b = cards[1];
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    if (w > 0.0f && h > 0.0f && w * h > 0.5f * a.width * a.height)
+        return "my two cards lie one over the other";
+    if (auto badge = seat.m_placeBaseMy ? seat.m_placeBaseMy->node() : nullptr)
+        if (auto over = drawnOver(scene, badge); !over.empty())
+            return "my seat lies under " + over;
+    return {};
+}
+
+// The seats as a person sees them from the moment the other player sits: its picture clear,
+// and at my turn my cards apart and nothing over my seat. A fault may pass for a moment (a deal
+// in flight, a seat being laid); one that stays fails at once.
+TableCheck pokerSeatsClear()
+{
+    struct Seen {
+        int32_t pictureFaulty = 0, mineFaulty = 0, mineClear = 0;
+    };
+    auto seen = std::make_shared<Seen>();
+    return [seen](Game::BVVGame& g) -> std::string {
+        auto* view = dynamic_cast<Game::Poker::BVVPoker*>(&g);
+        auto* seat = view ? dynamic_cast<Game::Poker::Place::BVVPokerPlaceMy*>(view->placeMy()) : nullptr;
+        auto* scene = view && view->node() ? view->node()->scene() : nullptr;
+        if (!seat || !scene)
+            return "no seat of mine";
+        const std::string picture = pokerOtherPictureFault(g, *scene);
+        seen->pictureFaulty = picture.empty() ? 0 : seen->pictureFaulty + 1;
+        // A seat's Join shown over a seated player takes a press even for one frame.
+        const bool join = picture.size() > 5 && picture.compare(picture.size() - 5, 5, "/Join") == 0;
+        if (seen->pictureFaulty > 20 || join)
+            return "!" + picture;
+        bool offered = false;
+        for (const auto& b : {seat->m_buttonWhite, seat->m_buttonRed, seat->m_buttonGreen, seat->m_buttonYellow})
+            offered = offered || (shown(b) && b->interactable());
+        if (!offered)
+            return seen->mineClear >= 30 ? picture : "waiting for my turn";
+        const std::string mine = pokerMySeatFault(*seat, *scene);
+        seen->mineFaulty = mine.empty() ? 0 : seen->mineFaulty + 1;
+        seen->mineClear = mine.empty() ? seen->mineClear + 1 : 0;
+        if (seen->mineFaulty > 60)
+            return "!at my turn: " + mine;
+        return !mine.empty() ? mine : picture;
+    };
+}
+
+// Every shown label's words at or under `from`, in drawing order, one blank between.
+std::string wordsUnder(const Platform::BVNodePtr& from)
+{
+    if (!from || !from->activeInHierarchy())
+        return {};
+    std::string out;
+    if (auto l = from->component<Platform::BVLabel>(); l && l->isEnabled() && !l->text().empty())
+        out = l->text();
+    for (const auto& c : from->children())
+        if (auto t = wordsUnder(c); !t.empty())
+            out += (out.empty() ? "" : " ") + t;
+    return out;
+}
+
+// Poker's create screen: the time row gives a move's time, never "0:00" (a poker table has no
+// game clock), and the foot counts down the minute the screen stays.
+std::string pokerScreenWords(const Platform::BVNodePtr& screen)
+{
+    std::string times = wordsUnder(findNamed(screen, "Times"));
+    if (times.empty())
+        times = wordsUnder(findNamed(screen, "Time"));
+    if (times != "Move 0:20")
+        return "\"" + times + "\" as its time, not \"Move 0:20\"";
+    const std::string foot = wordsUnder(findNamed(screen, "CreateTimer"));
+    const std::string lead = "Leaving the table in ";
+    const std::string left = foot.rfind(lead, 0) == 0 ? foot.substr(lead.size()) : std::string();
+    if (left != "1:00" && !(left.size() == 4 && left.rfind("0:5", 0) == 0))
+        return "\"" + foot + "\" at its foot";
+    return {};
+}
+
 // Poker: a table of two seats, as chosen.
 std::string pokerTwoSeats(Game::BVVGame& g)
 {
@@ -404,6 +564,17 @@ std::string pokerTwoSeats(Game::BVVGame& g)
     return {};
 }
 
+// A two-seat table, its seats clear at both players' turns.
+TableCheck pokerTwoSeatsClear()
+{
+    return [seats = pokerSeatsClear()](Game::BVVGame& g) {
+        // The seats from the first frame the table shows, before its settings are read.
+        auto atSeats = seats(g);
+        auto fault = pokerTwoSeats(g);
+        return !atSeats.empty() && atSeats[0] == '!' ? atSeats : fault.empty() ? atSeats : fault;
+    };
+}
+
 // Pool: the sides keep their colours from game to game.
 std::string poolNoSwap(Game::BVVGame& g)
 {
@@ -412,7 +583,7 @@ std::string poolNoSwap(Game::BVVGame& g)
         return "no pool settings on the table";
     if (settings->m_swapSides)
         return "the table swaps the sides";
-    return {};
+    return otherSeatNamed(g, "Ivan");
 }
 
 // Yahtzee: the table plays without the doubling rule, and my first throw is offered.
@@ -438,8 +609,15 @@ const CreateCase kCases[] = {
     {"backgammon_quick_with_doubling", "nardi", "nardik", "board", "PlayQuick2Button", {{"Dave", "1"}, {"Dave", "0"}},
      {{"upstake", "1"}}, nardikDoubling},
     // Poker's service prints no settings line: the table's own settings are the check.
-    {"poker_create_two_seats", "poker", "pokers_texas", "casino", "CreateButton", {{"Places", "2"}}, {}, pokerTwoSeats,
-     true},
+    // Two seats, in every profile: both seats clear at either player's turn.
+    {"poker_create_two_seats", "poker", "pokers_texas", "casino", "CreateButton", {{"Places", "2"}}, {}, nullptr,
+     true, pokerScreenWords, "phone-portrait", pokerTwoSeatsClear},
+    {"poker_create_two_seats_phone_landscape", "poker", "pokers_texas", "casino", "CreateButton", {{"Places", "2"}}, {},
+     nullptr, true, pokerScreenWords, "phone-landscape", pokerTwoSeatsClear},
+    {"poker_create_two_seats_tablet_portrait", "poker", "pokers_texas", "casino", "CreateButton", {{"Places", "2"}}, {},
+     nullptr, true, pokerScreenWords, "tablet-portrait", pokerTwoSeatsClear},
+    {"poker_create_two_seats_tablet_landscape", "poker", "pokers_texas", "casino", "CreateButton", {{"Places", "2"}}, {},
+     nullptr, true, pokerScreenWords, "tablet-landscape", pokerTwoSeatsClear},
     {"pool_create_no_swap", "pool", "pool_8", "billiards", "CreateButton", {{"SwapSides", "2"}}, {{"swapsides", "0"}},
      poolNoSwap, true},
     {"yahtzee_create_no_doubling", "yahtzee", "yahtzee", "dice", "CreateButton", {{"Double", "0"}},
@@ -464,6 +642,7 @@ TEST_P(BoardCreateWindow, TheTablePlayedHasTheSettingsChosenByMouse)
     CreateDriver d(c);
     Host::BVHostOptions o;
     o.edition = c.edition;
+    o.device = c.device;
     o.dataFolder = data.path();
     o.keyFolder = keys.path();
     o.resources = std::string(BV_SOURCE_DIR) + "/resources";

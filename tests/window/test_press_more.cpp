@@ -165,7 +165,7 @@ std::vector<Expected> table()
     // Poker's and pool's own settings screens (their rooms' Create opened none before).
     createRows(t, "create: poker", "BVVPokerConvention",
                {{"Places/Option#", "change|selected"}, {"Bet/Back", "change"}, {"Bet/On", "change"},
-                {"Time/Back", "change"}, {"Time/On", "change"}, {"TypeBet/Option#", "change|selected"}});
+                {"TypeBet/Option#", "change|selected"}});
     // Pool's clock starts at its longest: the step up is drawn disabled.
     createRows(t, "create: pool", "BVVPool8Convention",
                {{"Bet/Back", "disabled"}, {"Bet/On", "change"}, {"Time/Back", "change"}, {"Time/On", "disabled"},

@@ -29,7 +29,15 @@ const BVOptionRow& typeRow()
 Platform::BVNodePtr conventionNode()
 {
     using S = BVVPokerConvention;
-    return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Choice}, [](S& s, const CK::Frame& f) {
+    return Page::createPage<S>({Page::Seats::Choice, kSeats, Page::Times::Fixed}, [](S& s, const CK::Frame& f) {
+        // A poker table runs no game clock (its round time is 0): the row shows the time a move
+        // has, across the whole row.
+        if (auto times = f.content->find("Times")) {
+            if (auto game = times->find("Game"))
+                game->setActive(false);
+            if (auto turn = times->find("Turn"))
+                turn->transform().setAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        }
         s.m_typeBetSelectable =
             Page::radioRow(f, "TypeBet", s.m_typeBetTitle, Page::choicesOf(typeRow()), &S::onTypeBetChange);
         for (const auto& option : s.m_typeBetSelectable->m_toggles)

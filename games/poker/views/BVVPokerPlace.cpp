@@ -355,6 +355,24 @@ Platform::BVTemplatePtr pokerSeatTemplate(const std::string& key)
 // ---- Life cycle
 
 template <class Base, class Face>
+void BVVPokerSeat<Base, Face>::onAwake()
+{
+    Base::onAwake();
+    // A seat made while a hand begins is drawn once before it starts: hidden until its start
+    // shows what the seat holds, its Join does not stand over the player who sits there, nor
+    // its clocks across the badge.
+    if (auto& base = this->m_placeBase) {
+        if (auto join = base->m_joinButton ? base->m_joinButton->node() : nullptr)
+            join->setActive(false);
+        if (base->m_joinNoButton)
+            base->m_joinNoButton->setActive(false);
+    }
+    for (const auto& t : {this->m_timerTurn, this->m_timerGame, this->m_timerSingle})
+        if (auto n = t ? t->node() : nullptr)
+            n->setActive(false);
+}
+
+template <class Base, class Face>
 void BVVPokerSeat<Base, Face>::onStart()
 {
     Base::onStart();

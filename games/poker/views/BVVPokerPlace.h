@@ -63,6 +63,7 @@ public:
     using Base::Base;
 
     // ---- Life cycle
+    void onAwake() override;
     void onStart() override;
     void onDestroy() override;
     void onPlayerEnter() override { updateState(); }
