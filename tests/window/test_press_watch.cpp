@@ -19,8 +19,7 @@ namespace {
 
 // A watched table's rows: the bars as at a seat (the back arrow leaves or asks first), a free
 // seat's join sends the request to sit, an occupied seat's avatar opens its player's card.
-void watchRows(std::vector<Expected>& out, const std::string& stop, const std::string& view,
-               const std::string& layout = "LayoutW_#")
+void watchRows(std::vector<Expected>& out, const std::string& stop, const std::string& view, bool seatJoins = true)
 {
     const std::string game = "BVVGameWindow/Game/";
     out.push_back({stop, game + "NavbarPlace/BVVGameNavBar/BackButton", "modal|screen", true});
@@ -28,9 +27,10 @@ void watchRows(std::vector<Expected>& out, const std::string& stop, const std::s
     out.push_back({stop, game + "ToolbarPlace/BVVGameToolBar/ProfileButton", "modal", true});
     out.push_back({stop, game + "ToolbarPlace/BVVGameToolBar/MessagesButton", "modal", true});
     out.push_back({stop, game + "ToolbarPlace/BVVGameToolBar/BankButton", "modal", true});
-    const std::string seats = game + "GamePlace/" + view + "/SafeArea/" + layout + "/Place#/Place#/Badge/BasePlace/";
-    out.push_back({stop, seats + "GameSeatBase/Join", "request"});
-    out.push_back({stop, seats + "GameSeatBase/User/AvatarFrame", "modal"});
+    const std::string seats = game + "GamePlace/" + view + "/SafeArea/LayoutW_#/Place#/Place#/Badge/BasePlace/";
+    // The seat I stood up from is free: its join is there to press; the other player sits on.
+    out.push_back({stop, seats + "GameSeatBase/Join", "request", seatJoins});
+    out.push_back({stop, seats + "GameSeatBase/User/AvatarFrame", "modal", true});
 }
 
 std::vector<Expected> table()
@@ -39,7 +39,7 @@ std::vector<Expected> table()
     watchRows(t, "watch: chess", "BVVShahmati");
     watchRows(t, "watch: backgammon", "BVVNardi");
     watchRows(t, "watch: domino", "BVVDomino");
-    watchRows(t, "watch: poker", "BVVPoker");
+    watchRows(t, "watch: poker", "BVVPoker", false);
     // Poker's free seats are taken by the table's Sit down, not by a seat's own join.
     t.push_back({"watch: poker", "BVVGameWindow/Game/GamePlace/BVVPoker/SafeArea/Table/GameLayer/Buttons/Button2#",
                  "request", true});
