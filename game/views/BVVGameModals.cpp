@@ -145,11 +145,14 @@ std::shared_ptr<BVVGameModal> BVVGame::modalGameMenu()
         return menu;
     }
     int32_t seats = static_cast<int32_t>(m_places.size());
-    menu->setInteractableDrawButton(m_canPerformActions && m_drawAvailable);
+    // Just stood up, the seat's flags are still the player's until the table's next state: a
+    // watcher neither gives up, offers a draw nor stands up again.
+    const bool seated = joinType() != BVAGame::watcherType;
+    menu->setInteractableDrawButton(seated && m_canPerformActions && m_drawAvailable);
     menu->setInteractableOptionsButton(m_canPerformActions ? static_cast<int32_t>(m_players.size()) != seats : true);
-    menu->setInteractableSurrenderButton(m_canPerformActions && m_surrenderAvailable);
+    menu->setInteractableSurrenderButton(seated && m_canPerformActions && m_surrenderAvailable);
     auto m = model();
-    menu->setInteractableWatchButton(m && m->placeMy() != nullptr);
+    menu->setInteractableWatchButton(seated && m && m->placeMy() != nullptr);
     menu->showModal();
     return menu;
 }

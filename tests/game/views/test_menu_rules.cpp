@@ -95,5 +95,26 @@ TEST_F(MenuRules, TheDrawWaitsForMyTurnTheGiveUpDoesNot)
     view->modalHideAll();
 }
 
+TEST_F(MenuRules, AWatcherJustStoodUpIsOfferedNoGiveUpDrawOrWatch)
+{
+    Modules::installGameRules();
+    auto menu = menuOf("shahmati");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->WatchButton->interactable());
+    view->modalHideAll();
+    probe.step();
+    // Stood up: the table's next state has not come, so the seat's flags are still a player's.
+    enterAs(BVAGame::watcherType, 0);
+    view->setCanPerformActions(true);
+    view->turnOffer(model->m_places[0]);
+    menu = std::dynamic_pointer_cast<BVVGameMenu>(view->modalGameMenu());
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(menu->SurrenderButton->interactable());
+    EXPECT_FALSE(menu->DrawButton->interactable());
+    EXPECT_FALSE(menu->WatchButton->interactable());
+    EXPECT_TRUE(menu->ExitButton->interactable());
+    view->modalHideAll();
+}
+
 } // namespace
 } // namespace BV::Test
