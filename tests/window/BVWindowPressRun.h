@@ -15,7 +15,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,6 +32,47 @@ struct Expected {
     std::string stop, control, follows;
     bool must = false;
 };
+
+// A stop in an edition's lobby, walked to from its sign-in.
+struct GameStop {
+    const char* edition;
+    PressStop stop;
+};
+
+inline void PrintTo(const GameStop& g, std::ostream* os)
+{
+    *os << g.edition << " / " << g.stop.name;
+}
+
+// The walk to a game's room from the lobby: its category's cell, the game's, its first room's.
+inline std::vector<std::string> room(const char* category, const char* game)
+{
+    return {std::string("@") + category, std::string("*") + game, std::string("*") + game + ".1"};
+}
+
+inline std::vector<std::string> then(std::vector<std::string> route, std::initializer_list<const char*> more)
+{
+    for (auto* m : more)
+        route.emplace_back(m);
+    return route;
+}
+
+// The table bar's info button: it opens the table's menu.
+inline constexpr const char* kMenu = "/Game/NavbarPlace/BVVGameNavBar/InfoButton";
+
+// A test's name from its device and stop, each run of other signs one '_'.
+template <class Info>
+std::string stopName(const Info& info)
+{
+    const std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).stop.name;
+    std::string out;
+    for (char c : name) {
+        const char k = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        if (k != '_' || out.empty() || out.back() != '_')
+            out += k;
+    }
+    return out;
+}
 
 // A control's name against a row's: '#' in the row stands for any number.
 inline bool named(const std::string& control, const std::string& row)

@@ -409,10 +409,6 @@ const std::vector<PressStop> kHelp{
 // A room, and the create-table and quick-play screens it opens, for board games and a card game:
 // one stop a test, each walked to afresh after every press that changed it. The plain run presses
 // them; at the sanitized pace a game's screen would take most of an hour.
-struct GameStop {
-    const char* edition;
-    PressStop stop;
-};
 const GameStop kGameStops[] = {
     {"shashki", {"room: checkers", {"@board", "*shashki", "*shashki.1"}}},
     {"shashki", {"create: checkers", {"@board", "*shashki", "*shashki.1", "@CreateButton"}}},
@@ -432,7 +428,6 @@ const GameStop kGameStops[] = {
     // Backgammon first rolls for the first move in a window of its own, which goes by itself.
     {"nardi", {"table: backgammon", {"@board", "*nardik", "*nardik.1", "@CreateButton", "@CreateButton", "!BVVNardiFirstDice"}, false, true}},
     {"poker", {"menu: poker", {"@casino", "@pokers_texas", "*pokers_texas.1", "@CreateButton", "@CreateButton", "=BVSGame", "/Game/NavbarPlace/BVVGameNavBar/InfoButton"}, true, true}},
-    // A slot machine, seated from its room's cell.
     // The casino tables, seated by their room's Play (poker on my turn), and a script-family
     // slot machine seated from its room's cell.
     {"poker", {"table: poker", {"@casino", "@pokers_texas", "*pokers_texas.1", "@PlayQuickButton", "=BVSGame"}, false, true}},
@@ -447,11 +442,6 @@ const GameStop kGameStops[] = {
     {"durak", {"menu: durak", {"@cards", "@durak2_podkidnoy", "*durak2_podkidnoy.1", "@m_ButtonPlay", "@Ok", "/Game/NavbarPlace/BVVGameNavBar/InfoButton"}, true, true}},
 };
 
-void PrintTo(const GameStop& g, std::ostream* os)
-{
-    *os << g.edition << " / " << g.stop.name;
-}
-
 class PressGameScreens : public testing::TestWithParam<std::tuple<const char*, GameStop>> {};
 
 TEST_P(PressGameScreens, EveryControlDoesSomething)
@@ -463,22 +453,10 @@ TEST_P(PressGameScreens, EveryControlDoesSomething)
     pressAll(device, {game.stop}, game.edition);
 }
 
-std::string gameStopName(const testing::TestParamInfo<PressGameScreens::ParamType>& info)
-{
-    std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).stop.name;
-    std::string out;
-    for (char c : name) {
-        const char k = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        if (k != '_' || out.empty() || out.back() != '_')
-            out += k;
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, PressGameScreens,
                          testing::Combine(testing::Values("phone-portrait", "tablet-landscape"),
                                           testing::ValuesIn(kGameStops)),
-                         gameStopName);
+                         stopName<testing::TestParamInfo<PressGameScreens::ParamType>>);
 
 TEST(PressEverything, LobbyPhone) { pressAll("phone-portrait", kLobby); }
 TEST(PressEverything, LobbyTablet) { pressAll("tablet-landscape", kLobby); }

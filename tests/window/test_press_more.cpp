@@ -215,27 +215,6 @@ std::vector<Expected> table()
 
 const std::vector<Expected> kTable = table();
 
-struct GameStop {
-    const char* edition;
-    PressStop stop;
-};
-
-// The walk to a game's room from the lobby: its category's cell, the game's, its first room's.
-std::vector<std::string> room(const char* category, const char* game)
-{
-    return {std::string("@") + category, std::string("*") + game, std::string("*") + game + ".1"};
-}
-
-// The table bar's info button: it opens the table's menu.
-constexpr const char* kMenu = "/Game/NavbarPlace/BVVGameNavBar/InfoButton";
-
-std::vector<std::string> then(std::vector<std::string> route, std::initializer_list<const char*> more)
-{
-    for (auto* m : more)
-        route.emplace_back(m);
-    return route;
-}
-
 // One stop a test, each about two minutes: the create-table screens whose parts differ (a board
 // game's, domino's, the trick games' with their bid and game-type rules, corners' fixed times).
 // The rooms are one screen for every game (the lobby's check presses it for checkers and Durak);
@@ -287,11 +266,6 @@ const GameStop kStops[] = {
     {"yahtzee", {"menu: yahtzee", then(room("dice", "yahtzee"), {"@PlayQuickButton", kMenu}), true, true}},
 };
 
-void PrintTo(const GameStop& g, std::ostream* os)
-{
-    *os << g.edition << " / " << g.stop.name;
-}
-
 class PressMoreScreens : public testing::TestWithParam<std::tuple<const char*, GameStop>> {};
 
 TEST_P(PressMoreScreens, EveryControlDoesSomething)
@@ -303,22 +277,10 @@ TEST_P(PressMoreScreens, EveryControlDoesSomething)
     pressAll(device, {game.stop}, game.edition, kTable);
 }
 
-std::string stopName(const testing::TestParamInfo<PressMoreScreens::ParamType>& info)
-{
-    const std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).stop.name;
-    std::string out;
-    for (char c : name) {
-        const char k = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        if (k != '_' || out.empty() || out.back() != '_')
-            out += k;
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, PressMoreScreens,
                          testing::Combine(testing::Values("phone-portrait", "tablet-landscape"),
                                           testing::ValuesIn(kStops)),
-                         stopName);
+                         stopName<testing::TestParamInfo<PressMoreScreens::ParamType>>);
 
 } // namespace
 } // namespace BV::Test::More

@@ -48,26 +48,7 @@ std::vector<Expected> table()
 
 const std::vector<Expected> kTable = table();
 
-struct GameStop {
-    const char* edition;
-    PressStop stop;
-};
-
-// The walk to a game's room from the lobby: its category's cell, the game's, its first room's.
-std::vector<std::string> room(const char* category, const char* game)
-{
-    return {std::string("@") + category, std::string("*") + game, std::string("*") + game + ".1"};
-}
-
-std::vector<std::string> then(std::vector<std::string> route, std::initializer_list<const char*> more)
-{
-    for (auto* m : more)
-        route.emplace_back(m);
-    return route;
-}
-
 // Seated first (a table of my own, or the room's Play), then stood up by the menu's Watch.
-const char* kMenu = "/Game/NavbarPlace/BVVGameNavBar/InfoButton";
 
 // Most asked for first: poker's Sit down, then the board games and a domino game.
 const GameStop kStops[] = {
@@ -83,11 +64,6 @@ const GameStop kStops[] = {
                 false, true}},
 };
 
-void PrintTo(const GameStop& g, std::ostream* os)
-{
-    *os << g.edition << " / " << g.stop.name;
-}
-
 class PressWatchedTables : public testing::TestWithParam<std::tuple<const char*, GameStop>> {};
 
 TEST_P(PressWatchedTables, EveryControlDoesSomething)
@@ -99,22 +75,10 @@ TEST_P(PressWatchedTables, EveryControlDoesSomething)
     pressAll(device, {game.stop}, game.edition, kTable);
 }
 
-std::string stopName(const testing::TestParamInfo<PressWatchedTables::ParamType>& info)
-{
-    const std::string name = std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).stop.name;
-    std::string out;
-    for (char c : name) {
-        const char k = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        if (k != '_' || out.empty() || out.back() != '_')
-            out += k;
-    }
-    return out;
-}
-
 INSTANTIATE_TEST_SUITE_P(Screens, PressWatchedTables,
                          testing::Combine(testing::Values("phone-portrait", "tablet-landscape"),
                                           testing::ValuesIn(kStops)),
-                         stopName);
+                         stopName<testing::TestParamInfo<PressWatchedTables::ParamType>>);
 
 } // namespace
 } // namespace BV::Test::Watch
