@@ -550,6 +550,11 @@ std::string pokerScreenWords(const Platform::BVNodePtr& screen)
     const std::string left = foot.rfind(lead, 0) == 0 ? foot.substr(lead.size()) : std::string();
     if (left != "1:00" && !(left.size() == 4 && left.rfind("0:5", 0) == 0))
         return "\"" + foot + "\" at its foot";
+    // The buy-in stands under its title, never as a bare amount.
+    const std::string buyin = wordsUnder(findNamed(screen, "Buyin"));
+    const std::string title = wordsUnder(findNamed(screen, "BuyinTitle"));
+    if (buyin.empty() || title != "Buy-in")
+        return "the buy-in \"" + buyin + "\" under the title \"" + title + "\", not \"Buy-in\"";
     return {};
 }
 
