@@ -40,6 +40,9 @@ namespace {
 
 bool known(const std::string& cards) { return !cards.empty() && cards != "0,0"; }
 
+// Half the width of my two cards side by side, as the seat lays them over my badge.
+constexpr float kMyCardsHalf = 88.0f;
+
 // An amount on a button: whole units, short.
 std::string shortUnits(int64_t hundredths) { return Common::BVCommon::moneyFormattedPokerShort(hundredths / 100); }
 
@@ -303,11 +306,33 @@ void BVVPokerPlaceMy::controlsShown()
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
     if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
         t->setActive(!roll && !toggles);
-    // The toggles leave my balance line its place, and take the move line's; the slider
-    // takes both.
-    m_infoHidden = roll;
-    m_actHidden = toggles;
+    // The toggles leave my balance line its place, and take the move line's; the slider takes
+    // the badge's top, so my stack stands above the badge while I choose what to stake.
+    standStack(roll);
+    m_infoHidden = false;
+    m_actHidden = toggles || roll;
     info();
+}
+
+void BVVPokerPlaceMy::standStack(bool outside)
+{
+    auto plate = m_balance && m_balance->node() ? m_balance->node()->parent() : nullptr;
+    if (!plate)
+        return;
+    auto& t = plate->transform();
+    if (!m_stackAt) {
+        m_stackAt = std::make_pair(t.sizeDelta(), t.anchoredPosition());
+        // A long stack shrinks to its line rather than run under my cards.
+        m_balance->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    }
+    if (!outside) {
+        Kit::place(plate, {0.0f, 1.0f}, m_stackAt->first, m_stackAt->second);
+        return;
+    }
+    // Over the badge's upper left corner, left of my cards, under my dealer button.
+    const float room = BVVGameTemplates::mySeatSize().x / 2.0f - kMyCardsHalf - 2.0f * Style::gap;
+    const float high = m_stackAt->first.y;
+    Kit::place(plate, {0.0f, 1.0f}, {room, high}, {Style::gap, high + Style::gap / 4.0f});
 }
 
 void BVVPokerPlaceMy::turnOfferShow(bool isShow)
