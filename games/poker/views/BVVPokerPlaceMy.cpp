@@ -40,8 +40,10 @@ namespace {
 
 bool known(const std::string& cards) { return !cards.empty() && cards != "0,0"; }
 
-// Half the width of my two cards side by side, as the seat lays them over my badge.
-constexpr float kMyCardsHalf = 88.0f;
+// My stack's line over the slider in my badge: its top, its height, and where the slider begins.
+constexpr float kStackTop = Style::gap / 4.0f;
+constexpr float kStackLine = 17.0f;
+constexpr float kRollTop = kStackTop + kStackLine + 1.0f;
 
 // An amount on a button: whole units, short.
 std::string shortUnits(int64_t hundredths) { return Common::BVCommon::moneyFormattedPokerShort(hundredths / 100); }
@@ -290,7 +292,8 @@ void BVVPokerPlaceMy::standControlsInBadge()
     if (auto roll = table->m_roll ? table->m_roll->node() : nullptr; roll && roll->parent() != area) {
         const BVVector2 size = roll->transform().sizeDelta();
         Cards::reparent(roll, area, false);
-        Kit::place(roll, {0.5f, 0.5f}, size);
+        // Low in its area, down to the clocks: my stack's line keeps the badge's top.
+        Kit::place(roll, {0.5f, 1.0f}, size, {0.0f, Style::gap - kRollTop});
     }
     controlsShown();
 }
@@ -329,10 +332,9 @@ void BVVPokerPlaceMy::standStack(bool outside)
         Kit::place(plate, {0.0f, 1.0f}, m_stackAt->first, m_stackAt->second);
         return;
     }
-    // Over the badge's upper left corner, left of my cards, under my dealer button.
-    const float room = BVVGameTemplates::mySeatSize().x / 2.0f - kMyCardsHalf - 2.0f * Style::gap;
-    const float high = m_stackAt->first.y;
-    Kit::place(plate, {0.0f, 1.0f}, {room, high}, {Style::gap, high + Style::gap / 4.0f});
+    // A thin line along the badge's top, over the slider; outside the badge it met the seats
+    // beside mine on a wide table.
+    Kit::place(plate, {0.0f, 1.0f}, {m_stackAt->first.x, kStackLine}, {Style::gap, -kStackTop});
 }
 
 void BVVPokerPlaceMy::turnOfferShow(bool isShow)
