@@ -484,6 +484,21 @@ std::string pokerMySeatFault(Game::Poker::Place::BVVPokerPlaceMy& seat, const Pl
     if (auto badge = seat.m_placeBaseMy ? seat.m_placeBaseMy->node() : nullptr)
         if (auto over = drawnOver(scene, badge); !over.empty())
             return "my seat lies under " + over;
+    // My stack stays in sight while I choose what to stake: shown, on the screen, clear of my
+    // cards and of anything drawn over it.
+    auto plate = seat.m_balance && seat.m_balance->node() ? seat.m_balance->node()->parent() : nullptr;
+    const std::string stack = shownText(plate, "Words");
+    if (stack.find_first_of("0123456789") == std::string::npos)
+        return "my stack is not shown (\"" + stack + "\")";
+    if (!onScreen(scene, plate))
+        return "my stack lies off the screen";
+    if (auto over = drawnOver(scene, plate); !over.empty())
+        return "my stack lies under " + over;
+    const auto r = Platform::boundsOf(plate->worldCorners());
+    for (const auto& c : cards)
+        if (std::min(r.x + r.width, c.x + c.width) > std::max(r.x, c.x) &&
+            std::min(r.y + r.height, c.y + c.height) > std::max(r.y, c.y))
+            return "my stack lies under my cards";
     return {};
 }
 
@@ -550,6 +565,11 @@ std::string pokerScreenWords(const Platform::BVNodePtr& screen)
     const std::string left = foot.rfind(lead, 0) == 0 ? foot.substr(lead.size()) : std::string();
     if (left != "1:00" && !(left.size() == 4 && left.rfind("0:5", 0) == 0))
         return "\"" + foot + "\" at its foot";
+    // The buy-in stands under its title, never as a bare amount.
+    const std::string buyin = wordsUnder(findNamed(screen, "Buyin"));
+    const std::string title = wordsUnder(findNamed(screen, "BuyinTitle"));
+    if (buyin.empty() || title != "Buy-in")
+        return "the buy-in \"" + buyin + "\" under the title \"" + title + "\", not \"Buy-in\"";
     return {};
 }
 

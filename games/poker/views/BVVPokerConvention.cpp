@@ -45,6 +45,8 @@ Platform::BVNodePtr conventionNode()
                 option->m_text->setFontSize(Views::Style::textSmall);
                 option->m_text->setOverflow(Platform::BVLabel::Overflow::Wrap);
             }
+        // The amount I sit down with: under its own title, not a bare number.
+        s.m_buyinTitle = CK::title(f.content, "BuyinTitle");
         s.m_buyin = CK::text(f.content, "Buyin");
         // The blinds choice sets the buy-in as poker counts it, after the common handler.
         if (s.m_betDropdown)
@@ -87,6 +89,7 @@ void BVVPokerConvention::onStart()
         m_typeBetSelectable->setSelected(std::to_string(typeRow().byDefault.value_or(0)));
     if (m_placeCountSelectable)
         m_placeCountSelectable->setSelected("6");
+    Page::setText(m_buyinTitle, localizable("poker.poker_buyin"));
     Page::setText(m_buyin, Common::BVCommon::moneyFormatted2(model->m_bet));
     if (m_betDropdown) {
         std::vector<std::string> labels;

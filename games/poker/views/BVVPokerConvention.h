@@ -22,7 +22,7 @@ public:
 
     std::shared_ptr<Platform::BVLabel> m_typeBetTitle;
     std::shared_ptr<Views::BVVSelectableGroup> m_typeBetSelectable;
-    std::shared_ptr<Platform::BVLabel> m_buyin;
+    std::shared_ptr<Platform::BVLabel> m_buyinTitle, m_buyin;
 
 protected:
     void onAwake() override;

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace BV::Game::Cards::Card {
@@ -280,6 +281,9 @@ private:
     void relabel(int32_t index, const std::string& key, void (BVMPokerAutoturner::*on)());
     std::string toggleLabel(int32_t index) const;
     void toggleOnly(int32_t index, bool on);
+    // My stack's line where the seat laid it, kept while the slider moves it out of the badge.
+    void standStack(bool outside);
+    std::optional<std::pair<Platform::BVVector2, Platform::BVVector2>> m_stackAt;
     std::array<void (BVMPokerAutoturner::*)(), 5> m_toggleOn{};
     bool m_togglesWired = false;
     bool m_offered = false;

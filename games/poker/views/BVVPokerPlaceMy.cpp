@@ -40,6 +40,11 @@ namespace {
 
 bool known(const std::string& cards) { return !cards.empty() && cards != "0,0"; }
 
+// My stack's line over the slider in my badge: its top, its height, and where the slider begins.
+constexpr float kStackTop = Style::gap / 4.0f;
+constexpr float kStackLine = 17.0f;
+constexpr float kRollTop = kStackTop + kStackLine + 1.0f;
+
 // An amount on a button: whole units, short.
 std::string shortUnits(int64_t hundredths) { return Common::BVCommon::moneyFormattedPokerShort(hundredths / 100); }
 
@@ -287,7 +292,8 @@ void BVVPokerPlaceMy::standControlsInBadge()
     if (auto roll = table->m_roll ? table->m_roll->node() : nullptr; roll && roll->parent() != area) {
         const BVVector2 size = roll->transform().sizeDelta();
         Cards::reparent(roll, area, false);
-        Kit::place(roll, {0.5f, 0.5f}, size);
+        // Low in its area, down to the clocks: my stack's line keeps the badge's top.
+        Kit::place(roll, {0.5f, 1.0f}, size, {0.0f, Style::gap - kRollTop});
     }
     controlsShown();
 }
@@ -303,11 +309,32 @@ void BVVPokerPlaceMy::controlsShown()
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
     if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
         t->setActive(!roll && !toggles);
-    // The toggles leave my balance line its place, and take the move line's; the slider
-    // takes both.
-    m_infoHidden = roll;
-    m_actHidden = toggles;
+    // The toggles leave my balance line its place, and take the move line's; the slider takes
+    // the badge's top, so my stack stands above the badge while I choose what to stake.
+    standStack(roll);
+    m_infoHidden = false;
+    m_actHidden = toggles || roll;
     info();
+}
+
+void BVVPokerPlaceMy::standStack(bool outside)
+{
+    auto plate = m_balance && m_balance->node() ? m_balance->node()->parent() : nullptr;
+    if (!plate)
+        return;
+    auto& t = plate->transform();
+    if (!m_stackAt) {
+        m_stackAt = std::make_pair(t.sizeDelta(), t.anchoredPosition());
+        // A long stack shrinks to its line rather than run under my cards.
+        m_balance->setOverflow(Platform::BVLabel::Overflow::Shrink);
+    }
+    if (!outside) {
+        Kit::place(plate, {0.0f, 1.0f}, m_stackAt->first, m_stackAt->second);
+        return;
+    }
+    // A thin line along the badge's top, over the slider; outside the badge it met the seats
+    // beside mine on a wide table.
+    Kit::place(plate, {0.0f, 1.0f}, {m_stackAt->first.x, kStackLine}, {Style::gap, -kStackTop});
 }
 
 void BVVPokerPlaceMy::turnOfferShow(bool isShow)
