@@ -489,7 +489,7 @@ void BVVPokerSeat<Base, Face>::info()
     for (const auto& l : {m_balance, m_action})
         if (auto n = l ? l->node() : nullptr)
             if (auto plate = n->parent())
-                plate->setActive(!l->text().empty() && !m_infoHidden && (l == m_balance || !m_actHidden));
+                plate->setActive(!l->text().empty() && (l == m_balance || !m_actHidden));
 }
 
 template <class Base, class Face>

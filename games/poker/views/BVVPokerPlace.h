@@ -132,8 +132,8 @@ protected:
     void info();
     std::string m_lastAction, m_plus, m_balanceText;
     bool m_offerShown = false;
-    // My line gives way to the slider and the toggles standing in my badge.
-    bool m_infoHidden = false, m_actHidden = false;
+    // My move line gives way to the slider and the toggles standing in my badge.
+    bool m_actHidden = false;
     void action(const std::string& text);
     // The move's text from the table's texts, with its amount when given.
     void setAction(const std::string& key, const std::string& param = {});

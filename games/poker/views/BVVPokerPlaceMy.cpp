@@ -309,10 +309,9 @@ void BVVPokerPlaceMy::controlsShown()
         m_placeBaseMy->m_user->node()->setActive(!roll && !toggles);
     if (auto t = table->m_toggleAutoRebuy ? table->m_toggleAutoRebuy->node() : nullptr)
         t->setActive(!roll && !toggles);
-    // The toggles leave my balance line its place, and take the move line's; the slider takes
-    // the badge's top, so my stack stands above the badge while I choose what to stake.
+    // The toggles leave my balance line its place, and take the move line's; under the slider my
+    // stack keeps a thin line along the badge's top while I choose what to stake.
     standStack(roll);
-    m_infoHidden = false;
     m_actHidden = toggles || roll;
     info();
 }
